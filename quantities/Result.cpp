@@ -1,0 +1,199 @@
+#include "quantities/Result.h"
+
+using platform::Archive;
+using platform::CObject;
+using platform::RuntimeClass;
+using platform::RuntimeClassRegistration;
+
+namespace {
+template <class T>
+CObject* make()
+{
+    return new T;
+}
+} // namespace
+
+// All four are registered with CObject as their base, so a Result is not "kind of" BaseResult.
+const RuntimeClass BaseResult::classBaseResult{"BaseResult", 1, &CObject::classCObject, &make<BaseResult>};
+const RuntimeClass Result::classResult{"Result", 1, &CObject::classCObject, &make<Result>};
+const RuntimeClass TimeResult::classTimeResult{"TimeResult", 1, &CObject::classCObject, &make<TimeResult>};
+const RuntimeClass ResultCategory::classResultCategory{"ResultCategory", 1, &CObject::classCObject,
+                                                       &make<ResultCategory>};
+
+namespace {
+const RuntimeClassRegistration registerBase(&BaseResult::classBaseResult);
+const RuntimeClassRegistration registerResult(&Result::classResult);
+const RuntimeClassRegistration registerTime(&TimeResult::classTimeResult);
+const RuntimeClassRegistration registerCategory(&ResultCategory::classResultCategory);
+} // namespace
+
+const RuntimeClass* BaseResult::GetRuntimeClass() const
+{
+    return &classBaseResult;
+}
+
+void BaseResult::Serialize(Archive& ar)
+{
+    ar.ioTime(auxTime);
+    ar.io(auxText);
+    ar.io(kindName);
+    ar.io(auxNumber);
+}
+
+Result::Result()
+{
+    kindName = QStringLiteral("Continuous Variable");
+}
+
+Result::Result(const char* name, float initial, std::initializer_list<std::pair<const char*, float>> units)
+{
+    kindName = QString::fromLatin1(name);
+    value = initial;
+    selectedUnit = 0;
+    int i = 0;
+    for (const auto& [unitName, factor] : units) {
+        unitNames[i] = QString::fromLatin1(unitName);
+        factors[i] = factor;
+        ++i;
+    }
+}
+
+const RuntimeClass* Result::GetRuntimeClass() const
+{
+    return &classResult;
+}
+
+void Result::Serialize(Archive& ar)
+{
+    BaseResult::Serialize(ar);
+    ar.io(value);
+    ar.io(selectedUnit);
+}
+
+void Result::SetValue(int unit, float x)
+{
+    value = x / factors[unit];
+}
+
+float Result::GetValue(int unit)
+{
+    return factors[unit] * value;
+}
+
+float Result::ToBaseUnit(int unit)
+{
+    return value / factors[unit];
+}
+
+int Result::unitCount() const
+{
+    int n = 0;
+    for (const QString& name : unitNames)
+        if (!name.isEmpty())
+            ++n;
+    return n;
+}
+
+// "Days" is 24 hours, the other time units are one unit's worth of hours inverted.
+TimeResult::TimeResult()
+    : Result("Time", 0.0f, {{"Hours", 1.0f}, {"Days", 0.0416666679f}, {"Months", 0.00136892544f},
+                            {"Years", 0.000114077113f}})
+    , date(platform::VariantDate::currentLocal())
+{
+}
+
+const RuntimeClass* TimeResult::GetRuntimeClass() const
+{
+    return &classTimeResult;
+}
+
+void TimeResult::Serialize(Archive& ar)
+{
+    BaseResult::Serialize(ar);
+    ar.io(date.status);
+    ar.io(date.days);
+}
+
+ResultCategory::ResultCategory() : choices(4) {}
+
+const RuntimeClass* ResultCategory::GetRuntimeClass() const
+{
+    return &classResultCategory;
+}
+
+void ResultCategory::Serialize(Archive& ar)
+{
+    BaseResult::Serialize(ar);
+    ar.io(choices);
+    ar.io(selectedChoice);
+    ar.io(choiceCount);
+}
+
+WeightResult::WeightResult() : Result("Weight", 0.0f, {{"kg", 1.0f}, {"lb", 2.2046f}}) {}
+
+HeightResult::HeightResult() : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", 0.394f}, {"feet", 0.033f}}) {}
+
+PlasmaCreatinineResult::PlasmaCreatinineResult()
+    : Result("Plasma Creatinine", 0.0f,
+             {{"umol/l", 1.0f}, {"mmol/l", 0.001f}, {"mg/dl", 0.0113122175f}, {"mg/l", 0.113122173f}})
+{
+}
+
+PlasmaAlbuminResult::PlasmaAlbuminResult()
+    : Result("Plasma Albumin", 0.0f, {{"g/l", 1.0f}, {"g/dL", 0.1f}, {"mg/dL", 100.0f}, {"ug/dL", 100000.0f}})
+{
+}
+
+PlasmaHemoglobineResult::PlasmaHemoglobineResult()
+    : Result("Plasma Hemoglobine", 0.0f, {{"g/dL", 1.0f}, {"g/L", 10.0f}})
+{
+}
+
+PlasmaProteinResult::PlasmaProteinResult() : Result("Plasma Protein", 0.0f, {{"g/L", 1.0f}, {"g/dl", 0.1f}}) {}
+
+PlasmaTriglycerideResult::PlasmaTriglycerideResult()
+    : Result("Plasma Triglyceride", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 88.495575f}, {"g/l", 0.88f}})
+{
+}
+
+PlasmaBunResult::PlasmaBunResult() : Result("Plasma BUN", 6.0f, {{"mmol/l", 1.0f}, {"mg/dL", 2.80112f}}) {}
+
+// Urea is 60.06 g/mol: 1 mmol/l is 6.006 mg/dL or 0.06006 g/l.
+PlasmaUreaResult::PlasmaUreaResult()
+    : Result("Plasma Urea", 0.0f, {{"mmol/l", 1.0f}, {"mg/dL", 6.006f}, {"g/l", 0.06006f}})
+{
+}
+
+PlasmaGlucoseResult::PlasmaGlucoseResult()
+    : Result("Plasma Glucose", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 18.181818f}})
+{
+}
+
+PlasmaCalciumResult::PlasmaCalciumResult()
+    : Result("Plasma Calcium", 40.0f, {{"mmol/L", 1.0f}, {"mg/dl", 4.0f}, {"mg/L", 40.0f}})
+{
+}
+
+PlasmaSodiumResult::PlasmaSodiumResult() : Result("Plasma Sodium", 40.0f, {{"mmol/L", 1.0f}}) {}
+
+PressureResult::PressureResult()
+    : Result("Pressure", 0.0f, {{"kPa", 1.0f}, {"mmHg", 7.501f}, {"cmH20", 10.197f}})
+{
+}
+
+AltitudeResult::AltitudeResult() : Result("Altitude", 0.0f, {{"meters", 1.0f}, {"feet", 3.281f}}) {}
+
+EnergyResult::EnergyResult() : Result("Energy", 0.0f, {{"KiloJoules", 1.0f}, {"KiloCalorie", 0.23889f}}) {}
+
+EcgIntervalResult::EcgIntervalResult()
+    : Result("ECG Interval", 0.0f, {{"s", 1.0f}, {"ms", 1000.0f}, {"box", 25.0f}})
+{
+}
+
+GfrResult::GfrResult() : Result("Glomerular Filtration Rate", 0.0f, {{"ml/min", 1.0f}, {"ml/min/1.72m2", 1.0f}}) {}
+
+void GfrResult::SetBodySurfaceArea(float s)
+{
+    bodySurfaceArea = s;
+    factors[1] = static_cast<float>(1.72 / static_cast<double>(s));
+}

@@ -1,0 +1,38 @@
+#include "tests/common/TestSupport.h"
+
+#include <QDir>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << bytes.toHex(' ').toStdString();
+}
+QT_END_NAMESPACE
+
+namespace testsupport {
+
+QByteArray hex(const char* text)
+{
+    QByteArray digits(text);
+    digits.replace(' ', "");
+    return QByteArray::fromHex(digits);
+}
+
+QString buildDir()
+{
+    const QByteArray dir = qgetenv("QUORVANE_BUILD_DIR");
+    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+}
+
+QString sourceDir()
+{
+    const QByteArray dir = qgetenv("QUORVANE_SOURCE_DIR");
+    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+}
+
+} // namespace testsupport
