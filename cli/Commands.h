@@ -1,0 +1,7 @@
+// The sub-commands of quorvane-cli. Each takes the arguments after its name and returns the exit
+// code: 0 done, 1 the operation reported an error, 2 usage error.
+#pragma once
+
+#include <QStringList>
+
+int runDataCommand(const QStringList& args);

@@ -1,0 +1,63 @@
+// quorvane-cli: a headless front-end to the catalogue file, the calculator forms and skin files.
+
+#include "cli/Commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quorvane-cli COMMAND ...\n"
+    "\n"
+    "Catalogue file:\n"
+    "  data defaults FILE         write the built-in catalogue to FILE as the program saves it\n"
+    "  data dump FILE             load FILE over the defaults and print it as JSON\n"
+    "  data restore JSON FILE     write the entries of a dump (JSON) to FILE\n"
+    "\n"
+    "Exit codes: 0 done, 1 the operation reported an error, 2 usage error.\n";
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&);
+};
+
+constexpr Command kCommands[] = {
+    {"data", &runDataCommand},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The forms are real widgets, but nothing is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Spares every run the platform's warning about a missing runtime folder.
+        const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/quorvane-runtime-" + QByteArray::number(getuid());
+        if (QDir().mkpath(QString::fromLocal8Bit(dir))) {
+            QFile::setPermissions(QString::fromLocal8Bit(dir), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                  QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", dir);
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const Command& c : kCommands)
+        if (name == QLatin1String(c.name))
+            return c.run(args);
+    std::fprintf(stderr, "quorvane-cli: unknown command '%s'\n%s", qPrintable(name), kUsage);
+    return 2;
+}

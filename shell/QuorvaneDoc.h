@@ -1,0 +1,52 @@
+// The catalogue: the program's one document, a fixed table of 50 calculator entries (23 in use),
+// saved to and loaded from the binary data file "data.ves".
+#pragma once
+
+#include "platform/core/Document.h"
+#include "platform/core/RuntimeClass.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// One catalogue entry: what the user can change about a calculator, and the selections its form
+// had when it last closed.
+class dlgPref : public platform::CObject {
+public:
+    static constexpr int kSavedChoiceCount = 10;
+
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    void Serialize(platform::Archive& ar) override;
+
+    std::int32_t GetSavedChoice(int k) const { return savedChoices[static_cast<std::size_t>(k)]; }
+    void SetSavedChoice(int k, std::int32_t v) { savedChoices[static_cast<std::size_t>(k)] = v; }
+
+    static const platform::RuntimeClass classdlgPref;
+
+    std::int32_t id = 0; // set by the defaults only; the slot is the identity, not the file
+    QString name;
+    QString system;
+    QString comment;
+    std::int32_t backgroundId = 0;
+    std::int32_t iconIndex = 0;
+    std::int32_t favorite = 0;
+    std::int32_t reserved1 = 0;
+    std::array<std::int32_t, 10> reservedValues{};
+    std::int32_t reserved2 = 0;
+    std::array<std::int32_t, kSavedChoiceCount> savedChoices{};
+};
+
+class CQuorvaneDoc : public platform::Document {
+public:
+    static constexpr int kEntryCount = 50;
+    static constexpr int kCalculatorCount = 23;
+
+    // Writes the built-in defaults into slots 0..22; other fields and the spare slots keep theirs.
+    bool OnNewDocument() override;
+    void Serialize(platform::Archive& ar) override;
+
+    dlgPref& entry(int slot) { return entries[static_cast<std::size_t>(slot)]; }
+    const dlgPref& entry(int slot) const { return entries[static_cast<std::size_t>(slot)]; }
+
+    std::array<dlgPref, kEntryCount> entries;
+};

@@ -1,0 +1,125 @@
+#include "quantities/NumberText.h"
+
+#include "tests/common/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct TextCase {
+    const char* label;
+    QString text;
+    float expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const TextCase& c)
+{
+    return os << c.label;
+}
+
+class TextToFloatTable : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextToFloatTable, Converts)
+{
+    const TextCase& c = GetParam();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(TextToFloat(c.text)), std::bit_cast<std::uint32_t>(c.expected))
+        << TextToFloat(c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, TextToFloatTable,
+    ::testing::Values(
+        TextCase{"Empty", QString(), 0.0f}, TextCase{"Letters", QStringLiteral("abc"), 0.0f},
+        TextCase{"TrailingLetters", QStringLiteral("12abc"), 12.0f},
+        TextCase{"CommaStopsTheNumber", QStringLiteral("1,5"), 1.0f},
+        TextCase{"LeadingBlank", QStringLiteral(" 7"), 7.0f}, TextCase{"LeadingTabAndNewline", QStringLiteral("\t\n8"), 8.0f},
+        TextCase{"NoLeadingDigit", QStringLiteral(".5"), 0.5f}, TextCase{"TrailingPoint", QStringLiteral("3."), 3.0f},
+        TextCase{"Exponent", QStringLiteral("1e3"), 1000.0f}, TextCase{"NegativeExponent", QStringLiteral("25E-1"), 2.5f},
+        TextCase{"ExponentWithoutDigits", QStringLiteral("2e"), 2.0f},
+        TextCase{"ExponentSignWithoutDigits", QStringLiteral("2e+"), 2.0f},
+        TextCase{"Minus", QStringLiteral("-3"), -3.0f}, TextCase{"Plus", QStringLiteral("+2.5"), 2.5f},
+        TextCase{"TwoPoints", QStringLiteral("1.2.3"), 1.2f}, TextCase{"SignOnly", QStringLiteral("-"), 0.0f},
+        TextCase{"PointOnly", QStringLiteral("."), 0.0f}, TextCase{"DoubleDot", QStringLiteral(".."), 0.0f},
+        TextCase{"ZeroPointZero", QStringLiteral("0.0"), 0.0f},
+        TextCase{"InfinityIsNotANumber", QStringLiteral("inf"), 0.0f},
+        TextCase{"NanIsNotANumber", QStringLiteral("nan"), 0.0f},
+        TextCase{"HexIsNotANumber", QStringLiteral("0x1A"), 0.0f},
+        TextCase{"RoundsThroughDouble", QStringLiteral("0.1"), 0.1f},
+        TextCase{"Overflow", QStringLiteral("1e999"), INFINITY},
+        TextCase{"FloatOverflow", QStringLiteral("1e39"), INFINITY},
+        TextCase{"Underflow", QStringLiteral("1e-999"), 0.0f},
+        TextCase{"OnlyNineteenUnits", QStringLiteral("1234567890123456789012345"), 1234567890123456789.0f},
+        TextCase{"CutInsideExponent", QStringLiteral("000000000000000001e5"), 1.0f},
+        // U+0661 U+0662 narrow to 'a' and 'b'.
+        TextCase{"ArabicIndicDigitsNarrowToLetters", QString::fromUtf16(u"\u0661\u0662"), 0.0f},
+        // U+0131 narrows to 0x31, the digit one.
+        TextCase{"HighCharacterNarrowsToDigit", QString::fromUtf16(u"\u0131\u0132"), 12.0f}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct FormatCase {
+    const char* label;
+    float value;
+    ResultFormat format;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const FormatCase& c)
+{
+    return os << c.label;
+}
+
+class FormatTable : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTable, Formats)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatResult(c.value, c.format), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatTable,
+    ::testing::Values(FormatCase{"Whole", 86.1f, ResultFormat::Fixed0, "86"},
+                      FormatCase{"WholeBlank", 86.1f, ResultFormat::Fixed0Blank, "86 "},
+                      FormatCase{"OneDecimalNegative", -0.5f, ResultFormat::Fixed1, "-0.5"},
+                      FormatCase{"OneDecimal", 22.857143f, ResultFormat::Fixed1, "22.9"},
+                      FormatCase{"OneDecimalBlank", 10.04f, ResultFormat::Fixed1Blank, "10.0 "},
+                      FormatCase{"TwoDecimals", 1.8459f, ResultFormat::Fixed2, "1.85"},
+                      FormatCase{"TwoDecimalsBlank", 2.0f, ResultFormat::Fixed2Blank, "2.00 "},
+                      FormatCase{"NoGrouping", 1234567.0f, ResultFormat::Fixed0, "1234567"},
+                      FormatCase{"Large", 1e30f, ResultFormat::Fixed0, "1000000015047466219876688855040"},
+                      FormatCase{"Infinity", INFINITY, ResultFormat::Fixed0Blank, "N/A"},
+                      FormatCase{"NegativeInfinity", -INFINITY, ResultFormat::Fixed1, "N/A"},
+                      FormatCase{"Undefined", NAN, ResultFormat::Fixed2, "N/A"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(FormatFixed, RoundsTheWidenedFloat)
+{
+    // 0.125 is exact in binary; 2.675f is slightly below 2.675.
+    EXPECT_EQ(FormatFixed(2.675f, 2), QStringLiteral("2.67"));
+    EXPECT_EQ(FormatFixed(0.5, 0), QStringLiteral("0"));
+    EXPECT_EQ(FormatFixed(1.5, 0), QStringLiteral("2"));
+}
+
+// QApplication sets the process locale from the environment: a German user must still get ".".
+TEST(Locale, CommaDecimalLocaleChangesNothing)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing (scripts/setup generates it)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5") << "the locale is not comma-decimal, so this test proves nothing";
+
+    EXPECT_EQ(TextToFloat(QStringLiteral("1.5")), 1.5f);
+    EXPECT_EQ(TextToFloat(QStringLiteral("1,5")), 1.0f);
+    EXPECT_EQ(FormatResult(1.5f, ResultFormat::Fixed1), QStringLiteral("1.5"));
+    EXPECT_EQ(FormatResult(1234.25f, ResultFormat::Fixed2Blank), QStringLiteral("1234.25 "));
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+} // namespace
