@@ -1,0 +1,8 @@
+// The program's own bitmaps by number: the number pad's key face (105) and the logo (160).
+#pragma once
+
+#include <QImage>
+
+// The bitmap as drawn at build time from the art in resources/pictures; a null image for a number the
+// program has no picture for.
+QImage ProgramBitmap(int id);
