@@ -1,0 +1,28 @@
+// Runs the built quorvane-cli and collects what it printed.
+#pragma once
+
+#include "tests/common/TestSupport.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+inline CliResult runCli(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess p;
+    p.start(testsupport::buildDir() + QStringLiteral("/bin/quorvane-cli"), args);
+    if (!p.waitForStarted(10000))
+        return {};
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}

@@ -1,0 +1,289 @@
+#include "shell/QuorvaneDoc.h"
+
+#include "platform/core/MessageBox.h"
+#include "tests/common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CatalogueFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("data.ves"));
+        doc.OnNewDocument();
+    }
+
+    QByteArray savedDefaults()
+    {
+        CQuorvaneDoc d;
+        d.OnNewDocument();
+        EXPECT_TRUE(d.OnSaveDocument(path));
+        return readAll();
+    }
+
+    QByteArray readAll() const
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    void write(const QByteArray& bytes) const
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // Loads the file into a fresh catalogue of defaults and returns the one message shown, if any.
+    QString load(CQuorvaneDoc& target)
+    {
+        platform::RecordingMessageSink sink;
+        target.OnNewDocument();
+        target.OnOpenDocument(path);
+        EXPECT_LE(sink.messages().size(), 1u);
+        return sink.messages().empty() ? QString() : sink.messages().front().text;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    CQuorvaneDoc doc;
+};
+
+QByteArray utf16(const char* text)
+{
+    const QString s = QString::fromLatin1(text);
+    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+TEST_F(CatalogueFile, DefaultsLayout)
+{
+    const QByteArray bytes = savedDefaults();
+    EXPECT_EQ(bytes.size(), 7172);
+    // Three strings and 25 integers: the first record names "Body Mass Index" and "Anthropometric".
+    const QByteArray first = testsupport::hex("FF FE FF 0F") + utf16("Body Mass Index") +
+                             testsupport::hex("FF FE FF 0E") + utf16("Anthropometric") +
+                             testsupport::hex("FF FE FF 00 8D000000 00000000 00000000 00000000") +
+                             QByteArray(40, '\0') + testsupport::hex("02000000") + QByteArray(40, '\0');
+    EXPECT_EQ(first.size(), 170);
+    EXPECT_EQ(bytes.left(170), first);
+    const QByteArray spare = testsupport::hex("FF FE FF 00 FF FE FF 00 FF FE FF 00") + QByteArray(100, '\0');
+    EXPECT_EQ(bytes.right(112), spare);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CatalogueFile, DefaultsTable)
+{
+    EXPECT_EQ(doc.entry(0).name, QStringLiteral("Body Mass Index"));
+    EXPECT_EQ(doc.entry(1).reserved2, 3);
+    EXPECT_EQ(doc.entry(2).name, QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"));
+    EXPECT_EQ(doc.entry(8).system, QStringLiteral("Calcium metabolism"));
+    EXPECT_EQ(doc.entry(19).backgroundId, 139);
+    EXPECT_EQ(doc.entry(19).iconIndex, 1);
+    EXPECT_EQ(doc.entry(22).name, QStringLiteral("Cardiac output (Fick)"));
+    for (int k = 0; k < CQuorvaneDoc::kCalculatorCount; ++k) {
+        EXPECT_EQ(doc.entry(k).id, k);
+        EXPECT_GE(doc.entry(k).backgroundId, 139);
+        EXPECT_LE(doc.entry(k).backgroundId, 145);
+        EXPECT_LE(doc.entry(k).iconIndex, 7);
+    }
+    // New-document keeps saved choices and spare slots.
+    doc.entry(3).SetSavedChoice(2, 5);
+    doc.entry(30).name = QStringLiteral("spare");
+    doc.entry(3).favorite = 1;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.entry(3).GetSavedChoice(2), 5);
+    EXPECT_EQ(doc.entry(30).name, QStringLiteral("spare"));
+    EXPECT_EQ(doc.entry(3).favorite, 0);
+}
+
+TEST_F(CatalogueFile, EveryPersistedFieldRoundTrips)
+{
+    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
+        dlgPref& e = doc.entry(k);
+        e.name = QStringLiteral("name %1 \u00e9\u20ac").arg(k);
+        e.system = QString(k * 7, QChar(u'a' + k % 26)); // crosses the one-byte length at slot 37
+        e.comment = k == 5 ? QString(70000, QChar(0x4E2D)) : QStringLiteral("c%1").arg(k);
+        e.backgroundId = 1000 + k;
+        e.iconIndex = -k;
+        e.favorite = k % 3;
+        e.reserved1 = 0x7FFFFFFF - k;
+        for (int i = 0; i < 10; ++i) {
+            e.reservedValues[static_cast<std::size_t>(i)] = k * 100 + i;
+            e.SetSavedChoice(i, -(k * 10 + i));
+        }
+        e.reserved2 = k * 2;
+    }
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QString());
+    EXPECT_FALSE(back.IsModified());
+    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
+        const dlgPref& a = doc.entry(k);
+        const dlgPref& b = back.entry(k);
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.system, a.system);
+        EXPECT_EQ(b.comment, a.comment);
+        EXPECT_EQ(b.backgroundId, a.backgroundId);
+        EXPECT_EQ(b.iconIndex, a.iconIndex);
+        EXPECT_EQ(b.favorite, a.favorite);
+        EXPECT_EQ(b.reserved1, a.reserved1);
+        EXPECT_EQ(b.reservedValues, a.reservedValues);
+        EXPECT_EQ(b.reserved2, a.reserved2);
+        EXPECT_EQ(b.savedChoices, a.savedChoices);
+    }
+    EXPECT_EQ(back.entry(7).id, 7) << "the id comes from the slot";
+}
+
+TEST_F(CatalogueFile, SingleByteStringsFromTheAnsiCodePage)
+{
+    QByteArray bytes = savedDefaults();
+    // Replace the first record's three strings with single-byte ones.
+    const QByteArray single = testsupport::hex("04 43 61 66 E9 03 80 20 78 00");
+    bytes.replace(0, 4 + 30 + 4 + 28 + 4, single);
+    write(bytes);
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QString());
+    EXPECT_EQ(back.entry(0).name, QString::fromUtf16(u"Caf\u00e9"));
+    EXPECT_EQ(back.entry(0).system, QString::fromUtf16(u"\u20ac x"));
+    EXPECT_EQ(back.entry(0).comment, QString());
+    EXPECT_EQ(back.entry(0).backgroundId, 141);
+}
+
+TEST_F(CatalogueFile, TenRecordsLoadThenFormatError)
+{
+    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k)
+        doc.entry(k).comment = QStringLiteral("from file");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const QByteArray bytes = readAll();
+    // Each record here is a known size: find the end of record ten by re-saving ten alone.
+    qsizetype end = 0;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        platform::Archive ar(&f, platform::Archive::Mode::Load);
+        dlgPref scratch;
+        for (int k = 0; k < 10; ++k)
+            scratch.Serialize(ar);
+        end = f.pos();
+    }
+    write(bytes.left(end));
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(back.IsModified());
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(back.entry(k).comment, QStringLiteral("from file")) << k;
+    for (int k = 10; k < CQuorvaneDoc::kEntryCount; ++k)
+        EXPECT_EQ(back.entry(k).comment, QString()) << k;
+    EXPECT_EQ(back.entry(12).name, QStringLiteral("Creatinine Clearance (Measured)"));
+}
+
+TEST_F(CatalogueFile, TruncatedAnywhereReportsAndKeepsTheRest)
+{
+    const QByteArray bytes = savedDefaults();
+    for (qsizetype cut : {1, 2, 3, 4, 5, 33, 34, 100, 169, 170, 171, 3000, 7171}) {
+        write(bytes.left(cut));
+        CQuorvaneDoc back;
+        back.entry(40).comment = QStringLiteral("untouched");
+        EXPECT_EQ(load(back), QStringLiteral("Unexpected file format.")) << cut;
+        if (cut < 7172 - 10 * 112) { // record 40 not reached
+            EXPECT_EQ(back.entry(40).comment, QStringLiteral("untouched")) << cut;
+        }
+        EXPECT_TRUE(back.IsModified());
+    }
+}
+
+TEST_F(CatalogueFile, EmptyFileKeepsDefaultsSilently)
+{
+    write(QByteArray());
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QString());
+    EXPECT_FALSE(back.IsModified());
+    EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
+}
+
+TEST_F(CatalogueFile, TrailingBytesIgnored)
+{
+    write(savedDefaults() + QByteArray(50, '\x7F'));
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QString());
+    EXPECT_FALSE(back.IsModified());
+}
+
+TEST_F(CatalogueFile, OversizedLengths)
+{
+    QByteArray bytes = savedDefaults();
+    // A 64-bit length of 2^31 is malformed.
+    QByteArray huge64 = bytes;
+    huge64.replace(0, 4, testsupport::hex("FF FE FF FF FF FF FF FF FF FF 00 00 00 80 00 00 00 00"));
+    write(huge64);
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QStringLiteral("Failed to open document."));
+    // A length the file cannot hold is a format error, not a 4 GB allocation.
+    QByteArray huge32 = bytes;
+    huge32.replace(0, 4, testsupport::hex("FF FE FF FF FF FF FF FF FF 7F"));
+    write(huge32);
+    CQuorvaneDoc again;
+    EXPECT_EQ(load(again), QStringLiteral("Unexpected file format."));
+    EXPECT_EQ(again.entry(0).name, QStringLiteral("Body Mass Index"));
+}
+
+TEST_F(CatalogueFile, OpenFailureNamesTheFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data.ves")));
+    CQuorvaneDoc back;
+    const QString text = load(back);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Access to "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("data.ves")));
+    EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
+}
+
+TEST_F(CatalogueFile, SaveFailures)
+{
+    platform::RecordingMessageSink sink;
+    EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("missing/folder/data.ves"))));
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("Invalid filename."));
+    EXPECT_EQ(sink.messages()[0].icon, platform::MessageIcon::Exclamation);
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+    EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("taken"))));
+    ASSERT_EQ(sink.messages().size(), 2u);
+    EXPECT_TRUE(sink.messages()[1].text.startsWith(QStringLiteral("Access to ")));
+}
+
+// A catalogue whose writing breaks off half-way, as a full disk would.
+class FailingDoc : public CQuorvaneDoc {
+public:
+    void Serialize(platform::Archive& ar) override
+    {
+        for (int k = 0; k < 25; ++k)
+            entries[static_cast<std::size_t>(k)].Serialize(ar);
+        throw platform::ArchiveException(platform::ArchiveException::Cause::WriteFailed, "disk full");
+    }
+};
+
+TEST_F(CatalogueFile, FailedSaveLeavesThePreviousFileWhole)
+{
+    const QByteArray before = savedDefaults();
+    FailingDoc failing;
+    failing.OnNewDocument();
+    failing.entry(0).name = QStringLiteral("changed");
+    failing.SetModifiedFlag(true);
+    platform::RecordingMessageSink sink;
+    EXPECT_FALSE(failing.OnSaveDocument(path));
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("Failed to save document."));
+    EXPECT_EQ(readAll(), before);
+    EXPECT_TRUE(failing.IsModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.ves")})
+        << "no temporary file is left behind";
+}
+
+} // namespace
