@@ -1,0 +1,16 @@
+// Urinary albumin to creatinine ratio, in mg of albumin per g of creatinine.
+#pragma once
+
+#include <QString>
+
+// Pure computation
+
+struct AlbuminCreatinineInput {
+    QString albumin;    // in albuminUnit of the albumin record
+    QString creatinine; // in creatinineUnit of the creatinine record
+    int albuminUnit = 0;
+    int creatinineUnit = 0;
+};
+
+// The ratio text ("%0.1f").
+QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input);
