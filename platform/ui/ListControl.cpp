@@ -1,0 +1,481 @@
+#include "platform/ui/ListControl.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStackedLayout>
+#include <QTreeView>
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+// The items and columns behind both views. Texts come from the owner's provider on every request.
+class ListModel : public QAbstractTableModel {
+public:
+    struct Item {
+        int image = -1;
+        quintptr data = 0;
+    };
+    struct Column {
+        QString heading;
+        int width = 0;
+        Qt::Alignment alignment;
+    };
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_items.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(1, int(m_columns.size()));
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const Item& item = m_items[std::size_t(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return text(index.row(), index.column());
+        case Qt::DecorationRole: {
+            if (index.column() != 0)
+                return {};
+            const QPixmap picture = (m_largeIcons ? m_large : m_small).pixmap(item.image);
+            if (picture.isNull())
+                return {};
+            return picture;
+        }
+        case Qt::TextAlignmentRole:
+            // Icon views centre their labels themselves.
+            if (m_largeIcons || index.column() >= int(m_columns.size()))
+                return {};
+            return QVariant::fromValue(m_columns[std::size_t(index.column())].alignment | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(m_columns.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_columns[std::size_t(section)].heading;
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(m_columns[std::size_t(section)].alignment | Qt::AlignVCenter);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QString text(int row, int column) const
+    {
+        if (!m_provider)
+            return {};
+        return m_provider(m_items[std::size_t(row)].data, column).left(ListControl::TextCapacity);
+    }
+
+    int append(const Item& item)
+    {
+        const int row = int(m_items.size());
+        beginInsertRows({}, row, row);
+        m_items.push_back(item);
+        endInsertRows();
+        return row;
+    }
+
+    void clear()
+    {
+        beginResetModel();
+        m_items.clear();
+        endResetModel();
+    }
+
+    int addColumn(int column, Column c)
+    {
+        column = std::clamp(column, 0, int(m_columns.size()));
+        // The model always has one column for the icon views; the first real one takes its place.
+        if (m_columns.empty()) {
+            m_columns.push_back(std::move(c));
+            emit headerDataChanged(Qt::Horizontal, 0, 0);
+            return 0;
+        }
+        beginInsertColumns({}, column, column);
+        m_columns.insert(m_columns.begin() + column, std::move(c));
+        endInsertColumns();
+        return column;
+    }
+
+    void sort(const ListControl::Comparator& compare)
+    {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> order(m_items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return compare(m_items[std::size_t(a)].data, m_items[std::size_t(b)].data) < 0;
+        });
+        std::vector<Item> sorted;
+        std::vector<int> newRowOf(m_items.size());
+        sorted.reserve(m_items.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sorted.push_back(m_items[std::size_t(order[i])]);
+            newRowOf[std::size_t(order[i])] = int(i);
+        }
+        m_items = std::move(sorted);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before)
+            after.push_back(index(newRowOf[std::size_t(old.row())], old.column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    void setLargeIcons(bool large)
+    {
+        m_largeIcons = large;
+        refreshPictures();
+    }
+
+    void refreshPictures()
+    {
+        if (!m_items.empty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole, Qt::TextAlignmentRole});
+    }
+
+    std::vector<Item> m_items;
+    std::vector<Column> m_columns;
+    ListControl::TextProvider m_provider;
+    ImageList m_large;
+    ImageList m_small;
+    bool m_largeIcons = true;
+};
+
+namespace {
+
+// Both views report taps after they have handled the press and release themselves, so a handler
+// that opens a modal window sees the selection the tap made.
+template <class Base>
+class ReportingView : public Base {
+public:
+    using Base::Base;
+
+    std::function<void(const QPoint& viewportPoint)> onTap;
+    std::function<void()> onReturn;
+    std::function<void(const QPoint& globalPoint)> onContextMenu;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Base::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && onTap)
+            onTap(event->position().toPoint());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        // A quick second tap is a tap like the first, not something else.
+        Base::mousePressEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onReturn) {
+            event->accept();
+            onReturn();
+            return;
+        }
+        Base::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        event->accept();
+        if (onContextMenu)
+            onContextMenu(event->globalPos());
+    }
+};
+
+using TapListView = ReportingView<QListView>;
+using TapTreeView = ReportingView<QTreeView>;
+
+} // namespace
+
+ListControl::ListControl(QWidget* parent)
+    : QWidget(parent)
+    , m_model(new ListModel)
+{
+    m_model->setParent(this);
+
+    auto* listView = new TapListView(this);
+    auto* reportView = new TapTreeView(this);
+    m_listView = listView;
+    m_reportView = reportView;
+
+    m_reportView->setModel(m_model);
+    m_reportView->setRootIsDecorated(false);
+    m_reportView->setItemsExpandable(false);
+    m_reportView->setUniformRowHeights(true);
+    m_reportView->setAllColumnsShowFocus(true);
+    m_reportView->setIconSize(QSize(16, 16));
+    m_reportView->setTextElideMode(Qt::ElideRight);
+    m_reportView->header()->setStretchLastSection(false);
+    m_reportView->header()->setSectionsClickable(true);
+    m_reportView->header()->setSectionsMovable(false);
+    m_reportView->header()->setHighlightSections(false);
+    connect(m_reportView->header(), &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
+
+    m_listView->setModel(m_model);
+    // One selection for every style, so switching styles keeps it.
+    QItemSelectionModel* ownSelection = m_listView->selectionModel();
+    m_listView->setSelectionModel(m_reportView->selectionModel());
+    delete ownSelection;
+
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
+                                    static_cast<QAbstractItemView*>(m_reportView)}) {
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setFrameShape(QFrame::NoFrame);
+    }
+
+    const auto tap = [this](QAbstractItemView* view) {
+        return [this, view](const QPoint& viewportPoint) { emit tapped(mapFrom(view->viewport(), viewportPoint)); };
+    };
+    listView->onTap = tap(m_listView);
+    reportView->onTap = tap(m_reportView);
+    listView->onReturn = reportView->onReturn = [this] { emit returnPressed(); };
+    listView->onContextMenu = reportView->onContextMenu = [this](const QPoint& global) {
+        emit contextMenuRequested(global);
+    };
+
+    connect(m_reportView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListControl::trackSelectionMark);
+
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_listView);
+    m_stack->addWidget(m_reportView);
+    setFocusProxy(m_listView);
+    setStyle(ListViewStyle::LargeIcon);
+}
+
+ListControl::~ListControl() = default;
+
+void ListControl::setStyle(ListViewStyle style)
+{
+    const bool hadFocus = currentView()->hasFocus();
+    m_style = style;
+    m_model->setLargeIcons(style == ListViewStyle::LargeIcon);
+    QAbstractItemView* shown = m_listView;
+    if (style == ListViewStyle::Report) {
+        shown = m_reportView;
+    } else {
+        arrangeListView();
+    }
+    m_stack->setCurrentWidget(shown);
+    setFocusProxy(shown);
+    if (hadFocus)
+        shown->setFocus();
+    if (m_selectionMark.isValid())
+        shown->scrollTo(m_selectionMark);
+}
+
+void ListControl::arrangeListView()
+{
+    // setViewMode resets flow, wrapping and movement, so it comes first.
+    switch (m_style) {
+    case ListViewStyle::LargeIcon:
+        m_listView->setViewMode(QListView::IconMode);
+        m_listView->setIconSize(QSize(48, 48));
+        m_listView->setGridSize(QSize(76, 92));
+        m_listView->setSpacing(0);
+        m_listView->setWordWrap(true);
+        m_listView->setFlow(QListView::LeftToRight);
+        break;
+    case ListViewStyle::SmallIcon:
+        m_listView->setViewMode(QListView::ListMode);
+        m_listView->setIconSize(QSize(16, 16));
+        m_listView->setGridSize(QSize(112, 22));
+        m_listView->setSpacing(0);
+        m_listView->setWordWrap(false);
+        m_listView->setFlow(QListView::LeftToRight);
+        break;
+    case ListViewStyle::List:
+    case ListViewStyle::Report:
+        m_listView->setViewMode(QListView::ListMode);
+        m_listView->setIconSize(QSize(16, 16));
+        m_listView->setGridSize(QSize());
+        m_listView->setSpacing(1);
+        m_listView->setWordWrap(false);
+        m_listView->setFlow(QListView::TopToBottom);
+        break;
+    }
+    m_listView->setWrapping(true);
+    m_listView->setMovement(QListView::Static);
+    // Re-arranges the icons whenever the control changes size.
+    m_listView->setResizeMode(QListView::Adjust);
+    m_listView->setUniformItemSizes(m_style != ListViewStyle::LargeIcon);
+    m_listView->setTextElideMode(Qt::ElideRight);
+    m_listView->doItemsLayout();
+}
+
+void ListControl::setImageLists(const ImageList& large, const ImageList& small)
+{
+    m_model->m_large = large;
+    m_model->m_small = small;
+    m_model->refreshPictures();
+}
+
+const ImageList& ListControl::largeImageList() const
+{
+    return m_model->m_large;
+}
+
+const ImageList& ListControl::smallImageList() const
+{
+    return m_model->m_small;
+}
+
+void ListControl::setTextProvider(TextProvider provider)
+{
+    m_model->m_provider = std::move(provider);
+}
+
+int ListControl::insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)
+{
+    const int at = m_model->addColumn(column, {heading, width, alignment});
+    for (int c = 0; c < int(m_model->m_columns.size()); ++c)
+        m_reportView->header()->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+    return at;
+}
+
+int ListControl::columnCount() const
+{
+    return int(m_model->m_columns.size());
+}
+
+int ListControl::columnWidth(int column) const
+{
+    return m_reportView->header()->sectionSize(column);
+}
+
+QString ListControl::columnHeading(int column) const
+{
+    return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+int ListControl::insertItem(int image, quintptr data)
+{
+    return m_model->append({image, data});
+}
+
+void ListControl::deleteAllItems()
+{
+    m_model->clear();
+    m_selectionMark = QPersistentModelIndex();
+}
+
+int ListControl::itemCount() const
+{
+    return m_model->rowCount();
+}
+
+quintptr ListControl::itemData(int row) const
+{
+    return row >= 0 && row < itemCount() ? m_model->m_items[std::size_t(row)].data : 0;
+}
+
+int ListControl::itemImage(int row) const
+{
+    return row >= 0 && row < itemCount() ? m_model->m_items[std::size_t(row)].image : -1;
+}
+
+QString ListControl::itemText(int row, int column) const
+{
+    return row >= 0 && row < itemCount() ? m_model->text(row, column) : QString();
+}
+
+void ListControl::sortItems(const Comparator& compare)
+{
+    m_model->sort(compare);
+}
+
+int ListControl::hitTest(const QPoint& point) const
+{
+    QAbstractItemView* view = currentView();
+    const QPoint inViewport = view->viewport()->mapFrom(this, point);
+    if (!view->viewport()->rect().contains(inViewport))
+        return -1;
+    const QModelIndex index = view->indexAt(inViewport);
+    return index.isValid() ? index.row() : -1;
+}
+
+QRect ListControl::itemRect(int row) const
+{
+    if (row < 0 || row >= itemCount())
+        return {};
+    QAbstractItemView* view = currentView();
+    const QRect r = view->visualRect(m_model->index(row, 0));
+    if (r.isEmpty())
+        return {};
+    return QRect(mapFrom(view->viewport(), r.topLeft()), r.size());
+}
+
+int ListControl::selectionMark() const
+{
+    return m_selectionMark.isValid() ? m_selectionMark.row() : -1;
+}
+
+void ListControl::setSelectionMark(int row)
+{
+    m_selectionMark = row >= 0 && row < itemCount() ? QPersistentModelIndex(m_model->index(row, 0))
+                                                    : QPersistentModelIndex();
+}
+
+void ListControl::selectItem(int row)
+{
+    if (row < 0 || row >= itemCount())
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_reportView->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QList<int> ListControl::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_reportView->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ListControl::ensureVisible(int row)
+{
+    if (row >= 0 && row < itemCount())
+        currentView()->scrollTo(m_model->index(row, 0));
+}
+
+QAbstractItemView* ListControl::currentView() const
+{
+    return m_style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(m_reportView) : m_listView;
+}
+
+void ListControl::trackSelectionMark()
+{
+    const QModelIndexList rows = m_reportView->selectionModel()->selectedRows();
+    // The mark stays on the last item selected; clearing the selection leaves it where it was.
+    if (!rows.isEmpty())
+        m_selectionMark = QPersistentModelIndex(rows.back());
+}
+
+} // namespace platform

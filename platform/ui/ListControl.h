@@ -1,0 +1,104 @@
+// A list control with four view styles over one model: large icons, small icons, a list, and a report
+// with columns. Items hold an image index and a value of the owner's; their texts are asked for when
+// shown, so the owner's data is the only copy.
+#pragma once
+
+#include "platform/ui/ImageList.h"
+
+#include <QAbstractTableModel>
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractItemView;
+class QListView;
+class QStackedLayout;
+class QTreeView;
+
+namespace platform {
+
+// The style codes are the values the settings keep.
+enum class ListViewStyle { LargeIcon = 0, Report = 1, SmallIcon = 2, List = 3 };
+
+class ListModel;
+
+class ListControl : public QWidget {
+    Q_OBJECT
+public:
+    // Texts longer than this are cut when shown, as the control's text buffer holds no more.
+    static constexpr int TextCapacity = 259;
+
+    using TextProvider = std::function<QString(quintptr data, int column)>;
+    // Negative when a sorts before b.
+    using Comparator = std::function<int(quintptr a, quintptr b)>;
+
+    explicit ListControl(QWidget* parent = nullptr);
+    ~ListControl() override;
+
+    void setStyle(ListViewStyle style);
+    ListViewStyle style() const { return m_style; }
+
+    // The large list serves the large-icon style, the small list every other style. A list is copied.
+    void setImageLists(const ImageList& large, const ImageList& small);
+    const ImageList& largeImageList() const;
+    const ImageList& smallImageList() const;
+
+    void setTextProvider(TextProvider provider);
+
+    // Report columns; shown only in the report style.
+    int insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment = Qt::AlignLeft);
+    int columnCount() const;
+    int columnWidth(int column) const;
+    QString columnHeading(int column) const;
+
+    // Appends an item; returns its row.
+    int insertItem(int image, quintptr data);
+    void deleteAllItems();
+    int itemCount() const;
+    quintptr itemData(int row) const;
+    int itemImage(int row) const;
+    // The text the provider gives for the item, cut to TextCapacity.
+    QString itemText(int row, int column) const;
+
+    // Sorts the items with the comparison (stable); selection and selection mark move with them.
+    void sortItems(const Comparator& compare);
+
+    // The row of the item at `point` (this widget's coordinates), or -1.
+    int hitTest(const QPoint& point) const;
+    // Where row `row` is shown, in this widget's coordinates (empty when not shown).
+    QRect itemRect(int row) const;
+
+    // The item most recently selected, or -1.
+    int selectionMark() const;
+    void setSelectionMark(int row);
+    void selectItem(int row);
+    QList<int> selectedRows() const;
+    void ensureVisible(int row);
+
+    // The view on show (a QListView or a QTreeView).
+    QAbstractItemView* currentView() const;
+
+signals:
+    // A tap (left button released) at a point of this widget.
+    void tapped(const QPoint& point);
+    // Enter or Return in the list.
+    void returnPressed();
+    // A context menu asked for at a global point (right button, menu key, or tap and hold).
+    void contextMenuRequested(const QPoint& globalPoint);
+    void columnClicked(int column);
+
+private:
+    void arrangeListView();
+    void trackSelectionMark();
+
+    ListModel* m_model = nullptr;
+    QListView* m_listView = nullptr;
+    QTreeView* m_reportView = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    ListViewStyle m_style = ListViewStyle::LargeIcon;
+    QPersistentModelIndex m_selectionMark;
+};
+
+} // namespace platform

@@ -1,0 +1,63 @@
+// One running instance per program file: a lock file plus a local socket on which the running
+// instance listens for "raise your window".
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QWidget;
+
+namespace platform {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        First,          // we hold the lock and listen; start up
+        RaisedOther,    // the running instance was asked to raise its window; end this start
+        StartAnyway,    // a lock is held but nobody answered; start without the lock
+    };
+
+    // `key` names the lock and the socket; by default it is derived from the program file's path,
+    // so copies of the program in different folders do not see each other.
+    explicit SingleInstance(QString key = QString(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock, or asks its holder to raise its window: up to `tries` attempts `pauseMs`
+    // apart. A lock left behind by a process that no longer runs is taken over.
+    Outcome start(int tries = 40, int pauseMs = 250);
+
+    // The window that a later start brings to the front.
+    void setWindow(QWidget* window);
+
+    QString lockFilePath() const;
+    QString serverName() const;
+
+    // The key of a program file: a digest of its absolute path.
+    static QString keyFor(const QString& programPath);
+    static QString defaultKey();
+    // Where the lock and socket of a key lie: the user's runtime folder.
+    static QString lockFilePathFor(const QString& key);
+    static QString serverNameFor(const QString& key);
+
+signals:
+    // A later start asked for the window (emitted after it was raised, if one is set).
+    void raiseRequested();
+
+private:
+    bool listen();
+    bool askToRaise();
+    void serveConnection();
+    void raiseWindow();
+
+    QString m_key;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+    QPointer<QWidget> m_window;
+};
+
+} // namespace platform
