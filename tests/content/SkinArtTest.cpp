@@ -10,7 +10,10 @@ namespace {
 
 QString skinsDir()
 {
-    return testsupport::sourceDir() + "/resources/skins";
+    const QString source = qEnvironmentVariableIsSet("QUORVANE_SOURCE_DIR")
+                               ? testsupport::sourceDir()
+                               : QStringLiteral(QUORVANE_CONFIGURED_SOURCE_DIR);
+    return source + "/resources/skins";
 }
 
 QStringList skinNames()
