@@ -1,0 +1,63 @@
+// The handheld's menu bar: two soft buttons along the bottom of a window, built from a menu
+// template. A top-level command becomes a button that chooses it; a top-level popup becomes a
+// button that opens its items above the bar. Items are addressed by command id.
+#pragma once
+
+#include "platform/ui/MenuTemplate.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QToolBar>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace platform {
+
+class CommandBar : public QToolBar {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 26;
+
+    explicit CommandBar(QWidget* parent = nullptr);
+
+    // Replaces the buttons with the first two top-level items of `menu`.
+    void loadMenu(const MenuTemplate& menu);
+    int menuId() const { return m_menuId; }
+
+    // The action of a command (a button's or a popup item's), or null.
+    QAction* commandAction(int command) const;
+    // Chooses a command as a tap would; false when the bar has no such enabled command.
+    bool choose(int command);
+
+    void setChecked(int command, bool checked);
+    bool isChecked(int command) const;
+    void setCommandEnabled(int command, bool enabled);
+
+    QToolButton* button(int index) const; // 0 left, 1 right; null when absent
+    // The popup opened by a button, or null when the button chooses a command directly.
+    QMenu* popup(int index) const;
+
+signals:
+    void commandChosen(int command);
+
+private:
+    void openPopup(int index);
+    QAction* addCommand(QMenu* menu, const MenuItem& item);
+    QMenu* buildPopup(const MenuItem& popup);
+
+    int m_menuId = 0;
+    QToolButton* m_buttons[2] = {nullptr, nullptr};
+    QMenu* m_popups[2] = {nullptr, nullptr};
+    QHash<int, QAction*> m_actions;
+};
+
+// Shows `popup` at a screen point and returns the chosen command instead of sending it (0 when the
+// menu was dismissed). Tests replace the runner so that nothing blocks.
+using PopupMenuRunner = std::function<int(const MenuItem& popup, const QPoint& globalPos)>;
+int trackPopupMenu(const MenuItem& popup, const QPoint& globalPos, QWidget* parent = nullptr);
+PopupMenuRunner setPopupMenuRunner(PopupMenuRunner runner);
+
+} // namespace platform

@@ -1,0 +1,585 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/ui/CommandBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace platform {
+
+// The area under the caption and above the command bar; it paints through its dialog.
+class DialogClient : public QWidget {
+public:
+    explicit DialogClient(Dialog& dialog)
+        : QWidget(&dialog)
+        , m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("clientArea"));
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_dialog.OnPaint(painter);
+    }
+    void resizeEvent(QResizeEvent* event) override { m_dialog.OnSize(event->size().width(), event->size().height()); }
+
+private:
+    Dialog& m_dialog;
+};
+
+namespace {
+
+QHash<QString, ControlFactory>& controlClasses()
+{
+    static QHash<QString, ControlFactory> classes;
+    return classes;
+}
+
+ModalRunner& currentRunner()
+{
+    static ModalRunner runner;
+    return runner;
+}
+
+// The closed height of a combo box; its template height is that of the dropped list.
+constexpr int kComboUnits = 12;
+
+QString kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Static: return QStringLiteral("static");
+    case ControlKind::Edit: return QStringLiteral("edit");
+    case ControlKind::ComboBox: return QStringLiteral("combo");
+    case ControlKind::CheckBox: return QStringLiteral("check");
+    case ControlKind::Button: return QStringLiteral("button");
+    case ControlKind::DateTimePicker: return QStringLiteral("date");
+    case ControlKind::ListBox: return QStringLiteral("listbox");
+    case ControlKind::ListView: return QStringLiteral("listview");
+    case ControlKind::Picture: return QStringLiteral("picture");
+    case ControlKind::Custom: return QStringLiteral("custom");
+    }
+    return QStringLiteral("control");
+}
+
+// A label's text as a name: without the large-font mark, the colon and mnemonic marks.
+QString labelAsName(QString text)
+{
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QRect layoutUnits(const ControlTemplate& c)
+{
+    QRect r = c.unitRect();
+    if (c.kind == ControlKind::ComboBox)
+        r.setHeight(std::min(r.height(), kComboUnits));
+    return r;
+}
+
+Qt::Alignment textAlignment(ControlStyles style)
+{
+    if (style.testFlag(ControlStyle::Center))
+        return Qt::AlignHCenter;
+    if (style.testFlag(ControlStyle::Right))
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+bool registerControlClass(const QString& className, ControlFactory factory)
+{
+    if (controlClasses().contains(className))
+        return false;
+    controlClasses().insert(className, std::move(factory));
+    return true;
+}
+
+bool isControlClassRegistered(const QString& className)
+{
+    return controlClasses().contains(className);
+}
+
+const RuntimeClass Dialog::classDialog{"CDialog", 0xFFFF, &CObject::classCObject, nullptr};
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent)
+    , m_template(dialogTemplate)
+    , m_client(new DialogClient(*this))
+{
+    setWindowTitle(m_template.caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setObjectName(QStringLiteral("dialog_%1").arg(m_template.id));
+    // The template's font, at the device's 96 dots per inch; the face is the desktop's own.
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(1, (m_template.fontPointSize * 96 + 36) / 72));
+    m_client->setFont(font);
+    resize(kClientWidth, kClientHeight);
+}
+
+Dialog::~Dialog() = default;
+
+const RuntimeClass* Dialog::GetRuntimeClass() const
+{
+    return &classDialog;
+}
+
+const MessageMap* Dialog::GetMessageMap() const
+{
+    return nullptr;
+}
+
+QWidget* Dialog::clientArea() const
+{
+    return m_client;
+}
+
+void Dialog::bindControl(int id, QWidget* object)
+{
+    object->setParent(m_client);
+    object->hide();
+    m_bound.insert(id, object);
+}
+
+QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
+{
+    const ControlStyles style = c.style;
+    switch (c.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(c.text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        if (style.testFlag(ControlStyle::Border)) {
+            // A result field: a white box with a thin frame, its text in the middle.
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAlignment(textAlignment(style) | Qt::AlignVCenter);
+            label->setBackgroundRole(QPalette::Base);
+        } else {
+            label->setAlignment(textAlignment(style) | Qt::AlignTop);
+        }
+        label->setAutoFillBackground(true);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(textAlignment(style) | Qt::AlignVCenter);
+        edit->setReadOnly(style.testFlag(ControlStyle::ReadOnly));
+        return edit;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        const bool editable = !style.testFlag(ControlStyle::DropDownList);
+        combo->setEditable(editable);
+        // Typing into the text part is only text: it never adds, picks or completes an entry.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (editable)
+            combo->setCompleter(nullptr);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        return combo;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(c.text, parent);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(c.text, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::DateTimePicker: {
+        auto* picker = new QDateTimeEdit(parent);
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return picker;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSortingEnabled(style.testFlag(ControlStyle::Sorted));
+        return list;
+    }
+    case ControlKind::ListView: {
+        auto* list = new QListWidget(parent);
+        list->setViewMode(QListView::IconMode);
+        list->setMovement(QListView::Static);
+        list->setSelectionMode(style.testFlag(ControlStyle::SingleSelection) ? QAbstractItemView::SingleSelection
+                                                                               : QAbstractItemView::ExtendedSelection);
+        return list;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignCenter);
+        return picture;
+    }
+    case ControlKind::Custom: {
+        const auto factory = controlClasses().constFind(c.className);
+        if (factory != controlClasses().constEnd())
+            return (*factory)(c, parent);
+        return new QWidget(parent);
+    }
+    }
+    return nullptr;
+}
+
+void Dialog::create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    m_controls.reserve(m_template.controls.size());
+    for (const ControlTemplate& c : m_template.controls) {
+        Control control;
+        control.tpl = &c;
+        control.rect = dialogUnitsToPixels(layoutUnits(c));
+        if (c.isLabel()) {
+            control.text = c.text;
+        } else {
+            QWidget* widget = c.id != kNoId ? m_bound.take(c.id) : nullptr;
+            if (!widget)
+                widget = createControl(c, m_client);
+            if (widget) {
+                widget->setGeometry(control.rect);
+                widget->setObjectName(c.id != kNoId ? QStringLiteral("%1_%2").arg(kindName(c.kind)).arg(c.id)
+                                                    : QStringLiteral("%1_n%2").arg(kindName(c.kind)).arg(m_controls.size()));
+                widget->setEnabled(!c.style.testFlag(ControlStyle::Disabled));
+                widget->setVisible(!c.style.testFlag(ControlStyle::Hidden));
+                widget->raise(); // stacking follows resource order, bound controls included
+                wireControl(widget, c);
+                control.widget = widget;
+                if (c.id != kNoId && !m_items.contains(c.id))
+                    m_items.insert(c.id, widget);
+            }
+        }
+        m_controls.push_back(control);
+    }
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (QWidget* widget = m_controls[i].widget)
+            widget->setAccessibleName(accessibleNameFor(i));
+
+    // Tab order is resource order.
+    QWidget* previous = nullptr;
+    for (const Control& control : m_controls) {
+        if (!control.widget || !(control.widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control.widget);
+        previous = control.widget;
+    }
+
+    if (OnInitDialog())
+        focusFirstControl();
+}
+
+void Dialog::focusFirstControl()
+{
+    for (const Control& control : m_controls) {
+        QWidget* w = control.widget;
+        if (w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QString Dialog::accessibleNameFor(std::size_t index) const
+{
+    const ControlTemplate& c = *m_controls[index].tpl;
+    if (c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox ||
+        (c.kind == ControlKind::Static && !c.text.isEmpty()))
+        return labelAsName(c.text);
+
+    // The nearest label ending left of the control on the same line names it; when another control
+    // stands between the two (a unit list beside its edit box), this one is that value's unit.
+    const QRect self = layoutUnits(c);
+    const auto sameLine = [&self](const QRect& r) { return r.top() < self.bottom() + 1 && self.top() < r.bottom() + 1; };
+    const Control* best = nullptr;
+    for (const Control& other : m_controls) {
+        const QRect r = layoutUnits(*other.tpl);
+        if (!other.tpl->isLabel() || other.text.isEmpty() || other.text.startsWith(QLatin1Char('-')))
+            continue;
+        if (r.x() + r.width() > self.x() + 2 || !sameLine(r))
+            continue;
+        if (!best || r.x() + r.width() > best->tpl->x + best->tpl->cx)
+            best = &other;
+    }
+    if (best) {
+        const int gapLeft = best->tpl->x + best->tpl->cx;
+        const bool companion = std::any_of(m_controls.begin(), m_controls.end(), [&](const Control& other) {
+            const QRect r = layoutUnits(*other.tpl);
+            return other.widget && &other != &m_controls[index] && sameLine(r) && r.x() >= gapLeft - 2 &&
+                   r.x() + r.width() <= self.x() + 2;
+        });
+        const QString name = labelAsName(best->text);
+        return companion ? tr("%1 unit").arg(name) : name;
+    }
+    if (c.kind == ControlKind::Custom && c.className == QLatin1String("MFCNumberPadCtrl"))
+        return tr("Number pad");
+    return QStringLiteral("%1 %2").arg(kindName(c.kind)).arg(c.id);
+}
+
+void Dialog::wireControl(QWidget* widget, const ControlTemplate& c)
+{
+    const int id = c.id;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { notify(Notify::EditChange, id); });
+        m_focusWatched.insert(edit, id);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A pick by the user, not a change of the current index by the program.
+        connect(combo, &QComboBox::activated, this, [this, id] { notify(Notify::SelChange, id); });
+        if (QLineEdit* text = combo->lineEdit())
+            connect(text, &QLineEdit::textEdited, this, [this, id] { notify(Notify::EditChange, id); });
+        m_focusWatched.insert(combo, id);
+    } else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget)) {
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this, id] { notify(Notify::DateTimeChange, id); });
+        m_focusWatched.insert(picker, id);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, id] { notify(Notify::Clicked, id); });
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        if (c.kind == ControlKind::ListBox)
+            connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { notify(Notify::SelChange, id); });
+        else
+            connect(list, &QListWidget::clicked, this, [this, id] { notify(Notify::ItemClick, id); });
+    } else if (auto* custom = dynamic_cast<NotifyingControl*>(widget)) {
+        for (Notify code : {Notify::Clicked, Notify::SelChange, Notify::ItemClick, Notify::EndEdit, Notify::EditChange})
+            custom->connectNotification(code, this, [this, code, id] { notify(code, id); });
+    }
+    if (m_focusWatched.contains(widget))
+        widget->installEventFilter(this);
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const auto it = m_focusWatched.constFind(watched);
+        if (it != m_focusWatched.constEnd())
+            notify(event->type() == QEvent::FocusIn ? Notify::SetFocus : Notify::KillFocus, it.value());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dialog::addNotificationHandler(Notify code, int id, std::function<void()> handler)
+{
+    m_dynamicRows.push_back({code, id, std::move(handler)});
+}
+
+void Dialog::notify(Notify code, int id)
+{
+    if (const MessageMap* map = GetMessageMap()) {
+        if (const MessageEntry* entry = map->findNotification(code, id)) {
+            entry->handler(*this);
+            return;
+        }
+    }
+    for (const DynamicRow& row : m_dynamicRows) {
+        if (row.code == code && row.id == id) {
+            row.handler();
+            return;
+        }
+    }
+    // A button click is also its id's command, as on the device.
+    if (code == Notify::Clicked && qobject_cast<QPushButton*>(item(id)))
+        sendCommand(id);
+}
+
+bool Dialog::sendCommand(int command)
+{
+    if (const MessageMap* map = GetMessageMap()) {
+        if (const MessageEntry* entry = map->findCommand(command)) {
+            entry->handler(*this);
+            return true;
+        }
+    }
+    if (command == kResultOk) {
+        OnOK();
+        return true;
+    }
+    if (command == kResultCancel) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool Dialog::pickListEntry(int id, int index)
+{
+    if (auto* combo = item<QComboBox>(id)) {
+        if (index < 0 || index >= combo->count())
+            return false;
+        combo->setCurrentIndex(index);
+        notify(Notify::SelChange, id);
+        return true;
+    }
+    if (auto* list = item<QListWidget>(id)) {
+        if (index < 0 || index >= list->count())
+            return false;
+        list->setCurrentRow(index); // the list reports the change itself
+        return true;
+    }
+    return false;
+}
+
+QWidget* Dialog::item(int id) const
+{
+    return m_items.value(id, nullptr);
+}
+
+QString Dialog::itemText(int id) const
+{
+    for (const Control& control : m_controls)
+        if (control.tpl->id == id && control.tpl->isLabel())
+            return control.text;
+    QWidget* w = item(id);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* picker = qobject_cast<QDateTimeEdit*>(w))
+        return picker->text();
+    return QString();
+}
+
+void Dialog::setItemText(int id, const QString& text)
+{
+    for (Control& control : m_controls) {
+        if (control.tpl->id == id && control.tpl->isLabel()) {
+            control.text = text;
+            m_client->update(control.rect.adjusted(-2, -2, 2, 2));
+            return;
+        }
+    }
+    QWidget* w = item(id);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setEditText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+}
+
+void Dialog::setCommandBar(CommandBar* bar)
+{
+    delete m_commandBar;
+    m_commandBar = bar;
+    if (bar) {
+        bar->setParent(this);
+        connect(bar, &CommandBar::commandChosen, this, [this](int command) { sendCommand(command); });
+        bar->show();
+    }
+    resize(width(), m_client->height() + (bar ? CommandBar::kHeight : 0));
+    layoutChildren();
+}
+
+void Dialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layoutChildren();
+}
+
+void Dialog::layoutChildren()
+{
+    const int barHeight = m_commandBar ? CommandBar::kHeight : 0;
+    m_client->setGeometry(0, 0, width(), std::max(0, height() - barHeight));
+    if (m_commandBar)
+        m_commandBar->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+int Dialog::DoModal()
+{
+    create();
+    m_ended = false;
+    if (const ModalRunner& runner = currentRunner())
+        return runner(*this);
+    return exec();
+}
+
+void Dialog::EndDialog(int result)
+{
+    m_ended = true;
+    done(result);
+}
+
+void Dialog::PostCloseRequest()
+{
+    QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+}
+
+bool Dialog::OnInitDialog()
+{
+    return true;
+}
+
+void Dialog::OnOK()
+{
+    EndDialog(kResultOk);
+}
+
+void Dialog::OnCancel()
+{
+    EndDialog(kResultCancel);
+}
+
+void Dialog::OnSize(int, int) {}
+
+void Dialog::OnPaint(QPainter&) {}
+
+void Dialog::accept()
+{
+    OnOK();
+}
+
+void Dialog::reject()
+{
+    OnCancel();
+}
+
+ModalRunner setModalRunner(ModalRunner runner)
+{
+    ModalRunner previous = std::move(currentRunner());
+    currentRunner() = std::move(runner);
+    return previous;
+}
+
+ScopedModalRunner::ScopedModalRunner(ModalRunner runner)
+    : m_previous(setModalRunner(std::move(runner)))
+{
+}
+
+ScopedModalRunner::~ScopedModalRunner()
+{
+    setModalRunner(std::move(m_previous));
+}
+
+int runSteps(Dialog& dialog, const std::function<void(Dialog&)>& steps, bool show)
+{
+    if (show)
+        dialog.show();
+    if (steps)
+        steps(dialog);
+    QCoreApplication::sendPostedEvents(&dialog);
+    if (!dialog.hasEnded())
+        dialog.EndDialog(Dialog::kResultCancel);
+    return dialog.result();
+}
+
+} // namespace platform
