@@ -1,6 +1,5 @@
 #include "tests/common/TestSupport.h"
 
-#include <QDir>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* os)
@@ -26,13 +25,13 @@ QByteArray hex(const char* text)
 QString buildDir()
 {
     const QByteArray dir = qgetenv("QUORVANE_BUILD_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+    return dir.isEmpty() ? QStringLiteral(QUORVANE_BUILD_DIR_DEFAULT) : QString::fromLocal8Bit(dir);
 }
 
 QString sourceDir()
 {
     const QByteArray dir = qgetenv("QUORVANE_SOURCE_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+    return dir.isEmpty() ? QStringLiteral(QUORVANE_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(dir);
 }
 
 } // namespace testsupport

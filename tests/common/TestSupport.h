@@ -16,7 +16,7 @@ namespace testsupport {
 // Bytes from a hex text such as "FF FE FF 00" (blanks ignored).
 QByteArray hex(const char* text);
 
-// The folder of the build tree (set by CTest; falls back to the working directory).
+// The build and source trees: from the environment when set, else the trees this test was built in.
 QString buildDir();
 QString sourceDir();
 
