@@ -1,0 +1,11 @@
+// The dialog templates, kept in one table per group of dialogs; Resources.cpp looks them up.
+#pragma once
+
+#include "platform/ui/DialogTemplate.h"
+
+#include <vector>
+
+// Body size forms: 102, 210, 216.
+const std::vector<platform::DialogTemplate>& BodySizeDialogs();
+// The program's own dialogs: skins 227, 230, 231, properties 224, page viewer 233.
+const std::vector<platform::DialogTemplate>& ProgramDialogs();
