@@ -1,0 +1,66 @@
+// Resource-only modules (skin files): numbered bitmaps read from a PE/COFF image.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <map>
+
+namespace platform {
+
+// One bitmap resource as its header describes it.
+struct BitmapResourceInfo {
+    quint16 id = 0;
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+};
+
+// A module in the handheld's executable format (PE32 or PE32+, any machine type) from which bitmaps
+// (resource type 2) are taken by number. The headers are walked once on construction: DOS header,
+// PE signature, COFF header, optional header, resource data directory mapped through the section
+// table, then type -> name -> language. Only numbered bitmaps count; of several languages the first
+// listed is used. Every offset, size and count is checked against the file, so a damaged module just
+// has fewer (or no) bitmaps.
+class ResourceModule {
+public:
+    ResourceModule() = default;
+    explicit ResourceModule(QByteArray fileBytes);
+
+    // Reads a host file (at most MaxFileSize bytes); an unreadable file gives an invalid module.
+    static ResourceModule fromFile(const QString& hostPath);
+
+    // The module named by a skin reference (a device path, or a bare name in the program folder, see
+    // DeviceFs), loaded once and kept for the whole run: loading the same file again reuses it.
+    // Returns nullptr when the file is missing, unreadable or not a module.
+    static const ResourceModule* load(const QString& skinReference);
+    // Bitmap `id` of the module named by `skinReference`; a null image on any failure.
+    static QImage loadBitmap(const QString& skinReference, int id);
+
+    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+    // True when the headers describe a PE image (it may still hold no bitmaps).
+    bool isValid() const { return m_valid; }
+    // The bitmap as Format_RGB32 (or ARGB32 when it has alpha); null when there is none by that number
+    // or its pixels are unusable.
+    QImage bitmap(int id) const;
+    // The numbered bitmaps with a readable header, by ascending number.
+    QList<BitmapResourceInfo> bitmaps() const;
+
+private:
+    struct Span {
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    QByteArrayView bytesOf(const Span& span) const;
+    void parse();
+
+    QByteArray m_bytes;
+    std::map<quint16, Span> m_bitmaps; // number -> DIB bytes within m_bytes
+    bool m_valid = false;
+};
+
+} // namespace platform
