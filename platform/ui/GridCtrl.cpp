@@ -259,6 +259,15 @@ bool CGridCtrl::IsCellFixed(int row, int column) const
     return cell && cell->IsFixed();
 }
 
+void CGridCtrl::AutoSizeColumn(int column)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    resizeColumnToContents(column);
+    // Room for the header cell's frame around the text.
+    setColumnWidth(column, columnWidth(column) + 8);
+}
+
 void CGridCtrl::ExpandColumnsToFit()
 {
     const int movable = columnCount() - m_fixedColumns;

@@ -42,6 +42,8 @@ public:
     bool IsCellEditable(int row, int column) const;
     bool IsCellFixed(int row, int column) const;
 
+    // Makes a column as wide as its widest text.
+    void AutoSizeColumn(int column);
     // Widens the non-fixed columns evenly so that all columns fill the visible width; never narrows.
     void ExpandColumnsToFit();
 

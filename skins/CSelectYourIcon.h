@@ -1,0 +1,49 @@
+// Page "Icon" of the properties sheet (dialog 230): the entry's picture in the calculator list.
+#pragma once
+
+#include "platform/ui/ImageList.h"
+#include "platform/ui/PropertySheet.h"
+
+#include <QPoint>
+
+namespace platform {
+class ListControl;
+}
+
+class CSelectYourIcon : public platform::PropertyPage {
+    Q_OBJECT
+public:
+    static constexpr int kDialogId = 230;
+    static constexpr int kIconList = 1151;
+    static constexpr int kUsingText = 1163;
+    static constexpr int kSelectButton = 1152;
+    // The page offers the first eight pictures of the icon skin.
+    static constexpr int kOfferedIcons = 8;
+
+    CSelectYourIcon();
+
+    // A copy of the list's large image list; the opener keeps its own.
+    void SetImageList(const platform::ImageList& images) { m_images = images; }
+    void SetChosenIndex(int index) { m_chosenIndex = index; }
+    int GetChosenIndex() const { return m_chosenIndex; }
+
+    platform::ListControl* iconList() const { return m_list; }
+    QPoint previewPoint() const { return m_previewPoint; }
+
+    const platform::MessageMap* GetMessageMap() const override;
+
+protected:
+    bool OnInitDialog() override;
+    void OnSize(int cx, int cy) override;
+    void OnPaint(QPainter& painter) override;
+
+private:
+    void OnSelect();
+    QRect usingTextRect() const;
+    void placePreview();
+
+    platform::ImageList m_images;
+    int m_chosenIndex = 0;
+    QPoint m_previewPoint;
+    platform::ListControl* m_list = nullptr; // owned by the page once bound
+};
