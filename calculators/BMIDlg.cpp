@@ -1,0 +1,63 @@
+#include "calculators/BMIDlg.h"
+
+#include "quantities/NumberText.h"
+
+std::optional<QString> BodyMassIndex(const QString& weightText, int weightUnit, const QString& heightText,
+                                     int heightUnit)
+{
+    WeightResult weight;
+    HeightResult height;
+    weight.SetValue(weightUnit, TextToFloat(weightText));
+    height.SetValue(heightUnit, TextToFloat(heightText));
+    const float kg = weight.GetValue(0);
+    const float cm = height.GetValue(0);
+    if (kg == 0.0f || cm == 0.0f)
+        return std::nullopt;
+    const float m = cm * 0.01f;
+    const float s = m * m;
+    return FormatResult(kg / s, ResultFormat::Fixed1);
+}
+
+namespace {
+constexpr int kWeight = 1010;
+constexpr int kHeight = 1012;
+constexpr int kResult = 1110;
+} // namespace
+
+const platform::RuntimeClass BMIDlg::classBMIDlg{"BMIDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+BMIDlg::BMIDlg(QWidget* parent)
+    : CalculatorForm(102, parent)
+{
+    declare({
+        .numberPad = 1021,
+        .padTargets = {kWeight, kHeight},
+        .unitLists = {{1011, weight}, {1013, height}},
+        .savedSlots = {weight, height},
+    });
+}
+
+const platform::RuntimeClass* BMIDlg::GetRuntimeClass() const
+{
+    return &classBMIDlg;
+}
+
+const platform::MessageMap* BMIDlg::GetMessageMap() const
+{
+    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
+                                          {
+                                              platform::onCommand(cmd::Calculate, &BMIDlg::OnCalculate),
+                                              platform::onCommand(cmd::Reset, &BMIDlg::OnReset),
+                                          });
+    return &map;
+}
+
+void BMIDlg::OnCalculate()
+{
+    showResult(kResult, BodyMassIndex(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight), height.selectedUnit));
+}
+
+void BMIDlg::OnReset()
+{
+    clearFields({kWeight, kHeight}); // the result stays
+}

@@ -1,0 +1,183 @@
+// forms/: the calculator dialog frame and the number pad. Everything the 23 calculator forms share
+// lives here: what the opener hands in and reads back, the menu bar, unit lists, the number pad's
+// binding and placement, painting of the background and the labels, Exit and Interpretation...
+//
+// How a calculator form is written
+// --------------------------------
+// A form derives from CalculatorForm and says, as data, what differs between forms; the frame does
+// the rest. The worked example is the body mass index form (calculators/BMIDlg.*):
+//
+//     class BMIDlg : public CalculatorForm {
+//     public:
+//         explicit BMIDlg(QWidget* parent = nullptr);
+//         const platform::RuntimeClass* GetRuntimeClass() const override;
+//         static const platform::RuntimeClass classBMIDlg;
+//
+//         WeightResult weight; // the records behind the unit lists
+//         HeightResult height;
+//
+//     protected:
+//         const platform::MessageMap* GetMessageMap() const override;
+//
+//     private:
+//         void OnCalculate();
+//         void OnReset();
+//     };
+//
+//     BMIDlg::BMIDlg(QWidget* parent)
+//         : CalculatorForm(102, parent)                     // dialog template 102
+//     {
+//         declare({
+//             .numberPad = 1021,                            // the pad's control id
+//             .padTargets = {1010, 1012},                   // boxes that bind the pad on focus
+//             .unitLists = {{1011, weight}, {1013, height}},// in fill order, each with its record
+//             .savedSlots = {weight, height},               // slot 0, slot 1: the member behind each
+//         });
+//     }
+//
+//     const platform::MessageMap* BMIDlg::GetMessageMap() const
+//     {
+//         static const platform::MessageMap map(CalculatorForm::GetMessageMap(), {
+//             platform::onCommand(cmd::Calculate, &BMIDlg::OnCalculate),
+//             platform::onCommand(cmd::Reset, &BMIDlg::OnReset),
+//         });
+//         return &map;
+//     }
+//
+//     void BMIDlg::OnCalculate()
+//     {
+//         // Read texts, call the pure computation, show what it returns (nothing keeps the old text).
+//         showResult(1110, BodyMassIndex(fieldText(1010), weight.selectedUnit, fieldText(1012),
+//                                        height.selectedUnit));
+//     }
+//
+//     void BMIDlg::OnReset() { clearFields({1010, 1012}); }
+//
+// Rules of the pattern:
+// - Records are plain members; a unit list names its record, a saved slot names its member: a record
+//   (its selectedUnit, valid for the record's units) or any int32 selection with its number of choices,
+//   `{equationIndex, 3}`. Slots are numbered in declaration order.
+// - The computation is a free function next to the form (same source pair), taking texts and indices
+//   and returning the text or nothing; it never sees a widget.
+// - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
+//   has filled the unit lists; their handlers go in the message map with platform::onNotify.
+// - Picking a unit only stores its index; nothing is recomputed until Calculate.
+// - Add the form to calculators/FormRegistry.cpp under its catalogue id.
+#pragma once
+
+#include "forms/CNumberPad.h"
+#include "forms/FormPainting.h"
+#include "platform/ui/Dialog.h"
+#include "quantities/Result.h"
+#include "resources/Resources.h"
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class CalculatorForm : public platform::Dialog {
+    Q_OBJECT
+public:
+    static constexpr int kSavedChoiceCount = 10;
+    using SavedChoices = std::array<std::int32_t, kSavedChoiceCount>;
+
+    // Set by the opener before the form runs.
+    BackgroundImage backgroundImage;
+    QString interpretationPath;
+    bool numberPadEnabled = true;
+
+    void LoadBackground(int bitmapId, const QString& skinPath);
+
+    // The opener's side of the saved choices. Handing in sets the member behind each used slot; a
+    // value outside the member's range (a corrupt or foreign data file) becomes 0.
+    int savedSlotCount() const { return int(m_declaration.savedSlots.size()); }
+    void HandInSavedChoices(const SavedChoices& saved);
+    void CopyBackSavedChoices(SavedChoices& saved) const;
+
+    CNumberPad* numberPad() const { return m_numberPad; }
+    int numberPadId() const { return m_declaration.numberPad; }
+
+    // What Interpretation... runs with the page path; the application installs the page viewer.
+    using InterpretationViewer = std::function<void(const QString& pagePath)>;
+    static InterpretationViewer setInterpretationViewer(InterpretationViewer viewer);
+
+    const platform::MessageMap* GetMessageMap() const override;
+
+protected:
+    struct UnitList {
+        UnitList(int id, Result& r)
+            : listId(id)
+            , record(&r)
+        {
+        }
+        int listId;
+        Result* record;
+    };
+
+    struct SavedSlot {
+        // The record's selected unit, one of its units.
+        SavedSlot(Result& r)
+            : member(&r.selectedUnit)
+            , record(&r)
+        {
+        }
+        // Any other selection, 0 to choices - 1.
+        SavedSlot(std::int32_t& m, int choiceCount)
+            : member(&m)
+            , choices(choiceCount)
+        {
+        }
+        int count() const { return record ? record->unitCount() : choices; }
+
+        std::int32_t* member;
+        const Result* record = nullptr;
+        int choices = 0;
+    };
+
+    struct Declaration {
+        int numberPad = 0;
+        std::vector<int> padTargets;      // edit boxes (or date pickers) that bind the pad on focus
+        std::vector<UnitList> unitLists;  // in fill order
+        std::vector<SavedSlot> savedSlots; // slot 0 first
+    };
+
+    CalculatorForm(int templateId, QWidget* parent);
+    // Called once from the form's constructor.
+    void declare(Declaration declaration);
+
+    // Form-specific set-up, after the frame has filled the unit lists.
+    virtual void OnInitForm();
+
+    // For Calculate and Reset.
+    QString fieldText(int id) const; // what the device reads of a field: its first 19 characters
+    void setFieldText(int id, const QString& text) { setItemText(id, text); }
+    // Shows a computed text; nothing leaves the field as it was.
+    void showResult(int id, const std::optional<QString>& text);
+    void clearFields(std::initializer_list<int> ids);
+    // Index of the selected entry of a combo box, -1 when none is.
+    int listSelection(int id) const;
+    void addListEntries(int id, const QStringList& entries);
+    void selectListEntry(int id, int index);
+
+    bool OnInitDialog() override;
+    void OnSize(int cx, int cy) override;
+    void OnPaint(QPainter& painter) override;
+
+    void CreateMenuBar(int menuId);
+    void PaintForm(QPainter& painter, const BackgroundImage& image);
+    void LayoutNumberPad(int cx, int cy, int padId);
+
+    void OnExit();
+    void OnInterpretation();
+
+private:
+    void fillUnitList(const UnitList& list);
+    void onUnitPicked(const UnitList& list);
+
+    Declaration m_declaration;
+    CNumberPad* m_numberPad;
+};

@@ -1,0 +1,127 @@
+#include "forms/FormPainting.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ResourceModule.h"
+#include "platform/ui/Shell.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
+{
+    image.bitmap = platform::ResourceModule::loadBitmap(skinPath, bitmapId);
+    image.width = 240;
+    image.height = 320;
+}
+
+namespace {
+
+// The label font: `height` is the cell height in pixels, as the device's fonts are asked for.
+QFont labelFont(int height)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(height);
+    const int cell = QFontMetrics(font).height();
+    if (cell > height)
+        font.setPixelSize(std::max(1, height * height / cell));
+    return font;
+}
+
+int labelFlags(platform::ControlStyles style)
+{
+    int flags = Qt::TextWordWrap | Qt::AlignTop;
+    if (style.testFlag(platform::ControlStyle::Center))
+        flags |= Qt::AlignHCenter;
+    else if (style.testFlag(platform::ControlStyle::Right))
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (!style.testFlag(platform::ControlStyle::NoPrefix))
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+void paintBackground(QPainter& painter, const QSize& client, const BackgroundImage& image)
+{
+    if (!image.bitmap.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), client), image.bitmap, QRect(0, 0, image.width, image.height));
+        painter.restore();
+        return;
+    }
+    // No picture: a quiet light gradient, so that the outlined labels still read well.
+    QLinearGradient gradient(0, 0, 0, client.height());
+    gradient.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
+    gradient.setColorAt(1, QColor(0xc9, 0xd5, 0xe3));
+    painter.fillRect(QRect(QPoint(0, 0), client), gradient);
+}
+
+} // namespace
+
+void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
+{
+    const QSize client = form.clientArea()->size();
+    paintBackground(painter, client, image);
+
+    const int size = platform::ShellFontPixels();
+    const QFont normal = labelFont(int(size * 1.2));
+    const QFont large = labelFont(int(size * 1.4));
+    painter.setFont(normal);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(Qt::black);
+
+    for (const platform::Dialog::Control& control : form.controls()) {
+        if (control.tpl->kind != platform::ControlKind::Static)
+            continue;
+        const auto* field = qobject_cast<const QLabel*>(control.widget);
+        QString text = field ? field->text() : control.text;
+        const QRect r = control.rect;
+        if (text.startsWith(QLatin1Char('-'))) {
+            // Right ends are exclusive, as on the device.
+            painter.setPen(Qt::black);
+            painter.drawLine(r.left(), r.top(), r.left() + r.width() - 1, r.top());
+            painter.drawLine(r.left(), r.top() + 2, r.left() + r.width() - 1, r.top() + 2);
+            continue;
+        }
+        const int flags = labelFlags(control.tpl->style);
+        const bool isLarge = text.startsWith(QLatin1Char('+'));
+        if (isLarge) {
+            painter.setFont(large);
+            text.remove(0, 1);
+        }
+        // Four white copies around a black one give every label a one-pixel outline.
+        painter.setPen(Qt::white);
+        for (const QPoint offset : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
+            painter.drawText(r.translated(offset), flags, text);
+        painter.setPen(Qt::black);
+        painter.drawText(r, flags, text);
+        if (isLarge)
+            painter.setFont(normal);
+    }
+}
+
+void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)
+{
+    QWidget* pad = form.item(padId);
+    if (!pad)
+        return;
+    const platform::InputPanelInfo sip = platform::InputPanel::query(QSize(cx, cy));
+    if (cx < cy) {
+        const double a = cx * 0.6;
+        const double b = cx - a;
+        const double x = b - b * 0.5;
+        pad->setGeometry(int(x), sip.panel.top + (sip.panel.bottom - sip.visibleDesktop.bottom), int(a),
+                         sip.panel.bottom - sip.panel.top);
+    } else {
+        if (sip.flags == (platform::kSipOn | platform::kSipDocked))
+            return;
+        const double c = cy * 0.6;
+        pad->setGeometry(int(cx - cx * 0.3), int(c - c * 0.5), int(cx * 0.3), int(cy * 0.4));
+    }
+    pad->update();
+}

@@ -1,0 +1,35 @@
+// What calculator forms and the background page share: the background picture with its nominal
+// size, how a form paints it with its labels, and where the number pad goes.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+namespace platform {
+class Dialog;
+}
+
+// A form's background: a picture from the background skin, always drawn as if it were 240 x 320.
+struct BackgroundImage {
+    QImage bitmap;
+    std::int32_t width = 240;
+    std::int32_t height = 320;
+};
+
+// Takes bitmap `bitmapId` of the skin file named by `skinPath` (a device path or a bare name in the
+// program folder) into `image`; the nominal size is 240 x 320 whatever the picture's own size. A
+// missing file or bitmap leaves the image without a picture. The module stays loaded.
+void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath);
+
+// Paints the form's client area: the nominal picture stretched over it, then the text of every
+// static control (labels and visible fields alike) in bold Times New Roman with a one-pixel white
+// outline. A text starting with "+" is drawn larger without the "+"; one starting with "-" is a
+// double rule along the top of its rectangle.
+void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
+
+// Places number pad `padId` for a client area of cx x cy: in portrait three fifths of the width,
+// centred, as tall as the input panel and at the panel's height; in landscape the right 30 % of the
+// width and 40 % of the height, vertically centred, unless the panel is shown and docked.
+void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId);
