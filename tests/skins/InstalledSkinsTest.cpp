@@ -86,7 +86,7 @@ TEST(ProgramBitmaps, MatchTheArtThatWasThere)
         const bool drawn = QFileInfo::exists(testsupport::sourceDir() + "/resources/pictures/" + art);
         const QImage image = ProgramBitmap(id);
         EXPECT_EQ(image.isNull(), !drawn) << id;
-        EXPECT_EQ(image.size(), drawn ? size : QSize()) << id;
+        EXPECT_EQ(image.size(), drawn ? size : QSize(0, 0)) << id;
     }
     EXPECT_TRUE(ProgramBitmap(0).isNull());
     EXPECT_TRUE(ProgramBitmap(135).isNull()); // skin pictures never come from the program itself
@@ -98,7 +98,7 @@ TEST(ProgramBitmaps, TheApplicationIconIsRenderedInEverySizeOnceDrawn)
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon(testsupport::buildDir() +
                           QStringLiteral("/resources/pictures/icons/%1x%1/quorvane.png").arg(size));
-        EXPECT_EQ(icon.size(), drawn ? QSize(size, size) : QSize()) << size;
+        EXPECT_EQ(icon.size(), drawn ? QSize(size, size) : QSize(0, 0)) << size;
     }
 }
 
