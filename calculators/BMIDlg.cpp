@@ -1,21 +1,17 @@
 #include "calculators/BMIDlg.h"
 
+#include "calculators/BodySize.h"
 #include "quantities/NumberText.h"
 
 std::optional<QString> BodyMassIndex(const QString& weightText, int weightUnit, const QString& heightText,
                                      int heightUnit)
 {
-    WeightResult weight;
-    HeightResult height;
-    weight.SetValue(weightUnit, TextToFloat(weightText));
-    height.SetValue(heightUnit, TextToFloat(heightText));
-    const float kg = weight.GetValue(0);
-    const float cm = height.GetValue(0);
-    if (kg == 0.0f || cm == 0.0f)
+    const WeightAndHeight body = ReadWeightAndHeight(weightText, weightUnit, heightText, heightUnit);
+    if (!body.bothNonZero())
         return std::nullopt;
-    const float m = cm * 0.01f;
+    const float m = body.cm * 0.01f;
     const float s = m * m;
-    return FormatResult(kg / s, ResultFormat::Fixed1);
+    return FormatResult(body.kg / s, ResultFormat::Fixed1);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "calculators/BSADlg.h"
 
+#include "calculators/BodySize.h"
 #include "quantities/NumberText.h"
 
 #include <cmath>
@@ -23,14 +24,11 @@ float powerLaw(float w, float h, double heightPower, double factor, double weigh
 std::optional<QString> BodySurfaceArea(const QString& weightText, int weightUnit, const QString& heightText,
                                        int heightUnit, int equation)
 {
-    WeightResult weight;
-    HeightResult height;
-    weight.SetValue(weightUnit, TextToFloat(weightText));
-    height.SetValue(heightUnit, TextToFloat(heightText));
-    const float w = weight.GetValue(0);
-    const float h = height.GetValue(0);
-    if (w == 0.0f || h == 0.0f)
+    const WeightAndHeight body = ReadWeightAndHeight(weightText, weightUnit, heightText, heightUnit);
+    if (!body.bothNonZero())
         return std::nullopt;
+    const float w = body.kg;
+    const float h = body.cm;
     float result = 0.0f;
     switch (static_cast<BsaEquation>(equation)) {
     case BsaEquation::Dubois: result = powerLaw(w, h, 0.725, 0.007184, 0.425); break;

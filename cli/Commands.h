@@ -5,3 +5,6 @@
 #include <QStringList>
 
 int runDataCommand(const QStringList& args);
+int runCalcCommand(const QStringList& args);
+int runBatchCommand(const QStringList& args);
+int runSkinCommand(const QStringList& args);

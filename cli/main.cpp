@@ -19,6 +19,19 @@ constexpr const char* kUsage =
     "  data dump FILE             load FILE over the defaults and print it as JSON\n"
     "  data restore JSON FILE     write the entries of a dump (JSON) to FILE\n"
     "\n"
+    "Calculator forms:\n"
+    "  calc ID [--saved S0,S1,...] [STEP ...]\n"
+    "                             open form ID as the calculator list does, run the steps, choose\n"
+    "                             Calculate (unless a step did), Exit, and print the form as JSON.\n"
+    "                             STEP: ITEM=TEXT (edit box), ITEM=#N (list entry), ITEM=on|off\n"
+    "                             (check box), ITEM=YYYY-MM-DDTHH:MM:SS (date), calculate, reset\n"
+    "  batch                      run one case per line of standard input,\n"
+    "                             {\"id\":0,\"saved\":[...],\"steps\":[...]}, printing one line each\n"
+    "\n"
+    "Skin files:\n"
+    "  skin info FILE             list the bitmaps of FILE as JSON (id, width, height, bit count)\n"
+    "  skin extract FILE ID OUT   write bitmap ID of FILE to OUT as PNG\n"
+    "\n"
     "Exit codes: 0 done, 1 the operation reported an error, 2 usage error.\n";
 
 struct Command {
@@ -28,6 +41,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"data", &runDataCommand},
+    {"calc", &runCalcCommand},
+    {"batch", &runBatchCommand},
+    {"skin", &runSkinCommand},
 };
 
 } // namespace

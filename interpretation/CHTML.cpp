@@ -1,0 +1,70 @@
+#include "interpretation/CHTML.h"
+
+#include "platform/core/DeviceFs.h"
+
+#include <QFile>
+
+namespace {
+constexpr int kViewerTemplate = 233;
+
+// The folder that holds the page's own folder: links may lead anywhere inside it.
+QString programFolderOf(const QString& pagePath)
+{
+    QString path = pagePath;
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    for (int up = 0; up < 2; ++up) {
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('\\'));
+        if (cut < 0)
+            return QString();
+        path.truncate(cut);
+    }
+    return path;
+}
+} // namespace
+
+const platform::RuntimeClass CHTML::classCHTML{"CHTML", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const platform::RuntimeClassRegistration registerCHTML(&CHTML::classCHTML);
+}
+
+CHTML::CHTML(QWidget* parent)
+    : CHtmlViewDlg(kViewerTemplate, parent)
+{
+}
+
+const platform::RuntimeClass* CHTML::GetRuntimeClass() const
+{
+    return &classCHTML;
+}
+
+void CHTML::SetPagePath(const QString& path)
+{
+    pagePath = path;
+}
+
+bool CHTML::OnInitDialog()
+{
+    CHtmlViewDlg::OnInitDialog();
+    // Device paths only: whatever cannot be resolved inside the device's folders does not open.
+    QFile file(platform::DeviceFs::resolveForReading(pagePath));
+    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+        rawBuffer = file.readAll();
+        pageText = platform::HtmlControl::decodePage(rawBuffer);
+    } else {
+        pageText = QStringLiteral("Unable to read file");
+    }
+    htmlControl->clearSource();
+    htmlControl->setPageLocation(pagePath);
+    htmlControl->setNavigationRoot(programFolderOf(pagePath));
+    htmlControl->addText(pageText);
+    htmlControl->endOfSource();
+    return true;
+}
+
+void CHTML::View(const QString& pagePath)
+{
+    CHTML viewer(nullptr);
+    viewer.SetPagePath(pagePath);
+    viewer.DoModal();
+}
