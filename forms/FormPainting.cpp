@@ -18,22 +18,24 @@ void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPat
 
 namespace {
 
-// The label font: `height` is the cell height in pixels, as the device's fonts are asked for.
-QFont labelFont(int height)
+// The label font. The device asks for fonts by cell height (ascent plus descent); Qt sizes them by
+// the em, so the height is converted with the face's own proportions.
+QFont labelFont(int cellHeight)
 {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setWeight(QFont::Bold);
-    font.setPixelSize(height);
-    const int cell = QFontMetrics(font).height();
-    if (cell > height)
-        font.setPixelSize(std::max(1, height * height / cell));
+    font.setPixelSize(100);
+    const QFontMetricsF metrics(font);
+    const qreal cellPerEm = (metrics.ascent() + metrics.descent()) / 100.0;
+    font.setPixelSize(std::max(1, int(cellHeight / (cellPerEm > 0 ? cellPerEm : 1.0))));
     return font;
 }
 
 int labelFlags(platform::ControlStyles style)
 {
-    int flags = Qt::TextWordWrap | Qt::AlignTop;
+    // Not clipped to the rectangle: descenders and a colon a pixel too wide stay visible.
+    int flags = Qt::TextWordWrap | Qt::AlignTop | Qt::TextDontClip;
     if (style.testFlag(platform::ControlStyle::Center))
         flags |= Qt::AlignHCenter;
     else if (style.testFlag(platform::ControlStyle::Right))

@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionComplex>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -57,6 +60,46 @@ ModalRunner& currentRunner()
 
 // The closed height of a combo box; its template height is that of the dropped list.
 constexpr int kComboUnits = 12;
+
+// Device combo boxes are narrow (a unit list is 40 pixels wide): a slim arrow leaves room for the text.
+class CompactComboStyle : public QProxyStyle {
+public:
+    static constexpr int kArrowWidth = 11;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        if (control == CC_ComboBox) {
+            const QRect r = option->rect;
+            if (sub == SC_ComboBoxArrow)
+                return QRect(r.right() - kArrowWidth + 1, r.top() + 1, kArrowWidth - 1, r.height() - 2);
+            if (sub == SC_ComboBoxEditField)
+                return QRect(r.left() + 1, r.top() + 2, r.width() - kArrowWidth - 1, r.height() - 4);
+        }
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+
+    static QStyle* instance()
+    {
+        static QPointer<CompactComboStyle> style;
+        if (!style) {
+            style = new CompactComboStyle;
+            style->setParent(QCoreApplication::instance()); // goes with the application
+        }
+        return style;
+    }
+};
+
+// The device's dialog font, "MS Shell Dlg", is a narrow sans face; these stand in for it.
+QFont dialogFont(const DialogTemplate& t)
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QApplication::font().family()});
+    // Points at the device's 96 dots per inch.
+    font.setPixelSize(std::max(1, (t.fontPointSize * 96 + 36) / 72));
+    return font;
+}
 
 QString kindName(ControlKind kind)
 {
@@ -129,11 +172,9 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     setWindowTitle(m_template.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setObjectName(QStringLiteral("dialog_%1").arg(m_template.id));
-    // The template's font, at the device's 96 dots per inch; the face is the desktop's own.
-    QFont font = QApplication::font();
-    font.setPixelSize(std::max(1, (m_template.fontPointSize * 96 + 36) / 72));
-    m_client->setFont(font);
+    m_client->setFont(dialogFont(m_template));
     resize(kClientWidth, kClientHeight);
+    layoutChildren();
 }
 
 Dialog::~Dialog() = default;
@@ -191,9 +232,17 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         combo->setEditable(editable);
         // Typing into the text part is only text: it never adds, picks or completes an entry.
         combo->setInsertPolicy(QComboBox::NoInsert);
-        if (editable)
+        if (editable) {
             combo->setCompleter(nullptr);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+            // A text too long for the narrow field shows its beginning, not its end.
+            QLineEdit* text = combo->lineEdit();
+            text->setTextMargins(-1, 0, -1, 0);
+            QObject::connect(text, &QLineEdit::textChanged, text, [text] {
+                if (!text->hasFocus())
+                    text->setCursorPosition(0);
+            });
+        }
+        combo->setStyle(CompactComboStyle::instance());
         return combo;
     }
     case ControlKind::CheckBox: return new QCheckBox(c.text, parent);
@@ -479,6 +528,7 @@ void Dialog::setItemText(int id, const QString& text)
 
 void Dialog::setCommandBar(CommandBar* bar)
 {
+    const int clientHeight = height() - (m_commandBar ? CommandBar::kHeight : 0);
     delete m_commandBar;
     m_commandBar = bar;
     if (bar) {
@@ -486,7 +536,7 @@ void Dialog::setCommandBar(CommandBar* bar)
         connect(bar, &CommandBar::commandChosen, this, [this](int command) { sendCommand(command); });
         bar->show();
     }
-    resize(width(), m_client->height() + (bar ? CommandBar::kHeight : 0));
+    resize(width(), clientHeight + (bar ? CommandBar::kHeight : 0));
     layoutChildren();
 }
 
