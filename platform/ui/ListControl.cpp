@@ -1,11 +1,15 @@
 #include "platform/ui/ListControl.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedLayout>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <algorithm>
@@ -54,10 +58,17 @@ public:
             return picture;
         }
         case Qt::TextAlignmentRole:
-            // Icon views centre their labels themselves.
-            if (m_largeIcons || index.column() >= int(m_columns.size()))
+            // Labels hang under their icons, so that one-line and two-line labels start level.
+            if (m_largeIcons)
+                return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+            if (index.column() >= int(m_columns.size()))
                 return {};
             return QVariant::fromValue(m_columns[std::size_t(index.column())].alignment | Qt::AlignVCenter);
+        case Qt::SizeHintRole:
+            // Every large-icon item fills its grid cell, so icons line up whatever their labels.
+            if (m_largeIcons && m_largeCell.isValid())
+                return m_largeCell;
+            return {};
         default:
             return {};
         }
@@ -151,7 +162,8 @@ public:
     void refreshPictures()
     {
         if (!m_items.empty())
-            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole, Qt::TextAlignmentRole});
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0),
+                             {Qt::DecorationRole, Qt::TextAlignmentRole, Qt::SizeHintRole});
     }
 
     std::vector<Item> m_items;
@@ -160,9 +172,14 @@ public:
     ImageList m_large;
     ImageList m_small;
     bool m_largeIcons = true;
+    QSize m_largeCell;
 };
 
 namespace {
+
+// Large icons: cells at least this wide share the width evenly; labels get two lines.
+constexpr int kMinimumIconCellWidth = 70;
+constexpr int kIconCellHeight = 90;
 
 // Both views report taps after they have handled the press and release themselves, so a handler
 // that opens a modal window sees the selection the tap made.
@@ -204,6 +221,75 @@ protected:
     }
 };
 
+// Large-icon labels take at most two lines under the icon, the second cut with an ellipsis, as the
+// device's list shows them.
+class IconLabelDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool twoLines = true;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!twoLines) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // icon and its highlight
+
+        const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
+        const QFontMetrics metrics(opt.font);
+        const int width = std::max(8, opt.rect.width() - 6);
+        const QStringList lines = labelLines(text, opt.font, width);
+        if (lines.isEmpty())
+            return;
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QRect label(opt.rect.center().x() - widest / 2 - 2, icon.bottom() + 3, widest + 4,
+                          int(lines.size()) * metrics.height() + 2);
+        painter->save();
+        const bool selected = opt.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group = opt.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                     : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(label, opt.palette.brush(group, QPalette::Highlight));
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(opt.font);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter->drawText(QRect(opt.rect.left(), label.top() + 1 + int(i) * metrics.height(), opt.rect.width(),
+                                    metrics.height()),
+                              Qt::AlignHCenter | Qt::AlignTop, lines[i]);
+        painter->restore();
+    }
+
+private:
+    static QStringList labelLines(const QString& text, const QFont& font, int width)
+    {
+        const QFontMetrics metrics(font);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        if (first.isValid())
+            first.setLineWidth(width);
+        layout.endLayout();
+        if (!first.isValid())
+            return {};
+        const QString head = text.left(first.textLength()).trimmed();
+        const QString rest = text.mid(first.textLength()).trimmed();
+        QStringList lines{metrics.elidedText(head, Qt::ElideRight, width)};
+        if (!rest.isEmpty())
+            lines << metrics.elidedText(rest, Qt::ElideRight, width);
+        return lines;
+    }
+};
+
 using TapListView = ReportingView<QListView>;
 using TapTreeView = ReportingView<QTreeView>;
 
@@ -234,6 +320,9 @@ ListControl::ListControl(QWidget* parent)
     connect(m_reportView->header(), &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
 
     m_listView->setModel(m_model);
+    m_iconLabels = new IconLabelDelegate(m_listView);
+    m_listView->setItemDelegate(m_iconLabels);
+    m_listView->viewport()->installEventFilter(this);
     // One selection for every style, so switching styles keeps it.
     QItemSelectionModel* ownSelection = m_listView->selectionModel();
     m_listView->setSelectionModel(m_reportView->selectionModel());
@@ -248,7 +337,7 @@ ListControl::ListControl(QWidget* parent)
     }
 
     const auto tap = [this](QAbstractItemView* view) {
-        return [this, view](const QPoint& viewportPoint) { emit tapped(mapFrom(view->viewport(), viewportPoint)); };
+        return [this, view](const QPoint& viewportPoint) { emit tapped(view->viewport()->mapTo(this, viewportPoint)); };
     };
     listView->onTap = tap(m_listView);
     reportView->onTap = tap(m_reportView);
@@ -296,7 +385,7 @@ void ListControl::arrangeListView()
     case ListViewStyle::LargeIcon:
         m_listView->setViewMode(QListView::IconMode);
         m_listView->setIconSize(QSize(48, 48));
-        m_listView->setGridSize(QSize(76, 92));
+        fitIconGrid();
         m_listView->setSpacing(0);
         m_listView->setWordWrap(true);
         m_listView->setFlow(QListView::LeftToRight);
@@ -324,8 +413,29 @@ void ListControl::arrangeListView()
     // Re-arranges the icons whenever the control changes size.
     m_listView->setResizeMode(QListView::Adjust);
     m_listView->setUniformItemSizes(m_style != ListViewStyle::LargeIcon);
+    static_cast<IconLabelDelegate*>(m_iconLabels)->twoLines = m_style == ListViewStyle::LargeIcon;
     m_listView->setTextElideMode(Qt::ElideRight);
     m_listView->doItemsLayout();
+}
+
+void ListControl::fitIconGrid()
+{
+    const int width = m_listView->viewport()->width();
+    const int columns = std::max(1, width / kMinimumIconCellWidth);
+    const QSize cell(std::max(kMinimumIconCellWidth, width / columns), kIconCellHeight);
+    if (m_listView->gridSize() == cell)
+        return;
+    m_model->m_largeCell = cell - QSize(4, 4);
+    m_listView->setGridSize(cell);
+    m_model->refreshPictures();
+}
+
+bool ListControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // The icons are re-arranged to the new width; the cells widen or narrow with it.
+    if (watched == m_listView->viewport() && event->type() == QEvent::Resize && m_style == ListViewStyle::LargeIcon)
+        fitIconGrid();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ListControl::setImageLists(const ImageList& large, const ImageList& small)
@@ -427,7 +537,7 @@ QRect ListControl::itemRect(int row) const
     const QRect r = view->visualRect(m_model->index(row, 0));
     if (r.isEmpty())
         return {};
-    return QRect(mapFrom(view->viewport(), r.topLeft()), r.size());
+    return QRect(view->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
 int ListControl::selectionMark() const

@@ -15,6 +15,7 @@
 class QAbstractItemView;
 class QListView;
 class QStackedLayout;
+class QStyledItemDelegate;
 class QTreeView;
 
 namespace platform {
@@ -89,14 +90,19 @@ signals:
     void contextMenuRequested(const QPoint& globalPoint);
     void columnClicked(int column);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void arrangeListView();
+    void fitIconGrid();
     void trackSelectionMark();
 
     ListModel* m_model = nullptr;
     QListView* m_listView = nullptr;
     QTreeView* m_reportView = nullptr;
     QStackedLayout* m_stack = nullptr;
+    QStyledItemDelegate* m_iconLabels = nullptr;
     ListViewStyle m_style = ListViewStyle::LargeIcon;
     QPersistentModelIndex m_selectionMark;
 };

@@ -1,0 +1,37 @@
+// The main window: the calculator list above the menu bar of menu 128.
+#pragma once
+
+#include <QMainWindow>
+
+class CQuorvaneDoc;
+class CQuorvaneView;
+
+namespace platform {
+class CommandBar;
+}
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // The device's client area (above the menu bar).
+    static constexpr int kClientWidth = 240;
+    static constexpr int kClientHeight = 268;
+
+    explicit CMainFrame(CQuorvaneDoc& document, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Makes the view (which reads the settings) and the menu bar; false when the bar cannot be made.
+    bool Create();
+
+    CQuorvaneView* view() const { return m_view; }
+    platform::CommandBar* commandBar() const { return m_commandBar; }
+
+    // Routes a menu command to the view, then brings the check marks up to date.
+    void OnCommand(int command);
+    void UpdateCheckMarks();
+
+private:
+    CQuorvaneDoc& m_document;
+    CQuorvaneView* m_view = nullptr;
+    platform::CommandBar* m_commandBar = nullptr;
+};

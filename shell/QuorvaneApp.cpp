@@ -1,0 +1,67 @@
+#include "shell/QuorvaneApp.h"
+
+#include "forms/CalculatorForm.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/ui/SingleInstance.h"
+#include "resources/Resources.h"
+#include "shell/MainFrm.h"
+#include "interpretation/CHTML.h"
+#include "shell/QuorvaneDoc.h"
+#include "shell/QuorvaneView.h"
+#include "shell/Settings.h"
+
+CQuorvaneApp::CQuorvaneApp()
+    : CQuorvaneApp(Options{})
+{
+}
+
+CQuorvaneApp::CQuorvaneApp(Options options)
+    : m_options(options)
+{
+}
+
+CQuorvaneApp::~CQuorvaneApp()
+{
+    // The window goes before the document it shows.
+    m_frame.reset();
+    m_document.reset();
+}
+
+CQuorvaneView* CQuorvaneApp::view() const
+{
+    return m_frame ? m_frame->view() : nullptr;
+}
+
+bool CQuorvaneApp::InitInstance()
+{
+    if (m_options.singleInstance) {
+        m_instance = std::make_unique<platform::SingleInstance>();
+        if (m_instance->start() == platform::SingleInstance::Outcome::RaisedOther) {
+            m_raisedOther = true;
+            return false;
+        }
+    }
+
+    const QString title = LoadResourceString(res::AppTitleString);
+    platform::SettingsStore::setVendor(settings::vendor());
+    platform::SettingsStore::setApplicationName(title.isEmpty() ? QStringLiteral("Quorvane") : title);
+
+    // Forms show their pages with the same viewer as the list.
+    CalculatorForm::setInterpretationViewer(&CHTML::View);
+
+    // The document template's order: document, frame with its view, menu bar, defaults, first update.
+    m_document = std::make_unique<CQuorvaneDoc>();
+    m_frame = std::make_unique<CMainFrame>(*m_document);
+    if (!m_frame->Create())
+        return false;
+    if (!m_document->OnNewDocument())
+        return false;
+    m_frame->view()->OnInitialUpdate();
+    m_frame->UpdateCheckMarks();
+
+    if (m_instance)
+        m_instance->setWindow(m_frame.get());
+    if (m_options.showWindow)
+        m_frame->show();
+    return true;
+}

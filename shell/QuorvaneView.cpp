@@ -1,0 +1,336 @@
+#include "shell/QuorvaneView.h"
+
+#include "calculators/FormRegistry.h"
+#include "platform/core/DeviceFs.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/ResourceModule.h"
+#include "properties/CPropertiesOfDlg.h"
+#include "resources/Resources.h"
+#include "shell/InterpretationPath.h"
+#include "interpretation/CHTML.h"
+#include "shell/QuorvaneDoc.h"
+#include "shell/Settings.h"
+#include "skins/CSkinsSelection.h"
+
+#include <QFileInfo>
+
+using platform::ListViewStyle;
+using platform::SettingsStore;
+
+namespace {
+
+constexpr int kLargeIconStrip = 135;
+constexpr int kSmallIconStrip = 137;
+constexpr int kLargeIconWidth = 48;
+constexpr int kSmallIconWidth = 16;
+constexpr int kImageListGrowth = 10;
+
+const QString& entryText(const dlgPref& entry, int column)
+{
+    static const QString none;
+    switch (column) {
+    case 0: return entry.name;
+    case 1: return entry.system;
+    case 2: return entry.comment;
+    default: return none;
+    }
+}
+
+const dlgPref& entryOf(quintptr data)
+{
+    return *reinterpret_cast<const dlgPref*>(data);
+}
+
+} // namespace
+
+CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
+    : platform::ListControl(parent)
+    , m_document(document)
+{
+    setObjectName(QStringLiteral("calculatorList"));
+    setAccessibleName(tr("Calculators"));
+
+    const QString section = settings::section();
+    // A style code the list does not have is a damaged setting: the default serves instead.
+    m_viewStyle = SettingsStore::readInt(section, settings::viewStyleKey(), settings::kDefaultViewStyle, 0, 3);
+    m_favoritesOnly =
+        SettingsStore::readInt(section, settings::displayFavoriteKey(), settings::kDefaultDisplayFavorite) != 0;
+    m_numberPadEnabled =
+        SettingsStore::readInt(section, settings::enableNumberPadKey(), settings::kDefaultEnableNumberPad) != 0;
+    m_iconPath = SettingsStore::readString(section, settings::iconPathKey(), settings::defaultIconPath());
+    m_backgroundPath =
+        SettingsStore::readString(section, settings::backgroundPathKey(), settings::defaultBackgroundPath());
+    m_programPath = SettingsStore::readString(section, settings::programPathKey(), settings::defaultProgramPath());
+    // File names are appended to the folder directly; an installer that left off the separator
+    // still means the folder.
+    if (m_programPath.isEmpty())
+        m_programPath = settings::defaultProgramPath();
+    else if (!m_programPath.endsWith(QLatin1Char('\\')) && !m_programPath.endsWith(QLatin1Char('/')))
+        m_programPath += QLatin1Char('\\');
+    m_dataFilePath = m_programPath + settings::dataFileName();
+
+    setTextProvider([](quintptr data, int column) { return entryText(entryOf(data), column); });
+    connect(this, &ListControl::tapped, this, &CQuorvaneView::onTapped);
+    connect(this, &ListControl::returnPressed, this, &CQuorvaneView::onReturnPressed);
+    connect(this, &ListControl::contextMenuRequested, this, &CQuorvaneView::onContextMenu);
+    connect(this, &ListControl::columnClicked, this, &CQuorvaneView::SortByColumn);
+}
+
+CQuorvaneView::~CQuorvaneView() = default;
+
+void CQuorvaneView::OnInitialUpdate()
+{
+    LoadIconSkin(m_iconPath);
+    applyViewStyle();
+    const int w = width();
+    insertColumn(0, tr("Formula"), w * 3 / 4);
+    insertColumn(1, tr("System"), w / 3);
+    insertColumn(2, tr("Comment"), w / 3);
+
+    const QString dataFile = platform::DeviceFs::resolveForReading(m_dataFilePath);
+    if (!dataFile.isEmpty() && QFileInfo(dataFile).isFile())
+        m_document.OnOpenDocument(dataFile); // a failure is reported there; the defaults stand
+    else
+        m_document.OnNewDocument();
+    FillList();
+}
+
+void CQuorvaneView::applyViewStyle()
+{
+    setStyle(static_cast<ListViewStyle>(m_viewStyle));
+}
+
+void CQuorvaneView::setViewStyle(int style)
+{
+    m_viewStyle = style;
+    applyViewStyle();
+    SaveSettings();
+}
+
+bool CQuorvaneView::OnCommand(int command)
+{
+    switch (command) {
+    case cmd::LargeIcon: setViewStyle(int(ListViewStyle::LargeIcon)); return true;
+    case cmd::SmallIcon: setViewStyle(int(ListViewStyle::SmallIcon)); return true;
+    case cmd::List: setViewStyle(int(ListViewStyle::List)); return true;
+    case cmd::DetailedList: setViewStyle(int(ListViewStyle::Report)); return true;
+    case cmd::Favorites:
+        m_favoritesOnly = !m_favoritesOnly;
+        SaveSettings();
+        FillList();
+        return true;
+    case cmd::NumberPad:
+        m_numberPadEnabled = !m_numberPadEnabled;
+        SaveSettings();
+        return true;
+    case cmd::Skins: SelectSkins(); return true;
+    case cmd::Properties:
+        if (dlgPref* entry = selectionMarkEntry())
+            EditProperties(*entry);
+        return true;
+    case cmd::Interpretation:
+        if (const dlgPref* entry = selectionMarkEntry())
+            ShowInterpretation(*entry);
+        return true;
+    default: return false;
+    }
+}
+
+bool CQuorvaneView::IsCommandChecked(int command) const
+{
+    switch (command) {
+    case cmd::LargeIcon: return m_viewStyle == int(ListViewStyle::LargeIcon);
+    case cmd::SmallIcon: return m_viewStyle == int(ListViewStyle::SmallIcon);
+    case cmd::List: return m_viewStyle == int(ListViewStyle::List);
+    case cmd::DetailedList: return m_viewStyle == int(ListViewStyle::Report);
+    case cmd::Favorites: return m_favoritesOnly;
+    case cmd::NumberPad: return m_numberPadEnabled;
+    default: return false;
+    }
+}
+
+void CQuorvaneView::UpdateCommandBar(platform::CommandBar& bar) const
+{
+    for (int command : {cmd::LargeIcon, cmd::SmallIcon, cmd::List, cmd::DetailedList, cmd::Favorites, cmd::NumberPad})
+        bar.setChecked(command, IsCommandChecked(command));
+}
+
+void CQuorvaneView::FillList()
+{
+    deleteAllItems();
+    applyViewStyle();
+    // The spare slots after the calculators are never listed.
+    for (int slot = 0; slot < CQuorvaneDoc::kCalculatorCount; ++slot) {
+        dlgPref& entry = m_document.entry(slot);
+        if (m_favoritesOnly && entry.favorite != 1)
+            continue;
+        insertItem(entry.iconIndex, reinterpret_cast<quintptr>(&entry));
+    }
+    SortByColumn(0);
+}
+
+void CQuorvaneView::SortByColumn(int column)
+{
+    sortItems([column](quintptr a, quintptr b) {
+        return QString::compare(entryText(entryOf(a), column), entryText(entryOf(b), column), Qt::CaseInsensitive);
+    });
+}
+
+void CQuorvaneView::LoadIconSkin(const QString& path)
+{
+    m_largeImages = platform::ImageList();
+    m_smallImages = platform::ImageList();
+    const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
+    const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
+    if (!large.isNull())
+        m_largeImages = platform::ImageList::fromStrip(large, kLargeIconWidth, platform::ImageList::Magenta,
+                                                       kImageListGrowth);
+    if (!small.isNull())
+        m_smallImages = platform::ImageList::fromStrip(small, kSmallIconWidth, platform::ImageList::Magenta,
+                                                       kImageListGrowth);
+    setImageLists(m_largeImages, m_smallImages);
+}
+
+void CQuorvaneView::SaveSettings()
+{
+    const QString section = settings::section();
+    SettingsStore::writeInt(section, settings::displayFavoriteKey(), m_favoritesOnly ? 1 : 0);
+    SettingsStore::writeInt(section, settings::enableNumberPadKey(), m_numberPadEnabled ? 1 : 0);
+    SettingsStore::writeInt(section, settings::viewStyleKey(), m_viewStyle);
+    SettingsStore::writeString(section, settings::iconPathKey(), m_iconPath);
+    SettingsStore::writeString(section, settings::backgroundPathKey(), m_backgroundPath);
+}
+
+dlgPref* CQuorvaneView::entryAt(int row) const
+{
+    if (row < 0 || row >= itemCount())
+        return nullptr;
+    return reinterpret_cast<dlgPref*>(itemData(row));
+}
+
+dlgPref* CQuorvaneView::selectionMarkEntry() const
+{
+    return entryAt(selectionMark());
+}
+
+QString CQuorvaneView::interpretationPath(const dlgPref& entry) const
+{
+    return InterpretationPath(m_programPath, entry);
+}
+
+void CQuorvaneView::onTapped(const QPoint& point)
+{
+    if (const dlgPref* entry = entryAt(hitTest(point)))
+        OpenCalculator(entry->id);
+}
+
+void CQuorvaneView::onReturnPressed()
+{
+    if (const dlgPref* entry = selectionMarkEntry())
+        OpenCalculator(entry->id);
+}
+
+void CQuorvaneView::saveCatalogue()
+{
+    m_document.SetModifiedFlag(true);
+    // An empty host path (a program folder the device refuses) is reported as an invalid file name.
+    m_document.OnSaveDocument(platform::DeviceFs::resolveForWriting(m_dataFilePath));
+}
+
+void CQuorvaneView::onContextMenu(const QPoint& globalPoint)
+{
+    const platform::MenuTemplate* menu = FindMenuTemplate(res::EntryPopup);
+    if (!menu || menu->items.empty())
+        return;
+    const int command = platform::trackPopupMenu(menu->items.front(), globalPoint, this);
+    // The command acts on the entry under the point where the menu was asked for.
+    dlgPref* entry = entryAt(hitTest(mapFromGlobal(globalPoint)));
+    if (!entry || command == 0)
+        return;
+    switch (command) {
+    case cmd::Open: OpenCalculator(entry->id); break;
+    case cmd::PopupInterpretation: ShowInterpretation(*entry); break;
+    case cmd::PopupProperties: EditProperties(*entry); break;
+    default: break;
+    }
+}
+
+void CQuorvaneView::OpenCalculator(int id)
+{
+    const CalculatorFormEntry* row = FindCalculatorForm(id);
+    if (!row)
+        return;
+    std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id, window());
+    if (!form)
+        return; // a calculator whose form is not there opens nothing
+    dlgPref& entry = m_document.entry(id);
+
+    FormOpening opening;
+    opening.savedChoices = entry.savedChoices;
+    opening.numberPadEnabled = m_numberPadEnabled;
+    opening.backgroundId = entry.backgroundId;
+    opening.backgroundSkin = m_backgroundPath;
+    opening.interpretationPath = interpretationPath(entry);
+    PrepareCalculatorForm(*form, opening);
+
+    form->DoModal(); // however it was closed, the choices come back
+    form->CopyBackSavedChoices(entry.savedChoices);
+    form.reset();
+
+    if (row->savesCatalogue)
+        saveCatalogue();
+}
+
+void CQuorvaneView::EditProperties(dlgPref& entry)
+{
+    // The icon page works on its own copy of the pictures.
+    const platform::ImageList pictures = m_largeImages;
+
+    CPropertiesOfDlg sheet(tr("Properties"), nullptr, 0);
+    CPropertiesDlg& grid = sheet.propertiesPage();
+    grid.SetName(entry.name);
+    grid.SetType(entry.system);
+    grid.SetComment(entry.comment);
+    grid.SetFavorite(entry.favorite != 0);
+
+    sheet.iconPage().SetImageList(pictures);
+    sheet.iconPage().SetChosenIndex(entry.iconIndex);
+
+    const std::vector<int> numbers = CSelectYourBackground::defaultNumbers();
+    CSelectYourBackground& background = sheet.backgroundPage();
+    background.SetSkinPath(m_backgroundPath);
+    background.SetChosenNumber(entry.backgroundId);
+    background.SetNumbers(numbers);
+    background.SetPosition(CSelectYourBackground::positionOf(numbers, entry.backgroundId));
+
+    sheet.DoModal();
+
+    entry.name = grid.GetName();
+    entry.system = grid.GetType();
+    entry.comment = grid.GetComment();
+    entry.favorite = grid.GetFavorite() ? 1 : 0;
+    entry.iconIndex = sheet.iconPage().GetChosenIndex();
+    entry.backgroundId = background.GetChosenNumber();
+
+    FillList();
+    // Saved at once, so that edits survive closing the program before any form is opened.
+    saveCatalogue();
+}
+
+void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
+{
+    CHTML::View(interpretationPath(entry));
+}
+
+void CQuorvaneView::SelectSkins()
+{
+    CSkinsSelection dialog(window());
+    dialog.SetIconPath(m_iconPath);
+    dialog.SetBackgroundPath(m_backgroundPath);
+    dialog.DoModal(); // a choice counts however the dialog was closed
+    m_iconPath = dialog.GetIconPath();
+    m_backgroundPath = dialog.GetBackgroundPath();
+    SaveSettings();
+    LoadIconSkin(m_iconPath);
+}

@@ -1,0 +1,78 @@
+// The main window's client: the calculator list, its view settings and the commands on its entries.
+#pragma once
+
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListControl.h"
+
+#include <QString>
+
+class CQuorvaneDoc;
+class dlgPref;
+
+namespace platform {
+class CommandBar;
+}
+
+class CQuorvaneView : public platform::ListControl {
+    Q_OBJECT
+public:
+
+    // Reads every setting; the view does nothing else until OnInitialUpdate.
+    explicit CQuorvaneView(CQuorvaneDoc& document, QWidget* parent = nullptr);
+    ~CQuorvaneView() override;
+
+    // Icon skin, view style, columns, the data file (or the defaults), the list.
+    void OnInitialUpdate();
+
+    // Handles a command; false for commands that are not the view's.
+    bool OnCommand(int command);
+    // The check mark a command shows in the menu.
+    bool IsCommandChecked(int command) const;
+    // Sets the check marks of every checkable command on the bar.
+    void UpdateCommandBar(platform::CommandBar& bar) const;
+
+    void FillList();
+    void LoadIconSkin(const QString& path);
+    void SaveSettings();
+    void OpenCalculator(int id);
+    void EditProperties(dlgPref& entry);
+    void ShowInterpretation(const dlgPref& entry);
+    void SelectSkins();
+    // Sorts the items by a column's text (0 name, 1 system, 2 comment), ignoring case.
+    void SortByColumn(int column);
+
+    // The entry shown in row `row`, or null.
+    dlgPref* entryAt(int row) const;
+    dlgPref* selectionMarkEntry() const;
+
+    int viewStyle() const { return m_viewStyle; }
+    bool favoritesOnly() const { return m_favoritesOnly; }
+    bool numberPadEnabled() const { return m_numberPadEnabled; }
+    const QString& iconPath() const { return m_iconPath; }
+    const QString& backgroundPath() const { return m_backgroundPath; }
+    const QString& programPath() const { return m_programPath; }
+    // Device path of the data file: the program folder + "data.ves".
+    const QString& dataFilePath() const { return m_dataFilePath; }
+    QString interpretationPath(const dlgPref& entry) const;
+
+    CQuorvaneDoc& document() const { return m_document; }
+
+private:
+    void applyViewStyle();
+    void setViewStyle(int style);
+    void onTapped(const QPoint& point);
+    void onReturnPressed();
+    void onContextMenu(const QPoint& globalPoint);
+    void saveCatalogue();
+
+    CQuorvaneDoc& m_document;
+    int m_viewStyle = 0;
+    bool m_favoritesOnly = false;
+    bool m_numberPadEnabled = true;
+    QString m_iconPath;
+    QString m_backgroundPath;
+    QString m_programPath;
+    QString m_dataFilePath;
+    platform::ImageList m_largeImages;
+    platform::ImageList m_smallImages;
+};

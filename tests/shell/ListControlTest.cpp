@@ -1,0 +1,204 @@
+#include "platform/ui/ListControl.h"
+
+#include "tests/common/TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using platform::ImageList;
+using platform::ListControl;
+using platform::ListViewStyle;
+
+namespace {
+
+struct Row {
+    QString name;
+    QString kind;
+};
+
+// A control over a few rows of texts, with a one-colour picture per image index.
+class ListControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rows = {{QStringLiteral("beta"), QStringLiteral("2")},
+                {QStringLiteral("Alpha"), QStringLiteral("1")},
+                {QStringLiteral("gamma"), QStringLiteral("1")},
+                {QStringLiteral("alpha"), QStringLiteral("3")}};
+        list.resize(240, 268);
+        list.setTextProvider([this](quintptr data, int column) {
+            ++requests;
+            const Row& r = rows[std::size_t(data)];
+            return column == 0 ? r.name : column == 1 ? r.kind : QString();
+        });
+        list.insertColumn(0, QStringLiteral("Name"), 120);
+        list.insertColumn(1, QStringLiteral("Kind"), 60);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            list.insertItem(int(i), quintptr(i));
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    static ImageList strip(int width, int count, QRgb colour)
+    {
+        QImage image(width * count, width, QImage::Format_RGB32);
+        image.fill(colour);
+        return ImageList::fromStrip(image, width);
+    }
+
+    void sortByName()
+    {
+        list.sortItems([this](quintptr a, quintptr b) {
+            return QString::compare(rows[std::size_t(a)].name, rows[std::size_t(b)].name, Qt::CaseInsensitive);
+        });
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int r = 0; r < list.itemCount(); ++r)
+            names << list.itemText(r, 0);
+        return names;
+    }
+
+    std::vector<Row> rows;
+    int requests = 0;
+    ListControl list;
+};
+
+TEST_F(ListControlTest, EachStyleShowsItsViewAndPictureSize)
+{
+    list.setImageLists(strip(48, 4, qRgb(255, 0, 0)), strip(16, 4, qRgb(0, 0, 255)));
+    struct Case {
+        ListViewStyle style;
+        bool report;
+        int pictureWidth;
+    };
+    for (const Case& c : {Case{ListViewStyle::LargeIcon, false, 48}, Case{ListViewStyle::Report, true, 16},
+                          Case{ListViewStyle::SmallIcon, false, 16}, Case{ListViewStyle::List, false, 16}}) {
+        list.setStyle(c.style);
+        QAbstractItemView* view = list.currentView();
+        EXPECT_EQ(qobject_cast<QTreeView*>(view) != nullptr, c.report) << int(c.style);
+        EXPECT_TRUE(view->isVisible());
+        const QPixmap picture = view->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>();
+        EXPECT_EQ(picture.width(), c.pictureWidth) << int(c.style);
+    }
+    auto* icons = qobject_cast<QListView*>(list.currentView());
+    list.setStyle(ListViewStyle::LargeIcon);
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->viewMode(), QListView::IconMode);
+    list.setStyle(ListViewStyle::List);
+    EXPECT_EQ(icons->viewMode(), QListView::ListMode);
+    EXPECT_EQ(icons->flow(), QListView::TopToBottom);
+}
+
+TEST_F(ListControlTest, AnImageIndexWithoutAPictureShowsNone)
+{
+    list.setImageLists(strip(48, 2, qRgb(255, 0, 0)), strip(16, 2, qRgb(0, 0, 255)));
+    const QModelIndex third = list.currentView()->model()->index(2, 0);
+    EXPECT_FALSE(third.data(Qt::DecorationRole).isValid());
+    EXPECT_TRUE(list.currentView()->model()->index(1, 0).data(Qt::DecorationRole).isValid());
+}
+
+TEST_F(ListControlTest, TextsAreAskedForAndCutToTheBuffer)
+{
+    rows[0].name = QString(400, QLatin1Char('x'));
+    requests = 0;
+    EXPECT_EQ(list.itemText(0, 0).size(), ListControl::TextCapacity);
+    EXPECT_GT(requests, 0);
+    // A changed text shows on the next request, without touching the items.
+    rows[1].name = QStringLiteral("changed");
+    EXPECT_EQ(list.itemText(1, 0), QStringLiteral("changed"));
+}
+
+TEST_F(ListControlTest, SortIsStableIgnoresCaseAndCarriesTheSelectionMark)
+{
+    list.selectItem(0); // "beta"
+    ASSERT_EQ(list.selectionMark(), 0);
+    sortByName();
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta"),
+                                         QStringLiteral("gamma")}));
+    EXPECT_EQ(list.selectionMark(), 2);
+    EXPECT_EQ(list.selectedRows(), QList<int>{2});
+    // Switching the style keeps order and selection.
+    list.setStyle(ListViewStyle::Report);
+    EXPECT_EQ(shownNames().front(), QStringLiteral("Alpha"));
+    EXPECT_EQ(list.selectionMark(), 2);
+}
+
+TEST_F(ListControlTest, DeletingTheItemsClearsTheSelectionMark)
+{
+    list.selectItem(1);
+    list.deleteAllItems();
+    EXPECT_EQ(list.itemCount(), 0);
+    EXPECT_EQ(list.selectionMark(), -1);
+}
+
+class ListControlStyles : public ListControlTest, public ::testing::WithParamInterface<ListViewStyle> {};
+
+TEST_P(ListControlStyles, ATapOnAnItemHitsItAndEmptySpaceHitsNothing)
+{
+    list.setStyle(GetParam());
+    QApplication::processEvents();
+    QSignalSpy taps(&list, &ListControl::tapped);
+    const QRect item = list.itemRect(3);
+    ASSERT_FALSE(item.isEmpty());
+    QWidget* viewport = list.currentView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(&list, item.center()));
+    ASSERT_EQ(taps.count(), 1);
+    EXPECT_EQ(list.hitTest(taps.front().front().toPoint()), 3);
+    EXPECT_EQ(list.selectionMark(), 3);
+    EXPECT_EQ(list.hitTest(QPoint(list.width() - 3, list.height() - 3)), -1);
+    EXPECT_EQ(list.hitTest(QPoint(-5, 10)), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ListControlStyles,
+                         ::testing::Values(ListViewStyle::LargeIcon, ListViewStyle::Report, ListViewStyle::SmallIcon,
+                                           ListViewStyle::List),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case ListViewStyle::LargeIcon: return std::string("LargeIcon");
+                             case ListViewStyle::Report: return std::string("Report");
+                             case ListViewStyle::SmallIcon: return std::string("SmallIcon");
+                             case ListViewStyle::List: return std::string("List");
+                             }
+                             return std::string("Unknown");
+                         });
+
+TEST_F(ListControlTest, EnterAndTheContextMenuAreReported)
+{
+    QSignalSpy enter(&list, &ListControl::returnPressed);
+    QSignalSpy menu(&list, &ListControl::contextMenuRequested);
+    QTest::keyClick(list.currentView(), Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    QWidget* viewport = list.currentView()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &event);
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu.front().front().toPoint(), viewport->mapToGlobal(QPoint(5, 5)));
+}
+
+TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
+{
+    ASSERT_EQ(list.columnCount(), 2);
+    EXPECT_EQ(list.columnHeading(1), QStringLiteral("Kind"));
+    EXPECT_EQ(list.columnWidth(0), 120);
+    EXPECT_EQ(list.columnWidth(1), 60);
+    QSignalSpy clicks(&list, &ListControl::columnClicked);
+    list.setStyle(ListViewStyle::Report);
+    auto* report = qobject_cast<QTreeView*>(list.currentView());
+    ASSERT_TRUE(report);
+    QApplication::processEvents();
+    QHeaderView* header = report->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.front().front().toInt(), 1);
+}
+
+} // namespace
