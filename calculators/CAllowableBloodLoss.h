@@ -1,7 +1,11 @@
 // Allowable blood loss form (dialog 234).
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 // Pure computation
 
@@ -13,6 +17,10 @@ enum class BloodLossAgeGroup {
     Infants = 3,
     PrematureNeonates = 4,
 };
+
+// The age group list's entries in the order they are added; the sorted list shows them in the
+// order of BloodLossAgeGroup.
+QStringList BloodLossAgeGroupNames();
 
 struct AllowableBloodLossInput {
     QString startingHct;  // percent
@@ -29,3 +37,26 @@ struct AllowableBloodLossOutput {
 
 // EABL = weight x volume / Hs x (Hs - Ha) x 1000, in millilitres.
 AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input);
+
+// The form
+
+class CAllowableBloodLoss : public CalculatorForm {
+public:
+    explicit CAllowableBloodLoss(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCAllowableBloodLoss;
+
+    WeightResult weight;
+    std::int32_t ageGroup = 0; // position in the shown (sorted) age group list
+    float lastResult = 0.0f;   // millilitres
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+    void OnWeightUnitChanged();
+    void OnAgeGroupChanged();
+};

@@ -1,6 +1,8 @@
 // Alveolar-arterial oxygen gradient form (dialog 206).
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -21,3 +23,25 @@ struct AlveolarArterialInput {
 // A gradient below 0 (including minus infinity from a quotient of 0) is "Negative"; otherwise
 // "%0.0f" in the result unit, "N/A" when undefined.
 QString AlveolarArterialGradient(const AlveolarArterialInput& input);
+
+// The form
+
+class CAlveolarArterialGrad : public CalculatorForm {
+public:
+    explicit CAlveolarArterialGrad(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCAlveolarArterialGrad;
+
+    PressureResult pao2;
+    PressureResult paco2;
+    PressureResult gradient;
+    AltitudeResult altitude;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

@@ -1,6 +1,8 @@
 // Basal energy expenditure form (dialog 208).
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -19,3 +21,24 @@ struct BasalEnergyInput {
 // Harris-Benedict (rounded coefficients) times the correction factor, shown with "%0.0f" in the
 // energy unit.
 QString BasalEnergyExpenditure(const BasalEnergyInput& input);
+
+// The form
+
+class CBasalEnergyExpen : public CalculatorForm {
+public:
+    explicit CBasalEnergyExpen(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCBasalEnergyExpen;
+
+    WeightResult weight;
+    HeightResult height;
+    EnergyResult energy;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

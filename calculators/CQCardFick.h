@@ -1,6 +1,8 @@
 // Cardiac output by the Fick principle (dialog 235).
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -33,3 +35,29 @@ FickOutput CardiacOutputFick(const FickInput& input);
 // The VO2 box's text after switching to `mode`: the number divided by 1.73 m2 for the
 // per-square-metre mode, multiplied by it for the absolute mode, shown with "%0.1f".
 QString ConvertFickVo2(QStringView vo2, FickMode mode);
+
+// The form
+
+// Always opens in the absolute mode. The mode lives only in what the form shows: the BSA check box
+// and the texts of the VO2 and result lists.
+class CQCardFick : public CalculatorForm {
+public:
+    explicit CQCardFick(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCQCardFick;
+
+    PlasmaHemoglobineResult hemoglobin; // not saved: starts at "g/dL" every time
+    float lastResult = 0.0f;            // litres per minute (per m2 in that mode)
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+    void OnBsaClicked();
+    void OnVo2UnitChanged();
+    void OnResultUnitChanged();
+    void switchMode(FickMode mode);
+};

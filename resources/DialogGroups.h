@@ -9,3 +9,5 @@
 const std::vector<platform::DialogTemplate>& BodySizeDialogs();
 // The program's own dialogs: skins 227, 230, 231, properties 224, page viewer 233.
 const std::vector<platform::DialogTemplate>& ProgramDialogs();
+// Haematology, cardiopulmonary and energy forms: 203, 234, 206, 222, 235, 208.
+const std::vector<platform::DialogTemplate>& CardioDialogs();

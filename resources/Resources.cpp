@@ -8,7 +8,12 @@ using namespace platform;
 
 const DialogTemplate* FindDialogTemplate(int id)
 {
-    for (const auto* group : {&BodySizeDialogs(), &ProgramDialogs()})
+    static const std::vector<DialogTemplate>* const groups[] = {
+        &BodySizeDialogs(),
+        &ProgramDialogs(),
+        &CardioDialogs(),
+    };
+    for (const auto* group : groups)
         for (const DialogTemplate& t : *group)
             if (t.id == id)
                 return &t;
