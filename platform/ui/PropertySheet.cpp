@@ -2,6 +2,9 @@
 
 #include "platform/ui/CommandBar.h"
 
+#include <algorithm>
+
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -28,6 +31,12 @@ PropertyPage::PropertyPage(const DialogTemplate& dialogTemplate)
     setWindowFlags(Qt::Widget);
 }
 
+PropertyPage::~PropertyPage()
+{
+    if (m_sheet)
+        m_sheet->forgetPage(this);
+}
+
 PropertySheet::PropertySheet(const QString& caption, QWidget* parent, int startPage)
     : Dialog(sheetTemplate(caption), parent)
     , m_startPage(startPage)
@@ -41,10 +50,30 @@ PropertySheet::PropertySheet(const QString& caption, QWidget* parent, int startP
     setCommandBar(bar);
 }
 
-PropertySheet::~PropertySheet() = default;
+PropertySheet::~PropertySheet()
+{
+    // Pages that outlive the sheet are not its to delete.
+    for (PropertyPage* p : m_pages) {
+        p->m_sheet = nullptr;
+        p->setParent(nullptr);
+    }
+}
+
+void PropertySheet::forgetPage(PropertyPage* page)
+{
+    m_pages.erase(std::remove(m_pages.begin(), m_pages.end(), page), m_pages.end());
+    if (m_tabs) {
+        const QSignalBlocker quiet(m_tabs);
+        const int index = m_tabs->indexOf(page);
+        if (index >= 0)
+            m_tabs->removeTab(index);
+    }
+    page->setParent(nullptr);
+}
 
 void PropertySheet::AddPage(PropertyPage* page)
 {
+    page->m_sheet = this;
     m_pages.push_back(page);
     if (m_tabs)
         m_tabs->addTab(page, page->title());

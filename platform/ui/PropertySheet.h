@@ -16,6 +16,7 @@ class PropertyPage : public Dialog {
     Q_OBJECT
 public:
     explicit PropertyPage(const DialogTemplate& dialogTemplate);
+    ~PropertyPage() override;
 
     // The tab text: the template's caption.
     QString title() const { return dialogTemplate().caption; }
@@ -24,6 +25,9 @@ protected:
     friend class PropertySheet;
     // The sheet was confirmed; pages that keep their state up to date override it with nothing.
     virtual void OnPageOK() {}
+
+private:
+    PropertySheet* m_sheet = nullptr;
 };
 
 class PropertySheet : public Dialog {
@@ -35,7 +39,8 @@ public:
     PropertySheet(const QString& caption, QWidget* parent = nullptr, int startPage = 0);
     ~PropertySheet() override;
 
-    // Adds a page (the sheet does not own it; pages usually are members of the sheet's class).
+    // Adds a page. The sheet does not own it: pages are usually members of the sheet's class, and a
+    // page that goes first takes itself out of the sheet.
     void AddPage(PropertyPage* page);
     int pageCount() const { return int(m_pages.size()); }
     PropertyPage* page(int index) const;
@@ -51,7 +56,10 @@ protected:
     void OnSize(int cx, int cy) override;
 
 private:
+    friend class PropertyPage;
     void activate(int index);
+    // A page is going away: it leaves the tabs without activating another on its way out.
+    void forgetPage(PropertyPage* page);
 
     std::vector<PropertyPage*> m_pages;
     QTabWidget* m_tabs = nullptr;
