@@ -177,7 +177,19 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     layoutChildren();
 }
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog()
+{
+    // The base class hides the window as it goes, and controls answer with signals (focus out,
+    // editing finished); the derived parts are gone by then, so nothing may reach a handler.
+    for (const Control& control : m_controls) {
+        if (!control.widget)
+            continue;
+        control.widget->removeEventFilter(this);
+        QObject::disconnect(control.widget, nullptr, this, nullptr);
+        if (auto* combo = qobject_cast<QComboBox*>(control.widget); combo && combo->lineEdit())
+            QObject::disconnect(combo->lineEdit(), nullptr, this, nullptr);
+    }
+}
 
 const RuntimeClass* Dialog::GetRuntimeClass() const
 {
@@ -234,6 +246,9 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (editable) {
             combo->setCompleter(nullptr);
+            // Qt picks the entry that matches the typed text when editing ends; on the device typed
+            // text is only text, and only a pick from the list selects.
+            QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
             // A text too long for the narrow field shows its beginning, not its end.
             QLineEdit* text = combo->lineEdit();
             text->setTextMargins(-1, 0, -1, 0);
