@@ -1,5 +1,7 @@
-// Corrected calcium (albumin) form.
+// Corrected calcium (albumin) form (dialog 211).
 #pragma once
+
+#include "forms/CalculatorForm.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,3 +13,23 @@
 // the result). Always shown.
 QString CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringView albumin, int albuminUnit,
                                 int resultUnit);
+
+// The form
+
+class CCorrectedCaAlbumin : public CalculatorForm {
+public:
+    explicit CCorrectedCaAlbumin(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCCorrectedCaAlbumin;
+
+    PlasmaCalciumResult calcium;          // list 1092, saved slot 0
+    PlasmaAlbuminResult albumin;          // list 1093, saved slot 1
+    PlasmaCalciumResult correctedCalcium; // list 1094 (the result's unit), saved slot 2
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

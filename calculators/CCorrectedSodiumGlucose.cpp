@@ -20,3 +20,17 @@ QString CorrectedSodiumGlucose(QStringView sodium, QStringView glucose, int gluc
     corrected.SetValue(0, static_cast<float>(correctedExact));
     return FormatResult(corrected.GetValue(0), ResultFormat::Fixed0Blank);
 }
+
+const platform::RuntimeClass CCorrectedSodiumGlucose::classCCorrectedSodiumGlucose{
+    "CCorrectedSodiumGlucose", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+CCorrectedSodiumGlucose::CCorrectedSodiumGlucose(QWidget* parent)
+    : CorrectedSodiumForm(213, &CorrectedSodiumGlucose, parent)
+{
+    declareCorrecting(glucose);
+}
+
+const platform::RuntimeClass* CCorrectedSodiumGlucose::GetRuntimeClass() const
+{
+    return &classCCorrectedSodiumGlucose;
+}

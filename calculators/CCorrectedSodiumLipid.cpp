@@ -17,3 +17,17 @@ QString CorrectedSodiumLipid(QStringView sodium, QStringView triglyceride, int t
     corrected.SetValue(0, static_cast<float>(correctedExact));
     return FormatResult(corrected.GetValue(0), ResultFormat::Fixed0Blank);
 }
+
+const platform::RuntimeClass CCorrectedSodiumLipid::classCCorrectedSodiumLipid{
+    "CCorrectedSodiumLipid", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+CCorrectedSodiumLipid::CCorrectedSodiumLipid(QWidget* parent)
+    : CorrectedSodiumForm(214, &CorrectedSodiumLipid, parent)
+{
+    declareCorrecting(triglyceride);
+}
+
+const platform::RuntimeClass* CCorrectedSodiumLipid::GetRuntimeClass() const
+{
+    return &classCCorrectedSodiumLipid;
+}

@@ -19,3 +19,17 @@ QString CorrectedSodiumProtein(QStringView sodium, QStringView protein, int prot
     corrected.SetValue(0, static_cast<float>(correctedExact));
     return FormatResult(corrected.GetValue(0), ResultFormat::Fixed0Blank);
 }
+
+const platform::RuntimeClass CCorrectedSodiumProtein::classCCorrectedSodiumProtein{
+    "CCorrectedSodiumProtein", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+CCorrectedSodiumProtein::CCorrectedSodiumProtein(QWidget* parent)
+    : CorrectedSodiumForm(212, &CorrectedSodiumProtein, parent)
+{
+    declareCorrecting(protein);
+}
+
+const platform::RuntimeClass* CCorrectedSodiumProtein::GetRuntimeClass() const
+{
+    return &classCCorrectedSodiumProtein;
+}

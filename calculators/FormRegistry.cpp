@@ -6,9 +6,16 @@
 #include "calculators/CAllowableBloodLoss.h"
 #include "calculators/CAlveolarArterialGrad.h"
 #include "calculators/CBasalEnergyExpen.h"
+#include "calculators/CCorrectedCaAlbumin.h"
+#include "calculators/CCorrectedSodiumGlucose.h"
+#include "calculators/CCorrectedSodiumLipid.h"
+#include "calculators/CCorrectedSodiumProtein.h"
 #include "calculators/CIdealBodyWeight.h"
+#include "calculators/CPlasmaOsmolarGap.h"
 #include "calculators/CQCardFick.h"
 #include "calculators/CQTc.h"
+#include "calculators/SerumAnionGapDlg.h"
+#include "calculators/UrinaryAnionGapDlg.h"
 
 namespace {
 
@@ -24,19 +31,19 @@ const CalculatorFormEntry kForms[] = {
     {1, "BSADlg", 210, true, &make<BSADlg>},
     {2, "CCockCroftDlg", 202, true, nullptr},
     {3, "ANCDlg", 203, true, &make<ANCDlg>},
-    {4, "UrinaryAnionGapDlg", 204, false, nullptr},
-    {5, "SerumAnionGapDlg", 205, false, nullptr},
+    {4, "UrinaryAnionGapDlg", 204, false, &make<UrinaryAnionGapDlg>},
+    {5, "SerumAnionGapDlg", 205, false, &make<SerumAnionGapDlg>},
     {6, "CAlveolarArterialGrad", 206, true, &make<CAlveolarArterialGrad>},
     {7, "CBasalEnergyExpen", 208, true, &make<CBasalEnergyExpen>},
-    {8, "CCorrectedCaAlbumin", 211, true, nullptr},
-    {9, "CCorrectedSodiumProtein", 212, true, nullptr},
-    {10, "CCorrectedSodiumLipid", 214, true, nullptr},
-    {11, "CCorrectedSodiumGlucose", 213, true, nullptr},
+    {8, "CCorrectedCaAlbumin", 211, true, &make<CCorrectedCaAlbumin>},
+    {9, "CCorrectedSodiumProtein", 212, true, &make<CCorrectedSodiumProtein>},
+    {10, "CCorrectedSodiumLipid", 214, true, &make<CCorrectedSodiumLipid>},
+    {11, "CCorrectedSodiumGlucose", 213, true, &make<CCorrectedSodiumGlucose>},
     {12, "CMeasuredCreatClearence", 215, true, nullptr},
     {13, "CFENa", 217, true, nullptr},
     {14, "CIdealBodyWeight", 216, true, &make<CIdealBodyWeight>},
     {15, "CMicroalbuminuria", 218, true, nullptr},
-    {16, "CPlasmaOsmolarGap", 219, true, nullptr},
+    {16, "CPlasmaOsmolarGap", 219, true, &make<CPlasmaOsmolarGap>},
     {17, "CLevey", 220, true, nullptr},
     {18, "CLevey4Var", 221, true, nullptr},
     {19, "CQTc", 222, true, &make<CQTc>},

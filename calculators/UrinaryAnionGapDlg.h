@@ -1,5 +1,7 @@
-// Urinary anion gap form.
+// Urinary anion gap form (dialog 204).
 #pragma once
+
+#include "forms/CalculatorForm.h"
 
 #include <QString>
 #include <QStringView>
@@ -8,3 +10,20 @@
 
 // The gap of the three typed values in mmol/L: (K + Na) - Cl, with "%0.2f". Always shown.
 QString UrinaryAnionGap(QStringView sodium, QStringView potassium, QStringView chloride);
+
+// The form
+
+// Urinary sodium, potassium and chloride in mmol/L; no unit lists and no saved choices.
+class UrinaryAnionGapDlg : public CalculatorForm {
+public:
+    explicit UrinaryAnionGapDlg(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classUrinaryAnionGapDlg;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

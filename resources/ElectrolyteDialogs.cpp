@@ -1,0 +1,194 @@
+// Forms of the gap and correction calculators. Controls in resource order, positions in dialog units.
+#include "resources/DialogGroups.h"
+
+using namespace platform;
+
+namespace {
+constexpr auto Center = ControlStyle::Center;
+const QString kFont = QStringLiteral("MS Shell Dlg");
+const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
+const QString kCustom = QStringLiteral("Custom1");
+const QString kMmolL = QStringLiteral("mmol/L");
+const QString kMmoll = QStringLiteral("mmol/l");
+const QString kMosmKg = QStringLiteral("mosm/kg");
+const QString kSeparator = QStringLiteral("-");
+
+struct Place {
+    int x, y, cx, cy;
+};
+
+// The three corrected-sodium forms share their controls; only the places differ.
+struct SodiumFormPlaces {
+    Place sodiumLabel, sodium, correctingLabel, correcting, unitList, resultLabel, result, sodiumUnit,
+        resultUnit, separator;
+};
+
+DialogTemplate correctedSodiumForm(int id, const QString& caption, const QString& correctingLabel,
+                                   const SodiumFormPlaces& p)
+{
+    return {id,
+            caption,
+            156,
+            177,
+            8,
+            kFont,
+            {
+                Label(kNoId, QStringLiteral("Sodium:"), p.sodiumLabel.x, p.sodiumLabel.y, p.sodiumLabel.cx,
+                      p.sodiumLabel.cy),
+                EditBox(1089, p.sodium.x, p.sodium.y, p.sodium.cx, p.sodium.cy),
+                Label(kNoId, correctingLabel, p.correctingLabel.x, p.correctingLabel.y, p.correctingLabel.cx,
+                      p.correctingLabel.cy),
+                EditBox(1090, p.correcting.x, p.correcting.y, p.correcting.cx, p.correcting.cy),
+                ComboBox(1093, p.unitList.x, p.unitList.y, p.unitList.cx, p.unitList.cy),
+                Label(kNoId, QStringLiteral("+Corrected Sodium:"), p.resultLabel.x, p.resultLabel.y,
+                      p.resultLabel.cx, p.resultLabel.cy),
+                CustomControl(1051, kNumberPad, kCustom, 43, 130, 50, 40),
+                TextField(1117, QString(), p.result.x, p.result.y, p.result.cx, p.result.cy, Center),
+                Label(kNoId, kMmoll, p.sodiumUnit.x, p.sodiumUnit.y, p.sodiumUnit.cx, p.sodiumUnit.cy),
+                Label(kNoId, kMmoll, p.resultUnit.x, p.resultUnit.y, p.resultUnit.cx, p.resultUnit.cy),
+                Label(kNoId, kSeparator, p.separator.x, p.separator.y, p.separator.cx, p.separator.cy),
+                Label(kNoId, caption, 7, 7, 142, 8),
+            }};
+}
+} // namespace
+
+const std::vector<DialogTemplate>& ElectrolyteDialogs()
+{
+    static const std::vector<DialogTemplate> dialogs{
+        // The middle input is chloride: the gap is Na - (Cl + HCO3).
+        {205,
+         QStringLiteral("Serum Anion Gap"),
+         156,
+         177,
+         8,
+         kFont,
+         {
+             Label(1069, QStringLiteral("Serum Cl:"), 22, 38, 44, 8),
+             TextField(1072, QString(), 72, 80, 40, 14, Center),
+             EditBox(1076, 72, 17, 40, 14),
+             EditBox(1075, 72, 33, 40, 14),
+             EditBox(1074, 72, 49, 40, 14),
+             Label(kNoId, kMmolL, 116, 21, 32, 8),
+             Label(kNoId, kMmolL, 116, 38, 32, 8),
+             Label(kNoId, kMmolL, 116, 53, 32, 8),
+             Label(1073, QStringLiteral("+Serum Anion Gap:"), 7, 77, 59, 35),
+             Label(1070, QStringLiteral("Serum HCO3-:"), 14, 52, 52, 8),
+             CustomControl(1051, kNumberPad, kCustom, 55, 122, 50, 48),
+             Label(kNoId, kMmolL, 118, 81, 30, 8),
+             Label(1068, QStringLiteral("Serum  Na:"), 17, 20, 49, 8),
+             Label(kNoId, kSeparator, 7, 65, 141, 8),
+             Label(kNoId, QStringLiteral("Serum Anion Gap"), 7, 7, 142, 8),
+         }},
+        {204,
+         QStringLiteral("Urinary Anion Gap"),
+         156,
+         177,
+         8,
+         kFont,
+         {
+             Label(1068, QStringLiteral("Urinary Na:"), 17, 20, 46, 8),
+             Label(1069, QStringLiteral("Urinary K:"), 15, 35, 48, 8),
+             TextField(1072, QString(), 72, 74, 39, 14, Center),
+             EditBox(1062, 71, 16, 40, 14),
+             EditBox(1063, 71, 32, 40, 14),
+             EditBox(1064, 71, 47, 40, 14),
+             Label(kNoId, kMmolL, 115, 21, 34, 8),
+             Label(kNoId, kMmolL, 115, 38, 34, 8),
+             Label(kNoId, kMmolL, 115, 52, 34, 8),
+             Label(1071, QStringLiteral("+Urinary Anion Gap:"), 7, 72, 56, 26),
+             Label(1070, QStringLiteral("Urinary Cl:"), 14, 51, 49, 8),
+             CustomControl(1051, kNumberPad, kCustom, 45, 122, 50, 48),
+             Label(kNoId, kMmolL, 115, 76, 34, 8),
+             Label(kNoId, kSeparator, 7, 63, 142, 8),
+             Label(kNoId, QStringLiteral("Urinary Anion Gap"), 7, 7, 142, 8),
+         }},
+        {219,
+         QStringLiteral("Plasma Osmolar Gap"),
+         156,
+         177,
+         8,
+         kFont,
+         {
+             Label(kNoId, QStringLiteral("Sodium:"), 10, 9, 43, 8),
+             ComboBox(1092, 17, 25, 33, 30), // "BUN" or "Urea", in place of a label
+             EditBox(1089, 55, 7, 40, 14),
+             Label(kNoId, kMmoll, 100, 9, 36, 8),
+             EditBox(1090, 55, 24, 40, 14),
+             ComboBox(1094, 98, 25, 36, 91),
+             Label(kNoId, QStringLiteral("Glucose:"), 10, 45, 43, 8),
+             EditBox(1091, 55, 42, 40, 14),
+             ComboBox(1095, 98, 42, 36, 88),
+             Label(kNoId, QStringLiteral("Measured Osmolality:"), 10, 58, 43, 20),
+             EditBox(1093, 55, 58, 40, 14),
+             Label(kNoId, QStringLiteral("Calculated Osm:"), 9, 80, 43, 21),
+             TextField(1137, QStringLiteral("N/A"), 55, 81, 43, 14, Center),
+             CustomControl(1051, kNumberPad, kCustom, 46, 136, 50, 34),
+             Label(kNoId, kMosmKg, 100, 60, 36, 8),
+             Label(kNoId, kMosmKg, 100, 84, 36, 8),
+             Label(kNoId, kMosmKg, 100, 104, 36, 8),
+             TextField(1138, QString(), 55, 101, 43, 14, Center),
+             Label(kNoId, QStringLiteral("+Osmolar Gap:"), 11, 98, 43, 26),
+             Label(kNoId, kSeparator, 7, 73, 127, 8),
+         }},
+        {211,
+         QStringLiteral("Corrected Calcium (Albumin)"),
+         156,
+         177,
+         8,
+         kFont,
+         {
+             Label(kNoId, QStringLiteral("Calcium:"), 7, 28, 42, 8),
+             EditBox(1089, 53, 26, 42, 14),
+             ComboBox(1092, 100, 27, 42, 30),
+             Label(kNoId, QStringLiteral("Albumin:"), 7, 47, 42, 8),
+             EditBox(1090, 53, 45, 42, 14),
+             ComboBox(1093, 100, 46, 42, 30),
+             Label(kNoId, QStringLiteral("+Corrected Calcium:"), 7, 70, 42, 19),
+             ComboBox(1094, 100, 75, 42, 30),
+             CustomControl(1051, kNumberPad, kCustom, 45, 130, 50, 40),
+             TextField(1117, QString(), 53, 73, 42, 14, Center),
+             Label(kNoId, kSeparator, 7, 62, 135, 8),
+             Label(kNoId, QStringLiteral("Corrected Calcium (Albumin)"), 7, 7, 142, 8),
+         }},
+        correctedSodiumForm(212, QStringLiteral("Corrected Sodium (Protein)"), QStringLiteral("Protein:"),
+                            {
+                                .sodiumLabel = {7, 26, 51, 8},
+                                .sodium = {65, 22, 40, 14},
+                                .correctingLabel = {7, 44, 51, 8},
+                                .correcting = {65, 42, 40, 14},
+                                .unitList = {108, 42, 33, 64},
+                                .resultLabel = {16, 74, 42, 19},
+                                .result = {65, 78, 40, 14},
+                                .sodiumUnit = {108, 25, 33, 8},
+                                .resultUnit = {108, 81, 33, 8},
+                                .separator = {7, 62, 142, 8},
+                            }),
+        correctedSodiumForm(213, QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Glucose:"),
+                            {
+                                .sodiumLabel = {7, 28, 43, 8},
+                                .sodium = {54, 26, 46, 14},
+                                .correctingLabel = {7, 47, 43, 8},
+                                .correcting = {54, 46, 46, 14},
+                                .unitList = {104, 47, 35, 97},
+                                .resultLabel = {7, 73, 43, 19},
+                                .result = {54, 73, 46, 13},
+                                .sodiumUnit = {104, 28, 35, 8},
+                                .resultUnit = {105, 76, 34, 8},
+                                .separator = {7, 63, 132, 8},
+                            }),
+        correctedSodiumForm(214, QStringLiteral("Corrected Sodium (Lipid)"), QStringLiteral("Triglyceride:"),
+                            {
+                                .sodiumLabel = {7, 31, 49, 8},
+                                .sodium = {61, 28, 40, 14},
+                                .correctingLabel = {7, 48, 49, 8},
+                                .correcting = {61, 47, 40, 14},
+                                .unitList = {104, 46, 45, 92},
+                                .resultLabel = {14, 74, 42, 19},
+                                .result = {61, 79, 40, 13},
+                                .sodiumUnit = {104, 28, 45, 8},
+                                .resultUnit = {104, 81, 45, 8},
+                                .separator = {7, 64, 142, 8},
+                            }),
+    };
+    return dialogs;
+}
