@@ -7,6 +7,8 @@
 
 // Body size forms: 102, 210, 216.
 const std::vector<platform::DialogTemplate>& BodySizeDialogs();
+// Renal forms and the age calculator: 202, 215, 217, 218, 220, 221, 232.
+const std::vector<platform::DialogTemplate>& RenalDialogs();
 // Gap and correction forms: 204, 205, 219, 211, 212, 213, 214.
 const std::vector<platform::DialogTemplate>& ElectrolyteDialogs();
 // The program's own dialogs: skins 227, 230, 231, properties 224, page viewer 233.
