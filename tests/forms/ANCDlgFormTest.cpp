@@ -1,0 +1,75 @@
+#include "calculators/ANCDlg.h"
+#include "tests/forms/CardioFormTestSupport.h"
+
+using namespace cardioforms;
+
+namespace {
+
+using Fixture = FormFixture<ANCDlg, 3>; // catalogue id 3
+class AncFormKeeps : public Fixture {};
+class AncFormSetUp : public Fixture {};
+
+constexpr int kWbc = 1048;
+constexpr int kPolys = 1049;
+constexpr int kBands = 1050;
+constexpr int kResult = 1061;
+
+struct AncCase {
+    const char* name;
+    const char* wbc;
+    const char* polys;
+    const char* bands;
+    const char* shown;
+};
+
+class AncForm : public Fixture, public ::testing::WithParamInterface<AncCase> {};
+
+TEST_P(AncForm, CalculateShowsTheCountWithItsBlank)
+{
+    const AncCase& c = GetParam();
+    auto* form = open();
+    type(*form, kWbc, QString::fromUtf8(c.wbc));
+    type(*form, kPolys, QString::fromUtf8(c.polys));
+    type(*form, kBands, QString::fromUtf8(c.bands));
+    calculate(*form);
+    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, AncForm,
+                         ::testing::Values(AncCase{"Wbc4500", "4500", "60", "5", "2925 "},
+                                           AncCase{"Wbc7_2", "7.2", "45", "2", "3 "},
+                                           AncCase{"NoPercentages", "5000", "", "", "0 "}),
+                         RowName());
+
+TEST_F(AncFormKeeps, AnEmptyCountLeavesThePreviousResultAndResetLeavesItToo)
+{
+    auto* form = open();
+    EXPECT_EQ(text(*form, kResult), QString()); // blank until the first Calculate
+    type(*form, kWbc, QStringLiteral("4500"));
+    type(*form, kPolys, QStringLiteral("60"));
+    type(*form, kBands, QStringLiteral("5"));
+    calculate(*form);
+
+    type(*form, kWbc, QString());
+    type(*form, kPolys, QStringLiteral("90"));
+    calculate(*form);
+    EXPECT_EQ(text(*form, kResult), QStringLiteral("2925 "));
+
+    reset(*form);
+    for (const int id : {kWbc, kPolys, kBands})
+        EXPECT_EQ(text(*form, id), QString()) << id;
+    EXPECT_EQ(text(*form, kResult), QStringLiteral("2925 "));
+}
+
+TEST_F(AncFormSetUp, PadFollowsTheThreeInputsAndNoSlotIsUsed)
+{
+    auto* form = open();
+    EXPECT_EQ(form->numberPadId(), 1051);
+    for (const int id : {kWbc, kPolys, kBands})
+        EXPECT_TRUE(padFollows(*form, id)) << id;
+    EXPECT_EQ(usedSlotsBack(*form), Slots{});
+    EXPECT_STREQ(form->GetRuntimeClass()->className, "ANCDlg");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Absolute Neutrophil count"));
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "calculators/CQCardFick.h"
+#include "tests/forms/CardioFormTestSupport.h"
+
+#include <QCheckBox>
+
+using namespace cardioforms;
+
+namespace {
+
+using Fixture = FormFixture<CQCardFick, 22>; // catalogue id 22
+class FickFormSetUp : public Fixture {};
+
+constexpr int kBsaSwitch = 1148;
+constexpr int kVo2 = 1089;
+constexpr int kSao2 = 1090;
+constexpr int kHb = 1091;
+constexpr int kSvo2 = 1092;
+constexpr int kResult = 1093;
+constexpr int kBsa = 1094;
+constexpr int kHbUnits = 1095;
+constexpr int kVo2Units = 1098;
+constexpr int kResultUnits = 1099;
+
+QCheckBox& bsaSwitch(CalculatorForm& form)
+{
+    auto* box = form.item<QCheckBox>(kBsaSwitch);
+    EXPECT_NE(box, nullptr);
+    return *box;
+}
+
+bool bsaEnabled(CalculatorForm& form)
+{
+    return form.item(kBsa) && form.item(kBsa)->isEnabled();
+}
+
+void enterPatient(CalculatorForm& form, const char* hb, int hbUnit, const char* sao2, const char* svo2)
+{
+    type(form, kHb, QString::fromUtf8(hb));
+    pick(form, kHbUnits, hbUnit);
+    type(form, kSao2, QString::fromUtf8(sao2));
+    type(form, kSvo2, QString::fromUtf8(svo2));
+}
+
+struct FickCase {
+    const char* name;
+    const char* vo2; // null: the form's default 200
+    const char* hb;
+    int hbUnit;
+    const char* sao2;
+    const char* svo2;
+    const char* shown;
+};
+
+class FickFormAbsolute : public Fixture, public ::testing::WithParamInterface<FickCase> {};
+
+TEST_P(FickFormAbsolute, CalculateShowsLitresPerMinute)
+{
+    const FickCase& c = GetParam();
+    auto* form = open();
+    if (c.vo2)
+        type(*form, kVo2, QString::fromUtf8(c.vo2));
+    enterPatient(*form, c.hb, c.hbUnit, c.sao2, c.svo2);
+    calculate(*form);
+    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, FickFormAbsolute,
+                         ::testing::Values(FickCase{"DefaultVo2", nullptr, "15", 0, "98", "70", "3.6"},
+                                           FickCase{"HbInGramsPerLitre", "250", "150", 1, "98", "65", "3.8"},
+                                           FickCase{"EqualSaturations", nullptr, "15", 0, "70", "70", "N/A"}),
+                         RowName());
+
+TEST_F(FickFormSetUp, OpensAbsoluteWithVo2At200AndTheBsaBoxOff)
+{
+    auto* form = open();
+    EXPECT_EQ(text(*form, kVo2), QStringLiteral("200"));
+    EXPECT_FALSE(bsaSwitch(*form).isChecked());
+    EXPECT_FALSE(bsaEnabled(*form));
+    EXPECT_EQ(entries(*form, kHbUnits), QStringList({"g/dL", "g/L"}));
+    EXPECT_EQ(entries(*form, kVo2Units), QStringList({"mL/min", "mL/min/m2"}));
+    EXPECT_EQ(entries(*form, kResultUnits), QStringList({"L/min", "L/min/m2"}));
+    EXPECT_EQ(text(*form, kHbUnits), QStringLiteral("g/dL"));
+    EXPECT_EQ(text(*form, kVo2Units), QStringLiteral("mL/min"));
+    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("L/min"));
+    EXPECT_EQ(form->numberPadId(), 1051);
+    for (const int id : {kVo2, kHb, kSao2, kSvo2, kBsa})
+        EXPECT_TRUE(padFollows(*form, id)) << id;
+    EXPECT_FALSE(padFollows(*form, kResult));
+    EXPECT_EQ(usedSlotsBack(*form), Slots{}); // the units are not kept between openings
+    EXPECT_STREQ(form->GetRuntimeClass()->className, "CQCardFick");
+}
+
+class FickFormModes : public Fixture {
+protected:
+    void SetUp() override
+    {
+        form = open();
+        enterPatient(*form, "15", 0, "98", "70");
+        calculate(*form);
+        ASSERT_EQ(text(*form, kResult), QStringLiteral("3.6"));
+    }
+    void expectMode(bool perSquareMetre, const char* vo2, const char* bsa)
+    {
+        EXPECT_EQ(bsaSwitch(*form).isChecked(), perSquareMetre);
+        EXPECT_EQ(bsaEnabled(*form), perSquareMetre);
+        EXPECT_EQ(text(*form, kVo2), QString::fromUtf8(vo2));
+        EXPECT_EQ(text(*form, kBsa), QString::fromUtf8(bsa));
+        EXPECT_EQ(text(*form, kVo2Units), perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
+        EXPECT_EQ(text(*form, kResultUnits), perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
+        EXPECT_EQ(text(*form, kResult), QString());
+    }
+    CQCardFick* form = nullptr;
+};
+
+TEST_F(FickFormModes, TickingAndUntickingConvertsVo2AndEmptiesTheResult)
+{
+    bsaSwitch(*form).click();
+    expectMode(true, "115.6", "1.73");
+    bsaSwitch(*form).click();
+    expectMode(false, "200.0", "");
+}
+
+TEST_F(FickFormModes, TheIndexPerSquareMetreIsTheQuotientOfTheVo2BoxAlone)
+{
+    bsaSwitch(*form).click();
+    calculate(*form);
+    EXPECT_EQ(text(*form, kResult), QStringLiteral("2.1"));
+    // The VO2 box already holds VO2 per m2: the body surface area is not divided by again.
+    type(*form, kBsa, QStringLiteral("2.0"));
+    calculate(*form);
+    EXPECT_EQ(text(*form, kResult), QStringLiteral("2.1"));
+}
+
+TEST_F(FickFormModes, ListPicksSwitchByTheIndexPickedAndConvertEveryTime)
+{
+    pick(*form, kVo2Units, 1);
+    expectMode(true, "115.6", "1.73");
+    pick(*form, kResultUnits, 1);
+    expectMode(true, "66.8", "1.73"); // no test of the mode in force
+    pick(*form, kResultUnits, 0);
+    expectMode(false, "115.6", "");
+    pick(*form, kVo2Units, 0);
+    expectMode(false, "200.0", "");
+}
+
+TEST_F(FickFormModes, ResetKeepsTheModeAndPutsVo2Back)
+{
+    bsaSwitch(*form).click();
+    calculate(*form);
+    reset(*form);
+    EXPECT_EQ(text(*form, kVo2), QStringLiteral("200"));
+    for (const int id : {kHb, kSao2, kSvo2, kBsa, kResult})
+        EXPECT_EQ(text(*form, id), QString()) << id;
+    EXPECT_TRUE(bsaSwitch(*form).isChecked());
+    EXPECT_TRUE(bsaEnabled(*form));
+    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("L/min/m2"));
+}
+
+TEST_F(FickFormModes, AHaemoglobinUnitPickKeepsTheResult)
+{
+    pick(*form, kHbUnits, 1);
+    EXPECT_EQ(text(*form, kResult), QStringLiteral("3.6"));
+    EXPECT_EQ(text(*form, kHbUnits), QStringLiteral("g/L"));
+    calculate(*form); // 15 g/L
+    EXPECT_EQ(text(*form, kResult), QStringLiteral("35.5"));
+}
+
+} // namespace
