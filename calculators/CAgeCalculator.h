@@ -2,6 +2,8 @@
 // months and years.
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -9,3 +11,30 @@
 // The age text for two automation dates (days since 1899-12-30, fraction = time of day): up to four
 // lines joined by "\n", or "N/A" when the birth date lies a whole day or more after the current date.
 QString AgeText(double birthDays, double currentDays);
+
+// The form
+
+class CAgeCalculator : public CalculatorForm {
+public:
+    explicit CAgeCalculator(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCAgeCalculator;
+
+    // Copies of the pickers' dates; nothing reads them.
+    TimeResult birth;
+    TimeResult current;
+
+    // A picker's date and time of day as an automation date.
+    double pickerDays(int id) const;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void copyPicker(int id, TimeResult& record);
+    void OnBirthChanged();
+    void OnCurrentChanged();
+    void OnCalculate();
+    void OnReset();
+};

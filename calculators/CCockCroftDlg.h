@@ -2,6 +2,8 @@
 // gender, in ml/min.
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 #include <optional>
 
@@ -19,3 +21,23 @@ struct CockcroftInput {
 // The clearance text ("%0.0f"), or nothing when weight or creatinine is zero: the form then keeps
 // the result it showed.
 std::optional<QString> CockcroftClearance(const CockcroftInput& input);
+
+// The form
+
+class CCockCroftDlg : public CalculatorForm {
+public:
+    explicit CCockCroftDlg(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCCockCroftDlg;
+
+    WeightResult weight;
+    PlasmaCreatinineResult creatinine;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

@@ -1,6 +1,8 @@
 // Fractional excretion of sodium, in percent, from plasma and urinary sodium and creatinine.
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -16,3 +18,22 @@ struct FENaInput {
 
 // The percentage text with two decimals and a trailing blank ("%0.2f ").
 QString FractionalExcretionOfSodium(const FENaInput& input);
+
+// The form
+
+class CFENa : public CalculatorForm {
+public:
+    explicit CFENa(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCFENa;
+
+    PlasmaCreatinineResult plasmaCreatinine;
+    PlasmaCreatinineResult urinaryCreatinine;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

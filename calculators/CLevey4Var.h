@@ -2,6 +2,8 @@
 // age, gender, black race and plasma creatinine, in ml/min/1.72m2.
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -16,3 +18,22 @@ struct FourVariableGfrInput {
 
 // The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
 QString FourVariableGfr(const FourVariableGfrInput& input);
+
+// The form
+
+class CLevey4Var : public CalculatorForm {
+public:
+    explicit CLevey4Var(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCLevey4Var;
+
+    PlasmaCreatinineResult creatinine;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

@@ -1,6 +1,8 @@
 // Creatinine clearance measured from a timed urine collection, in ml/min or normalised to 1.72 m2.
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -18,3 +20,24 @@ struct MeasuredClearanceInput {
 
 // The clearance text ("%0.1f ", trailing blank included) in clearanceUnit.
 QString MeasuredClearance(const MeasuredClearanceInput& input);
+
+// The form
+
+class CMeasuredCreatClearence : public CalculatorForm {
+public:
+    explicit CMeasuredCreatClearence(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCMeasuredCreatClearence;
+
+    PlasmaCreatinineResult plasmaCreatinine;
+    PlasmaCreatinineResult urinaryCreatinine;
+    GfrResult clearance;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

@@ -1,6 +1,8 @@
 // Urinary albumin to creatinine ratio, in mg of albumin per g of creatinine.
 #pragma once
 
+#include "forms/CalculatorForm.h"
+
 #include <QString>
 
 // Pure computation
@@ -14,3 +16,22 @@ struct AlbuminCreatinineInput {
 
 // The ratio text ("%0.1f").
 QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input);
+
+// The form
+
+class CMicroalbuminuria : public CalculatorForm {
+public:
+    explicit CMicroalbuminuria(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCMicroalbuminuria;
+
+    PlasmaAlbuminResult albumin;
+    PlasmaCreatinineResult creatinine;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

@@ -3,14 +3,21 @@
 #include "calculators/ANCDlg.h"
 #include "calculators/BMIDlg.h"
 #include "calculators/BSADlg.h"
+#include "calculators/CAgeCalculator.h"
 #include "calculators/CAllowableBloodLoss.h"
 #include "calculators/CAlveolarArterialGrad.h"
 #include "calculators/CBasalEnergyExpen.h"
+#include "calculators/CCockCroftDlg.h"
 #include "calculators/CCorrectedCaAlbumin.h"
 #include "calculators/CCorrectedSodiumGlucose.h"
 #include "calculators/CCorrectedSodiumLipid.h"
 #include "calculators/CCorrectedSodiumProtein.h"
+#include "calculators/CFENa.h"
 #include "calculators/CIdealBodyWeight.h"
+#include "calculators/CLevey.h"
+#include "calculators/CLevey4Var.h"
+#include "calculators/CMeasuredCreatClearence.h"
+#include "calculators/CMicroalbuminuria.h"
 #include "calculators/CPlasmaOsmolarGap.h"
 #include "calculators/CQCardFick.h"
 #include "calculators/CQTc.h"
@@ -29,7 +36,7 @@ std::unique_ptr<CalculatorForm> make(QWidget* parent)
 const CalculatorFormEntry kForms[] = {
     {0, "BMIDlg", 102, true, &make<BMIDlg>},
     {1, "BSADlg", 210, true, &make<BSADlg>},
-    {2, "CCockCroftDlg", 202, true, nullptr},
+    {2, "CCockCroftDlg", 202, true, &make<CCockCroftDlg>},
     {3, "ANCDlg", 203, true, &make<ANCDlg>},
     {4, "UrinaryAnionGapDlg", 204, false, &make<UrinaryAnionGapDlg>},
     {5, "SerumAnionGapDlg", 205, false, &make<SerumAnionGapDlg>},
@@ -39,15 +46,15 @@ const CalculatorFormEntry kForms[] = {
     {9, "CCorrectedSodiumProtein", 212, true, &make<CCorrectedSodiumProtein>},
     {10, "CCorrectedSodiumLipid", 214, true, &make<CCorrectedSodiumLipid>},
     {11, "CCorrectedSodiumGlucose", 213, true, &make<CCorrectedSodiumGlucose>},
-    {12, "CMeasuredCreatClearence", 215, true, nullptr},
-    {13, "CFENa", 217, true, nullptr},
+    {12, "CMeasuredCreatClearence", 215, true, &make<CMeasuredCreatClearence>},
+    {13, "CFENa", 217, true, &make<CFENa>},
     {14, "CIdealBodyWeight", 216, true, &make<CIdealBodyWeight>},
-    {15, "CMicroalbuminuria", 218, true, nullptr},
+    {15, "CMicroalbuminuria", 218, true, &make<CMicroalbuminuria>},
     {16, "CPlasmaOsmolarGap", 219, true, &make<CPlasmaOsmolarGap>},
-    {17, "CLevey", 220, true, nullptr},
-    {18, "CLevey4Var", 221, true, nullptr},
+    {17, "CLevey", 220, true, &make<CLevey>},
+    {18, "CLevey4Var", 221, true, &make<CLevey4Var>},
     {19, "CQTc", 222, true, &make<CQTc>},
-    {20, "CAgeCalculator", 232, true, nullptr},
+    {20, "CAgeCalculator", 232, true, &make<CAgeCalculator>},
     {21, "CAllowableBloodLoss", 234, true, &make<CAllowableBloodLoss>},
     {22, "CQCardFick", 235, true, &make<CQCardFick>},
 };
