@@ -1,0 +1,166 @@
+#include "calculators/CPlasmaOsmolarGap.h"
+#include "tests/forms/CardioFormTestSupport.h"
+
+#include <array>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+using namespace cardioforms;
+
+namespace {
+
+using Fixture = FormFixture<CPlasmaOsmolarGap, 16>; // catalogue id 16
+
+constexpr int kNitrogenChoice = 1092;
+constexpr int kNitrogen = 1090;
+constexpr int kNitrogenUnit = 1094;
+constexpr int kGlucoseUnit = 1095;
+constexpr int kCalculated = 1137;
+constexpr int kGap = 1138;
+// Sodium, nitrogen, glucose, measured osmolality.
+constexpr std::array<int, 4> kInputs{1089, kNitrogen, 1091, 1093};
+const QStringList kBunUnits{QStringLiteral("mmol/l"), QStringLiteral("mg/dL")};
+const QStringList kUreaUnits{QStringLiteral("mmol/l"), QStringLiteral("mg/dL"), QStringLiteral("g/l")};
+
+struct OsmolarCase {
+    friend void PrintTo(const OsmolarCase& row, std::ostream* os) { *os << row.name; }
+
+    const char* name;
+    SavedChoices saved;
+    std::vector<std::pair<int, int>> picks; // list, entry; before typing
+    std::array<const char*, 4> typed;       // in the order of kInputs
+    const char* calculated;
+    const char* gap;
+};
+
+class PlasmaOsmolarGapForm : public Fixture, public ::testing::WithParamInterface<OsmolarCase> {};
+
+TEST_P(PlasmaOsmolarGapForm, CalculateShowsCalculatedOsmolalityAndGap)
+{
+    const OsmolarCase& c = GetParam();
+    auto* form = open(c.saved);
+    for (const auto& [list, entry] : c.picks)
+        pick(*form, list, entry);
+    for (std::size_t k = 0; k < kInputs.size(); ++k)
+        type(*form, kInputs[k], QString::fromUtf8(c.typed[k]));
+    calculate(*form);
+    EXPECT_EQ(text(*form, kCalculated), QString::fromUtf8(c.calculated));
+    EXPECT_EQ(text(*form, kGap), QString::fromUtf8(c.gap));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, PlasmaOsmolarGapForm,
+    ::testing::Values(
+        OsmolarCase{"UreaInMmolPerLitre", {0, 0, 0}, {}, {"140", "5", "5", "300"}, "290.0", "10.0"},
+        // BUN and urea in mmol/l are the same molar amount: 14 mg/dL of BUN is 5 mmol/l of urea.
+        OsmolarCase{"BunAndGlucosePickedInMgPerDecilitre",
+                    {},
+                    {{kNitrogenChoice, 0}, {kNitrogenUnit, 1}, {kGlucoseUnit, 1}},
+                    {"140", "14", "90", "300"},
+                    "289.9",
+                    "10.1"},
+        OsmolarCase{"BunInMgPerDecilitreFromTheSavedSlots",
+                    {1, 1, 1},
+                    {},
+                    {"140", "14", "90", "300"},
+                    "289.9",
+                    "10.1"},
+        OsmolarCase{"UreaInMgPerDecilitreAfterSwitching",
+                    {1, 0, 1},
+                    {{kNitrogenChoice, 1}, {kNitrogenUnit, 1}},
+                    {"140", "30", "5", "300"},
+                    "290.0",
+                    "10.0"},
+        OsmolarCase{"EmptyForm", {}, {}, {"", "", "", ""}, "0.0", "0.0"}),
+    RowName());
+
+class PlasmaOsmolarGapReset : public Fixture {};
+
+TEST_F(PlasmaOsmolarGapReset, EmptiesAllInputsAndBothResultsAndLeavesTheLists)
+{
+    auto* form = open({1, 1, 1});
+    EXPECT_EQ(text(*form, kCalculated), QStringLiteral("N/A"));
+    EXPECT_EQ(text(*form, kGap), QString());
+    for (const int id : kInputs)
+        type(*form, id, QStringLiteral("100"));
+    calculate(*form);
+
+    reset(*form);
+    for (const int id : kInputs)
+        EXPECT_EQ(text(*form, id), QString()) << id;
+    EXPECT_EQ(text(*form, kCalculated), QString()); // not "N/A" again
+    EXPECT_EQ(text(*form, kGap), QString());
+    EXPECT_EQ(text(*form, kNitrogenChoice), QStringLiteral("BUN"));
+    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("mg/dL"));
+    EXPECT_EQ(text(*form, kGlucoseUnit), QStringLiteral("mg/dl"));
+}
+
+struct OpeningCase {
+    friend void PrintTo(const OpeningCase& row, std::ostream* os) { *os << row.name; }
+
+    const char* name;
+    SavedChoices saved;
+    const char* nitrogen; // what list 1092 shows
+    QStringList units;    // the entries of list 1094
+    const char* unit;     // what list 1094 shows
+    const char* glucoseUnit;
+};
+
+class PlasmaOsmolarGapOpening : public Fixture, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(PlasmaOsmolarGapOpening, ShowsTheSavedNitrogenChoiceAndUnits)
+{
+    const OpeningCase& c = GetParam();
+    auto* form = open(c.saved);
+    EXPECT_EQ(text(*form, kNitrogenChoice), QString::fromUtf8(c.nitrogen));
+    EXPECT_EQ(entries(*form, kNitrogenChoice), (QStringList{QStringLiteral("BUN"), QStringLiteral("Urea")}));
+    EXPECT_EQ(entries(*form, kNitrogenUnit), c.units);
+    EXPECT_EQ(text(*form, kNitrogenUnit), QString::fromUtf8(c.unit));
+    EXPECT_EQ(text(*form, kGlucoseUnit), QString::fromUtf8(c.glucoseUnit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedSlots, PlasmaOsmolarGapOpening,
+    ::testing::Values(OpeningCase{"BunInMgPerDecilitre", {1, 1, 1}, "BUN", kBunUnits, "mg/dL", "mg/dl"},
+                      OpeningCase{"UreaInItsFirstUnit", {1, 0, 0}, "Urea", kUreaUnits, "mmol/l", "mmol/l"},
+                      // A foreign data file: every slot outside its list falls back to 0.
+                      OpeningCase{"OutOfRangeSlots", {7, -1, 5}, "Urea", kUreaUnits, "mmol/l", "mmol/l"}),
+    RowName());
+
+class PlasmaOsmolarGapSwitch : public Fixture {};
+
+TEST_F(PlasmaOsmolarGapSwitch, RefillsTheUnitListFromTheChosenRecordAndHandsBackBunUnitAndChoice)
+{
+    auto* form = open({1, 1, 1});
+    type(*form, kNitrogen, QStringLiteral("14"));
+    calculate(*form);
+    const QString shown = text(*form, kCalculated);
+
+    pick(*form, kNitrogenChoice, 1);
+    EXPECT_EQ(entries(*form, kNitrogenUnit), kUreaUnits);
+    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("mmol/l"));
+    pick(*form, kNitrogenUnit, 2);
+    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("g/l"));
+    EXPECT_EQ(form->urea.selectedUnit, 2);
+    EXPECT_EQ(form->bun.selectedUnit, 1);
+    EXPECT_EQ(savedBack(*form)[2], 0);
+
+    // Back to BUN: its own unit again; the typed number and the result are left as they were.
+    pick(*form, kNitrogenChoice, 0);
+    EXPECT_EQ(entries(*form, kNitrogenUnit), kBunUnits);
+    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("mg/dL"));
+    EXPECT_EQ(text(*form, kNitrogen), QStringLiteral("14"));
+    EXPECT_EQ(text(*form, kCalculated), shown);
+
+    pick(*form, kNitrogenUnit, 0);
+    pick(*form, kGlucoseUnit, 0);
+    const SavedChoices back = savedBack(*form);
+    EXPECT_EQ(back[0], 0); // BUN unit
+    EXPECT_EQ(back[1], 0); // glucose unit
+    EXPECT_EQ(back[2], 1); // "BUN"
+    EXPECT_EQ(back[3], -7);
+    EXPECT_EQ(form->urea.selectedUnit, 2); // kept for this run only: no slot holds it
+}
+
+} // namespace
