@@ -6,6 +6,7 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QVBoxLayout>
 
 CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     : QMainWindow(parent)
@@ -20,19 +21,22 @@ CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::Create()
 {
-    m_view = new CQuorvaneView(m_document, this);
-    setCentralWidget(m_view);
+    // The list fills the window above the menu bar.
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_view = new CQuorvaneView(m_document, client);
+    column->addWidget(m_view, 1);
+    setCentralWidget(client);
 
     const platform::MenuTemplate* menu = FindMenuTemplate(res::MainMenu);
     if (!menu || menu->items.empty())
         return false;
-    m_commandBar = new platform::CommandBar(this);
+    m_commandBar = new platform::CommandBar(client);
     m_commandBar->setObjectName(QStringLiteral("mainMenuBar"));
     m_commandBar->loadMenu(*menu);
-    m_commandBar->setMovable(false);
-    m_commandBar->setFloatable(false);
-    m_commandBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::BottomToolBarArea, m_commandBar);
+    column->addWidget(m_commandBar);
     // "New" has no handler: choosing it does nothing.
     connect(m_commandBar, &platform::CommandBar::commandChosen, this, &CMainFrame::OnCommand);
     for (int button = 0; button < 2; ++button)
@@ -44,6 +48,7 @@ bool CMainFrame::Create()
     // The view's first update sizes its columns from its width, before the window is ever shown.
     if (layout())
         layout()->activate();
+    column->activate();
     return true;
 }
 

@@ -287,7 +287,8 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
     // The icon page works on its own copy of the pictures.
     const platform::ImageList pictures = m_largeImages;
 
-    CPropertiesOfDlg sheet(tr("Properties"), nullptr, 0);
+    // Over the main window, like every other dialog of the program.
+    CPropertiesOfDlg sheet(tr("Properties"), window(), 0);
     CPropertiesDlg& grid = sheet.propertiesPage();
     grid.SetName(entry.name);
     grid.SetType(entry.system);

@@ -276,7 +276,8 @@ void CGridCtrl::ExpandColumnsToFit()
     int total = 0;
     for (int c = 0; c < columnCount(); ++c)
         total += columnWidth(c);
-    const int spare = viewport()->width() - total;
+    // The width the viewport gets at the grid's present size, which a pending resize has not yet given it.
+    const int spare = maximumViewportSize().width() - total;
     if (spare <= 0)
         return;
     for (int c = m_fixedColumns; c < columnCount(); ++c) {

@@ -65,9 +65,10 @@ public:
                 return {};
             return QVariant::fromValue(m_columns[std::size_t(index.column())].alignment | Qt::AlignVCenter);
         case Qt::SizeHintRole:
-            // Every large-icon item fills its grid cell, so icons line up whatever their labels.
-            if (m_largeIcons && m_largeCell.isValid())
-                return m_largeCell;
+            // Every item fills its grid cell: icons line up whatever their labels, and a long text is
+            // cut at the cell's edge instead of running into the next item.
+            if (m_cellHint.isValid())
+                return m_cellHint;
             return {};
         default:
             return {};
@@ -172,14 +173,16 @@ public:
     ImageList m_large;
     ImageList m_small;
     bool m_largeIcons = true;
-    QSize m_largeCell;
+    QSize m_cellHint; // the size of every item in the icon and list styles; invalid in the report
 };
 
 namespace {
 
-// Large icons: cells at least this wide share the width evenly; labels get two lines.
+// Cells at least this wide share the width evenly. Large-icon labels get two lines.
 constexpr int kMinimumIconCellWidth = 70;
 constexpr int kIconCellHeight = 90;
+constexpr int kMinimumSmallCellWidth = 110;
+constexpr int kSmallCellHeight = 22;
 
 // Both views report taps after they have handled the press and release themselves, so a handler
 // that opens a modal window sees the selection the tap made.
@@ -239,10 +242,15 @@ public:
         initStyleOption(&opt, index);
         const QString text = opt.text;
         opt.text.clear();
+        // The focus frame belongs around the label drawn below, not around the empty text.
+        const bool focused = opt.state.testFlag(QStyle::State_HasFocus);
+        opt.state &= ~QStyle::State_HasFocus;
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget); // icon and its highlight
 
+        if (text.isEmpty())
+            return; // a picture alone, as on the icon page
         const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
         const QFontMetrics metrics(opt.font);
         const int width = std::max(8, opt.rect.width() - 6);
@@ -266,6 +274,14 @@ public:
             painter->drawText(QRect(opt.rect.left(), label.top() + 1 + int(i) * metrics.height(), opt.rect.width(),
                                     metrics.height()),
                               Qt::AlignHCenter | Qt::AlignTop, lines[i]);
+        if (focused && selected) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(opt);
+            frame.rect = label;
+            frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            frame.backgroundColor = opt.palette.color(group, QPalette::Highlight);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+        }
         painter->restore();
     }
 
@@ -322,7 +338,7 @@ ListControl::ListControl(QWidget* parent)
     m_listView->setModel(m_model);
     m_iconLabels = new IconLabelDelegate(m_listView);
     m_listView->setItemDelegate(m_iconLabels);
-    m_listView->viewport()->installEventFilter(this);
+    m_listView->installEventFilter(this);
     // One selection for every style, so switching styles keeps it.
     QItemSelectionModel* ownSelection = m_listView->selectionModel();
     m_listView->setSelectionModel(m_reportView->selectionModel());
@@ -364,12 +380,9 @@ void ListControl::setStyle(ListViewStyle style)
     const bool hadFocus = currentView()->hasFocus();
     m_style = style;
     m_model->setLargeIcons(style == ListViewStyle::LargeIcon);
-    QAbstractItemView* shown = m_listView;
-    if (style == ListViewStyle::Report) {
-        shown = m_reportView;
-    } else {
-        arrangeListView();
-    }
+    arrangeListView();
+    QAbstractItemView* shown = style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(m_reportView)
+                                                              : m_listView;
     m_stack->setCurrentWidget(shown);
     setFocusProxy(shown);
     if (hadFocus)
@@ -385,7 +398,6 @@ void ListControl::arrangeListView()
     case ListViewStyle::LargeIcon:
         m_listView->setViewMode(QListView::IconMode);
         m_listView->setIconSize(QSize(48, 48));
-        fitIconGrid();
         m_listView->setSpacing(0);
         m_listView->setWordWrap(true);
         m_listView->setFlow(QListView::LeftToRight);
@@ -393,7 +405,6 @@ void ListControl::arrangeListView()
     case ListViewStyle::SmallIcon:
         m_listView->setViewMode(QListView::ListMode);
         m_listView->setIconSize(QSize(16, 16));
-        m_listView->setGridSize(QSize(112, 22));
         m_listView->setSpacing(0);
         m_listView->setWordWrap(false);
         m_listView->setFlow(QListView::LeftToRight);
@@ -402,8 +413,7 @@ void ListControl::arrangeListView()
     case ListViewStyle::Report:
         m_listView->setViewMode(QListView::ListMode);
         m_listView->setIconSize(QSize(16, 16));
-        m_listView->setGridSize(QSize());
-        m_listView->setSpacing(1);
+        m_listView->setSpacing(0);
         m_listView->setWordWrap(false);
         m_listView->setFlow(QListView::TopToBottom);
         break;
@@ -415,17 +425,41 @@ void ListControl::arrangeListView()
     m_listView->setUniformItemSizes(m_style != ListViewStyle::LargeIcon);
     static_cast<IconLabelDelegate*>(m_iconLabels)->twoLines = m_style == ListViewStyle::LargeIcon;
     m_listView->setTextElideMode(Qt::ElideRight);
+    fitCells();
     m_listView->doItemsLayout();
 }
 
-void ListControl::fitIconGrid()
+void ListControl::fitCells()
 {
-    const int width = m_listView->viewport()->width();
-    const int columns = std::max(1, width / kMinimumIconCellWidth);
-    const QSize cell(std::max(kMinimumIconCellWidth, width / columns), kIconCellHeight);
-    if (m_listView->gridSize() == cell)
+    // The icon styles scroll up and down: their cells leave room for the scroll bar whether it shows
+    // yet or not, so that showing it never pushes the last cell of a row onto the next.
+    const int full = m_listView->width() - 2 * m_listView->frameWidth();
+    const int scrollBar = m_listView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listView);
+    // Qt wraps a row once it reaches the last pixel, hence the one taken off.
+    const int width = (m_style == ListViewStyle::List ? full : full - scrollBar) - 1;
+    QSize cell;
+    switch (m_style) {
+    case ListViewStyle::LargeIcon: {
+        const int columns = std::max(1, width / kMinimumIconCellWidth);
+        cell = QSize(std::max(kMinimumIconCellWidth, width / columns), kIconCellHeight);
+        break;
+    }
+    case ListViewStyle::SmallIcon: {
+        const int columns = std::max(1, width / kMinimumSmallCellWidth);
+        cell = QSize(std::max(kMinimumSmallCellWidth, width / columns), kSmallCellHeight);
+        break;
+    }
+    case ListViewStyle::List:
+        // Columns of half the width: two show at a time, the others are a scroll away.
+        cell = QSize(std::max(kMinimumSmallCellWidth, width / 2), kSmallCellHeight);
+        break;
+    case ListViewStyle::Report:
+        break;
+    }
+    const QSize hint = cell.isValid() ? cell - QSize(2, 2) : QSize();
+    if (m_listView->gridSize() == cell && m_model->m_cellHint == hint)
         return;
-    m_model->m_largeCell = cell - QSize(4, 4);
+    m_model->m_cellHint = hint;
     m_listView->setGridSize(cell);
     m_model->refreshPictures();
 }
@@ -433,8 +467,8 @@ void ListControl::fitIconGrid()
 bool ListControl::eventFilter(QObject* watched, QEvent* event)
 {
     // The icons are re-arranged to the new width; the cells widen or narrow with it.
-    if (watched == m_listView->viewport() && event->type() == QEvent::Resize && m_style == ListViewStyle::LargeIcon)
-        fitIconGrid();
+    if (watched == m_listView && event->type() == QEvent::Resize && m_style != ListViewStyle::Report)
+        fitCells();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -95,7 +95,7 @@ protected:
 
 private:
     void arrangeListView();
-    void fitIconGrid();
+    void fitCells();
     void trackSelectionMark();
 
     ListModel* m_model = nullptr;
