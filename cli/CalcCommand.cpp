@@ -236,8 +236,10 @@ int runCalcCommand(const QStringList& args)
     if (args.isEmpty())
         return calcUsage();
     const std::optional<int> id = parseInt(args.first());
-    if (!id)
-        return calcUsage();
+    if (!id) {
+        std::fprintf(stderr, "quorvane-cli: '%s' is not a calculator id\n", qPrintable(args.first()));
+        return 2;
+    }
     QStringList steps = args.mid(1);
     SavedChoices saved{};
     if (!steps.isEmpty() && steps.first() == QLatin1String("--saved")) {

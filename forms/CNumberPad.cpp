@@ -25,7 +25,9 @@ CNumberPad::CNumberPad(QWidget* parent)
     , keyChars{'1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '0', kBackspace}
 {
     RegisterWindowClass();
-    keyFace = ProgramBitmap(kKeyFaceBitmap);
+    // Decoded once: every form has a pad, and the command-line tool opens thousands of forms.
+    static const QImage face = ProgramBitmap(kKeyFaceBitmap);
+    keyFace = face;
     // Taps must leave the keyboard focus in the box being typed into.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

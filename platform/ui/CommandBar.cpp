@@ -1,6 +1,8 @@
 #include "platform/ui/CommandBar.h"
 
 #include <QAction>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QMenu>
 #include <QSizePolicy>
 #include <QToolButton>
@@ -23,16 +25,6 @@ const MenuItem* MenuTemplate::findCommand(int command) const
     return nullptr;
 }
 
-namespace {
-// A dark bar with light soft-button texts, as on the device.
-const char* const kBarStyle = "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #45566f,"
-                              " stop:1 #222d3d); border: none; border-top: 1px solid #6b7b93; padding: 0;"
-                              " spacing: 0; }"
-                              "QToolButton { color: white; font-weight: bold; border: none; padding: 0 10px; }"
-                              "QToolButton:pressed, QToolButton:checked { background: rgba(255, 255, 255, 50); }"
-                              "QToolButton:disabled { color: #8a93a0; }";
-} // namespace
-
 CommandBar::CommandBar(QWidget* parent)
     : QToolBar(parent)
 {
@@ -41,7 +33,26 @@ CommandBar::CommandBar(QWidget* parent)
     setMovable(false);
     setFloatable(false);
     setFixedHeight(kHeight);
-    setStyleSheet(QLatin1String(kBarStyle));
+    setContentsMargins(0, 0, 0, 0);
+    // Light soft-button texts on the dark bar, as on the device. A palette, not a style sheet: the
+    // command-line tool builds thousands of bars.
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        colours.setColor(role, Qt::white);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x8a, 0x93, 0xa0));
+    colours.setColor(QPalette::Button, QColor(0x5a, 0x6b, 0x84));
+    setPalette(colours);
+}
+
+void CommandBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, QColor(0x45, 0x56, 0x6f));
+    gradient.setColorAt(1, QColor(0x22, 0x2d, 0x3d));
+    painter.fillRect(rect(), gradient);
+    painter.setPen(QColor(0x6b, 0x7b, 0x93));
+    painter.drawLine(0, 0, width() - 1, 0);
 }
 
 QAction* CommandBar::addCommand(QMenu* menu, const MenuItem& item)
@@ -87,6 +98,10 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
         const MenuItem& item = menu.items[std::size_t(index)];
         auto* button = new QToolButton(this);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAutoRaise(true);
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         button->setObjectName(index == 0 ? QStringLiteral("leftSoftButton") : QStringLiteral("rightSoftButton"));
         button->setAccessibleName(QString(item.text).remove(QLatin1Char('&')));

@@ -43,6 +43,9 @@ public:
 signals:
     void commandChosen(int command);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void openPopup(int index);
     QAction* addCommand(QMenu* menu, const MenuItem& item);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLabel>
@@ -89,6 +90,14 @@ public:
         return style;
     }
 };
+
+QCompleter* inertCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
 
 // The device's dialog font, "MS Shell Dlg", is a narrow sans face; these stand in for it.
 QFont dialogFont(const DialogTemplate& t)
@@ -241,23 +250,25 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
         const bool editable = !style.testFlag(ControlStyle::DropDownList);
-        combo->setEditable(editable);
         // Typing into the text part is only text: it never adds, picks or completes an entry.
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (editable) {
+            // A line edit that already has a completer spares the combo box building its own (the
+            // costliest part of a form); it is taken off again at once.
+            auto* text = new QLineEdit;
+            text->setCompleter(inertCompleter());
+            combo->setLineEdit(text);
             combo->setCompleter(nullptr);
             // Qt picks the entry that matches the typed text when editing ends; on the device typed
             // text is only text, and only a pick from the list selects.
             QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
             // A text too long for the narrow field shows its beginning, not its end.
-            QLineEdit* text = combo->lineEdit();
             text->setTextMargins(-1, 0, -1, 0);
             QObject::connect(text, &QLineEdit::textChanged, text, [text] {
                 if (!text->hasFocus())
                     text->setCursorPosition(0);
             });
         }
-        combo->setStyle(CompactComboStyle::instance());
         return combo;
     }
     case ControlKind::CheckBox: return new QCheckBox(c.text, parent);
@@ -553,6 +564,19 @@ void Dialog::setCommandBar(CommandBar* bar)
     }
     resize(width(), clientHeight + (bar ? CommandBar::kHeight : 0));
     layoutChildren();
+}
+
+void Dialog::showEvent(QShowEvent* event)
+{
+    // The slim combo arrow is given at the first show: a style change makes a combo box build its
+    // drop-down list at once, which forms that are never shown (the command-line tool) can skip.
+    if (!m_styled) {
+        m_styled = true;
+        for (const Control& control : m_controls)
+            if (auto* combo = qobject_cast<QComboBox*>(control.widget))
+                combo->setStyle(CompactComboStyle::instance());
+    }
+    QDialog::showEvent(event);
 }
 
 void Dialog::resizeEvent(QResizeEvent* event)

@@ -123,6 +123,7 @@ protected:
     void accept() override;
     void reject() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -138,6 +139,7 @@ private:
     CommandBar* m_commandBar = nullptr;
     bool m_created = false;
     bool m_ended = false;
+    bool m_styled = false;
     std::vector<Control> m_controls;
     QHash<int, QWidget*> m_items;
     QHash<int, QWidget*> m_bound;
