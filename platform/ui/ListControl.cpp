@@ -181,6 +181,7 @@ namespace {
 // Cells at least this wide share the width evenly. Large-icon labels get two lines.
 constexpr int kMinimumIconCellWidth = 70;
 constexpr int kIconCellHeight = 90;
+constexpr int kPictureCellHeight = 60; // large icons without texts
 constexpr int kMinimumSmallCellWidth = 110;
 constexpr int kSmallCellHeight = 22;
 
@@ -242,6 +243,7 @@ public:
         initStyleOption(&opt, index);
         const QString text = opt.text;
         opt.text.clear();
+        opt.features &= ~QStyleOptionViewItem::HasDisplay; // the style draws the icon alone
         // The focus frame belongs around the label drawn below, not around the empty text.
         const bool focused = opt.state.testFlag(QStyle::State_HasFocus);
         opt.state &= ~QStyle::State_HasFocus;
@@ -441,7 +443,8 @@ void ListControl::fitCells()
     switch (m_style) {
     case ListViewStyle::LargeIcon: {
         const int columns = std::max(1, width / kMinimumIconCellWidth);
-        cell = QSize(std::max(kMinimumIconCellWidth, width / columns), kIconCellHeight);
+        cell = QSize(std::max(kMinimumIconCellWidth, width / columns),
+                     m_model->m_provider ? kIconCellHeight : kPictureCellHeight);
         break;
     }
     case ListViewStyle::SmallIcon: {
