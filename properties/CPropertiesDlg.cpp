@@ -36,9 +36,10 @@ CPropertiesDlg::~CPropertiesDlg() = default;
 
 const platform::MessageMap* CPropertiesDlg::GetMessageMap() const
 {
-    static const platform::MessageMap map(nullptr, {
-        platform::onNotify(Notify::EndEdit, kGrid, &CPropertiesDlg::OnEndEditGrid),
-    });
+    static const platform::MessageMap map(
+        nullptr, {
+                     platform::onNotify(Notify::EndEdit, kGrid, &CPropertiesDlg::OnEndEditGrid),
+                 });
     return &map;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/QuorvaneView.h"
 
 #include "calculators/FormRegistry.h"
+#include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CommandBar.h"
@@ -8,7 +9,6 @@
 #include "properties/CPropertiesOfDlg.h"
 #include "resources/Resources.h"
 #include "shell/InterpretationPath.h"
-#include "interpretation/CHTML.h"
 #include "shell/QuorvaneDoc.h"
 #include "shell/Settings.h"
 #include "skins/CSkinsSelection.h"
@@ -30,10 +30,14 @@ const QString& entryText(const dlgPref& entry, int column)
 {
     static const QString none;
     switch (column) {
-    case 0: return entry.name;
-    case 1: return entry.system;
-    case 2: return entry.comment;
-    default: return none;
+    case 0:
+        return entry.name;
+    case 1:
+        return entry.system;
+    case 2:
+        return entry.comment;
+    default:
+        return none;
     }
 }
 
@@ -53,15 +57,17 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
 
     const QString section = settings::section();
     // A style code the list does not have is a damaged setting: the default serves instead.
-    m_viewStyle = SettingsStore::readInt(section, settings::viewStyleKey(), settings::kDefaultViewStyle, 0, 3);
-    m_favoritesOnly =
-        SettingsStore::readInt(section, settings::displayFavoriteKey(), settings::kDefaultDisplayFavorite) != 0;
-    m_numberPadEnabled =
-        SettingsStore::readInt(section, settings::enableNumberPadKey(), settings::kDefaultEnableNumberPad) != 0;
+    m_viewStyle =
+        SettingsStore::readInt(section, settings::viewStyleKey(), settings::kDefaultViewStyle, 0, 3);
+    m_favoritesOnly = SettingsStore::readInt(section, settings::displayFavoriteKey(),
+                                             settings::kDefaultDisplayFavorite) != 0;
+    m_numberPadEnabled = SettingsStore::readInt(section, settings::enableNumberPadKey(),
+                                                settings::kDefaultEnableNumberPad) != 0;
     m_iconPath = SettingsStore::readString(section, settings::iconPathKey(), settings::defaultIconPath());
     m_backgroundPath =
         SettingsStore::readString(section, settings::backgroundPathKey(), settings::defaultBackgroundPath());
-    m_programPath = SettingsStore::readString(section, settings::programPathKey(), settings::defaultProgramPath());
+    m_programPath =
+        SettingsStore::readString(section, settings::programPathKey(), settings::defaultProgramPath());
     // File names are appended to the folder directly; an installer that left off the separator
     // still means the folder.
     if (m_programPath.isEmpty())
@@ -111,10 +117,18 @@ void CQuorvaneView::setViewStyle(int style)
 bool CQuorvaneView::OnCommand(int command)
 {
     switch (command) {
-    case cmd::LargeIcon: setViewStyle(int(ListViewStyle::LargeIcon)); return true;
-    case cmd::SmallIcon: setViewStyle(int(ListViewStyle::SmallIcon)); return true;
-    case cmd::List: setViewStyle(int(ListViewStyle::List)); return true;
-    case cmd::DetailedList: setViewStyle(int(ListViewStyle::Report)); return true;
+    case cmd::LargeIcon:
+        setViewStyle(int(ListViewStyle::LargeIcon));
+        return true;
+    case cmd::SmallIcon:
+        setViewStyle(int(ListViewStyle::SmallIcon));
+        return true;
+    case cmd::List:
+        setViewStyle(int(ListViewStyle::List));
+        return true;
+    case cmd::DetailedList:
+        setViewStyle(int(ListViewStyle::Report));
+        return true;
     case cmd::Favorites:
         m_favoritesOnly = !m_favoritesOnly;
         SaveSettings();
@@ -124,7 +138,9 @@ bool CQuorvaneView::OnCommand(int command)
         m_numberPadEnabled = !m_numberPadEnabled;
         SaveSettings();
         return true;
-    case cmd::Skins: SelectSkins(); return true;
+    case cmd::Skins:
+        SelectSkins();
+        return true;
     case cmd::Properties:
         if (dlgPref* entry = selectionMarkEntry())
             EditProperties(*entry);
@@ -133,26 +149,35 @@ bool CQuorvaneView::OnCommand(int command)
         if (const dlgPref* entry = selectionMarkEntry())
             ShowInterpretation(*entry);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 bool CQuorvaneView::IsCommandChecked(int command) const
 {
     switch (command) {
-    case cmd::LargeIcon: return m_viewStyle == int(ListViewStyle::LargeIcon);
-    case cmd::SmallIcon: return m_viewStyle == int(ListViewStyle::SmallIcon);
-    case cmd::List: return m_viewStyle == int(ListViewStyle::List);
-    case cmd::DetailedList: return m_viewStyle == int(ListViewStyle::Report);
-    case cmd::Favorites: return m_favoritesOnly;
-    case cmd::NumberPad: return m_numberPadEnabled;
-    default: return false;
+    case cmd::LargeIcon:
+        return m_viewStyle == int(ListViewStyle::LargeIcon);
+    case cmd::SmallIcon:
+        return m_viewStyle == int(ListViewStyle::SmallIcon);
+    case cmd::List:
+        return m_viewStyle == int(ListViewStyle::List);
+    case cmd::DetailedList:
+        return m_viewStyle == int(ListViewStyle::Report);
+    case cmd::Favorites:
+        return m_favoritesOnly;
+    case cmd::NumberPad:
+        return m_numberPadEnabled;
+    default:
+        return false;
     }
 }
 
 void CQuorvaneView::UpdateCommandBar(platform::CommandBar& bar) const
 {
-    for (int command : {cmd::LargeIcon, cmd::SmallIcon, cmd::List, cmd::DetailedList, cmd::Favorites, cmd::NumberPad})
+    for (int command :
+         {cmd::LargeIcon, cmd::SmallIcon, cmd::List, cmd::DetailedList, cmd::Favorites, cmd::NumberPad})
         bar.setChecked(command, IsCommandChecked(command));
 }
 
@@ -173,7 +198,8 @@ void CQuorvaneView::FillList()
 void CQuorvaneView::SortByColumn(int column)
 {
     sortItems([column](quintptr a, quintptr b) {
-        return QString::compare(entryText(entryOf(a), column), entryText(entryOf(b), column), Qt::CaseInsensitive);
+        return QString::compare(entryText(entryOf(a), column), entryText(entryOf(b), column),
+                                Qt::CaseInsensitive);
     });
 }
 
@@ -249,10 +275,17 @@ void CQuorvaneView::onContextMenu(const QPoint& globalPoint)
     if (!entry || command == 0)
         return;
     switch (command) {
-    case cmd::Open: OpenCalculator(entry->id); break;
-    case cmd::PopupInterpretation: ShowInterpretation(*entry); break;
-    case cmd::PopupProperties: EditProperties(*entry); break;
-    default: break;
+    case cmd::Open:
+        OpenCalculator(entry->id);
+        break;
+    case cmd::PopupInterpretation:
+        ShowInterpretation(*entry);
+        break;
+    case cmd::PopupProperties:
+        EditProperties(*entry);
+        break;
+    default:
+        break;
     }
 }
 

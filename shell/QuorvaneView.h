@@ -16,7 +16,6 @@ class CommandBar;
 class CQuorvaneView : public platform::ListControl {
     Q_OBJECT
 public:
-
     // Reads every setting; the view does nothing else until OnInitialUpdate.
     explicit CQuorvaneView(CQuorvaneDoc& document, QWidget* parent = nullptr);
     ~CQuorvaneView() override;

@@ -26,7 +26,8 @@ QIcon applicationIcon()
     for (const QString& root : roots) {
         for (int size : {16, 32, 48, 64, 128, 256}) {
             const QString sized = QStringLiteral("%1/%2x%2").arg(root).arg(size);
-            for (const QString& file : {sized + QStringLiteral("/apps/quorvane.png"), sized + QStringLiteral("/quorvane.png")})
+            for (const QString& file :
+                 {sized + QStringLiteral("/apps/quorvane.png"), sized + QStringLiteral("/quorvane.png")})
                 if (QFileInfo::exists(file))
                     icon.addFile(file, QSize(size, size));
         }

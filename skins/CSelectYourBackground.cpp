@@ -34,11 +34,12 @@ CSelectYourBackground::CSelectYourBackground()
 
 const platform::MessageMap* CSelectYourBackground::GetMessageMap() const
 {
-    static const platform::MessageMap map(nullptr, {
-        platform::onNotify(Notify::Clicked, kNextButton, &CSelectYourBackground::OnNext),
-        platform::onNotify(Notify::Clicked, kPreviousButton, &CSelectYourBackground::OnPrevious),
-        platform::onNotify(Notify::Clicked, kUseButton, &CSelectYourBackground::OnUseImage),
-    });
+    static const platform::MessageMap map(
+        nullptr, {
+                     platform::onNotify(Notify::Clicked, kNextButton, &CSelectYourBackground::OnNext),
+                     platform::onNotify(Notify::Clicked, kPreviousButton, &CSelectYourBackground::OnPrevious),
+                     platform::onNotify(Notify::Clicked, kUseButton, &CSelectYourBackground::OnUseImage),
+                 });
     return &map;
 }
 

@@ -31,9 +31,10 @@ CSelectYourIcon::CSelectYourIcon()
 
 const platform::MessageMap* CSelectYourIcon::GetMessageMap() const
 {
-    static const platform::MessageMap map(nullptr, {
-        platform::onNotify(Notify::Clicked, kSelectButton, &CSelectYourIcon::OnSelect),
-    });
+    static const platform::MessageMap map(
+        nullptr, {
+                     platform::onNotify(Notify::Clicked, kSelectButton, &CSelectYourIcon::OnSelect),
+                 });
     return &map;
 }
 

@@ -46,10 +46,12 @@ CSkinsSelection::CSkinsSelection(QWidget* parent)
 
 const platform::MessageMap* CSkinsSelection::GetMessageMap() const
 {
-    static const platform::MessageMap map(nullptr, {
-        platform::onNotify(Notify::SelChange, kResourcesList, &CSkinsSelection::OnSelchangeResources),
-        platform::onNotify(Notify::Clicked, kSelectButton, &CSkinsSelection::OnSelect),
-    });
+    static const platform::MessageMap map(
+        nullptr,
+        {
+            platform::onNotify(Notify::SelChange, kResourcesList, &CSkinsSelection::OnSelchangeResources),
+            platform::onNotify(Notify::Clicked, kSelectButton, &CSkinsSelection::OnSelect),
+        });
     return &map;
 }
 
@@ -92,8 +94,8 @@ void CSkinsSelection::refresh()
 {
     const bool icons = showsIcons();
     // Always the install folder: skins lie beside the program, whatever folder holds the data file.
-    const QString pattern = platform::DeviceFs::programFolder() + (icons ? QStringLiteral("*.vmi")
-                                                                         : QStringLiteral("*.vmb"));
+    const QString pattern =
+        platform::DeviceFs::programFolder() + (icons ? QStringLiteral("*.vmi") : QStringLiteral("*.vmb"));
     setItemText(kCurrentText, fileNameOf(icons ? m_iconPath : m_backgroundPath));
     if (auto* files = item<QListWidget>(kFileList)) {
         files->clear();

@@ -16,8 +16,10 @@ CObject* makeComboCell()
 
 } // namespace
 
-const RuntimeClass CGridCellBase::classCGridCellBase{"CGridCellBase", 0xFFFF, &CObject::classCObject, nullptr};
-const RuntimeClass CGridCell::classCGridCell{"CGridCell", 0xFFFF, &CGridCellBase::classCGridCellBase, &makeCell};
+const RuntimeClass CGridCellBase::classCGridCellBase{"CGridCellBase", 0xFFFF, &CObject::classCObject,
+                                                     nullptr};
+const RuntimeClass CGridCell::classCGridCell{"CGridCell", 0xFFFF, &CGridCellBase::classCGridCellBase,
+                                             &makeCell};
 const RuntimeClass CGridCellCombo::classCGridCellCombo{"CGridCellCombo", 0xFFFF, &CGridCell::classCGridCell,
                                                        &makeComboCell};
 

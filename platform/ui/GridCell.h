@@ -29,7 +29,11 @@ public:
     void SetFixed(bool fixed);
 
 protected:
-    explicit CGridCellBase(int type = kItemType) : QTableWidgetItem(type) { updateFlags(); }
+    explicit CGridCellBase(int type = kItemType)
+        : QTableWidgetItem(type)
+    {
+        updateFlags();
+    }
     void copyStateFrom(const CGridCellBase& other);
 
 private:

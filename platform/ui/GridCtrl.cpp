@@ -17,7 +17,11 @@ namespace {
 // the edit at once, as a tap on an option does on the device.
 class GridDelegate : public QStyledItemDelegate {
 public:
-    explicit GridDelegate(CGridCtrl* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit GridDelegate(CGridCtrl* grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
@@ -89,8 +93,8 @@ public:
         if (combo) {
             // A small arrow tells that the cell offers a list.
             QStyleOption arrow;
-            arrow.rect = QRect(option.rect.right() - arrowWidth(option) + 1, option.rect.top(), arrowWidth(option),
-                               option.rect.height());
+            arrow.rect = QRect(option.rect.right() - arrowWidth(option) + 1, option.rect.top(),
+                               arrowWidth(option), option.rect.height());
             arrow.palette = option.palette;
             arrow.state = QStyle::State_Enabled;
             const QWidget* widget = option.widget;
@@ -100,7 +104,10 @@ public:
     }
 
 private:
-    static int arrowWidth(const QStyleOptionViewItem& option) { return std::max(10, option.rect.height() * 2 / 3); }
+    static int arrowWidth(const QStyleOptionViewItem& option)
+    {
+        return std::max(10, option.rect.height() * 2 / 3);
+    }
 
     CGridCtrl* m_grid;
 };
@@ -282,7 +289,8 @@ void CGridCtrl::ExpandColumnsToFit()
         return;
     for (int c = m_fixedColumns; c < columnCount(); ++c) {
         // The last column takes what the even shares leave over.
-        const int share = c == columnCount() - 1 ? spare - (spare / movable) * (movable - 1) : spare / movable;
+        const int share =
+            c == columnCount() - 1 ? spare - (spare / movable) * (movable - 1) : spare / movable;
         setColumnWidth(c, columnWidth(c) + share);
     }
 }

@@ -187,8 +187,7 @@ constexpr int kSmallCellHeight = 22;
 
 // Both views report taps after they have handled the press and release themselves, so a handler
 // that opens a modal window sees the selection the tap made.
-template <class Base>
-class ReportingView : public Base {
+template <class Base> class ReportingView : public Base {
 public:
     using Base::Base;
 
@@ -266,15 +265,15 @@ public:
                           int(lines.size()) * metrics.height() + 2);
         painter->save();
         const bool selected = opt.state.testFlag(QStyle::State_Selected);
-        const QPalette::ColorGroup group = opt.state.testFlag(QStyle::State_Active) ? QPalette::Active
-                                                                                     : QPalette::Inactive;
+        const QPalette::ColorGroup group =
+            opt.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
         if (selected)
             painter->fillRect(label, opt.palette.brush(group, QPalette::Highlight));
         painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(opt.font);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            painter->drawText(QRect(opt.rect.left(), label.top() + 1 + int(i) * metrics.height(), opt.rect.width(),
-                                    metrics.height()),
+            painter->drawText(QRect(opt.rect.left(), label.top() + 1 + int(i) * metrics.height(),
+                                    opt.rect.width(), metrics.height()),
                               Qt::AlignHCenter | Qt::AlignTop, lines[i]);
         if (focused && selected) {
             QStyleOptionFocusRect frame;
@@ -346,8 +345,8 @@ ListControl::ListControl(QWidget* parent)
     m_listView->setSelectionModel(m_reportView->selectionModel());
     delete ownSelection;
 
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
-                                    static_cast<QAbstractItemView*>(m_reportView)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_listView), static_cast<QAbstractItemView*>(m_reportView)}) {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -355,14 +354,15 @@ ListControl::ListControl(QWidget* parent)
     }
 
     const auto tap = [this](QAbstractItemView* view) {
-        return [this, view](const QPoint& viewportPoint) { emit tapped(view->viewport()->mapTo(this, viewportPoint)); };
+        return [this, view](const QPoint& viewportPoint) {
+            emit tapped(view->viewport()->mapTo(this, viewportPoint));
+        };
     };
     listView->onTap = tap(m_listView);
     reportView->onTap = tap(m_reportView);
     listView->onReturn = reportView->onReturn = [this] { emit returnPressed(); };
-    listView->onContextMenu = reportView->onContextMenu = [this](const QPoint& global) {
-        emit contextMenuRequested(global);
-    };
+    listView->onContextMenu =
+        reportView->onContextMenu = [this](const QPoint& global) { emit contextMenuRequested(global); };
 
     connect(m_reportView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListControl::trackSelectionMark);
@@ -383,8 +383,8 @@ void ListControl::setStyle(ListViewStyle style)
     m_style = style;
     m_model->setLargeIcons(style == ListViewStyle::LargeIcon);
     arrangeListView();
-    QAbstractItemView* shown = style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(m_reportView)
-                                                              : m_listView;
+    QAbstractItemView* shown =
+        style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(m_reportView) : m_listView;
     m_stack->setCurrentWidget(shown);
     setFocusProxy(shown);
     if (hadFocus)
@@ -593,8 +593,8 @@ void ListControl::selectItem(int row)
     if (row < 0 || row >= itemCount())
         return;
     const QModelIndex index = m_model->index(row, 0);
-    m_reportView->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_reportView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
 }
 
 QList<int> ListControl::selectedRows() const

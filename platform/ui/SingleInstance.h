@@ -17,9 +17,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        First,          // we hold the lock and listen; start up
-        RaisedOther,    // the running instance was asked to raise its window; end this start
-        StartAnyway,    // a lock is held but nobody answered; start without the lock
+        First,       // we hold the lock and listen; start up
+        RaisedOther, // the running instance was asked to raise its window; end this start
+        StartAnyway, // a lock is held but nobody answered; start without the lock
     };
 
     // `key` names the lock and the socket; by default it is derived from the program file's path,

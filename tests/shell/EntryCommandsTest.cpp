@@ -284,7 +284,7 @@ TEST_F(EntryCommands, EveryFormKeepsTheSlotsOfTheOpenerTable)
 {
     // Slots per calculator id, as the opener hands them in and copies them back.
     const int slotCounts[CQuorvaneDoc::kCalculatorCount] = {2, 3, 2, 0, 0, 0, 4, 3, 3, 1, 1, 1,
-                                                       3, 2, 2, 2, 3, 3, 1, 3, 0, 2, 0};
+                                                            3, 2, 2, 2, 3, 3, 1, 3, 0, 2, 0};
     for (int id = 0; id < CQuorvaneDoc::kCalculatorCount; ++id) {
         std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
         ASSERT_TRUE(form) << "form " << id << " is not there";

@@ -37,11 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
 
-    template <class Editor>
-    Editor* editor() const
-    {
-        return grid.viewport()->findChild<Editor*>();
-    }
+    template <class Editor> Editor* editor() const { return grid.viewport()->findChild<Editor*>(); }
 
     CGridCtrl grid;
 };

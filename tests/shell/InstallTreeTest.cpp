@@ -13,7 +13,8 @@
 
 namespace {
 
-int runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env, QByteArray* output)
+int runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+            QByteArray* output)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -34,21 +35,22 @@ TEST(InstallTree, IsCompleteAndRunsAfterBeingMoved)
     const QString moved = scratch.filePath(QStringLiteral("elsewhere/moved"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QByteArray output;
-    ASSERT_EQ(runTool(QStringLiteral("cmake"), {QStringLiteral("--install"), testsupport::buildDir(),
-                                                QStringLiteral("--prefix"), first},
-                      env, &output),
-              0)
+    ASSERT_EQ(
+        runTool(QStringLiteral("cmake"),
+                {QStringLiteral("--install"), testsupport::buildDir(), QStringLiteral("--prefix"), first},
+                env, &output),
+        0)
         << output.toStdString();
     ASSERT_TRUE(QDir().mkpath(scratch.filePath(QStringLiteral("elsewhere"))));
     ASSERT_TRUE(QDir().rename(first, moved));
 
-    for (const char* file : {"bin/quorvane", "bin/quorvane-cli", "share/applications/org.quorvane.Quorvane.desktop",
-                             "share/metainfo/org.quorvane.Quorvane.metainfo.xml",
-                             "share/icons/hicolor/scalable/apps/quorvane.svg",
-                             "share/icons/hicolor/48x48/apps/quorvane.png",
-                             "share/quorvane/device/Program Files/Quorvane/Default.vmi",
-                             "share/quorvane/device/Program Files/Quorvane/Default.vmb",
-                             "share/quorvane/device/Program Files/Quorvane/QTc/QTc.htm"})
+    for (const char* file :
+         {"bin/quorvane", "bin/quorvane-cli", "share/applications/org.quorvane.Quorvane.desktop",
+          "share/metainfo/org.quorvane.Quorvane.metainfo.xml",
+          "share/icons/hicolor/scalable/apps/quorvane.svg", "share/icons/hicolor/48x48/apps/quorvane.png",
+          "share/quorvane/device/Program Files/Quorvane/Default.vmi",
+          "share/quorvane/device/Program Files/Quorvane/Default.vmb",
+          "share/quorvane/device/Program Files/Quorvane/QTc/QTc.htm"})
         EXPECT_TRUE(QFileInfo::exists(moved + QLatin1Char('/') + QLatin1String(file))) << file;
 
     // The moved program starts, and a second start finds it and ends.
@@ -85,7 +87,8 @@ TEST(InstallTree, IsCompleteAndRunsAfterBeingMoved)
 
     // The command-line tool runs from the moved tree too.
     ASSERT_EQ(runTool(moved + QStringLiteral("/bin/quorvane-cli"),
-                      {QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"), QStringLiteral("1012=175")},
+                      {QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"),
+                       QStringLiteral("1012=175")},
                       env, &output),
               0);
     EXPECT_TRUE(output.contains("\"1110\":\"22.9\"")) << output.toStdString();

@@ -55,7 +55,8 @@ protected:
     void sortByName()
     {
         list.sortItems([this](quintptr a, quintptr b) {
-            return QString::compare(rows[std::size_t(a)].name, rows[std::size_t(b)].name, Qt::CaseInsensitive);
+            return QString::compare(rows[std::size_t(a)].name, rows[std::size_t(b)].name,
+                                    Qt::CaseInsensitive);
         });
     }
 
@@ -122,8 +123,8 @@ TEST_F(ListControlTest, SortIsStableIgnoresCaseAndCarriesTheSelectionMark)
     list.selectItem(0); // "beta"
     ASSERT_EQ(list.selectionMark(), 0);
     sortByName();
-    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta"),
-                                         QStringLiteral("gamma")}));
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha"),
+                                         QStringLiteral("beta"), QStringLiteral("gamma")}));
     EXPECT_EQ(list.selectionMark(), 2);
     EXPECT_EQ(list.selectedRows(), QList<int>{2});
     // Switching the style keeps order and selection.
@@ -159,14 +160,18 @@ TEST_P(ListControlStyles, ATapOnAnItemHitsItAndEmptySpaceHitsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ListControlStyles,
-                         ::testing::Values(ListViewStyle::LargeIcon, ListViewStyle::Report, ListViewStyle::SmallIcon,
-                                           ListViewStyle::List),
+                         ::testing::Values(ListViewStyle::LargeIcon, ListViewStyle::Report,
+                                           ListViewStyle::SmallIcon, ListViewStyle::List),
                          [](const auto& info) {
                              switch (info.param) {
-                             case ListViewStyle::LargeIcon: return std::string("LargeIcon");
-                             case ListViewStyle::Report: return std::string("Report");
-                             case ListViewStyle::SmallIcon: return std::string("SmallIcon");
-                             case ListViewStyle::List: return std::string("List");
+                             case ListViewStyle::LargeIcon:
+                                 return std::string("LargeIcon");
+                             case ListViewStyle::Report:
+                                 return std::string("Report");
+                             case ListViewStyle::SmallIcon:
+                                 return std::string("SmallIcon");
+                             case ListViewStyle::List:
+                                 return std::string("List");
                              }
                              return std::string("Unknown");
                          });
@@ -196,7 +201,8 @@ TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
     ASSERT_TRUE(report);
     QApplication::processEvents();
     QHeaderView* header = report->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, 5));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.front().front().toInt(), 1);
 }

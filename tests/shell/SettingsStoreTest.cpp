@@ -45,7 +45,8 @@ TEST_F(SettingsStoreTest, LivesInTheVendorFolderOfTheConfigFolder)
 TEST_F(SettingsStoreTest, MissingKeysReadAsDefaultsAndReadingCreatesNothing)
 {
     EXPECT_EQ(SettingsStore::readInt(kSection, QStringLiteral("ViewStyle"), 3), 3);
-    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QStringLiteral("x")),
+              QStringLiteral("x"));
     EXPECT_FALSE(QFileInfo::exists(SettingsStore::filePath()));
     EXPECT_FALSE(QFileInfo::exists(config.filePath(QStringLiteral("Quorvane"))));
 }
@@ -54,7 +55,8 @@ TEST_F(SettingsStoreTest, WrittenValuesReadBackInTheirSection)
 {
     SettingsStore::writeInt(kSection, QStringLiteral("ViewStyle"), 2);
     SettingsStore::writeInt(kSection, QStringLiteral("Negative"), -7);
-    SettingsStore::writeString(kSection, QStringLiteral("IconPath"), QStringLiteral("Program Files\\Quorvane\\A, b.vmi"));
+    SettingsStore::writeString(kSection, QStringLiteral("IconPath"),
+                               QStringLiteral("Program Files\\Quorvane\\A, b.vmi"));
     EXPECT_EQ(SettingsStore::readInt(kSection, QStringLiteral("ViewStyle"), 0), 2);
     EXPECT_EQ(SettingsStore::readInt(kSection, QStringLiteral("Negative"), 0), -7);
     EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QString()),
@@ -87,7 +89,8 @@ TEST_F(SettingsStoreTest, AHandWrittenValueInRangeIsRead)
 {
     writeFile("[Version%201.2]\nViewStyle= 3 \nIconPath=Slate.vmi\n");
     EXPECT_EQ(SettingsStore::readInt(kSection, QStringLiteral("ViewStyle"), 0, 0, 3), 3);
-    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QString()), QStringLiteral("Slate.vmi"));
+    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QString()),
+              QStringLiteral("Slate.vmi"));
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableStoreGivesDefaultsAndIgnoresWrites)
@@ -104,14 +107,17 @@ TEST_F(SettingsStoreTest, AFileThatIsNotIniTextReadsAsDefaults)
 {
     writeFile(QByteArray("\x00\xff\xfe garbage \x01\x02", 13));
     EXPECT_EQ(SettingsStore::readInt(kSection, QStringLiteral("ViewStyle"), 1), 1);
-    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QStringLiteral("d")),
+              QStringLiteral("d"));
 }
 
 TEST_F(SettingsStoreTest, TheObserverSeesWritesInOrder)
 {
     std::vector<QString> keys;
-    auto previousObserver = SettingsStore::setWriteObserver(
-        [&keys](const QString& section, const QString& key) { keys.push_back(section + QLatin1Char('/') + key); });
+    auto previousObserver =
+        SettingsStore::setWriteObserver([&keys](const QString& section, const QString& key) {
+            keys.push_back(section + QLatin1Char('/') + key);
+        });
     SettingsStore::writeInt(kSection, QStringLiteral("B"), 1);
     SettingsStore::writeString(kSection, QStringLiteral("A"), QStringLiteral("x"));
     SettingsStore::setWriteObserver(std::move(previousObserver));

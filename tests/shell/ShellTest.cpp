@@ -190,9 +190,9 @@ TEST_P(ShellViewCommands, WriteTheFiveKeysInOrderAndNeverTheProgramPath)
         [&written](const QString&, const QString& key) { written.push_back(key); });
     ASSERT_TRUE(choose(GetParam().command));
     platform::SettingsStore::setWriteObserver(std::move(previous));
-    EXPECT_EQ(written, (std::vector<QString>{QStringLiteral("DisplayFavorite"), QStringLiteral("EnableNumberPad"),
-                                             QStringLiteral("ViewStyle"), QStringLiteral("IconPath"),
-                                             QStringLiteral("BackgroundPath")}));
+    EXPECT_EQ(written, (std::vector<QString>{QStringLiteral("DisplayFavorite"),
+                                             QStringLiteral("EnableNumberPad"), QStringLiteral("ViewStyle"),
+                                             QStringLiteral("IconPath"), QStringLiteral("BackgroundPath")}));
     const QStringList keys = iniKeys(settingsFile());
     EXPECT_EQ(keys.size(), 5);
     EXPECT_FALSE(keys.contains(QStringLiteral("ProgramPath")));
@@ -231,13 +231,15 @@ TEST_F(Shell, AStyleSwitchKeepsOrderAndSelectionAndFavouritesSortByNameAgain)
     auto* report = qobject_cast<QTreeView*>(view().currentView());
     ASSERT_TRUE(report);
     QHeaderView* header = report->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, 5));
     QStringList systems;
     for (int row = 0; row < view().itemCount(); ++row)
         systems << view().itemText(row, 1);
     QStringList sorted = systems;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     EXPECT_EQ(systems, sorted);
     EXPECT_EQ(systems.front(), QStringLiteral("Anthropometric"));
     EXPECT_EQ(view().itemText(view().selectionMark(), 0), QStringLiteral("QTc"));
@@ -355,8 +357,9 @@ TEST_F(Shell, TheSkinsDialogListsTheSkinFilesAndItsChoiceCountsEvenWhenCancelled
     ASSERT_EQ(dialogsRun().size(), 1u);
     EXPECT_EQ(view().iconPath(), QStringLiteral("Slate.vmi"));
     EXPECT_EQ(view().backgroundPath(), QStringLiteral("Program Files\\Quorvane\\Default.vmb"));
-    EXPECT_EQ(platform::SettingsStore::readString(QStringLiteral("Version 1.2"), QStringLiteral("IconPath"), {}),
-              QStringLiteral("Slate.vmi"));
+    EXPECT_EQ(
+        platform::SettingsStore::readString(QStringLiteral("Version 1.2"), QStringLiteral("IconPath"), {}),
+        QStringLiteral("Slate.vmi"));
     // The items keep their image numbers and show the new pictures.
     EXPECT_EQ(view().itemCount(), 23);
     EXPECT_NE(view().largeImageList().image(0), before);
