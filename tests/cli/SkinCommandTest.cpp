@@ -2,7 +2,6 @@
 #include "tests/cli/CliRunner.h"
 
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,8 +39,13 @@ TEST(SkinCommand, ExtractWritesOneBitmapAsPng)
     const CliResult run =
         runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(), QStringLiteral("141"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QImage image(out);
-    EXPECT_EQ(image.size(), QSize(240, 320));
+    QFile png(out);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray bytes = png.read(24);
+    ASSERT_EQ(bytes.size(), 24);
+    EXPECT_EQ(bytes.left(8), testsupport::hex("89 50 4E 47 0D 0A 1A 0A"));
+    // The header chunk's width and height, big-endian.
+    EXPECT_EQ(bytes.mid(16, 8), testsupport::hex("000000F0 00000140")) << "240 x 320";
 }
 
 TEST(SkinCommand, FailuresAndUsage)
