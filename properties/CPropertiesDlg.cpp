@@ -1,6 +1,6 @@
 #include "properties/CPropertiesDlg.h"
 
-#include "resources/Resources.h"
+#include "skins/ProgramDialog.h"
 
 using platform::CGridCellCombo;
 using platform::Notify;
@@ -13,17 +13,10 @@ constexpr int kCommentRow = 3;
 constexpr int kFavoriteRow = 4;
 constexpr int kValueColumn = 1;
 
-const platform::DialogTemplate& propertiesTemplate()
-{
-    static const platform::DialogTemplate fallback;
-    const platform::DialogTemplate* t = FindDialogTemplate(CPropertiesDlg::kDialogId);
-    return t ? *t : fallback;
-}
-
 } // namespace
 
 CPropertiesDlg::CPropertiesDlg()
-    : PropertyPage(propertiesTemplate())
+    : PropertyPage(ProgramDialogTemplate(kDialogId))
     , grid(0, 0, 0, 0)
 {
     setObjectName(QStringLiteral("propertiesPage"));

@@ -1,6 +1,6 @@
 #include "skins/CSelectYourBackground.h"
 
-#include "resources/Resources.h"
+#include "skins/ProgramDialog.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kMargin = 10;
 
-const platform::DialogTemplate& backgroundTemplate()
-{
-    static const platform::DialogTemplate fallback;
-    const platform::DialogTemplate* t = FindDialogTemplate(CSelectYourBackground::kDialogId);
-    return t ? *t : fallback;
-}
-
 } // namespace
 
 int CSelectYourBackground::positionOf(const std::vector<int>& numbers, int number)
@@ -27,7 +20,7 @@ int CSelectYourBackground::positionOf(const std::vector<int>& numbers, int numbe
 }
 
 CSelectYourBackground::CSelectYourBackground()
-    : PropertyPage(backgroundTemplate())
+    : PropertyPage(ProgramDialogTemplate(kDialogId))
 {
     setObjectName(QStringLiteral("backgroundPage"));
 }

@@ -1,7 +1,7 @@
 #include "skins/CSelectYourIcon.h"
 
 #include "platform/ui/ListControl.h"
-#include "resources/Resources.h"
+#include "skins/ProgramDialog.h"
 
 #include <QPainter>
 
@@ -12,17 +12,10 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kPreviewGap = 5;
 
-const platform::DialogTemplate& iconTemplate()
-{
-    static const platform::DialogTemplate fallback;
-    const platform::DialogTemplate* t = FindDialogTemplate(CSelectYourIcon::kDialogId);
-    return t ? *t : fallback;
-}
-
 } // namespace
 
 CSelectYourIcon::CSelectYourIcon()
-    : PropertyPage(iconTemplate())
+    : PropertyPage(ProgramDialogTemplate(kDialogId))
     , m_list(new platform::ListControl)
 {
     setObjectName(QStringLiteral("iconPage"));

@@ -2,8 +2,8 @@
 
 #include "platform/core/DeviceFs.h"
 #include "platform/ui/CommandBar.h"
-#include "resources/Resources.h"
 #include "resources/pictures/ProgramBitmap.h"
+#include "skins/ProgramDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,13 +18,6 @@ namespace {
 constexpr int kLogoBitmap = 160;
 constexpr int kMargin = 10;
 
-const platform::DialogTemplate& skinsTemplate()
-{
-    static const platform::DialogTemplate fallback;
-    const platform::DialogTemplate* t = FindDialogTemplate(CSkinsSelection::kDialogId);
-    return t ? *t : fallback;
-}
-
 // Everything after the last "\": the file name of a device path, or a bare name as it is.
 QString fileNameOf(const QString& path)
 {
@@ -34,7 +27,7 @@ QString fileNameOf(const QString& path)
 } // namespace
 
 CSkinsSelection::CSkinsSelection(QWidget* parent)
-    : Dialog(skinsTemplate(), parent)
+    : Dialog(ProgramDialogTemplate(kDialogId), parent)
 {
     // The handheld closes the dialog from its title bar; here a soft button does it.
     auto* bar = new platform::CommandBar;
