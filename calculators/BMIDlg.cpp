@@ -50,7 +50,8 @@ const platform::MessageMap* BMIDlg::GetMessageMap() const
 
 void BMIDlg::OnCalculate()
 {
-    showResult(kResult, BodyMassIndex(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight), height.selectedUnit));
+    showResult(kResult, BodyMassIndex(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight),
+                                      height.selectedUnit));
 }
 
 void BMIDlg::OnReset()

@@ -7,7 +7,8 @@
 
 QStringList BodySurfaceAreaEquations()
 {
-    return {QStringLiteral("Dubois et al"), QStringLiteral("Haycock et al"), QStringLiteral("Mosteller et al")};
+    return {QStringLiteral("Dubois et al"), QStringLiteral("Haycock et al"),
+            QStringLiteral("Mosteller et al")};
 }
 
 namespace {
@@ -31,15 +32,20 @@ std::optional<QString> BodySurfaceArea(const QString& weightText, int weightUnit
     const float h = body.cm;
     float result = 0.0f;
     switch (static_cast<BsaEquation>(equation)) {
-    case BsaEquation::Dubois: result = powerLaw(w, h, 0.725, 0.007184, 0.425); break;
-    case BsaEquation::Haycock: result = powerLaw(w, h, 0.3964, 0.024265, 0.5378); break;
+    case BsaEquation::Dubois:
+        result = powerLaw(w, h, 0.725, 0.007184, 0.425);
+        break;
+    case BsaEquation::Haycock:
+        result = powerLaw(w, h, 0.3964, 0.024265, 0.5378);
+        break;
     case BsaEquation::Mosteller: {
         const float p = w * h;
         const float q = p * 0.000277777785f; // 1/3600 in single precision
         result = static_cast<float>(std::sqrt(static_cast<double>(q)));
         break;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
     return FormatResult(result, ResultFormat::Fixed2);
 }

@@ -8,7 +8,8 @@ QString IdealBodyWeight(const QString& heightText, int heightUnit, int gender, i
     height.SetValue(heightUnit, TextToFloat(heightText));
     const float inches = height.GetValue(1);
     const float d = inches - 60.0f;
-    const float kg = gender != 0 ? static_cast<float>(1.65 * d + 48.67) : static_cast<float>(1.85 * d + 51.65);
+    const float kg =
+        gender != 0 ? static_cast<float>(1.65 * d + 48.67) : static_cast<float>(1.85 * d + 51.65);
     WeightResult weight;
     weight.SetValue(0, kg);
     return FormatResult(weight.GetValue(resultUnit), ResultFormat::Fixed0Blank);
@@ -41,11 +42,12 @@ const platform::RuntimeClass* CIdealBodyWeight::GetRuntimeClass() const
 
 const platform::MessageMap* CIdealBodyWeight::GetMessageMap() const
 {
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CIdealBodyWeight::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CIdealBodyWeight::OnReset),
-                                          });
+    static const platform::MessageMap map(
+        CalculatorForm::GetMessageMap(),
+        {
+            platform::onCommand(cmd::Calculate, &CIdealBodyWeight::OnCalculate),
+            platform::onCommand(cmd::Reset, &CIdealBodyWeight::OnReset),
+        });
     return &map;
 }
 

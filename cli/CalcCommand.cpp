@@ -27,8 +27,8 @@ namespace {
 using SavedChoices = CalculatorForm::SavedChoices;
 
 struct CaseResult {
-    QByteArray json;  // the printed object, when the case ran
-    QString error;    // why it did not
+    QByteArray json; // the printed object, when the case ran
+    QString error;   // why it did not
 };
 
 // A JSON string literal, escaped by Qt's own writer.
@@ -130,8 +130,8 @@ QByteArray describe(const CalculatorForm& form, int id, const SavedChoices& save
 
     return "{\"id\":" + QByteArray::number(id) +
            ",\"fields\":" + QJsonDocument(fields).toJson(QJsonDocument::Compact) + ",\"lists\":{" + lists +
-           "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" + savedText +
-           "]}";
+           "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" +
+           savedText + "]}";
 }
 
 CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
@@ -194,9 +194,10 @@ std::optional<SavedChoices> parseSaved(const QString& text)
 
 int calcUsage()
 {
-    std::fputs("Usage: quorvane-cli calc ID [--saved S0,S1,...] [STEP ...]\n"
-               "  STEP: ITEM=TEXT | ITEM=#N | ITEM=on | ITEM=off | ITEM=YYYY-MM-DDTHH:MM:SS | calculate | reset\n",
-               stderr);
+    std::fputs(
+        "Usage: quorvane-cli calc ID [--saved S0,S1,...] [STEP ...]\n"
+        "  STEP: ITEM=TEXT | ITEM=#N | ITEM=on | ITEM=off | ITEM=YYYY-MM-DDTHH:MM:SS | calculate | reset\n",
+        stderr);
     return 2;
 }
 

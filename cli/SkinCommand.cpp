@@ -37,8 +37,8 @@ int runSkinCommand(const QStringList& args)
             if (out.size() > 1)
                 out += ',';
             out += "{\"id\":" + QByteArray::number(b.id) + ",\"width\":" + QByteArray::number(b.width) +
-                   ",\"height\":" + QByteArray::number(b.height) + ",\"bitCount\":" + QByteArray::number(b.bitCount) +
-                   '}';
+                   ",\"height\":" + QByteArray::number(b.height) +
+                   ",\"bitCount\":" + QByteArray::number(b.bitCount) + '}';
         }
         out += "]\n";
         std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);

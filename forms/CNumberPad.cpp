@@ -12,13 +12,14 @@ namespace {
 constexpr int kKeyFaceBitmap = 105;
 constexpr char kBackspace = 8;
 // What each key shows; index order is row by row, three keys a row.
-constexpr const char* kKeyTexts[CNumberPad::kKeyCount] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "B"};
+constexpr const char* kKeyTexts[CNumberPad::kKeyCount] = {"1", "2", "3", "4", "5", "6",
+                                                          "7", "8", "9", ".", "0", "B"};
 } // namespace
 
 const QString CNumberPad::kWindowClass = QStringLiteral("MFCNumberPadCtrl");
 
-const platform::RuntimeClass CNumberPad::classCNumberPad{"CNumberPad", 0xFFFF, &platform::CObject::classCObject,
-                                                         nullptr};
+const platform::RuntimeClass CNumberPad::classCNumberPad{"CNumberPad", 0xFFFF,
+                                                         &platform::CObject::classCObject, nullptr};
 
 CNumberPad::CNumberPad(QWidget* parent)
     : QWidget(parent)
@@ -42,8 +43,9 @@ void CNumberPad::RegisterWindowClass()
 {
     if (platform::isControlClassRegistered(kWindowClass))
         return;
-    platform::registerControlClass(kWindowClass,
-                                   [](const platform::ControlTemplate&, QWidget* parent) { return new CNumberPad(parent); });
+    platform::registerControlClass(kWindowClass, [](const platform::ControlTemplate&, QWidget* parent) {
+        return new CNumberPad(parent);
+    });
 }
 
 void CNumberPad::SetTarget(QWidget* window)

@@ -23,7 +23,10 @@ public:
         std::int32_t top = 0;
         std::int32_t right = 0;
         std::int32_t bottom = 0;
-        bool contains(const QPoint& p) const { return p.x() >= left && p.x() < right && p.y() >= top && p.y() < bottom; }
+        bool contains(const QPoint& p) const
+        {
+            return p.x() >= left && p.x() < right && p.y() >= top && p.y() < bottom;
+        }
         QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
     };
 

@@ -41,18 +41,20 @@ void CalculatorForm::declare(Declaration declaration)
     m_declaration = std::move(declaration);
     bindControl(m_declaration.numberPad, m_numberPad);
     for (const int id : m_declaration.padTargets)
-        addNotificationHandler(platform::Notify::SetFocus, id, [this, id] { m_numberPad->SetTarget(item(id)); });
+        addNotificationHandler(platform::Notify::SetFocus, id,
+                               [this, id] { m_numberPad->SetTarget(item(id)); });
     for (const UnitList& list : m_declaration.unitLists)
-        addNotificationHandler(platform::Notify::SelChange, list.listId, [this, list] { onUnitPicked(list); });
+        addNotificationHandler(platform::Notify::SelChange, list.listId,
+                               [this, list] { onUnitPicked(list); });
 }
 
 const platform::MessageMap* CalculatorForm::GetMessageMap() const
 {
-    static const platform::MessageMap map(nullptr, {
-                                                       platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
-                                                       platform::onCommand(cmd::FormInterpretation,
-                                                                           &CalculatorForm::OnInterpretation),
-                                                   });
+    static const platform::MessageMap map(
+        nullptr, {
+                     platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
+                     platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
+                 });
     return &map;
 }
 

@@ -141,8 +141,8 @@ protected:
     struct Declaration {
         // Every member has a default, so a form names only what it has.
         int numberPad = 0;
-        std::vector<int> padTargets{};      // edit boxes (or date pickers) that bind the pad on focus
-        std::vector<UnitList> unitLists{};  // in fill order
+        std::vector<int> padTargets{};       // edit boxes (or date pickers) that bind the pad on focus
+        std::vector<UnitList> unitLists{};   // in fill order
         std::vector<SavedSlot> savedSlots{}; // slot 0 first
     };
 

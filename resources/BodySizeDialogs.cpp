@@ -7,7 +7,12 @@ using namespace dialogs;
 const std::vector<DialogTemplate>& BodySizeDialogs()
 {
     static const std::vector<DialogTemplate> dialogs{
-        {102, QStringLiteral("Body Mass Index"), 161, 167, 8, kShellFont,
+        {102,
+         QStringLiteral("Body Mass Index"),
+         161,
+         167,
+         8,
+         kShellFont,
          {
              Label(1009, QStringLiteral("Weight:"), 15, 25, 38, 13, Right),
              EditBox(1010, 57, 22, 39, 12, Center),
@@ -22,7 +27,12 @@ const std::vector<DialogTemplate>& BodySizeDialogs()
              Label(kNoId, QStringLiteral("-"), 15, 56, 113, 8),
              Label(kNoId, QStringLiteral("Body Mass Index"), 7, 7, 142, 8, Center),
          }},
-        {210, QStringLiteral("Body Surface Area"), 156, 172, 8, kShellFont,
+        {210,
+         QStringLiteral("Body Surface Area"),
+         156,
+         172,
+         8,
+         kShellFont,
          {
              Label(1030, QStringLiteral("Weight:"), 31, 18, 26, 8),
              EditBox(1010, 63, 15, 40, 14),
@@ -39,7 +49,12 @@ const std::vector<DialogTemplate>& BodySizeDialogs()
              Label(kNoId, QStringLiteral("m2"), 108, 87, 41, 8),
              Label(kNoId, QStringLiteral("Body Surface Area"), 7, 7, 142, 8, Center),
          }},
-        {216, QStringLiteral("Ideal Body Weight"), 156, 177, 8, kShellFont,
+        {216,
+         QStringLiteral("Ideal Body Weight"),
+         156,
+         177,
+         8,
+         kShellFont,
          {
              Label(kNoId, QStringLiteral("Gender:"), 7, 18, 48, 8, Right),
              ComboBox(1092, 60, 17, 40, 30),

@@ -11,7 +11,8 @@ namespace dialogs {
 inline constexpr auto Right = platform::ControlStyle::Right;
 inline constexpr auto Center = platform::ControlStyle::Center;
 // A visible static that shows a result: centred text in a box.
-inline constexpr platform::ControlStyles ResultField = platform::ControlStyle::Center | platform::ControlStyle::Border;
+inline constexpr platform::ControlStyles ResultField =
+    platform::ControlStyle::Center | platform::ControlStyle::Border;
 inline const QString kShellFont = QStringLiteral("MS Shell Dlg");
 inline const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
 } // namespace dialogs

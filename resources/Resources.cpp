@@ -9,11 +9,7 @@ using namespace platform;
 const DialogTemplate* FindDialogTemplate(int id)
 {
     static const std::vector<DialogTemplate>* const groups[] = {
-        &BodySizeDialogs(),
-        &RenalDialogs(),
-        &ElectrolyteDialogs(),
-        &ProgramDialogs(),
-        &CardioDialogs(),
+        &BodySizeDialogs(), &RenalDialogs(), &ElectrolyteDialogs(), &ProgramDialogs(), &CardioDialogs(),
     };
     for (const auto* group : groups)
         for (const DialogTemplate& t : *group)

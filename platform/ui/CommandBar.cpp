@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QLinearGradient>
-#include <QPainter>
 #include <QMenu>
+#include <QPainter>
 #include <QSizePolicy>
 #include <QToolButton>
 
@@ -103,7 +103,8 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
         bold.setBold(true);
         button->setFont(bold);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        button->setObjectName(index == 0 ? QStringLiteral("leftSoftButton") : QStringLiteral("rightSoftButton"));
+        button->setObjectName(index == 0 ? QStringLiteral("leftSoftButton")
+                                         : QStringLiteral("rightSoftButton"));
         button->setAccessibleName(QString(item.text).remove(QLatin1Char('&')));
         if (item.isPopup()) {
             button->setText(item.text);

@@ -16,8 +16,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOptionComplex>
 #include <QResizeEvent>
+#include <QStyleOptionComplex>
 #include <algorithm>
 
 namespace platform {
@@ -39,7 +39,10 @@ protected:
         QPainter painter(this);
         m_dialog.OnPaint(painter);
     }
-    void resizeEvent(QResizeEvent* event) override { m_dialog.OnSize(event->size().width(), event->size().height()); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        m_dialog.OnSize(event->size().width(), event->size().height());
+    }
 
 private:
     Dialog& m_dialog;
@@ -113,16 +116,26 @@ QFont dialogFont(const DialogTemplate& t)
 QString kindName(ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::Static: return QStringLiteral("static");
-    case ControlKind::Edit: return QStringLiteral("edit");
-    case ControlKind::ComboBox: return QStringLiteral("combo");
-    case ControlKind::CheckBox: return QStringLiteral("check");
-    case ControlKind::Button: return QStringLiteral("button");
-    case ControlKind::DateTimePicker: return QStringLiteral("date");
-    case ControlKind::ListBox: return QStringLiteral("listbox");
-    case ControlKind::ListView: return QStringLiteral("listview");
-    case ControlKind::Picture: return QStringLiteral("picture");
-    case ControlKind::Custom: return QStringLiteral("custom");
+    case ControlKind::Static:
+        return QStringLiteral("static");
+    case ControlKind::Edit:
+        return QStringLiteral("edit");
+    case ControlKind::ComboBox:
+        return QStringLiteral("combo");
+    case ControlKind::CheckBox:
+        return QStringLiteral("check");
+    case ControlKind::Button:
+        return QStringLiteral("button");
+    case ControlKind::DateTimePicker:
+        return QStringLiteral("date");
+    case ControlKind::ListBox:
+        return QStringLiteral("listbox");
+    case ControlKind::ListView:
+        return QStringLiteral("listview");
+    case ControlKind::Picture:
+        return QStringLiteral("picture");
+    case ControlKind::Custom:
+        return QStringLiteral("custom");
     }
     return QStringLiteral("control");
 }
@@ -271,7 +284,8 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         }
         return combo;
     }
-    case ControlKind::CheckBox: return new QCheckBox(c.text, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(c.text, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(c.text, parent);
         button->setAutoDefault(false);
@@ -292,8 +306,9 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         auto* list = new QListWidget(parent);
         list->setViewMode(QListView::IconMode);
         list->setMovement(QListView::Static);
-        list->setSelectionMode(style.testFlag(ControlStyle::SingleSelection) ? QAbstractItemView::SingleSelection
-                                                                               : QAbstractItemView::ExtendedSelection);
+        list->setSelectionMode(style.testFlag(ControlStyle::SingleSelection)
+                                   ? QAbstractItemView::SingleSelection
+                                   : QAbstractItemView::ExtendedSelection);
         return list;
     }
     case ControlKind::Picture: {
@@ -329,8 +344,9 @@ void Dialog::create()
                 widget = createControl(c, m_client);
             if (widget) {
                 widget->setGeometry(control.rect);
-                widget->setObjectName(c.id != kNoId ? QStringLiteral("%1_%2").arg(kindName(c.kind)).arg(c.id)
-                                                    : QStringLiteral("%1_n%2").arg(kindName(c.kind)).arg(m_controls.size()));
+                widget->setObjectName(
+                    c.id != kNoId ? QStringLiteral("%1_%2").arg(kindName(c.kind)).arg(c.id)
+                                  : QStringLiteral("%1_n%2").arg(kindName(c.kind)).arg(m_controls.size()));
                 widget->setEnabled(!c.style.testFlag(ControlStyle::Disabled));
                 widget->setVisible(!c.style.testFlag(ControlStyle::Hidden));
                 widget->raise(); // stacking follows resource order, bound controls included
@@ -381,7 +397,9 @@ QString Dialog::accessibleNameFor(std::size_t index) const
     // The nearest label ending left of the control on the same line names it; when another control
     // stands between the two (a unit list beside its edit box), this one is that value's unit.
     const QRect self = layoutUnits(c);
-    const auto sameLine = [&self](const QRect& r) { return r.top() < self.bottom() + 1 && self.top() < r.bottom() + 1; };
+    const auto sameLine = [&self](const QRect& r) {
+        return r.top() < self.bottom() + 1 && self.top() < r.bottom() + 1;
+    };
     const Control* best = nullptr;
     for (const Control& other : m_controls) {
         const QRect r = layoutUnits(*other.tpl);
@@ -420,17 +438,20 @@ void Dialog::wireControl(QWidget* widget, const ControlTemplate& c)
             connect(text, &QLineEdit::textEdited, this, [this, id] { notify(Notify::EditChange, id); });
         m_focusWatched.insert(combo, id);
     } else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget)) {
-        connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this, id] { notify(Notify::DateTimeChange, id); });
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this,
+                [this, id] { notify(Notify::DateTimeChange, id); });
         m_focusWatched.insert(picker, id);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, id] { notify(Notify::Clicked, id); });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (c.kind == ControlKind::ListBox)
-            connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { notify(Notify::SelChange, id); });
+            connect(list, &QListWidget::itemSelectionChanged, this,
+                    [this, id] { notify(Notify::SelChange, id); });
         else
             connect(list, &QListWidget::clicked, this, [this, id] { notify(Notify::ItemClick, id); });
     } else if (auto* custom = dynamic_cast<NotifyingControl*>(widget)) {
-        for (Notify code : {Notify::Clicked, Notify::SelChange, Notify::ItemClick, Notify::EndEdit, Notify::EditChange})
+        for (Notify code :
+             {Notify::Clicked, Notify::SelChange, Notify::ItemClick, Notify::EndEdit, Notify::EditChange})
             custom->connectNotification(code, this, [this, code, id] { notify(code, id); });
     }
     if (m_focusWatched.contains(widget))
@@ -610,7 +631,8 @@ void Dialog::EndDialog(int result)
 
 void Dialog::PostCloseRequest()
 {
-    QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reject(); }, Qt::QueuedConnection);
 }
 
 bool Dialog::OnInitDialog()

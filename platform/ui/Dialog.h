@@ -81,11 +81,7 @@ public:
 
     // The widget of a control, or null (no such id, a label, or not created yet).
     QWidget* item(int id) const;
-    template <class T>
-    T* item(int id) const
-    {
-        return dynamic_cast<T*>(item(id));
-    }
+    template <class T> T* item(int id) const { return dynamic_cast<T*>(item(id)); }
 
     // Text of any control: a label's, an edit box's, a combo box's text part, a button's caption.
     QString itemText(int id) const;

@@ -106,8 +106,8 @@ ControlTemplate Picture(int id, int resourceId, int x, int y, int cx, int cy, Co
     return c;
 }
 
-ControlTemplate CustomControl(int id, const QString& className, const QString& text, int x, int y, int cx, int cy,
-                              ControlStyles style)
+ControlTemplate CustomControl(int id, const QString& className, const QString& text, int x, int y, int cx,
+                              int cy, ControlStyles style)
 {
     ControlTemplate c = make(ControlKind::Custom, id, text, x, y, cx, cy, style);
     c.className = className;

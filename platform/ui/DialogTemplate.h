@@ -13,20 +13,20 @@ namespace platform {
 inline constexpr int kNoId = -1;
 
 enum class ControlKind {
-    Static,         // text; hidden ones are labels that the form paints itself
-    Edit,           // single-line text box
-    ComboBox,       // drop-down list, with an editable text part unless DropDownList
+    Static,   // text; hidden ones are labels that the form paints itself
+    Edit,     // single-line text box
+    ComboBox, // drop-down list, with an editable text part unless DropDownList
     CheckBox,
-    Button,         // push button
+    Button, // push button
     DateTimePicker,
     ListBox,
-    ListView,       // list control with icons
-    Picture,        // a bitmap of the program's own resources (`resourceId`)
-    Custom,         // a control of a registered window class (`className`)
+    ListView, // list control with icons
+    Picture,  // a bitmap of the program's own resources (`resourceId`)
+    Custom,   // a control of a registered window class (`className`)
 };
 
 enum class ControlStyle : unsigned {
-    Hidden = 1u << 0,       // created without the visible style
+    Hidden = 1u << 0, // created without the visible style
     Disabled = 1u << 1,
     Border = 1u << 2,
     Center = 1u << 3,       // centred text (statics, edits)
@@ -49,7 +49,7 @@ struct ControlTemplate {
     int cx = 0;
     int cy = 0;
     ControlStyles style;
-    QString className; // Custom: the window class name
+    QString className;  // Custom: the window class name
     int resourceId = 0; // Picture: the bitmap number
 
     QRect unitRect() const { return QRect(x, y, cx, cy); }
@@ -78,16 +78,18 @@ QRect dialogUnitsToPixels(const QRect& units);
 
 // Shorthands that read like the resource script, for the tables in resources/.
 ControlTemplate Label(int id, const QString& text, int x, int y, int cx, int cy, ControlStyles style = {});
-ControlTemplate TextField(int id, const QString& text, int x, int y, int cx, int cy, ControlStyles style = {});
+ControlTemplate TextField(int id, const QString& text, int x, int y, int cx, int cy,
+                          ControlStyles style = {});
 ControlTemplate EditBox(int id, int x, int y, int cx, int cy, ControlStyles style = {});
 ControlTemplate ComboBox(int id, int x, int y, int cx, int cy, ControlStyles style = {});
 ControlTemplate CheckBox(int id, const QString& text, int x, int y, int cx, int cy, ControlStyles style = {});
-ControlTemplate PushButton(int id, const QString& text, int x, int y, int cx, int cy, ControlStyles style = {});
+ControlTemplate PushButton(int id, const QString& text, int x, int y, int cx, int cy,
+                           ControlStyles style = {});
 ControlTemplate DatePicker(int id, int x, int y, int cx, int cy, ControlStyles style = {});
 ControlTemplate ListBox(int id, int x, int y, int cx, int cy, ControlStyles style = {});
 ControlTemplate ListView(int id, int x, int y, int cx, int cy, ControlStyles style = {});
 ControlTemplate Picture(int id, int resourceId, int x, int y, int cx, int cy, ControlStyles style = {});
-ControlTemplate CustomControl(int id, const QString& className, const QString& text, int x, int y, int cx, int cy,
-                              ControlStyles style = {});
+ControlTemplate CustomControl(int id, const QString& className, const QString& text, int x, int y, int cx,
+                              int cy, ControlStyles style = {});
 
 } // namespace platform

@@ -45,15 +45,13 @@ private:
 };
 
 // Rows of a map, from member functions of the dialog class D.
-template <class D>
-MessageEntry onCommand(int commandId, void (D::*member)())
+template <class D> MessageEntry onCommand(int commandId, void (D::*member)())
 {
     return {MessageEntry::Type::Command, commandId, Notify::Clicked,
             [member](Dialog& d) { (static_cast<D&>(d).*member)(); }};
 }
 
-template <class D>
-MessageEntry onNotify(Notify code, int itemId, void (D::*member)())
+template <class D> MessageEntry onNotify(Notify code, int itemId, void (D::*member)())
 {
     return {MessageEntry::Type::Notification, itemId, code,
             [member](Dialog& d) { (static_cast<D&>(d).*member)(); }};

@@ -15,9 +15,12 @@ std::optional<QString> compute(const bodysize::Case& c)
     const QString w = QString::fromLatin1(c.weight);
     const QString h = QString::fromLatin1(c.height);
     switch (c.form) {
-    case bodysize::Bmi: return BodyMassIndex(w, c.weightUnit, h, c.heightUnit);
-    case bodysize::Bsa: return BodySurfaceArea(w, c.weightUnit, h, c.heightUnit, c.choice);
-    case bodysize::Ibw: return IdealBodyWeight(h, c.heightUnit, c.choice, c.resultUnit);
+    case bodysize::Bmi:
+        return BodyMassIndex(w, c.weightUnit, h, c.heightUnit);
+    case bodysize::Bsa:
+        return BodySurfaceArea(w, c.weightUnit, h, c.heightUnit, c.choice);
+    case bodysize::Ibw:
+        return IdealBodyWeight(h, c.heightUnit, c.choice, c.resultUnit);
     }
     return std::nullopt;
 }
@@ -34,7 +37,9 @@ TEST_P(BodySizeComputation, WorkedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BodySizeComputation, ::testing::ValuesIn(bodysize::kCases),
-                         [](const ::testing::TestParamInfo<bodysize::Case>& info) { return bodysize::caseName(info.param); });
+                         [](const ::testing::TestParamInfo<bodysize::Case>& info) {
+                             return bodysize::caseName(info.param);
+                         });
 
 TEST(BodyMassIndex, NothingWhenWeightOrHeightIsZero)
 {
@@ -56,7 +61,8 @@ TEST(BodySurfaceArea, NothingWithoutBothValuesOrForAnUnknownEquation)
     EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("175"), 0, 3).has_value());
     EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("175"), 0, -1).has_value());
     EXPECT_EQ(BodySurfaceAreaEquations(),
-              (QStringList{QStringLiteral("Dubois et al"), QStringLiteral("Haycock et al"), QStringLiteral("Mosteller et al")}));
+              (QStringList{QStringLiteral("Dubois et al"), QStringLiteral("Haycock et al"),
+                           QStringLiteral("Mosteller et al")}));
 }
 
 TEST(BodySurfaceArea, SameResultInEveryUnit)

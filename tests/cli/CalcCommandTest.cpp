@@ -26,7 +26,10 @@ QStringList calcArgs(const bodysize::Case& c)
 
 QString resultOf(const QJsonObject& form, const bodysize::Case& c)
 {
-    return form.value(QLatin1String("fields")).toObject().value(QString::number(bodysize::resultItem(c.form))).toString();
+    return form.value(QLatin1String("fields"))
+        .toObject()
+        .value(QString::number(bodysize::resultItem(c.form)))
+        .toString();
 }
 
 class CalcWorked : public ::testing::TestWithParam<bodysize::Case> {};
@@ -48,25 +51,31 @@ TEST_P(CalcWorked, ShowsTheWorkedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalcWorked, ::testing::ValuesIn(bodysize::kCases),
-                         [](const ::testing::TestParamInfo<bodysize::Case>& info) { return bodysize::caseName(info.param); });
+                         [](const ::testing::TestParamInfo<bodysize::Case>& info) {
+                             return bodysize::caseName(info.param);
+                         });
 
 TEST(CalcCommand, PrintsTheWholeFormAsOneLine)
 {
-    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"),
-                                  QStringLiteral("1012=175")});
+    const CliResult run = runCli(
+        {QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"), QStringLiteral("1012=175")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("{\"id\":0,\"fields\":{")) << run.out.toStdString();
     EXPECT_TRUE(run.out.endsWith("]}\n"));
     EXPECT_EQ(run.out.count('\n'), 1);
     const QJsonObject form = parse(run.out);
     const QJsonObject fields = form.value(QLatin1String("fields")).toObject();
-    EXPECT_EQ(fields.keys(), (QStringList{QStringLiteral("1010"), QStringLiteral("1012"), QStringLiteral("1110")}))
+    EXPECT_EQ(fields.keys(),
+              (QStringList{QStringLiteral("1010"), QStringLiteral("1012"), QStringLiteral("1110")}))
         << "edit boxes and the visible result field, never the labels";
-    EXPECT_EQ(fields.value(QLatin1String("1110")).toString(), QStringLiteral("22.9")) << "Calculate ran once by itself";
-    const QJsonObject weightList = form.value(QLatin1String("lists")).toObject().value(QLatin1String("1011")).toObject();
+    EXPECT_EQ(fields.value(QLatin1String("1110")).toString(), QStringLiteral("22.9"))
+        << "Calculate ran once by itself";
+    const QJsonObject weightList =
+        form.value(QLatin1String("lists")).toObject().value(QLatin1String("1011")).toObject();
     EXPECT_EQ(weightList.value(QLatin1String("text")).toString(), QStringLiteral("kg"));
     EXPECT_EQ(weightList.value(QLatin1String("sel")).toInt(), -1);
-    EXPECT_EQ(weightList.value(QLatin1String("items")).toArray(), (QJsonArray{QStringLiteral("kg"), QStringLiteral("lb")}));
+    EXPECT_EQ(weightList.value(QLatin1String("items")).toArray(),
+              (QJsonArray{QStringLiteral("kg"), QStringLiteral("lb")}));
     EXPECT_TRUE(form.value(QLatin1String("checks")).toObject().isEmpty());
     EXPECT_EQ(form.value(QLatin1String("saved")).toArray().size(), 10);
 }
@@ -80,12 +89,14 @@ TEST(CalcCommand, TrailingBlanksAreKept)
 
 TEST(CalcCommand, UnitPicksComeBackAsSavedSlots)
 {
-    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("1"), QStringLiteral("--saved"),
-                                  QStringLiteral("1,2,2,5"), QStringLiteral("1011=#0"), QStringLiteral("1026=#1")});
+    const CliResult run =
+        runCli({QStringLiteral("calc"), QStringLiteral("1"), QStringLiteral("--saved"),
+                QStringLiteral("1,2,2,5"), QStringLiteral("1011=#0"), QStringLiteral("1026=#1")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject form = parse(run.out);
     const QJsonObject lists = form.value(QLatin1String("lists")).toObject();
-    EXPECT_EQ(lists.value(QLatin1String("1013")).toObject().value(QLatin1String("text")).toString(), QStringLiteral("feet"));
+    EXPECT_EQ(lists.value(QLatin1String("1013")).toObject().value(QLatin1String("text")).toString(),
+              QStringLiteral("feet"));
     EXPECT_EQ(lists.value(QLatin1String("1026")).toObject().value(QLatin1String("sel")).toInt(), 1);
     EXPECT_EQ(form.value(QLatin1String("saved")).toArray(), (QJsonArray{0, 2, 1, 5, 0, 0, 0, 0, 0, 0}))
         << "slot 3 is not the form's and keeps what was handed in";
@@ -93,19 +104,25 @@ TEST(CalcCommand, UnitPicksComeBackAsSavedSlots)
 
 TEST(CalcCommand, SavedChoicesOutsideTheirListsFallBackToZero)
 {
-    const CliResult run =
-        runCli({QStringLiteral("calc"), QStringLiteral("1"), QStringLiteral("--saved"), QStringLiteral("7,-2,3")});
+    const CliResult run = runCli(
+        {QStringLiteral("calc"), QStringLiteral("1"), QStringLiteral("--saved"), QStringLiteral("7,-2,3")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject form = parse(run.out);
     EXPECT_EQ(form.value(QLatin1String("saved")).toArray(), (QJsonArray{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(form.value(QLatin1String("lists")).toObject().value(QLatin1String("1026")).toObject().value(QLatin1String("text")).toString(),
+    EXPECT_EQ(form.value(QLatin1String("lists"))
+                  .toObject()
+                  .value(QLatin1String("1026"))
+                  .toObject()
+                  .value(QLatin1String("text"))
+                  .toString(),
               QStringLiteral("Dubois et al"));
 }
 
 TEST(CalcCommand, ResetAndCalculateSteps)
 {
-    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"),
-                                  QStringLiteral("1012=175"), QStringLiteral("calculate"), QStringLiteral("reset")});
+    const CliResult run =
+        runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"),
+                QStringLiteral("1012=175"), QStringLiteral("calculate"), QStringLiteral("reset")});
     ASSERT_EQ(run.exitCode, 0);
     const QJsonObject fields = parse(run.out).value(QLatin1String("fields")).toObject();
     EXPECT_EQ(fields.value(QLatin1String("1010")).toString(), QString());
@@ -123,11 +140,12 @@ TEST_P(CalcErrors, ExitTwoWithOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, CalcErrors,
-    ::testing::Values(ErrorRow{"UnknownId", {"99"}}, ErrorRow{"NegativeId", {"-1"}}, ErrorRow{"IdNotANumber", {"bmi"}},
-                      ErrorRow{"UnknownItem", {"0", "4242=1"}}, ErrorRow{"ResultFieldIsNotAnInput", {"0", "1110=5"}},
-                      ErrorRow{"ListEntryOutOfRange", {"0", "1011=#2"}}, ErrorRow{"ListEntryNotANumber", {"0", "1011=#x"}},
-                      ErrorRow{"UnknownStep", {"0", "frobnicate"}}, ErrorRow{"BadSavedList", {"0", "--saved", "1,x"}},
-                      ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
+    ::testing::Values(
+        ErrorRow{"UnknownId", {"99"}}, ErrorRow{"NegativeId", {"-1"}}, ErrorRow{"IdNotANumber", {"bmi"}},
+        ErrorRow{"UnknownItem", {"0", "4242=1"}}, ErrorRow{"ResultFieldIsNotAnInput", {"0", "1110=5"}},
+        ErrorRow{"ListEntryOutOfRange", {"0", "1011=#2"}}, ErrorRow{"ListEntryNotANumber", {"0", "1011=#x"}},
+        ErrorRow{"UnknownStep", {"0", "frobnicate"}}, ErrorRow{"BadSavedList", {"0", "--saved", "1,x"}},
+        ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
 TEST(BatchCommand, RunsThousandsOfCasesInSecondsAndGoesOnAfterABadOne)
@@ -140,7 +158,8 @@ TEST(BatchCommand, RunsThousandsOfCasesInSecondsAndGoesOnAfterABadOne)
             QJsonArray steps;
             for (const QString& s : bodysize::steps(c))
                 steps.append(s);
-            input += QJsonDocument(QJsonObject{{QStringLiteral("id"), int(c.form)}, {QStringLiteral("steps"), steps}})
+            input += QJsonDocument(
+                         QJsonObject{{QStringLiteral("id"), int(c.form)}, {QStringLiteral("steps"), steps}})
                          .toJson(QJsonDocument::Compact) +
                      '\n';
             expected.push_back(&c);

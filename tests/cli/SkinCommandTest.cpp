@@ -36,8 +36,8 @@ TEST(SkinCommand, ExtractWritesOneBitmapAsPng)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("141.png"));
-    const CliResult run =
-        runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(), QStringLiteral("141"), out});
+    const CliResult run = runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(),
+                                  QStringLiteral("141"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile png(out);
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
@@ -52,20 +52,24 @@ TEST(SkinCommand, FailuresAndUsage)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("x.png"));
-    EXPECT_EQ(runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(), QStringLiteral("999"), out})
+    EXPECT_EQ(runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(),
+                      QStringLiteral("999"), out})
                   .exitCode,
               1)
         << "no such bitmap";
     EXPECT_FALSE(QFile::exists(out));
-    EXPECT_EQ(runCli({QStringLiteral("skin"), QStringLiteral("info"), dir.filePath(QStringLiteral("missing.vmb"))}).exitCode,
-              1);
+    EXPECT_EQ(
+        runCli({QStringLiteral("skin"), QStringLiteral("info"), dir.filePath(QStringLiteral("missing.vmb"))})
+            .exitCode,
+        1);
     QFile notAModule(dir.filePath(QStringLiteral("text.vmb")));
     ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
     notAModule.write("MZ but nothing else");
     notAModule.close();
     EXPECT_EQ(runCli({QStringLiteral("skin"), QStringLiteral("info"), notAModule.fileName()}).exitCode, 1);
     EXPECT_EQ(runCli({QStringLiteral("skin")}).exitCode, 2);
-    EXPECT_EQ(runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(), QStringLiteral("x"), out})
+    EXPECT_EQ(runCli({QStringLiteral("skin"), QStringLiteral("extract"), defaultBackgrounds(),
+                      QStringLiteral("x"), out})
                   .exitCode,
               2);
 }

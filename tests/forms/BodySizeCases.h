@@ -17,9 +17,9 @@ struct Case {
     const char* weight; // BMI and BSA
     int weightUnit;     // 0 kg, 1 lb
     const char* height;
-    int heightUnit;     // 0 cm, 1 inchs, 2 feet
-    int choice;         // BSA: equation 0 Dubois, 1 Haycock, 2 Mosteller; IBW: gender 0 male, 1 female
-    int resultUnit;     // IBW: 0 kg, 1 lb
+    int heightUnit; // 0 cm, 1 inchs, 2 feet
+    int choice;     // BSA: equation 0 Dubois, 1 Haycock, 2 Mosteller; IBW: gender 0 male, 1 female
+    int resultUnit; // IBW: 0 kg, 1 lb
     const char* expected;
 };
 
@@ -52,7 +52,9 @@ inline int resultItem(Form form)
 // The case as steps of the command-line tool (and of the widget tests).
 inline QStringList steps(const Case& c)
 {
-    const auto set = [](int item, const QString& value) { return QStringLiteral("%1=%2").arg(item).arg(value); };
+    const auto set = [](int item, const QString& value) {
+        return QStringLiteral("%1=%2").arg(item).arg(value);
+    };
     const auto pick = [](int item, int entry) { return QStringLiteral("%1=#%2").arg(item).arg(entry); };
     if (c.form == Ibw)
         return {set(1089, QString::fromLatin1(c.height)), pick(1095, c.heightUnit), pick(1092, c.choice),

@@ -52,7 +52,9 @@ TEST_P(BodySizeForms, WorkedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BodySizeForms, ::testing::ValuesIn(bodysize::kCases),
-                         [](const ::testing::TestParamInfo<bodysize::Case>& info) { return bodysize::caseName(info.param); });
+                         [](const ::testing::TestParamInfo<bodysize::Case>& info) {
+                             return bodysize::caseName(info.param);
+                         });
 
 TEST_F(FrameFixture, BmiWithoutAHeightKeepsThePreviousResultAndResetKeepsItToo)
 {
@@ -106,7 +108,8 @@ TEST_F(FrameFixture, IdealBodyWeightListsAndReset)
     EXPECT_EQ(gender->currentText(), QStringLiteral("Male"));
     EXPECT_EQ(form->item<QComboBox>(1095)->currentText(), QStringLiteral("inchs"));
     EXPECT_EQ(form->item<QComboBox>(1094)->currentText(), QStringLiteral("lb"));
-    EXPECT_EQ(form->numberPad()->Target(), nullptr) << "the gender list, not an edit box, has the focus first";
+    EXPECT_EQ(form->numberPad()->Target(), nullptr)
+        << "the gender list, not an edit box, has the focus first";
 
     run(*form, {QStringLiteral("1089=70"), QStringLiteral("calculate")});
     EXPECT_EQ(form->itemText(1133), QStringLiteral("155 ")) << "70 inchs, male, in lb";

@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -30,7 +30,8 @@ protected:
             ASSERT_TRUE(QDir(m_dir.path()).mkpath(QLatin1String(sub)));
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
-        platform::DeviceFs::setRoots(m_dir.filePath(QStringLiteral("install")), m_dir.filePath(QStringLiteral("user")));
+        platform::DeviceFs::setRoots(m_dir.filePath(QStringLiteral("install")),
+                                     m_dir.filePath(QStringLiteral("user")));
         platform::InputPanel::reset();
     }
 
@@ -65,10 +66,7 @@ protected:
     }
 
     // Runs every DoModal through `steps`, counting the runs.
-    void driveModals(std::function<void(platform::Dialog&)> steps)
-    {
-        m_steps = std::move(steps);
-    }
+    void driveModals(std::function<void(platform::Dialog&)> steps) { m_steps = std::move(steps); }
 
     QTemporaryDir m_dir;
     platform::RecordingMessageSink m_messages;

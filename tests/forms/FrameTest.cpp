@@ -193,15 +193,16 @@ TEST_P(SavedSlots, OutOfRangeChoicesFallBackToZero)
     EXPECT_EQ(back, row.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, SavedSlots,
-    ::testing::Values(SlotRow{"BmiInRange", 0, {1, 2}, {1, 2}},
-                      SlotRow{"BmiNegative", 0, {-1, 1}, {0, 1}},
-                      SlotRow{"BmiEmptyUnitOfTheKind", 0, {2, 3}, {0, 0}},
-                      SlotRow{"BsaEquationInRange", 1, {1, 0, 2}, {1, 0, 2}},
-                      SlotRow{"BsaEquationTooLarge", 1, {0, 0, 3}, {0, 0, 0}},
-                      SlotRow{"IbwHuge", 14, {2, 1 << 30, 7}, {2, 0, 7}}),
-    [](const ::testing::TestParamInfo<SlotRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, SavedSlots,
+                         ::testing::Values(SlotRow{"BmiInRange", 0, {1, 2}, {1, 2}},
+                                           SlotRow{"BmiNegative", 0, {-1, 1}, {0, 1}},
+                                           SlotRow{"BmiEmptyUnitOfTheKind", 0, {2, 3}, {0, 0}},
+                                           SlotRow{"BsaEquationInRange", 1, {1, 0, 2}, {1, 0, 2}},
+                                           SlotRow{"BsaEquationTooLarge", 1, {0, 0, 3}, {0, 0, 0}},
+                                           SlotRow{"IbwHuge", 14, {2, 1 << 30, 7}, {2, 0, 7}}),
+                         [](const ::testing::TestParamInfo<SlotRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FrameFixture, MenuBarOffersCalculateAndTheOptions)
 {
@@ -214,7 +215,8 @@ TEST_F(FrameFixture, MenuBarOffersCalculateAndTheOptions)
     QStringList options;
     for (QAction* a : bar->popup(1)->actions())
         options << a->text();
-    EXPECT_EQ(options, (QStringList{QStringLiteral("Exit"), QStringLiteral("Interpretation..."), QStringLiteral("Reset")}));
+    EXPECT_EQ(options, (QStringList{QStringLiteral("Exit"), QStringLiteral("Interpretation..."),
+                                    QStringLiteral("Reset")}));
     EXPECT_EQ(form->size(), QSize(240, 268 + platform::CommandBar::kHeight));
 
     form->setItemText(kWeight, QStringLiteral("100"));
@@ -375,10 +377,12 @@ TEST_F(FrameFixture, LayoutNumberPadLandscapeTakesTheRightSideUnlessThePanelIsSh
     LayoutNumberPad(*form, 320, 188, kPad);
     EXPECT_EQ(form->item(kPad)->geometry(), QRect(224, 56, 96, 75));
 
-    platform::InputPanel::setInfo({platform::kSipOn | platform::kSipDocked, {0, 108, 320, 188}, {0, 0, 320, 108}});
+    platform::InputPanel::setInfo(
+        {platform::kSipOn | platform::kSipDocked, {0, 108, 320, 188}, {0, 0, 320, 108}});
     form->item(kPad)->setGeometry(1, 2, 3, 4);
     LayoutNumberPad(*form, 320, 188, kPad);
-    EXPECT_EQ(form->item(kPad)->geometry(), QRect(1, 2, 3, 4)) << "a shown, docked panel leaves the pad alone";
+    EXPECT_EQ(form->item(kPad)->geometry(), QRect(1, 2, 3, 4))
+        << "a shown, docked panel leaves the pad alone";
 }
 
 TEST_F(FrameFixture, ShownFormPlacesThePadOnTheSimulatedPanelAndFollowsTurning)

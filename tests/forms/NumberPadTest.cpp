@@ -67,12 +67,12 @@ TEST_P(PadHit, TapTypesTheKeyUnderIt)
     EXPECT_EQ(m_edit->text(), row.key < 0 ? QString() : QString(QChar::fromLatin1(m_pad->KeyChar(row.key))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, PadHit,
-                         ::testing::Values(HitRow{"LeftEdgeOfFive", 34, 30, 4}, HitRow{"InsideFour", 32, 30, 3},
-                                           HitRow{"GapBetweenFourAndFive", 33, 30, -1},
-                                           HitRow{"NearTopLeftOfOne", 1, 1, 0}, HitRow{"BottomRowZero", 50, 79, 10},
-                                           HitRow{"RowBoundaryBelongsBelow", 50, 20, 4}),
-                         [](const ::testing::TestParamInfo<HitRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Points, PadHit,
+    ::testing::Values(HitRow{"LeftEdgeOfFive", 34, 30, 4}, HitRow{"InsideFour", 32, 30, 3},
+                      HitRow{"GapBetweenFourAndFive", 33, 30, -1}, HitRow{"NearTopLeftOfOne", 1, 1, 0},
+                      HitRow{"BottomRowZero", 50, 79, 10}, HitRow{"RowBoundaryBelongsBelow", 50, 20, 4}),
+    [](const ::testing::TestParamInfo<HitRow>& info) { return std::string(info.param.name); });
 
 TEST_F(PadFixture, KeysTypeDigitsPointAndBackspace)
 {

@@ -32,8 +32,8 @@ protected:
 
     void install(const QString& devicePath, const QByteArray& bytes)
     {
-        const QString host =
-            m_dir.filePath(QStringLiteral("install/") + QString(devicePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QString host = m_dir.filePath(QStringLiteral("install/") +
+                                            QString(devicePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(host).absolutePath()));
         QFile f(host);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -127,7 +127,8 @@ TEST_F(Viewer, InlineImagesShowAsMissingAndTheRestOfThePageShows)
     install(kPage, QByteArray("<p>above</p><img src=\"chart.png\"><p>below</p>"));
     QImage real(40, 40, QImage::Format_RGB32);
     real.fill(Qt::green);
-    const QString beside = m_dir.filePath(QStringLiteral("install/Program Files/Quorvane/Body Mass Index/chart.png"));
+    const QString beside =
+        m_dir.filePath(QStringLiteral("install/Program Files/Quorvane/Body Mass Index/chart.png"));
     ASSERT_TRUE(real.save(beside));
     auto viewer = view(kPage);
     viewer->grab(); // lays out the page, which asks for the image
@@ -157,9 +158,12 @@ TEST_F(Viewer, ViewRunsTheViewerModallyOnThePage)
     install(kPage, QByteArray("<p>page</p>"));
     QString shown;
     platform::ScopedModalRunner runner([&](platform::Dialog& d) {
-        return platform::runSteps(d, [&](platform::Dialog& running) {
-            shown = static_cast<CHTML&>(running).htmlControl->toPlainText();
-        }, false);
+        return platform::runSteps(
+            d,
+            [&](platform::Dialog& running) {
+                shown = static_cast<CHTML&>(running).htmlControl->toPlainText();
+            },
+            false);
     });
     CHTML::View(kPage);
     EXPECT_EQ(shown, QStringLiteral("page"));

@@ -13,11 +13,11 @@ using namespace platform;
 namespace {
 MenuTemplate formMenu()
 {
-    return {147,
-            {MenuCommand(QStringLiteral("Calculate"), 32798),
-             MenuPopup(QStringLiteral("Options"), {MenuCommand(QStringLiteral("Exit"), 32797),
-                                                   MenuSeparator(),
-                                                   MenuCommand(QStringLiteral("Reset"), 32796)})}};
+    return {
+        147,
+        {MenuCommand(QStringLiteral("Calculate"), 32798),
+         MenuPopup(QStringLiteral("Options"), {MenuCommand(QStringLiteral("Exit"), 32797), MenuSeparator(),
+                                               MenuCommand(QStringLiteral("Reset"), 32796)})}};
 }
 } // namespace
 
@@ -63,7 +63,8 @@ TEST(CommandBar, CommandsAreAddressedById)
 
 TEST(PopupMenu, RunnerAnswersInsteadOfTheMenu)
 {
-    const MenuItem popup = MenuPopup(QStringLiteral("Properties"), {MenuCommand(QStringLiteral("Open"), 32815)});
+    const MenuItem popup =
+        MenuPopup(QStringLiteral("Properties"), {MenuCommand(QStringLiteral("Open"), 32815)});
     QString seen;
     const PopupMenuRunner previous = setPopupMenuRunner([&](const MenuItem& p, const QPoint&) {
         seen = p.text;

@@ -1,7 +1,7 @@
 // Dialogs from templates: widgets at their places, labels kept as data, names, tab order, message
 // maps and the modal runner.
-#include "platform/ui/CommandBar.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/CommandBar.h"
 #include "tests/common/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -95,7 +95,8 @@ TEST(DialogUnits, OneAndAHalfPixelsPerUnitEdgesRoundedAwayFromZero)
     EXPECT_EQ(dialogUnitsToPixels(QRect(0, 0, 160, 178)), QRect(0, 0, 240, 267));
     EXPECT_EQ(dialogUnitsToPixels(QRect(57, 22, 39, 12)), QRect(86, 33, 58, 18));
     // Neighbours stay neighbours: the right edge of one is the left edge of the next.
-    EXPECT_EQ(dialogUnitsToPixels(QRect(15, 25, 38, 13)).right() + 1, dialogUnitsToPixels(QRect(53, 25, 4, 13)).left());
+    EXPECT_EQ(dialogUnitsToPixels(QRect(15, 25, 38, 13)).right() + 1,
+              dialogUnitsToPixels(QRect(53, 25, 4, 13)).left());
 }
 
 TEST(Dialog, CreatesOneWidgetPerControlAndKeepsLabelsAsData)
@@ -240,7 +241,8 @@ TEST(ModalRunner, StepsThatLeaveTheDialogOpenEndWithCancel)
 {
     SampleDialog d;
     ScopedModalRunner runner([](Dialog& running) {
-        return runSteps(running, [](Dialog& dlg) { dlg.sendCommand(kGo); }, false);
+        return runSteps(
+            running, [](Dialog& dlg) { dlg.sendCommand(kGo); }, false);
     });
     EXPECT_EQ(d.DoModal(), Dialog::kResultCancel);
     EXPECT_EQ(d.go, 1);
@@ -250,7 +252,8 @@ TEST(ModalRunner, OkEndsWithOk)
 {
     SampleDialog d;
     ScopedModalRunner runner([](Dialog& running) {
-        return runSteps(running, [](Dialog& dlg) { dlg.sendCommand(Dialog::kResultOk); }, false);
+        return runSteps(
+            running, [](Dialog& dlg) { dlg.sendCommand(Dialog::kResultOk); }, false);
     });
     EXPECT_EQ(d.DoModal(), Dialog::kResultOk);
 }

@@ -1,7 +1,7 @@
 // The HTML control fetches nothing itself: inline images come only from its owner, and following
 // a link reads another page of the device's folder or nothing.
-#include "platform/core/DeviceFs.h"
 #include "platform/ui/HtmlControl.h"
+#include "platform/core/DeviceFs.h"
 #include "tests/common/TestSupport.h"
 
 #include <QDir>
@@ -47,7 +47,8 @@ protected:
 
     QString installed(const QString& devicePath) const
     {
-        return m_dir.filePath(QStringLiteral("install/") + QString(devicePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        return m_dir.filePath(QStringLiteral("install/") +
+                              QString(devicePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
     }
 
     QTemporaryDir m_dir;
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HtmlControlPage, DecodesWindows1252UpToTheFirstZeroByte)
 {
-    EXPECT_EQ(HtmlControl::decodePage(testsupport::hex("43 61 66 E9 20 80 00 58 59")), QStringLiteral("Caf\u00e9 \u20ac"));
+    EXPECT_EQ(HtmlControl::decodePage(testsupport::hex("43 61 66 E9 20 80 00 58 59")),
+              QStringLiteral("Caf\u00e9 \u20ac"));
     EXPECT_EQ(HtmlControl::decodePage(QByteArray()), QString());
 }
 
@@ -106,7 +108,8 @@ TEST_F(HtmlControlFixture, InlineImagesAreAskedForAndNeverReadFromDisk)
     const QString absolute = m_dir.filePath(QStringLiteral("pic.png"));
     ASSERT_TRUE(picture.save(absolute));
     ASSERT_TRUE(picture.save(QStringLiteral("pic.png"))); // the working directory
-    const QString html = QStringLiteral("<p>before<img src=\"pic.png\"><img src=\"file://%1\">after</p>").arg(absolute);
+    const QString html =
+        QStringLiteral("<p>before<img src=\"pic.png\"><img src=\"file://%1\">after</p>").arg(absolute);
 
     HtmlControl control;
     QSignalSpy asked(&control, &HtmlControl::inlineImage);
@@ -120,7 +123,8 @@ TEST_F(HtmlControlFixture, InlineImagesAreAskedForAndNeverReadFromDisk)
 
     EXPECT_EQ(asked.count(), 2);
     for (const QString& src : {QStringLiteral("pic.png"), QStringLiteral("file://") + absolute}) {
-        const QImage shown = control.document()->resource(QTextDocument::ImageResource, QUrl(src)).value<QImage>();
+        const QImage shown =
+            control.document()->resource(QTextDocument::ImageResource, QUrl(src)).value<QImage>();
         EXPECT_NE(shown.size(), QSize(33, 33)) << src.toStdString();
         EXPECT_FALSE(shown.isNull()) << "a failed image is drawn as missing";
     }
@@ -129,7 +133,8 @@ TEST_F(HtmlControlFixture, InlineImagesAreAskedForAndNeverReadFromDisk)
 
 TEST_F(HtmlControlFixture, LinksLeadToOtherPagesOfTheProgramFolderOnly)
 {
-    writeFile(installed(QStringLiteral("Program Files\\Quorvane\\B\\B.htm")), QByteArray("<p>Page B \xE9</p>"));
+    writeFile(installed(QStringLiteral("Program Files\\Quorvane\\B\\B.htm")),
+              QByteArray("<p>Page B \xE9</p>"));
     writeFile(m_dir.filePath(QStringLiteral("install/Outside.htm")), QByteArray("<p>Outside</p>"));
 
     HtmlControl control;
