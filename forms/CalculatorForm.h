@@ -63,6 +63,19 @@
 //   has filled the unit lists; their handlers go in the message map with platform::onNotify.
 // - Picking a unit only stores its index; nothing is recomputed until Calculate.
 // - Add the form to calculators/FormRegistry.cpp under its catalogue id.
+// - Handlers use the helpers below: fieldText (the 19 characters the device reads), showResult,
+//   clearFields, listSelection, addListEntries, selectListEntry; item<T>(id) for anything else.
+//
+// Opening a form (the calculator list and quorvane-cli, through calculators/FormRegistry.h):
+//
+//     std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(entry.id, parent);
+//     PrepareCalculatorForm(*form, {entry.savedChoices, numberPadEnabled, entry.backgroundId,
+//                                   backgroundSkinPath, pagePath});
+//     form->DoModal();                               // the result is not looked at
+//     form->CopyBackSavedChoices(entry.savedChoices); // however the form was closed
+//
+// Tests drive the modal run with platform::ScopedModalRunner and platform::runSteps, or call
+// create() and use the form without running it.
 #pragma once
 
 #include "forms/CNumberPad.h"
