@@ -11,6 +11,19 @@
 
 namespace {
 
+// The speed promised is that of an optimised build; a sanitizer build is many times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kBatchLimitMs = 200000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 kBatchLimitMs = 200000;
+#else
+constexpr qint64 kBatchLimitMs = 20000;
+#endif
+#else
+constexpr qint64 kBatchLimitMs = 20000;
+#endif
+
 QJsonObject parse(const QByteArray& line)
 {
     QJsonParseError error{};
@@ -186,5 +199,5 @@ TEST(BatchCommand, RunsThousandsOfCasesInSecondsAndGoesOnAfterABadOne)
         ASSERT_EQ(resultOf(out, *expected[i]), QString::fromLatin1(expected[i]->expected)) << "line " << i;
     }
     EXPECT_GT(expected.size(), 3000u);
-    EXPECT_LT(ms, 20000) << expected.size() << " cases took " << ms << " ms";
+    EXPECT_LT(ms, kBatchLimitMs) << expected.size() << " cases took " << ms << " ms";
 }
