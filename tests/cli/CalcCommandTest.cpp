@@ -1,28 +1,14 @@
 // quorvane-cli calc and batch on the body size forms: the worked values, the printed object, the
-// saved slots, the exit codes, and batch speed.
+// saved slots, and the exit codes.
 #include "tests/cli/CliRunner.h"
 #include "tests/forms/BodySizeCases.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The speed promised is that of an optimised build; a sanitizer build is many times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kBatchLimitMs = 200000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr qint64 kBatchLimitMs = 200000;
-#else
-constexpr qint64 kBatchLimitMs = 20000;
-#endif
-#else
-constexpr qint64 kBatchLimitMs = 20000;
-#endif
 
 QJsonObject parse(const QByteArray& line)
 {
@@ -161,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
-TEST(BatchCommand, RunsThousandsOfCasesInSecondsAndGoesOnAfterABadOne)
+// Volume and recovery only: the speed is shown by bench/bench_forms.
+TEST(BatchCommand, RunsThousandsOfCasesAndGoesOnAfterABadOne)
 {
     constexpr int kRounds = 200;
     QByteArray input;
@@ -183,10 +170,7 @@ TEST(BatchCommand, RunsThousandsOfCasesInSecondsAndGoesOnAfterABadOne)
             expected.push_back(nullptr);
         }
     }
-    QElapsedTimer timer;
-    timer.start();
     const CliResult run = runCli({QStringLiteral("batch")}, input);
-    const qint64 ms = timer.elapsed();
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), qsizetype(expected.size()) + 1); // the last line ends with a newline
@@ -199,5 +183,4 @@ TEST(BatchCommand, RunsThousandsOfCasesInSecondsAndGoesOnAfterABadOne)
         ASSERT_EQ(resultOf(out, *expected[i]), QString::fromLatin1(expected[i]->expected)) << "line " << i;
     }
     EXPECT_GT(expected.size(), 3000u);
-    EXPECT_LT(ms, kBatchLimitMs) << expected.size() << " cases took " << ms << " ms";
 }
