@@ -620,6 +620,12 @@ int Dialog::DoModal()
     m_ended = false;
     if (const ModalRunner& runner = currentRunner())
         return runner(*this);
+    if (!parentWidget()) {
+        // A window opened without a parent still covers the one the user is working in, as every
+        // window does on the device, instead of appearing wherever the desktop centres it.
+        if (QWidget* over = QApplication::activeWindow(); over && over != this)
+            move(over->geometry().topLeft());
+    }
     return exec();
 }
 
