@@ -63,6 +63,23 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
 }
 
+// The label font, made smaller when the text would otherwise wrap beyond its rectangle: the
+// device's fonts are narrower than ours, and a label spilling over the next control is unreadable.
+QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& text)
+{
+    QFont fitted = font;
+    const int smallest = std::max(1, font.pixelSize() * 3 / 5);
+    while (fitted.pixelSize() > smallest) {
+        const QFontMetrics metrics(fitted);
+        const int allowed = std::max(r.height(), metrics.height()) + 1;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
+        if (needed.height() <= allowed)
+            break;
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    return fitted;
+}
+
 } // namespace
 
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
@@ -96,14 +113,15 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
             painter.setFont(large);
             text.remove(0, 1);
         }
+        const QFont chosen = painter.font();
+        painter.setFont(fittedFont(chosen, r, flags, text));
         // Four white copies around a black one give every label a one-pixel outline.
         painter.setPen(Qt::white);
         for (const QPoint offset : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
             painter.drawText(r.translated(offset), flags, text);
         painter.setPen(Qt::black);
         painter.drawText(r, flags, text);
-        if (isLarge)
-            painter.setFont(normal);
+        painter.setFont(isLarge ? normal : chosen);
     }
 }
 

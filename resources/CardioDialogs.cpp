@@ -3,21 +3,12 @@
 #include "resources/DialogGroups.h"
 
 using namespace platform;
-
-namespace {
-constexpr auto Right = ControlStyle::Right;
-constexpr auto Center = ControlStyle::Center;
-constexpr auto Sorted = ControlStyle::Sorted;
-constexpr auto ResultField = ControlStyle::Center | ControlStyle::Border;
-const QString kFont = QStringLiteral("MS Shell Dlg");
-const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
-const QString kCustom1 = QStringLiteral("Custom1");
-} // namespace
+using namespace dialogs;
 
 const std::vector<DialogTemplate>& CardioDialogs()
 {
     static const std::vector<DialogTemplate> dialogs{
-        {203, QStringLiteral("Absolute Neutrophil count"), 156, 170, 8, kFont,
+        {203, QStringLiteral("Absolute Neutrophil count"), 156, 170, 8, kShellFont,
          {
              Label(1053, QStringLiteral("Total WBC:"), 7, 20, 42, 8),
              EditBox(1048, 51, 18, 40, 14, ControlStyle::Border),
@@ -35,7 +26,7 @@ const std::vector<DialogTemplate>& CardioDialogs()
              Label(kNoId, QStringLiteral("-"), 7, 70, 121, 8),
              Label(kNoId, QStringLiteral("Absolute Neutrophil Count"), 7, 7, 142, 8, Center),
          }},
-        {206, QStringLiteral("Aleolar Arterial Gradient"), 157, 178, 8, kFont,
+        {206, QStringLiteral("Aleolar Arterial Gradient"), 157, 178, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("PaO2:"), 15, 2, 34, 8, Right),
              Label(kNoId, QStringLiteral("PaCO2:"), 14, 19, 34, 8, Right),
@@ -57,7 +48,7 @@ const std::vector<DialogTemplate>& CardioDialogs()
              ComboBox(1088, 97, 92, 40, 70),
              Label(kNoId, QStringLiteral("-"), 15, 84, 122, 8),
          }},
-        {208, QStringLiteral("Basal Energy Expenditure"), 156, 177, 8, kFont,
+        {208, QStringLiteral("Basal Energy Expenditure"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Age:"), 37, 6, 16, 8),
              Label(kNoId, QStringLiteral("Weight:"), 26, 27, 26, 8),
@@ -79,7 +70,7 @@ const std::vector<DialogTemplate>& CardioDialogs()
              Label(kNoId, QStringLiteral("(x B.E.E.)"), 100, 71, 46, 8),
              Label(kNoId, QStringLiteral("-"), 7, 83, 139, 8),
          }},
-        {222, QStringLiteral("Q-Tc"), 156, 177, 8, kFont,
+        {222, QStringLiteral("Q-Tc"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Q-T Interval:"), 17, 17, 33, 18, Right),
              EditBox(1089, 59, 18, 40, 14),
@@ -94,7 +85,7 @@ const std::vector<DialogTemplate>& CardioDialogs()
              Label(kNoId, QStringLiteral("-"), 7, 61, 133, 8),
              Label(kNoId, QStringLiteral("Q-Tc"), 7, 7, 142, 8, Center),
          }},
-        {234, QStringLiteral("Dialog"), 156, 177, 8, kFont,
+        {234, QStringLiteral("Dialog"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Allowable Blood Loss"), 7, 7, 142, 8, Center),
              Label(kNoId, QStringLiteral("Starting Hct:"), 6, 24, 48, 8, Right),
@@ -114,7 +105,7 @@ const std::vector<DialogTemplate>& CardioDialogs()
              ComboBox(1095, 60, 76, 78, 76, Sorted),
              Label(kNoId, QStringLiteral("Age:"), 7, 76, 48, 8, Right),
          }},
-        {235, QStringLiteral("Dialog"), 156, 177, 8, kFont,
+        {235, QStringLiteral("Dialog"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("VO2:"), 12, 12, 42, 8, Right),
              Label(kNoId, QStringLiteral("Hb:"), 12, 30, 42, 8, Right),

@@ -10,11 +10,14 @@
 namespace dialogs {
 inline constexpr auto Right = platform::ControlStyle::Right;
 inline constexpr auto Center = platform::ControlStyle::Center;
+inline constexpr auto Sorted = platform::ControlStyle::Sorted;
 // A visible static that shows a result: centred text in a box.
 inline constexpr platform::ControlStyles ResultField =
     platform::ControlStyle::Center | platform::ControlStyle::Border;
 inline const QString kShellFont = QStringLiteral("MS Shell Dlg");
 inline const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
+// The text the resource editor gives custom controls.
+inline const QString kCustom1 = QStringLiteral("Custom1");
 } // namespace dialogs
 
 // Body size forms: 102, 210, 216.

@@ -2,12 +2,9 @@
 #include "resources/DialogGroups.h"
 
 using namespace platform;
+using namespace dialogs;
 
 namespace {
-constexpr auto Center = ControlStyle::Center;
-const QString kFont = QStringLiteral("MS Shell Dlg");
-const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
-const QString kCustom = QStringLiteral("Custom1");
 const QString kMmolL = QStringLiteral("mmol/L");
 const QString kMmoll = QStringLiteral("mmol/l");
 const QString kMosmKg = QStringLiteral("mosm/kg");
@@ -31,7 +28,7 @@ DialogTemplate correctedSodiumForm(int id, const QString& caption, const QString
             156,
             177,
             8,
-            kFont,
+            kShellFont,
             {
                 Label(kNoId, QStringLiteral("Sodium:"), p.sodiumLabel.x, p.sodiumLabel.y, p.sodiumLabel.cx,
                       p.sodiumLabel.cy),
@@ -42,8 +39,8 @@ DialogTemplate correctedSodiumForm(int id, const QString& caption, const QString
                 ComboBox(1093, p.unitList.x, p.unitList.y, p.unitList.cx, p.unitList.cy),
                 Label(kNoId, QStringLiteral("+Corrected Sodium:"), p.resultLabel.x, p.resultLabel.y,
                       p.resultLabel.cx, p.resultLabel.cy),
-                CustomControl(1051, kNumberPad, kCustom, 43, 130, 50, 40),
-                TextField(1117, QString(), p.result.x, p.result.y, p.result.cx, p.result.cy, Center),
+                CustomControl(1051, kNumberPad, kCustom1, 43, 130, 50, 40),
+                TextField(1117, QString(), p.result.x, p.result.y, p.result.cx, p.result.cy, ResultField),
                 Label(kNoId, kMmoll, p.sodiumUnit.x, p.sodiumUnit.y, p.sodiumUnit.cx, p.sodiumUnit.cy),
                 Label(kNoId, kMmoll, p.resultUnit.x, p.resultUnit.y, p.resultUnit.cx, p.resultUnit.cy),
                 Label(kNoId, kSeparator, p.separator.x, p.separator.y, p.separator.cx, p.separator.cy),
@@ -61,10 +58,10 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
          156,
          177,
          8,
-         kFont,
+         kShellFont,
          {
              Label(1069, QStringLiteral("Serum Cl:"), 22, 38, 44, 8),
-             TextField(1072, QString(), 72, 80, 40, 14, Center),
+             TextField(1072, QString(), 72, 80, 40, 14, ResultField),
              EditBox(1076, 72, 17, 40, 14),
              EditBox(1075, 72, 33, 40, 14),
              EditBox(1074, 72, 49, 40, 14),
@@ -73,7 +70,7 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
              Label(kNoId, kMmolL, 116, 53, 32, 8),
              Label(1073, QStringLiteral("+Serum Anion Gap:"), 7, 77, 59, 35),
              Label(1070, QStringLiteral("Serum HCO3-:"), 14, 52, 52, 8),
-             CustomControl(1051, kNumberPad, kCustom, 55, 122, 50, 48),
+             CustomControl(1051, kNumberPad, kCustom1, 55, 122, 50, 48),
              Label(kNoId, kMmolL, 118, 81, 30, 8),
              Label(1068, QStringLiteral("Serum  Na:"), 17, 20, 49, 8),
              Label(kNoId, kSeparator, 7, 65, 141, 8),
@@ -84,11 +81,11 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
          156,
          177,
          8,
-         kFont,
+         kShellFont,
          {
              Label(1068, QStringLiteral("Urinary Na:"), 17, 20, 46, 8),
              Label(1069, QStringLiteral("Urinary K:"), 15, 35, 48, 8),
-             TextField(1072, QString(), 72, 74, 39, 14, Center),
+             TextField(1072, QString(), 72, 74, 39, 14, ResultField),
              EditBox(1062, 71, 16, 40, 14),
              EditBox(1063, 71, 32, 40, 14),
              EditBox(1064, 71, 47, 40, 14),
@@ -97,7 +94,7 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
              Label(kNoId, kMmolL, 115, 52, 34, 8),
              Label(1071, QStringLiteral("+Urinary Anion Gap:"), 7, 72, 56, 26),
              Label(1070, QStringLiteral("Urinary Cl:"), 14, 51, 49, 8),
-             CustomControl(1051, kNumberPad, kCustom, 45, 122, 50, 48),
+             CustomControl(1051, kNumberPad, kCustom1, 45, 122, 50, 48),
              Label(kNoId, kMmolL, 115, 76, 34, 8),
              Label(kNoId, kSeparator, 7, 63, 142, 8),
              Label(kNoId, QStringLiteral("Urinary Anion Gap"), 7, 7, 142, 8),
@@ -107,7 +104,7 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
          156,
          177,
          8,
-         kFont,
+         kShellFont,
          {
              Label(kNoId, QStringLiteral("Sodium:"), 10, 9, 43, 8),
              ComboBox(1092, 17, 25, 33, 30), // "BUN" or "Urea", in place of a label
@@ -121,12 +118,12 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
              Label(kNoId, QStringLiteral("Measured Osmolality:"), 10, 58, 43, 20),
              EditBox(1093, 55, 58, 40, 14),
              Label(kNoId, QStringLiteral("Calculated Osm:"), 9, 80, 43, 21),
-             TextField(1137, QStringLiteral("N/A"), 55, 81, 43, 14, Center),
-             CustomControl(1051, kNumberPad, kCustom, 46, 136, 50, 34),
+             TextField(1137, QStringLiteral("N/A"), 55, 81, 43, 14, ResultField),
+             CustomControl(1051, kNumberPad, kCustom1, 46, 136, 50, 34),
              Label(kNoId, kMosmKg, 100, 60, 36, 8),
              Label(kNoId, kMosmKg, 100, 84, 36, 8),
              Label(kNoId, kMosmKg, 100, 104, 36, 8),
-             TextField(1138, QString(), 55, 101, 43, 14, Center),
+             TextField(1138, QString(), 55, 101, 43, 14, ResultField),
              Label(kNoId, QStringLiteral("+Osmolar Gap:"), 11, 98, 43, 26),
              Label(kNoId, kSeparator, 7, 73, 127, 8),
          }},
@@ -135,7 +132,7 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
          156,
          177,
          8,
-         kFont,
+         kShellFont,
          {
              Label(kNoId, QStringLiteral("Calcium:"), 7, 28, 42, 8),
              EditBox(1089, 53, 26, 42, 14),
@@ -145,8 +142,8 @@ const std::vector<DialogTemplate>& ElectrolyteDialogs()
              ComboBox(1093, 100, 46, 42, 30),
              Label(kNoId, QStringLiteral("+Corrected Calcium:"), 7, 70, 42, 19),
              ComboBox(1094, 100, 75, 42, 30),
-             CustomControl(1051, kNumberPad, kCustom, 45, 130, 50, 40),
-             TextField(1117, QString(), 53, 73, 42, 14, Center),
+             CustomControl(1051, kNumberPad, kCustom1, 45, 130, 50, 40),
+             TextField(1117, QString(), 53, 73, 42, 14, ResultField),
              Label(kNoId, kSeparator, 7, 62, 135, 8),
              Label(kNoId, QStringLiteral("Corrected Calcium (Albumin)"), 7, 7, 142, 8),
          }},

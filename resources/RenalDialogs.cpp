@@ -3,20 +3,12 @@
 #include "resources/DialogGroups.h"
 
 using namespace platform;
-
-namespace {
-constexpr auto Right = ControlStyle::Right;
-constexpr auto Center = ControlStyle::Center;
-constexpr auto ResultField = ControlStyle::Center | ControlStyle::Border;
-const QString kFont = QStringLiteral("MS Shell Dlg");
-const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
-const QString kCustom1 = QStringLiteral("Custom1");
-} // namespace
+using namespace dialogs;
 
 const std::vector<DialogTemplate>& RenalDialogs()
 {
     static const std::vector<DialogTemplate> dialogs{
-        {202, QStringLiteral("Cockroft to Estimate Clearence"), 156, 177, 8, kFont,
+        {202, QStringLiteral("Cockroft to Estimate Clearence"), 156, 177, 8, kShellFont,
          {
              Label(1042, QStringLiteral("Age:"), 7, 16, 45, 8),
              Label(1009, QStringLiteral("Weight:"), 7, 29, 45, 8),
@@ -36,7 +28,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              Label(kNoId, QStringLiteral("ml/min"), 103, 88, 46, 8),
              Label(kNoId, QStringLiteral("Estimated Creatinine Clearance"), 7, 7, 142, 8),
          }},
-        {215, QStringLiteral("Measured Creatinine Clearence"), 156, 177, 8, kFont,
+        {215, QStringLiteral("Measured Creatinine Clearence"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Time:"), 20, 9, 34, 8),
              EditBox(1120, 56, 7, 35, 14),
@@ -59,7 +51,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              ComboBox(1128, 96, 98, 42, 73),
              Label(kNoId, QStringLiteral("-"), 7, 88, 131, 8),
          }},
-        {217, QStringLiteral("Fractional Excretion of Sodium"), 156, 177, 8, kFont,
+        {217, QStringLiteral("Fractional Excretion of Sodium"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Plasma Sodium:"), 7, 7, 44, 23),
              EditBox(1089, 57, 7, 40, 14),
@@ -79,7 +71,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              TextField(1130, QString(), 58, 95, 45, 14, ResultField),
              Label(kNoId, QStringLiteral("-"), 7, 82, 130, 8),
          }},
-        {218, QStringLiteral("Microalbuminuria"), 156, 177, 8, kFont,
+        {218, QStringLiteral("Microalbuminuria"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Urinary Albumin:"), 7, 16, 46, 18),
              EditBox(1089, 58, 16, 40, 14),
@@ -94,7 +86,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              Label(kNoId, QStringLiteral("-"), 14, 63, 127, 8),
              Label(kNoId, QStringLiteral("Microalbuminuria"), 7, 7, 142, 8),
          }},
-        {220, QStringLiteral("Glomerular Filtration Rate"), 156, 177, 8, kFont,
+        {220, QStringLiteral("Glomerular Filtration Rate"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Age:"), 12, 9, 34, 8),
              EditBox(1089, 48, 7, 39, 14),
@@ -118,7 +110,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              Label(kNoId, QStringLiteral("Black?"), 109, 23, 40, 8),
              Label(kNoId, QStringLiteral("-"), 7, 87, 142, 8),
          }},
-        {221, QStringLiteral("Glomerular Filtration Rate"), 156, 177, 8, kFont,
+        {221, QStringLiteral("Glomerular Filtration Rate"), 156, 177, 8, kShellFont,
          {
              Label(kNoId, QStringLiteral("Age:"), 9, 9, 34, 8),
              EditBox(1089, 49, 7, 41, 14),
@@ -136,7 +128,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              Label(kNoId, QStringLiteral("Black?"), 106, 23, 43, 8),
              Label(kNoId, QStringLiteral("-"), 7, 63, 142, 8),
          }},
-        {232, QStringLiteral(" "), 156, 177, 8, kFont,
+        {232, QStringLiteral(" "), 156, 177, 8, kShellFont,
          {
              DatePicker(1169, 30, 24, 120, 15, Right),
              Label(kNoId, QStringLiteral("Date of Birth:"), 6, 13, 144, 8),
