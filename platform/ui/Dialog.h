@@ -8,6 +8,7 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QHash>
 #include <QRect>
 #include <QString>
@@ -73,7 +74,8 @@ public:
     // rectangle (client pixels) are kept here for the form's painting.
     struct Control {
         const ControlTemplate* tpl = nullptr;
-        QWidget* widget = nullptr;
+        // Guarded: a control bound to a member of a derived dialog is gone before this base is.
+        QPointer<QWidget> widget;
         QRect rect;
         QString text; // labels only
     };
