@@ -124,6 +124,11 @@ struct FavoriteCase {
     int written;
 };
 
+void PrintTo(const FavoriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class EntryFavorite : public EntryCommands, public ::testing::WithParamInterface<FavoriteCase> {};
 
 TEST_P(EntryFavorite, IsShownAndWrittenBack)
