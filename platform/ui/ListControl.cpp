@@ -10,6 +10,7 @@
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -191,13 +192,35 @@ template <class Base> class ReportingView : public Base {
 public:
     using Base::Base;
 
+    // How long a finger rests on the list before it asks for the context menu.
+    static constexpr int kHoldMs = 600;
+
     std::function<void(const QPoint& viewportPoint)> onTap;
     std::function<void()> onReturn;
     std::function<void(const QPoint& globalPoint)> onContextMenu;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        Base::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton)
+            startHold(event->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Base::mouseMoveEvent(event);
+        if ((event->position().toPoint() - m_holdPoint).manhattanLength() > QApplication::startDragDistance())
+            stopHold();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
+        stopHold();
+        if (m_held && event->button() == Qt::LeftButton) {
+            // The release that ends a tap-and-hold is not a tap as well.
+            m_held = false;
+            event->accept();
+            return;
+        }
         Base::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && onTap)
             onTap(event->position().toPoint());
@@ -206,6 +229,7 @@ protected:
     {
         // A quick second tap is a tap like the first, not something else.
         Base::mousePressEvent(event);
+        startHold(event->position().toPoint());
     }
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -222,6 +246,32 @@ protected:
         if (onContextMenu)
             onContextMenu(event->globalPos());
     }
+
+private:
+    void startHold(const QPoint& viewportPoint)
+    {
+        m_held = false;
+        m_holdPoint = viewportPoint;
+        if (!m_holdTimer) {
+            m_holdTimer = new QTimer(this);
+            m_holdTimer->setSingleShot(true);
+            QObject::connect(m_holdTimer, &QTimer::timeout, this, [this] {
+                m_held = true;
+                if (onContextMenu)
+                    onContextMenu(this->viewport()->mapToGlobal(m_holdPoint));
+            });
+        }
+        m_holdTimer->start(kHoldMs);
+    }
+    void stopHold()
+    {
+        if (m_holdTimer)
+            m_holdTimer->stop();
+    }
+
+    QTimer* m_holdTimer = nullptr;
+    QPoint m_holdPoint;
+    bool m_held = false;
 };
 
 // Large-icon labels take at most two lines under the icon, the second cut with an ellipsis, as the

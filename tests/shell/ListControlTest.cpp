@@ -189,6 +189,27 @@ TEST_F(ListControlTest, EnterAndTheContextMenuAreReported)
     EXPECT_EQ(menu.front().front().toPoint(), viewport->mapToGlobal(QPoint(5, 5)));
 }
 
+// On a touch screen the context menu comes from resting a finger on an item; the release that
+// ends the hold opens nothing.
+TEST_F(ListControlTest, TapAndHoldAsksForTheContextMenuInsteadOfATap)
+{
+    QSignalSpy menu(&list, &ListControl::contextMenuRequested);
+    QSignalSpy taps(&list, &ListControl::tapped);
+    QWidget* viewport = list.currentView()->viewport();
+    const QPoint point = viewport->mapFrom(&list, list.itemRect(2).center());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+    ASSERT_TRUE(menu.wait(3000));
+    EXPECT_EQ(menu.front().front().toPoint(), viewport->mapToGlobal(point));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+    EXPECT_EQ(taps.count(), 0);
+
+    // A short tap afterwards is a tap again, and asks for no menu.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+    EXPECT_EQ(taps.count(), 1);
+    QTest::qWait(800);
+    EXPECT_EQ(menu.count(), 1);
+}
+
 TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
 {
     ASSERT_EQ(list.columnCount(), 2);
