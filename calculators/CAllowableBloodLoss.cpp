@@ -104,13 +104,8 @@ void CAllowableBloodLoss::OnInitForm()
 
 void CAllowableBloodLoss::OnWeightUnitChanged()
 {
-    // This row stands in for the frame's unit-list step, so it takes the step itself, then empties
-    // the result.
-    const int picked = listSelection(kWeightUnits);
-    if (picked >= 0) {
-        weight.selectedUnit = picked;
-        setFieldText(kWeightUnits, weight.unitNames[std::size_t(picked)]);
-    }
+    // This row stands in for the frame's unit-list step: take the step, then empty the result.
+    pickUnit(kWeightUnits);
     clearFields({kResult});
 }
 

@@ -12,13 +12,13 @@ struct CalculatorFormEntry {
     const char* formClass;
     int templateId;
     bool savesCatalogue; // whether the opener saves the catalogue after the form closes
-    // Null while the form is not written yet.
+    // Every built-in id has one; null would make the id open nothing.
     std::unique_ptr<CalculatorForm> (*create)(QWidget* parent);
 };
 
 // The entry of catalogue id `id` (0 to 22), or null.
 const CalculatorFormEntry* FindCalculatorForm(int id);
-// A new form for the id, or null for an unknown id or a form not written yet.
+// A new form for the id, or null for an unknown id.
 std::unique_ptr<CalculatorForm> CreateCalculatorForm(int id, QWidget* parent = nullptr);
 
 // What the opener hands a form before it runs.

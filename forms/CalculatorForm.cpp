@@ -124,6 +124,13 @@ void CalculatorForm::onUnitPicked(const UnitList& list)
     combo->setEditText(unitName(*list.record, list.record->selectedUnit));
 }
 
+void CalculatorForm::pickUnit(int listId)
+{
+    for (const UnitList& list : m_declaration.unitLists)
+        if (list.listId == listId)
+            onUnitPicked(list);
+}
+
 QString CalculatorForm::fieldText(int id) const
 {
     return itemText(id).left(kFieldReadLength);

@@ -176,6 +176,9 @@ protected:
     int listSelection(int id) const;
     void addListEntries(int id, const QStringList& entries);
     void selectListEntry(int id, int index);
+    // The frame's unit-pick step for declared unit list `listId`, for a form whose own handler of
+    // that list replaces the frame's.
+    void pickUnit(int listId);
 
     bool OnInitDialog() override;
     void OnSize(int cx, int cy) override;
