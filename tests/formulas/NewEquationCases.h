@@ -2,7 +2,7 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
-#include "tests/calculators/CalcTestSupport_A.h"
+#include "tests/formulas/CalcTestSupport_A.h"
 #include "tests/common/TestSupport.h"
 
 #include <QString>
