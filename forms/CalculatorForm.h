@@ -72,11 +72,11 @@
 //   with no `feeds` is optional (empty counts as 0). Text that is not a plain number ("12abc", "1.2.3",
 //   "5 kg") is named in the hint line with the number it was read as. The frame does all of this
 //   around the form's own Calculate; the form just computes and shows.
-// - The computation is a free function next to the form (same source pair), taking texts and indices
-//   and returning the text or nothing; it never sees a widget.
+// - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
+//   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
 //   has filled the unit lists; their handlers go in the message map with platform::onNotify.
-// - Picking a unit only stores its index; nothing is recomputed until Calculate.
+// - Picking a unit of an input only stores its index; nothing is recomputed until Calculate.
 // - Add the form to calculators/FormRegistry.cpp under its catalogue id.
 // - Handlers use the helpers below: fieldText (the 19 characters the device reads), showResult,
 //   clearFields, listSelection, addListEntries, selectListEntry; item<T>(id) for anything else.
