@@ -240,6 +240,9 @@ protected:
     // The frame's unit-pick step for declared unit list `listId`, for a form whose own handler of
     // that list replaces the frame's.
     void pickUnit(int listId);
+    // A hint of the form's own during Calculate (a choice not made, inputs that contradict each
+    // other); shown with the frame's, cleared by the next Calculate or Reset.
+    void addHint(int item, HintKind kind, const QString& text);
 
     bool OnInitDialog() override;
     // Calculate is wrapped in the input checks; Reset clears the hints.
