@@ -48,6 +48,9 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
 void CPredictedBodyWeight::OnInitForm()
 {
     fillSexList(Sex);
+    // The unit beside the adjusted weight is text on the background, like the labels.
+    if (auto* unit = item<QWidget>(AdjustedUnit))
+        unit->setAutoFillBackground(false);
 }
 
 void CPredictedBodyWeight::OnCalculate()

@@ -74,6 +74,7 @@ void KdigoRiskGrid::paintEvent(QPaintEvent*)
         p.drawText(QRectF(labelWidth + g * cellWidth, 0, cellWidth, headerHeight), Qt::AlignCenter,
                    QLatin1String(kGNames[g]));
     for (int a = 0; a < 3; ++a) {
+        p.setPen(Qt::black);
         p.drawText(QRectF(0, headerHeight + a * cellHeight, labelWidth, cellHeight), Qt::AlignCenter,
                    QLatin1String(kANames[a]));
         for (int g = 0; g < 6; ++g) {
