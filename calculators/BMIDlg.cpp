@@ -2,12 +2,9 @@
 
 #include "formulas/BodySize.h"
 #include "quantities/NumberText.h"
+#include "resources/BodySizeIds.h"
 
-namespace {
-constexpr int kWeight = 1010;
-constexpr int kHeight = 1012;
-constexpr int kResult = 1110;
-} // namespace
+namespace ctl = idc::BMIDlg;
 
 const platform::RuntimeClass BMIDlg::classBMIDlg{"BMIDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -15,9 +12,9 @@ BMIDlg::BMIDlg(QWidget* parent)
     : CalculatorForm(102, parent)
 {
     declare({
-        .numberPad = 1021,
-        .padTargets = {kWeight, kHeight},
-        .unitLists = {{1011, weight}, {1013, height}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Weight, ctl::Height},
+        .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}},
         .savedSlots = {weight, height},
     });
 }
@@ -39,11 +36,11 @@ const platform::MessageMap* BMIDlg::GetMessageMap() const
 
 void BMIDlg::OnCalculate()
 {
-    showResult(kResult, BodyMassIndex(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight),
-                                      height.selectedUnit));
+    showResult(ctl::Result, BodyMassIndex(fieldText(ctl::Weight), weight.selectedUnit, fieldText(ctl::Height),
+                                          height.selectedUnit));
 }
 
 void BMIDlg::OnReset()
 {
-    clearFields({kWeight, kHeight}); // the result stays
+    clearFields({ctl::Weight, ctl::Height}); // the result stays
 }
