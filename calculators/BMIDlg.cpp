@@ -16,6 +16,11 @@ BMIDlg::BMIDlg(QWidget* parent)
         .padTargets = {ctl::Weight, ctl::Height},
         .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}},
         .savedSlots = {weight, height},
+        .inputs =
+            {
+                {.edit = ctl::Weight, .unitList = ctl::WeightUnits, .label = "Weight", .feeds = {ctl::Result}},
+                {.edit = ctl::Height, .unitList = ctl::HeightUnits, .label = "Height", .feeds = {ctl::Result}},
+            },
     });
 }
 

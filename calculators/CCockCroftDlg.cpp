@@ -37,11 +37,9 @@ const platform::MessageMap* CCockCroftDlg::GetMessageMap() const
 
 void CCockCroftDlg::OnInitForm()
 {
-    // The list reads "Male" with no entry selected; Calculate counts that as male. No handler: it is
-    // read at Calculate.
+    // The list shows "Male". No handler: it is read at Calculate.
     addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, -1);
-    setFieldText(ctl::Gender, QStringLiteral("Male"));
+    selectListEntry(ctl::Gender, 0);
 }
 
 void CCockCroftDlg::OnCalculate()

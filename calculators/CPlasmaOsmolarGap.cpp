@@ -26,7 +26,7 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured},
         .unitLists = {{ctl::GlucoseUnits, glucose}},
-        .savedSlots = {bun, glucose, {bunChosen, 2}},
+        .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
     });
 }
 

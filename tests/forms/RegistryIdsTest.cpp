@@ -67,6 +67,13 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
         expectKind(id, {ControlKind::Edit, ControlKind::DateTimePicker}, "pad target");
     for (const auto& list : declaration.unitLists)
         expectKind(list.listId, {ControlKind::ComboBox}, "unit list");
+    for (const auto& input : form->inputs()) {
+        expectKind(input.edit, {ControlKind::Edit}, "input");
+        if (input.unitList != 0)
+            expectKind(input.unitList, {ControlKind::ComboBox}, "unit list of an input");
+        for (int result : input.feeds)
+            expectKind(result, {ControlKind::Static, ControlKind::Edit}, "result fed by an input");
+    }
 }
 
 TEST_P(RegistryIds, MessageMapRowsNameControlsOfTheirKind)
