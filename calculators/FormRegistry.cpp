@@ -26,8 +26,7 @@
 
 namespace {
 
-template <class Form>
-std::unique_ptr<CalculatorForm> make(QWidget* parent)
+template <class Form> std::unique_ptr<CalculatorForm> make(QWidget* parent)
 {
     return std::make_unique<Form>(parent);
 }
@@ -81,4 +80,7 @@ void PrepareCalculatorForm(CalculatorForm& form, const FormOpening& opening)
     if (!opening.backgroundSkin.isEmpty())
         form.LoadBackground(opening.backgroundId, opening.backgroundSkin);
     form.interpretationPath = opening.interpretationPath;
+    // The desktop's title bar and task bar name the calculator, not the template's caption.
+    if (!opening.title.isEmpty())
+        form.setWindowTitle(opening.title);
 }

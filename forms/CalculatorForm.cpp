@@ -204,5 +204,5 @@ void CalculatorForm::OnExit()
 void CalculatorForm::OnInterpretation()
 {
     if (viewer())
-        viewer()(QString(interpretationPath));
+        viewer()(QString(interpretationPath), windowTitle());
 }
