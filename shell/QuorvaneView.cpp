@@ -202,9 +202,12 @@ void CQuorvaneView::FillList()
 {
     deleteAllItems();
     applyViewStyle();
-    // The spare slots after the calculators are never listed.
-    for (int slot = 0; slot < CQuorvaneDoc::kCalculatorCount; ++slot) {
+    // The calculators, the newer ones among them once their form is built; the spare slots after
+    // them are never listed.
+    for (int slot = 0; slot < CQuorvaneDoc::kBuiltInCount; ++slot) {
         dlgPref& entry = m_document.entry(slot);
+        if (slot >= CQuorvaneDoc::kCalculatorCount && !FindCalculatorForm(slot))
+            continue;
         if (m_favoritesOnly && entry.favorite != 1)
             continue;
         if (!m_findText.isEmpty() && matchOf(entry, m_findText) == FindMatch::None)
