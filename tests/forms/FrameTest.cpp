@@ -8,13 +8,13 @@
 #include "resources/BodySizeIds.h"
 #include "tests/forms/FrameFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace ctl = idc::BMIDlg;
