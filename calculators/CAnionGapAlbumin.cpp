@@ -3,7 +3,7 @@
 #include "formulas/CAnionGapAlbumin.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::aggap;
+namespace ctl = idc::CAnionGapAlbumin;
 
 const platform::RuntimeClass CAnionGapAlbumin::classCAnionGapAlbumin{"CAnionGapAlbumin", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
@@ -28,23 +28,25 @@ CAnionGapAlbumin::CAnionGapAlbumin(QWidget* parent)
     : EquationForm(245, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {Sodium, Chloride, Bicarbonate, Albumin},
-        .unitLists = {{AlbuminUnit, albumin}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate, ctl::Albumin},
+        .unitLists = {{ctl::AlbuminUnit, albumin}},
         .savedSlots = {albumin},
         .inputs =
             {
-                {.edit = Sodium, .label = QStringLiteral("Serum sodium"), .feeds = {Gap, Corrected, Ratio}},
-                {.edit = Chloride,
+                {.edit = ctl::Sodium,
+                 .label = QStringLiteral("Serum sodium"),
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                {.edit = ctl::Chloride,
                  .label = QStringLiteral("Serum chloride"),
-                 .feeds = {Gap, Corrected, Ratio}},
-                {.edit = Bicarbonate,
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                {.edit = ctl::Bicarbonate,
                  .label = QStringLiteral("Bicarbonate"),
-                 .feeds = {Gap, Corrected, Ratio}},
-                {.edit = Albumin,
-                 .unitList = AlbuminUnit,
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnit,
                  .label = QStringLiteral("Albumin"),
-                 .feeds = {Corrected, Ratio}},
+                 .feeds = {ctl::Corrected, ctl::Ratio}},
             },
     });
 }
@@ -54,18 +56,19 @@ void CAnionGapAlbumin::OnInitForm() {}
 void CAnionGapAlbumin::OnCalculate()
 {
     const AnionGapAlbuminOutput out = AnionGapAlbumin({
-        .sodium = fieldText(Sodium),
-        .chloride = fieldText(Chloride),
-        .bicarbonate = fieldText(Bicarbonate),
-        .albumin = fieldText(Albumin),
+        .sodium = fieldText(ctl::Sodium),
+        .chloride = fieldText(ctl::Chloride),
+        .bicarbonate = fieldText(ctl::Bicarbonate),
+        .albumin = fieldText(ctl::Albumin),
         .albuminUnit = albumin.selectedUnit,
     });
-    showResult(Gap, out.gap);
-    showResult(Corrected, out.corrected);
-    showResult(Ratio, out.ratio);
+    showResult(ctl::Gap, out.gap);
+    showResult(ctl::Corrected, out.corrected);
+    showResult(ctl::Ratio, out.ratio);
 }
 
 void CAnionGapAlbumin::OnReset()
 {
-    clearFields({Sodium, Chloride, Bicarbonate, Albumin, Gap, Corrected, Ratio});
+    clearFields(
+        {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate, ctl::Albumin, ctl::Gap, ctl::Corrected, ctl::Ratio});
 }

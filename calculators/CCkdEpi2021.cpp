@@ -5,7 +5,7 @@
 #include "quantities/NumberText.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::ckdepi;
+namespace ctl = idc::CCkdEpi2021;
 
 const platform::RuntimeClass CCkdEpi2021::classCCkdEpi2021{"CCkdEpi2021", 0xFFFF,
                                                            &platform::Dialog::classDialog, nullptr};
@@ -29,49 +29,51 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
     : EquationForm(240, parent)
     , m_grid(new KdigoRiskGrid)
 {
-    bindControl(Grid, m_grid);
+    bindControl(ctl::Grid, m_grid);
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {Age, Creatinine, Acr},
-        .unitLists = {{CreatinineUnit, creatinine}, {AcrUnits, acr}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Creatinine, ctl::Acr},
+        .unitLists = {{ctl::CreatinineUnit, creatinine}, {ctl::AcrUnits, acr}},
         .savedSlots = {creatinine, acr},
         .inputs =
             {
-                {.edit = Age, .label = QStringLiteral("Age"), .feeds = {Egfr, Risk}},
-                {.edit = Creatinine,
-                 .unitList = CreatinineUnit,
+                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::Egfr, ctl::Risk}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnit,
                  .label = QStringLiteral("Creatinine"),
-                 .feeds = {Egfr, Risk}},
-                {.edit = Acr, .unitList = AcrUnits, .label = QStringLiteral("Albumin/creatinine ratio")},
+                 .feeds = {ctl::Egfr, ctl::Risk}},
+                {.edit = ctl::Acr,
+                 .unitList = ctl::AcrUnits,
+                 .label = QStringLiteral("Albumin/creatinine ratio")},
             },
     });
 }
 
 void CCkdEpi2021::OnInitForm()
 {
-    fillSexList(Sex);
+    fillSexList(ctl::Sex);
 }
 
 void CCkdEpi2021::OnCalculate()
 {
     const QString egfr = CkdEpi2021({
-        .age = fieldText(Age),
-        .sex = pickedSex(Sex),
-        .creatinine = fieldText(Creatinine),
+        .age = fieldText(ctl::Age),
+        .sex = pickedSex(ctl::Sex),
+        .creatinine = fieldText(ctl::Creatinine),
         .creatinineUnit = creatinine.selectedUnit,
     });
-    showResult(Egfr, egfr);
+    showResult(ctl::Egfr, egfr);
     const std::optional<double> shown = ShownNumber(egfr);
     const std::optional<GfrStage> g = shown ? GfrStageOf(*shown) : std::nullopt;
-    const float ratio = TextToFloat(fieldText(Acr));
+    const float ratio = TextToFloat(fieldText(ctl::Acr));
     const std::optional<AlbuminuriaStage> a =
         ratio > 0.0f ? AlbuminuriaStageOf(double(ratio), AcrUnitOf(acr.selectedUnit)) : std::nullopt;
     m_grid->setPatient(g, a);
-    showResult(Risk, g && a ? KdigoRiskText(*g, *a) : QString());
+    showResult(ctl::Risk, g && a ? KdigoRiskText(*g, *a) : QString());
 }
 
 void CCkdEpi2021::OnReset()
 {
-    clearFields({Age, Creatinine, Acr, Egfr, Risk});
+    clearFields({ctl::Age, ctl::Creatinine, ctl::Acr, ctl::Egfr, ctl::Risk});
     m_grid->setPatient(std::nullopt, std::nullopt);
 }

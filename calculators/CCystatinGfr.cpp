@@ -3,7 +3,7 @@
 #include "formulas/CCystatinGfr.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::cystatin;
+namespace ctl = idc::CCystatinGfr;
 
 const platform::RuntimeClass CCystatinGfr::classCCystatinGfr{"CCystatinGfr", 0xFFFF,
                                                              &platform::Dialog::classDialog, nullptr};
@@ -27,38 +27,42 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
     : EquationForm(241, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {Age, Cystatin, Creatinine},
-        .unitLists = {{CreatinineUnit, creatinine}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Cystatin, ctl::Creatinine},
+        .unitLists = {{ctl::CreatinineUnit, creatinine}},
         .savedSlots = {creatinine},
         .inputs =
             {
-                {.edit = Age, .label = QStringLiteral("Age"), .feeds = {EgfrCys, EgfrCrCys}},
-                {.edit = Cystatin, .label = QStringLiteral("Cystatin C"), .feeds = {EgfrCys, EgfrCrCys}},
-                {.edit = Creatinine, .unitList = CreatinineUnit, .label = QStringLiteral("Creatinine")},
+                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::EgfrCys, ctl::EgfrCrCys}},
+                {.edit = ctl::Cystatin,
+                 .label = QStringLiteral("Cystatin C"),
+                 .feeds = {ctl::EgfrCys, ctl::EgfrCrCys}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnit,
+                 .label = QStringLiteral("Creatinine")},
             },
     });
 }
 
 void CCystatinGfr::OnInitForm()
 {
-    fillSexList(Sex);
+    fillSexList(ctl::Sex);
 }
 
 void CCystatinGfr::OnCalculate()
 {
     const CystatinGfrOutput out = CystatinGfr({
-        .age = fieldText(Age),
-        .sex = pickedSex(Sex),
-        .cystatin = fieldText(Cystatin),
-        .creatinine = fieldText(Creatinine),
+        .age = fieldText(ctl::Age),
+        .sex = pickedSex(ctl::Sex),
+        .cystatin = fieldText(ctl::Cystatin),
+        .creatinine = fieldText(ctl::Creatinine),
         .creatinineUnit = creatinine.selectedUnit,
     });
-    showResult(EgfrCys, out.cystatin);
-    showResult(EgfrCrCys, out.combined);
+    showResult(ctl::EgfrCys, out.cystatin);
+    showResult(ctl::EgfrCrCys, out.combined);
 }
 
 void CCystatinGfr::OnReset()
 {
-    clearFields({Age, Cystatin, Creatinine, EgfrCys, EgfrCrCys});
+    clearFields({ctl::Age, ctl::Cystatin, ctl::Creatinine, ctl::EgfrCys, ctl::EgfrCrCys});
 }

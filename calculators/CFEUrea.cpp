@@ -3,7 +3,7 @@
 #include "formulas/CFEUrea.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::feurea;
+namespace ctl = idc::CFEUrea;
 
 const platform::RuntimeClass CFEUrea::classCFEUrea{"CFEUrea", 0xFFFF, &platform::Dialog::classDialog,
                                                    nullptr};
@@ -27,31 +27,31 @@ CFEUrea::CFEUrea(QWidget* parent)
     : EquationForm(246, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {PlasmaUrea, UrineUrea, PlasmaCreatinine, UrineCreatinine},
-        .unitLists = {{PlasmaUreaUnit, plasmaUrea},
-                      {UrineUreaUnit, urineUrea},
-                      {PlasmaCreatinineUnit, plasmaCreatinine},
-                      {UrineCreatinineUnit, urineCreatinine}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::PlasmaUrea, ctl::UrineUrea, ctl::PlasmaCreatinine, ctl::UrineCreatinine},
+        .unitLists = {{ctl::PlasmaUreaUnit, plasmaUrea},
+                      {ctl::UrineUreaUnit, urineUrea},
+                      {ctl::PlasmaCreatinineUnit, plasmaCreatinine},
+                      {ctl::UrineCreatinineUnit, urineCreatinine}},
         .savedSlots = {plasmaUrea, urineUrea, plasmaCreatinine, urineCreatinine},
         .inputs =
             {
-                {.edit = PlasmaUrea,
-                 .unitList = PlasmaUreaUnit,
+                {.edit = ctl::PlasmaUrea,
+                 .unitList = ctl::PlasmaUreaUnit,
                  .label = QStringLiteral("Plasma urea"),
-                 .feeds = {Percent}},
-                {.edit = UrineUrea,
-                 .unitList = UrineUreaUnit,
+                 .feeds = {ctl::Percent}},
+                {.edit = ctl::UrineUrea,
+                 .unitList = ctl::UrineUreaUnit,
                  .label = QStringLiteral("Urine urea"),
-                 .feeds = {Percent}},
-                {.edit = PlasmaCreatinine,
-                 .unitList = PlasmaCreatinineUnit,
+                 .feeds = {ctl::Percent}},
+                {.edit = ctl::PlasmaCreatinine,
+                 .unitList = ctl::PlasmaCreatinineUnit,
                  .label = QStringLiteral("Plasma creatinine"),
-                 .feeds = {Percent}},
-                {.edit = UrineCreatinine,
-                 .unitList = UrineCreatinineUnit,
+                 .feeds = {ctl::Percent}},
+                {.edit = ctl::UrineCreatinine,
+                 .unitList = ctl::UrineCreatinineUnit,
                  .label = QStringLiteral("Urine creatinine"),
-                 .feeds = {Percent}},
+                 .feeds = {ctl::Percent}},
             },
     });
 }
@@ -60,19 +60,19 @@ void CFEUrea::OnInitForm() {}
 
 void CFEUrea::OnCalculate()
 {
-    showResult(Percent, FEUrea({
-                            .plasmaUrea = fieldText(PlasmaUrea),
-                            .plasmaUreaUnit = plasmaUrea.selectedUnit,
-                            .urineUrea = fieldText(UrineUrea),
-                            .urineUreaUnit = urineUrea.selectedUnit,
-                            .plasmaCreatinine = fieldText(PlasmaCreatinine),
-                            .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                            .urineCreatinine = fieldText(UrineCreatinine),
-                            .urineCreatinineUnit = urineCreatinine.selectedUnit,
-                        }));
+    showResult(ctl::Percent, FEUrea({
+                                 .plasmaUrea = fieldText(ctl::PlasmaUrea),
+                                 .plasmaUreaUnit = plasmaUrea.selectedUnit,
+                                 .urineUrea = fieldText(ctl::UrineUrea),
+                                 .urineUreaUnit = urineUrea.selectedUnit,
+                                 .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
+                                 .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                 .urineCreatinine = fieldText(ctl::UrineCreatinine),
+                                 .urineCreatinineUnit = urineCreatinine.selectedUnit,
+                             }));
 }
 
 void CFEUrea::OnReset()
 {
-    clearFields({PlasmaUrea, UrineUrea, PlasmaCreatinine, UrineCreatinine, Percent});
+    clearFields({ctl::PlasmaUrea, ctl::UrineUrea, ctl::PlasmaCreatinine, ctl::UrineCreatinine, ctl::Percent});
 }

@@ -3,7 +3,7 @@
 #include "formulas/CMifflinStJeor.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::mifflin;
+namespace ctl = idc::CMifflinStJeor;
 
 const platform::RuntimeClass CMifflinStJeor::classCMifflinStJeor{"CMifflinStJeor", 0xFFFF,
                                                                  &platform::Dialog::classDialog, nullptr};
@@ -28,44 +28,46 @@ CMifflinStJeor::CMifflinStJeor(QWidget* parent)
     : EquationForm(243, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {Weight, Height, Age},
-        .unitLists = {{WeightUnit, weight}, {HeightUnit, height}, {EnergyUnit, energy, Energy}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Weight, ctl::Height, ctl::Age},
+        .unitLists = {{ctl::WeightUnit, weight},
+                      {ctl::HeightUnit, height},
+                      {ctl::EnergyUnit, energy, ctl::Energy}},
         .savedSlots = {weight, height, energy},
         .inputs =
             {
-                {.edit = Weight,
-                 .unitList = WeightUnit,
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnit,
                  .label = QStringLiteral("Weight"),
-                 .feeds = {Energy}},
-                {.edit = Height,
-                 .unitList = HeightUnit,
+                 .feeds = {ctl::Energy}},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnit,
                  .label = QStringLiteral("Height"),
-                 .feeds = {Energy}},
-                {.edit = Age, .label = QStringLiteral("Age"), .feeds = {Energy}},
+                 .feeds = {ctl::Energy}},
+                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::Energy}},
             },
     });
 }
 
 void CMifflinStJeor::OnInitForm()
 {
-    fillSexList(Sex);
+    fillSexList(ctl::Sex);
 }
 
 void CMifflinStJeor::OnCalculate()
 {
-    showResult(Energy, MifflinStJeor({
-                           .weight = fieldText(Weight),
-                           .weightUnit = weight.selectedUnit,
-                           .height = fieldText(Height),
-                           .heightUnit = height.selectedUnit,
-                           .age = fieldText(Age),
-                           .sex = pickedSex(Sex),
-                           .resultUnit = energy.selectedUnit,
-                       }));
+    showResult(ctl::Energy, MifflinStJeor({
+                                .weight = fieldText(ctl::Weight),
+                                .weightUnit = weight.selectedUnit,
+                                .height = fieldText(ctl::Height),
+                                .heightUnit = height.selectedUnit,
+                                .age = fieldText(ctl::Age),
+                                .sex = pickedSex(ctl::Sex),
+                                .resultUnit = energy.selectedUnit,
+                            }));
 }
 
 void CMifflinStJeor::OnReset()
 {
-    clearFields({Weight, Height, Age, Energy});
+    clearFields({ctl::Weight, ctl::Height, ctl::Age, ctl::Energy});
 }

@@ -3,7 +3,7 @@
 #include "formulas/CPaO2FiO2.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::pf;
+namespace ctl = idc::CPaO2FiO2;
 
 const platform::RuntimeClass CPaO2FiO2::classCPaO2FiO2{"CPaO2FiO2", 0xFFFF, &platform::Dialog::classDialog,
                                                        nullptr};
@@ -27,14 +27,17 @@ CPaO2FiO2::CPaO2FiO2(QWidget* parent)
     : EquationForm(247, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {PaO2, FiO2},
-        .unitLists = {{PaO2Unit, pao2}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::PaO2, ctl::FiO2},
+        .unitLists = {{ctl::PaO2Unit, pao2}},
         .savedSlots = {pao2},
         .inputs =
             {
-                {.edit = PaO2, .unitList = PaO2Unit, .label = QStringLiteral("PaO2"), .feeds = {Ratio}},
-                {.edit = FiO2, .label = QStringLiteral("FiO2"), .feeds = {Ratio}},
+                {.edit = ctl::PaO2,
+                 .unitList = ctl::PaO2Unit,
+                 .label = QStringLiteral("PaO2"),
+                 .feeds = {ctl::Ratio}},
+                {.edit = ctl::FiO2, .label = QStringLiteral("FiO2"), .feeds = {ctl::Ratio}},
             },
     });
 }
@@ -43,11 +46,12 @@ void CPaO2FiO2::OnInitForm() {}
 
 void CPaO2FiO2::OnCalculate()
 {
-    showResult(Ratio, PaO2FiO2Ratio(
-                          {.pao2 = fieldText(PaO2), .pao2Unit = pao2.selectedUnit, .fio2 = fieldText(FiO2)}));
+    showResult(ctl::Ratio, PaO2FiO2Ratio({.pao2 = fieldText(ctl::PaO2),
+                                          .pao2Unit = pao2.selectedUnit,
+                                          .fio2 = fieldText(ctl::FiO2)}));
 }
 
 void CPaO2FiO2::OnReset()
 {
-    clearFields({PaO2, FiO2, Ratio});
+    clearFields({ctl::PaO2, ctl::FiO2, ctl::Ratio});
 }

@@ -3,7 +3,7 @@
 #include "formulas/CPredictedBodyWeight.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::pbw;
+namespace ctl = idc::CPredictedBodyWeight;
 
 const platform::RuntimeClass CPredictedBodyWeight::classCPredictedBodyWeight{
     "CPredictedBodyWeight", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -28,52 +28,53 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
     : EquationForm(244, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {Height, Weight},
-        .unitLists = {{HeightUnit, height},
-                      {WeightUnit, actualWeight},
-                      {ResultUnit, resultWeight, Predicted}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Height, ctl::Weight},
+        .unitLists = {{ctl::HeightUnit, height},
+                      {ctl::WeightUnit, actualWeight},
+                      {ctl::ResultUnit, resultWeight, ctl::Predicted}},
         .savedSlots = {height, actualWeight, resultWeight},
         .inputs =
             {
-                {.edit = Height,
-                 .unitList = HeightUnit,
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnit,
                  .label = QStringLiteral("Height"),
-                 .feeds = {Predicted, Tidal6, Tidal8, Adjusted}},
-                {.edit = Weight, .unitList = WeightUnit, .label = QStringLiteral("Actual weight")},
+                 .feeds = {ctl::Predicted, ctl::Tidal6, ctl::Tidal8, ctl::Adjusted}},
+                {.edit = ctl::Weight, .unitList = ctl::WeightUnit, .label = QStringLiteral("Actual weight")},
             },
     });
 }
 
 void CPredictedBodyWeight::OnInitForm()
 {
-    fillSexList(Sex);
+    fillSexList(ctl::Sex);
     // The unit beside the adjusted weight is text on the background, like the labels.
-    if (auto* unit = item<QWidget>(AdjustedUnit))
+    if (auto* unit = item<QWidget>(ctl::AdjustedUnit))
         unit->setAutoFillBackground(false);
 }
 
 void CPredictedBodyWeight::OnCalculate()
 {
     const PredictedBodyWeightOutput out = PredictedBodyWeight({
-        .height = fieldText(Height),
+        .height = fieldText(ctl::Height),
         .heightUnit = height.selectedUnit,
-        .sex = pickedSex(Sex),
-        .weight = fieldText(Weight),
+        .sex = pickedSex(ctl::Sex),
+        .weight = fieldText(ctl::Weight),
         .weightUnit = actualWeight.selectedUnit,
         .resultUnit = resultWeight.selectedUnit,
     });
-    showResult(Predicted, out.predicted);
-    showResult(Tidal6, out.tidal6);
-    showResult(Tidal8, out.tidal8);
-    showResult(Adjusted, out.adjusted);
+    showResult(ctl::Predicted, out.predicted);
+    showResult(ctl::Tidal6, out.tidal6);
+    showResult(ctl::Tidal8, out.tidal8);
+    showResult(ctl::Adjusted, out.adjusted);
     // The adjusted weight is in the unit picked for the predicted one.
-    setFieldText(AdjustedUnit, out.adjusted.isEmpty()
-                                   ? QString()
-                                   : resultWeight.unitNames[size_t(resultWeight.selectedUnit)]);
+    setFieldText(ctl::AdjustedUnit, out.adjusted.isEmpty()
+                                        ? QString()
+                                        : resultWeight.unitNames[size_t(resultWeight.selectedUnit)]);
 }
 
 void CPredictedBodyWeight::OnReset()
 {
-    clearFields({Height, Weight, Predicted, Tidal6, Tidal8, Adjusted, AdjustedUnit});
+    clearFields({ctl::Height, ctl::Weight, ctl::Predicted, ctl::Tidal6, ctl::Tidal8, ctl::Adjusted,
+                 ctl::AdjustedUnit});
 }

@@ -3,7 +3,7 @@
 #include "formulas/CQTcFormulas.h"
 #include "resources/NewEquationIds.h"
 
-using namespace neweqids::qtc4;
+namespace ctl = idc::CQTcFormulas;
 
 const platform::RuntimeClass CQTcFormulas::classCQTcFormulas{"CQTcFormulas", 0xFFFF,
                                                              &platform::Dialog::classDialog, nullptr};
@@ -29,19 +29,19 @@ CQTcFormulas::CQTcFormulas(QWidget* parent)
     : EquationForm(242, parent)
 {
     declare({
-        .numberPad = neweqids::kPad,
-        .padTargets = {QtInterval, Rate, Rr},
-        .unitLists = {{QtUnit, qt}, {RrUnit, rr}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::QtInterval, ctl::Rate, ctl::Rr},
+        .unitLists = {{ctl::QtUnit, qt}, {ctl::RrUnit, rr}},
         .savedSlots = {qt, rr},
         .inputs =
             {
-                {.edit = QtInterval,
-                 .unitList = QtUnit,
+                {.edit = ctl::QtInterval,
+                 .unitList = ctl::QtUnit,
                  .label = QStringLiteral("QT"),
-                 .feeds = {Bazett, Fridericia, Framingham, Hodges}},
+                 .feeds = {ctl::Bazett, ctl::Fridericia, ctl::Framingham, ctl::Hodges}},
                 // One of the two is needed; the form says so itself.
-                {.edit = Rate, .label = QStringLiteral("Heart rate")},
-                {.edit = Rr, .unitList = RrUnit, .label = QStringLiteral("RR")},
+                {.edit = ctl::Rate, .label = QStringLiteral("Heart rate")},
+                {.edit = ctl::Rr, .unitList = ctl::RrUnit, .label = QStringLiteral("RR")},
             },
     });
 }
@@ -51,23 +51,24 @@ void CQTcFormulas::OnInitForm() {}
 void CQTcFormulas::OnCalculate()
 {
     const QTcFormulasOutput out = QTcFormulas({
-        .qt = fieldText(QtInterval),
+        .qt = fieldText(ctl::QtInterval),
         .qtUnit = qt.selectedUnit,
-        .rate = fieldText(Rate),
-        .rr = fieldText(Rr),
+        .rate = fieldText(ctl::Rate),
+        .rr = fieldText(ctl::Rr),
         .rrUnit = rr.selectedUnit,
     });
     if (out.rateConflict)
-        addHint(Rate, HintKind::Implausible, tr("Heart rate and RR disagree: give one of them."));
-    else if (TextToFloat(fieldText(Rate)) == 0.0f && TextToFloat(fieldText(Rr)) == 0.0f)
-        addHint(Rate, HintKind::Missing, tr("Heart rate or RR is missing."));
-    showResult(Bazett, out.bazett);
-    showResult(Fridericia, out.fridericia);
-    showResult(Framingham, out.framingham);
-    showResult(Hodges, out.hodges);
+        addHint(ctl::Rate, HintKind::Implausible, tr("Heart rate and RR disagree: give one of them."));
+    else if (TextToFloat(fieldText(ctl::Rate)) == 0.0f && TextToFloat(fieldText(ctl::Rr)) == 0.0f)
+        addHint(ctl::Rate, HintKind::Missing, tr("Heart rate or RR is missing."));
+    showResult(ctl::Bazett, out.bazett);
+    showResult(ctl::Fridericia, out.fridericia);
+    showResult(ctl::Framingham, out.framingham);
+    showResult(ctl::Hodges, out.hodges);
 }
 
 void CQTcFormulas::OnReset()
 {
-    clearFields({QtInterval, Rate, Rr, Bazett, Fridericia, Framingham, Hodges});
+    clearFields(
+        {ctl::QtInterval, ctl::Rate, ctl::Rr, ctl::Bazett, ctl::Fridericia, ctl::Framingham, ctl::Hodges});
 }

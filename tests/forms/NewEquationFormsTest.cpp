@@ -9,7 +9,6 @@
 namespace {
 
 using namespace formtest_a;
-using namespace neweqids;
 
 QString step(int id, const char* text)
 {
@@ -24,92 +23,105 @@ std::vector<Case> newerForms()
             rows.push_back(std::move(c));
     };
     add(23, {Case{"CkdEpiWorkedMan60Creatinine100Umol",
-                  {step(ckdepi::Age, "60"), step(ckdepi::Sex, "#0"), step(ckdepi::Creatinine, "100"),
-                   step(ckdepi::Acr, "40"), step(ckdepi::AcrUnits, "#1"), "calculate"},
-                  {{ckdepi::Egfr, "74"}, {ckdepi::Risk, "G2 A3: high risk"}},
+                  {step(idc::CCkdEpi2021::Age, "60"), step(idc::CCkdEpi2021::Sex, "#0"),
+                   step(idc::CCkdEpi2021::Creatinine, "100"), step(idc::CCkdEpi2021::Acr, "40"),
+                   step(idc::CCkdEpi2021::AcrUnits, "#1"), "calculate"},
+                  {{idc::CCkdEpi2021::Egfr, "74"}, {idc::CCkdEpi2021::Risk, "G2 A3: high risk"}},
                   {},
                   {0, 1}},
              // Slot 0 creatinine unit, slot 1 ACR unit; 0.9 mg/dl for a woman of 55: 75.
              Case{"CkdEpiSavedUnitsUsed",
-                  {step(ckdepi::Age, "55"), step(ckdepi::Sex, "#1"), step(ckdepi::Creatinine, "0.9"),
-                   "calculate"},
-                  {{ckdepi::CreatinineUnit, "mg/dl"},
-                   {ckdepi::AcrUnits, "mg/mmol"},
-                   {ckdepi::Egfr, "75"},
-                   {ckdepi::Risk, ""}},
+                  {step(idc::CCkdEpi2021::Age, "55"), step(idc::CCkdEpi2021::Sex, "#1"),
+                   step(idc::CCkdEpi2021::Creatinine, "0.9"), "calculate"},
+                  {{idc::CCkdEpi2021::CreatinineUnit, "mg/dl"},
+                   {idc::CCkdEpi2021::AcrUnits, "mg/mmol"},
+                   {idc::CCkdEpi2021::Egfr, "75"},
+                   {idc::CCkdEpi2021::Risk, ""}},
                   {2, 1},
                   {2, 1}},
              Case{"CkdEpiNoSexNoResult",
-                  {step(ckdepi::Age, "60"), step(ckdepi::Creatinine, "100"), "calculate"},
-                  {{ckdepi::Sex, ""}, {ckdepi::Egfr, ""}}}});
+                  {step(idc::CCkdEpi2021::Age, "60"), step(idc::CCkdEpi2021::Creatinine, "100"), "calculate"},
+                  {{idc::CCkdEpi2021::Sex, ""}, {idc::CCkdEpi2021::Egfr, ""}}}});
     add(24, {Case{"CystatinWorkedMan60",
-                  {step(cystatin::Age, "60"), step(cystatin::Sex, "#0"), step(cystatin::Cystatin, "1.0"),
-                   step(cystatin::Creatinine, "88.4"), "calculate"},
-                  {{cystatin::EgfrCys, "78"}, {cystatin::EgfrCrCys, "85"}},
+                  {step(idc::CCystatinGfr::Age, "60"), step(idc::CCystatinGfr::Sex, "#0"),
+                   step(idc::CCystatinGfr::Cystatin, "1.0"), step(idc::CCystatinGfr::Creatinine, "88.4"),
+                   "calculate"},
+                  {{idc::CCystatinGfr::EgfrCys, "78"}, {idc::CCystatinGfr::EgfrCrCys, "85"}},
                   {},
                   {0}}});
-    add(25,
-        {Case{"QTcWorkedRate75",
-              {step(qtc4::QtInterval, "400"), step(qtc4::QtUnit, "#1"), step(qtc4::Rate, "75"), "calculate"},
-              {{qtc4::Bazett, "447"},
-               {qtc4::Fridericia, "431"},
-               {qtc4::Framingham, "431"},
-               {qtc4::Hodges, "426"}},
-              {},
-              {1, 0}},
-         Case{"QTcRrInMsInstead",
-              {step(qtc4::QtInterval, "0.4"), step(qtc4::Rr, "800"), step(qtc4::RrUnit, "#1"), "calculate"},
-              {{qtc4::Bazett, "447"}, {qtc4::Hodges, "426"}},
-              {},
-              {0, 1}}});
+    add(25, {Case{"QTcWorkedRate75",
+                  {step(idc::CQTcFormulas::QtInterval, "400"), step(idc::CQTcFormulas::QtUnit, "#1"),
+                   step(idc::CQTcFormulas::Rate, "75"), "calculate"},
+                  {{idc::CQTcFormulas::Bazett, "447"},
+                   {idc::CQTcFormulas::Fridericia, "431"},
+                   {idc::CQTcFormulas::Framingham, "431"},
+                   {idc::CQTcFormulas::Hodges, "426"}},
+                  {},
+                  {1, 0}},
+             Case{"QTcRrInMsInstead",
+                  {step(idc::CQTcFormulas::QtInterval, "0.4"), step(idc::CQTcFormulas::Rr, "800"),
+                   step(idc::CQTcFormulas::RrUnit, "#1"), "calculate"},
+                  {{idc::CQTcFormulas::Bazett, "447"}, {idc::CQTcFormulas::Hodges, "426"}},
+                  {},
+                  {0, 1}}});
     add(26, {Case{"MifflinWorkedManInKcal",
-                  {step(mifflin::Weight, "70"), step(mifflin::Height, "175"), step(mifflin::Age, "40"),
-                   step(mifflin::Sex, "#0"), step(mifflin::EnergyUnit, "#1"), "calculate"},
-                  {{mifflin::Energy, "1599"}},
+                  {step(idc::CMifflinStJeor::Weight, "70"), step(idc::CMifflinStJeor::Height, "175"),
+                   step(idc::CMifflinStJeor::Age, "40"), step(idc::CMifflinStJeor::Sex, "#0"),
+                   step(idc::CMifflinStJeor::EnergyUnit, "#1"), "calculate"},
+                  {{idc::CMifflinStJeor::Energy, "1599"}},
                   {},
                   {0, 0, 1}},
              // A result unit picked while a result shows re-expresses it: 1598.75 kcal is 6692.4 kJ.
              Case{"MifflinResultUnitReexpressed",
-                  {step(mifflin::Weight, "70"), step(mifflin::Height, "175"), step(mifflin::Age, "40"),
-                   step(mifflin::Sex, "#0"), "calculate", step(mifflin::EnergyUnit, "#0")},
-                  {{mifflin::Energy, "6692"}},
+                  {step(idc::CMifflinStJeor::Weight, "70"), step(idc::CMifflinStJeor::Height, "175"),
+                   step(idc::CMifflinStJeor::Age, "40"), step(idc::CMifflinStJeor::Sex, "#0"), "calculate",
+                   step(idc::CMifflinStJeor::EnergyUnit, "#0")},
+                  {{idc::CMifflinStJeor::Energy, "6692"}},
                   {0, 0, 1},
                   {0, 0, 0}}});
     add(27, {Case{"PbwWorkedMan175Actual100",
-                  {step(pbw::Sex, "#0"), step(pbw::Height, "175"), step(pbw::Weight, "100"), "calculate"},
-                  {{pbw::Predicted, "70.6"},
-                   {pbw::Tidal6, "423"},
-                   {pbw::Tidal8, "565"},
-                   {pbw::Adjusted, "82.3"},
-                   {pbw::AdjustedUnit, "kg"}},
+                  {step(idc::CPredictedBodyWeight::Sex, "#0"), step(idc::CPredictedBodyWeight::Height, "175"),
+                   step(idc::CPredictedBodyWeight::Weight, "100"), "calculate"},
+                  {{idc::CPredictedBodyWeight::Predicted, "70.6"},
+                   {idc::CPredictedBodyWeight::Tidal6, "423"},
+                   {idc::CPredictedBodyWeight::Tidal8, "565"},
+                   {idc::CPredictedBodyWeight::Adjusted, "82.3"},
+                   {idc::CPredictedBodyWeight::AdjustedUnit, "kg"}},
                   {},
                   {0, 0, 0}},
              Case{"PbwInPounds",
-                  {step(pbw::Sex, "#0"), step(pbw::Height, "175"), step(pbw::Weight, "220.46"), "calculate"},
-                  {{pbw::Predicted, "155.6"}, {pbw::Adjusted, "181.5"}, {pbw::AdjustedUnit, "lb"}},
+                  {step(idc::CPredictedBodyWeight::Sex, "#0"), step(idc::CPredictedBodyWeight::Height, "175"),
+                   step(idc::CPredictedBodyWeight::Weight, "220.46"), "calculate"},
+                  {{idc::CPredictedBodyWeight::Predicted, "155.6"},
+                   {idc::CPredictedBodyWeight::Adjusted, "181.5"},
+                   {idc::CPredictedBodyWeight::AdjustedUnit, "lb"}},
                   {0, 1, 1},
                   {0, 1, 1}}});
-    add(28, {Case{"AnionGapWorked",
-                  {step(aggap::Sodium, "140"), step(aggap::Chloride, "100"), step(aggap::Bicarbonate, "12"),
-                   step(aggap::Albumin, "2.0"), step(aggap::AlbuminUnit, "#1"), "calculate"},
-                  {{aggap::Gap, "28.0"}, {aggap::Corrected, "33.0"}, {aggap::Ratio, "1.75"}},
-                  {},
-                  {1}}});
+    add(28,
+        {Case{"AnionGapWorked",
+              {step(idc::CAnionGapAlbumin::Sodium, "140"), step(idc::CAnionGapAlbumin::Chloride, "100"),
+               step(idc::CAnionGapAlbumin::Bicarbonate, "12"), step(idc::CAnionGapAlbumin::Albumin, "2.0"),
+               step(idc::CAnionGapAlbumin::AlbuminUnit, "#1"), "calculate"},
+              {{idc::CAnionGapAlbumin::Gap, "28.0"},
+               {idc::CAnionGapAlbumin::Corrected, "33.0"},
+               {idc::CAnionGapAlbumin::Ratio, "1.75"}},
+              {},
+              {1}}});
     add(29, {Case{"FEUreaWorked",
-                  {step(feurea::PlasmaUrea, "10"), step(feurea::UrineUrea, "300"),
-                   step(feurea::PlasmaCreatinine, "150"), step(feurea::UrineCreatinine, "10"),
-                   step(feurea::UrineCreatinineUnit, "#1"), "calculate"},
-                  {{feurea::Percent, "45.0"}},
+                  {step(idc::CFEUrea::PlasmaUrea, "10"), step(idc::CFEUrea::UrineUrea, "300"),
+                   step(idc::CFEUrea::PlasmaCreatinine, "150"), step(idc::CFEUrea::UrineCreatinine, "10"),
+                   step(idc::CFEUrea::UrineCreatinineUnit, "#1"), "calculate"},
+                  {{idc::CFEUrea::Percent, "45.0"}},
                   {},
                   {0, 0, 0, 1}}});
     add(30, {Case{"PaO2FiO2WorkedInKpa",
-                  {step(pf::PaO2, "10.7"), step(pf::FiO2, "40"), "calculate"},
-                  {{pf::Ratio, "201"}},
+                  {step(idc::CPaO2FiO2::PaO2, "10.7"), step(idc::CPaO2FiO2::FiO2, "40"), "calculate"},
+                  {{idc::CPaO2FiO2::Ratio, "201"}},
                   {},
                   {0}},
              Case{"PaO2FiO2SavedMmHg",
-                  {step(pf::PaO2, "80"), step(pf::FiO2, "40"), "calculate"},
-                  {{pf::Ratio, "200"}},
+                  {step(idc::CPaO2FiO2::PaO2, "80"), step(idc::CPaO2FiO2::FiO2, "40"), "calculate"},
+                  {{idc::CPaO2FiO2::Ratio, "200"}},
                   {1},
                   {1}}});
     return rows;
@@ -121,19 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Newer, FormCase, testing::ValuesIn(newerForms()), CaseN
 TEST(NewerFormHints, SexRateAndConflict)
 {
     std::unique_ptr<CalculatorForm> ckd = openForm(23);
-    applyAll(*ckd, {step(ckdepi::Age, "60"), step(ckdepi::Creatinine, "100"), "calculate"});
+    applyAll(*ckd,
+             {step(idc::CCkdEpi2021::Age, "60"), step(idc::CCkdEpi2021::Creatinine, "100"), "calculate"});
     ASSERT_EQ(ckd->hints().size(), 1u);
-    EXPECT_EQ(ckd->hints()[0].item, ckdepi::Sex);
+    EXPECT_EQ(ckd->hints()[0].item, idc::CCkdEpi2021::Sex);
     EXPECT_EQ(ckd->hints()[0].kind, CalculatorForm::HintKind::Missing);
 
     std::unique_ptr<CalculatorForm> qtc = openForm(25);
-    applyAll(*qtc, {step(qtc4::QtInterval, "0.4"), "calculate"});
+    applyAll(*qtc, {step(idc::CQTcFormulas::QtInterval, "0.4"), "calculate"});
     ASSERT_EQ(qtc->hints().size(), 1u);
     EXPECT_EQ(qtc->hints()[0].text, QStringLiteral("Heart rate or RR is missing."));
-    applyAll(*qtc, {step(qtc4::Rate, "60"), step(qtc4::Rr, "0.8"), "calculate"});
+    applyAll(*qtc, {step(idc::CQTcFormulas::Rate, "60"), step(idc::CQTcFormulas::Rr, "0.8"), "calculate"});
     ASSERT_EQ(qtc->hints().size(), 1u);
     EXPECT_EQ(qtc->hints()[0].kind, CalculatorForm::HintKind::Implausible);
-    EXPECT_EQ(qtc->itemText(qtc4::Bazett), QString());
+    EXPECT_EQ(qtc->itemText(idc::CQTcFormulas::Bazett), QString());
     applyAll(*qtc, {"reset"});
     EXPECT_TRUE(qtc->hints().empty());
 }
@@ -149,25 +162,25 @@ TEST(NewerFormPad, CkdEpiThroughThePadMarksTheGrid)
         for (const char* k = keys; *k; ++k)
             tapPad(*form, *k);
     };
-    tapInto(ckdepi::Age, "60");
-    tapInto(ckdepi::Creatinine, "100");
-    tapInto(ckdepi::Acr, "3.5");
-    ASSERT_TRUE(form->pickListEntry(ckdepi::Sex, 0));
-    ASSERT_TRUE(form->pickListEntry(ckdepi::AcrUnits, 1));
+    tapInto(idc::CCkdEpi2021::Age, "60");
+    tapInto(idc::CCkdEpi2021::Creatinine, "100");
+    tapInto(idc::CCkdEpi2021::Acr, "3.5");
+    ASSERT_TRUE(form->pickListEntry(idc::CCkdEpi2021::Sex, 0));
+    ASSERT_TRUE(form->pickListEntry(idc::CCkdEpi2021::AcrUnits, 1));
     ASSERT_TRUE(form->sendCommand(cmd::Calculate));
-    EXPECT_EQ(form->itemText(ckdepi::Age), QStringLiteral("60"));
-    EXPECT_EQ(form->itemText(ckdepi::Egfr), QStringLiteral("74"));
+    EXPECT_EQ(form->itemText(idc::CCkdEpi2021::Age), QStringLiteral("60"));
+    EXPECT_EQ(form->itemText(idc::CCkdEpi2021::Egfr), QStringLiteral("74"));
     const auto* grid = form->findChild<KdigoRiskGrid*>();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->gfrStage(), GfrStage::G2);
     EXPECT_EQ(grid->albuminuriaStage(), AlbuminuriaStage::A2);
-    EXPECT_EQ(form->itemText(ckdepi::Risk), QStringLiteral("G2 A2: moderately increased risk"));
+    EXPECT_EQ(form->itemText(idc::CCkdEpi2021::Risk), QStringLiteral("G2 A2: moderately increased risk"));
 
-    type(*form, ckdepi::Acr, QString());
+    type(*form, idc::CCkdEpi2021::Acr, QString());
     ASSERT_TRUE(form->sendCommand(cmd::Calculate));
     EXPECT_EQ(grid->gfrStage(), GfrStage::G2);
     EXPECT_FALSE(grid->albuminuriaStage());
-    EXPECT_EQ(form->itemText(ckdepi::Risk), QString());
+    EXPECT_EQ(form->itemText(idc::CCkdEpi2021::Risk), QString());
 }
 
 } // namespace

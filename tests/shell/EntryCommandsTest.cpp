@@ -331,10 +331,10 @@ TEST_F(EntryCommands, ANewerEntryIsListedFilteredOpenedAndKeepsItsUnits)
 
     entry(23).savedChoices = {2, 1, 7, 7, 7, 7, 7, 7, 7, 7};
     onNextDialog([](platform::Dialog& form) {
-        EXPECT_EQ(form.itemText(neweqids::ckdepi::CreatinineUnit),
+        EXPECT_EQ(form.itemText(idc::CCkdEpi2021::CreatinineUnit),
                   QStringLiteral("mg/dl")); // the saved creatinine unit
-        EXPECT_EQ(form.itemText(neweqids::ckdepi::AcrUnits), QStringLiteral("mg/mmol"));
-        ASSERT_TRUE(form.pickListEntry(neweqids::ckdepi::CreatinineUnit, 0));
+        EXPECT_EQ(form.itemText(idc::CCkdEpi2021::AcrUnits), QStringLiteral("mg/mmol"));
+        ASSERT_TRUE(form.pickListEntry(idc::CCkdEpi2021::CreatinineUnit, 0));
     });
     view().OpenCalculator(23);
     EXPECT_EQ(entry(23).savedChoices[0], 0);
