@@ -160,6 +160,8 @@ public:
     void CopyBackSavedChoices(SavedChoices& saved) const;
 
     CNumberPad* numberPad() const { return m_numberPad; }
+    // The background and labels as last painted.
+    const FormCanvas& canvas() const { return m_canvas; }
     int numberPadId() const { return m_declaration.numberPad; }
 
     // What Interpretation... runs with the page path; the application installs the page viewer.
@@ -265,6 +267,7 @@ private:
 
     Declaration m_declaration;
     CNumberPad* m_numberPad;
+    FormCanvas m_canvas;
     QLabel* m_hintLine;
     std::vector<Hint> m_hints;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
