@@ -131,7 +131,11 @@ void ResultCategory::Serialize(Archive& ar)
 
 WeightResult::WeightResult() : Result("Weight", 0.0f, {{"kg", 1.0f}, {"lb", 2.2046f}}) {}
 
-HeightResult::HeightResult() : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", 0.394f}, {"feet", 0.033f}}) {}
+// Exact: 2.54 cm to the inch, 30.48 cm to the foot.
+HeightResult::HeightResult()
+    : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", float(1.0 / 2.54)}, {"feet", float(1.0 / 30.48)}})
+{
+}
 
 PlasmaCreatinineResult::PlasmaCreatinineResult()
     : Result("Plasma Creatinine", 0.0f,
@@ -165,7 +169,7 @@ PlasmaUreaResult::PlasmaUreaResult()
 }
 
 PlasmaGlucoseResult::PlasmaGlucoseResult()
-    : Result("Plasma Glucose", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 18.181818f}})
+    : Result("Plasma Glucose", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 18.016f}}) // 180.16 g/mol
 {
 }
 
