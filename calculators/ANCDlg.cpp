@@ -18,6 +18,12 @@ ANCDlg::ANCDlg(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kTotalWbc, kPolys, kBands},
+        .inputs =
+            {
+                {.edit = kTotalWbc, .label = "Total WBC", .feeds = {kResult}},
+                {.edit = kPolys, .label = "Polys", .feeds = {kResult}},
+                {.edit = kBands, .label = "Bands"},
+            },
     });
 }
 

@@ -22,6 +22,11 @@ BSADlg::BSADlg(QWidget* parent)
         .padTargets = {kWeight, kHeight},
         .unitLists = {{1011, weight}, {1013, height}},
         .savedSlots = {weight, height, {equationIndex, 3}},
+        .inputs =
+            {
+                {.edit = kWeight, .unitList = 1011, .label = "Weight", .feeds = {kResult}},
+                {.edit = kHeight, .unitList = 1013, .label = "Height", .feeds = {kResult}},
+            },
     });
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/CAgeCalculator.h"
 
+#include "platform/ui/DatePickerEdit.h"
 #include "quantities/NumberText.h"
 
 #include <QDateTimeEdit>
@@ -111,6 +112,10 @@ void CAgeCalculator::OnCurrentChanged()
 
 void CAgeCalculator::OnCalculate()
 {
+    // The date used is the date each picker shows: a part typed but not yet taken is taken first.
+    for (const int id : {kBirth, kCurrent})
+        if (auto* picker = item<platform::DatePickerEdit>(id))
+            picker->commitTypedText();
     showResult(kResult, AgeText(pickerDays(kBirth), pickerDays(kCurrent)));
 }
 

@@ -25,6 +25,12 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .padTargets = {kStartingHct, kWeight, kAllowableHct},
         .unitLists = {{kWeightUnits, weight}},
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
+        .inputs =
+            {
+                {.edit = kStartingHct, .label = "Starting Hct", .feeds = {kResult}},
+                {.edit = kAllowableHct, .label = "Allowable Hct", .feeds = {kResult}},
+                {.edit = kWeight, .unitList = kWeightUnits, .label = "Weight", .feeds = {kResult}},
+            },
     });
 }
 

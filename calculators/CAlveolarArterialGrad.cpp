@@ -23,8 +23,16 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kPao2, kPaco2, kAltitude, kFio2, kQuotient},
-        .unitLists = {{1084, pao2}, {1085, paco2}, {1088, gradient}, {1086, altitude}},
+        .unitLists = {{1084, pao2}, {1085, paco2}, {1088, gradient, kResult}, {1086, altitude}},
         .savedSlots = {pao2, paco2, altitude, gradient},
+        .inputs =
+            {
+                {.edit = kPao2, .unitList = 1084, .label = "PaO2", .feeds = {kResult}},
+                {.edit = kPaco2, .unitList = 1085, .label = "PaCO2", .feeds = {kResult}},
+                {.edit = kAltitude, .unitList = 1086, .label = "Altitude"},
+                {.edit = kFio2, .label = "FiO2", .feeds = {kResult}},
+                {.edit = kQuotient, .label = "R.Q.", .feeds = {kResult}},
+            },
     });
 }
 
@@ -68,7 +76,7 @@ void CAlveolarArterialGrad::OnReset()
 {
     // The defaults are the same numbers whatever units are chosen; the result stays.
     clearFields({kPao2, kPaco2});
-    setFieldText(kAltitude, QStringLiteral("372"));
+    setFieldText(kAltitude, QStringLiteral("0")); // sea level
     setFieldText(kFio2, QStringLiteral("21"));
     setFieldText(kQuotient, QStringLiteral("0.8"));
 }

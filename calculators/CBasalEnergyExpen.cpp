@@ -21,8 +21,15 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kAge, kWeight, kHeight, kCorrection},
-        .unitLists = {{1094, weight}, {1095, height}, {1097, energy}},
+        .unitLists = {{1094, weight}, {1095, height}, {1097, energy, kResult}},
         .savedSlots = {weight, height, energy},
+        .inputs =
+            {
+                {.edit = kAge, .label = "Age", .feeds = {kResult}},
+                {.edit = kWeight, .unitList = 1094, .label = "Weight", .feeds = {kResult}},
+                {.edit = kHeight, .unitList = 1095, .label = "Height", .feeds = {kResult}},
+                {.edit = kCorrection, .label = "Correction", .feeds = {kResult}},
+            },
     });
 }
 

@@ -22,6 +22,12 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .padTargets = {kAge, kWeight, kCreatinine},
         .unitLists = {{1040, weight}, {1041, creatinine}},
         .savedSlots = {weight, creatinine},
+        .inputs =
+            {
+                {.edit = kAge, .label = "Age", .feeds = {kResult}},
+                {.edit = kWeight, .unitList = 1040, .label = "Weight", .feeds = {kResult}},
+                {.edit = kCreatinine, .unitList = 1041, .label = "Plasma creatinine", .feeds = {kResult}},
+            },
     });
 }
 

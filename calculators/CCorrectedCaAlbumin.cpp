@@ -18,8 +18,13 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kCalcium, kAlbumin},
-        .unitLists = {{1092, calcium}, {1094, correctedCalcium}, {1093, albumin}},
+        .unitLists = {{1092, calcium}, {1094, correctedCalcium, kResult}, {1093, albumin}},
         .savedSlots = {calcium, albumin, correctedCalcium},
+        .inputs =
+            {
+                {.edit = kCalcium, .unitList = 1092, .label = "Calcium", .feeds = {kResult}},
+                {.edit = kAlbumin, .unitList = 1093, .label = "Albumin", .feeds = {kResult}},
+            },
     });
 }
 

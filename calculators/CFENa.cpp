@@ -21,6 +21,13 @@ CFENa::CFENa(QWidget* parent)
         .padTargets = {kPlasmaSodium, kPlasmaCreatinine, kUrinarySodium, kUrinaryCreatinine},
         .unitLists = {{1094, plasmaCreatinine}, {1095, urinaryCreatinine}},
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
+        .inputs =
+            {
+                {.edit = kPlasmaSodium, .label = "Plasma sodium", .feeds = {kResult}},
+                {.edit = kPlasmaCreatinine, .unitList = 1094, .label = "Plasma creatinine", .feeds = {kResult}},
+                {.edit = kUrinarySodium, .label = "Urinary sodium", .feeds = {kResult}},
+                {.edit = kUrinaryCreatinine, .unitList = 1095, .label = "Urinary creatinine", .feeds = {kResult}},
+            },
     });
 }
 

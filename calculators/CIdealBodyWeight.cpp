@@ -19,6 +19,10 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
         .padTargets = {kHeight},
         .unitLists = {{1095, height}, {1094, resultWeight}},
         .savedSlots = {height, resultWeight},
+        .inputs =
+            {
+                {.edit = kHeight, .unitList = 1095, .label = "Height", .feeds = {kResult}},
+            },
     });
 }
 

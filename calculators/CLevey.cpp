@@ -31,6 +31,13 @@ CLevey::CLevey(QWidget* parent)
         .padTargets = {kAge, kCreatinine, kNitrogen, kAlbumin},
         .unitLists = {{1092, creatinine}, {1095, albumin}},
         .savedSlots = {bun, creatinine, albumin},
+        .inputs =
+            {
+                {.edit = kAge, .label = "Age", .feeds = {kResult}},
+                {.edit = kCreatinine, .unitList = 1092, .label = "Plasma creatinine", .feeds = {kResult}},
+                {.edit = kNitrogen, .unitList = kNitrogenUnit, .label = "BUN or urea", .feeds = {kResult}},
+                {.edit = kAlbumin, .unitList = 1095, .label = "Albumin", .feeds = {kResult}},
+            },
     });
 }
 

@@ -25,6 +25,11 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .padTargets = {kAge, kCreatinine},
         .unitLists = {{1092, creatinine}},
         .savedSlots = {creatinine},
+        .inputs =
+            {
+                {.edit = kAge, .label = "Age", .feeds = {kResult}},
+                {.edit = kCreatinine, .unitList = 1092, .label = "Plasma creatinine", .feeds = {kResult}},
+            },
     });
 }
 

@@ -21,8 +21,16 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kTime, kVolume, kUrinary, kPlasma, kBodySurface},
-        .unitLists = {{1126, urinaryCreatinine}, {1127, plasmaCreatinine}, {1128, clearance}},
+        .unitLists = {{1126, urinaryCreatinine}, {1127, plasmaCreatinine}, {1128, clearance, kResult}},
         .savedSlots = {urinaryCreatinine, plasmaCreatinine, clearance},
+        .inputs =
+            {
+                {.edit = kTime, .label = "Time", .feeds = {kResult}},
+                {.edit = kVolume, .label = "Urine volume", .feeds = {kResult}},
+                {.edit = kUrinary, .unitList = 1126, .label = "Urinary creatinine", .feeds = {kResult}},
+                {.edit = kPlasma, .unitList = 1127, .label = "Plasma creatinine", .feeds = {kResult}},
+                {.edit = kBodySurface, .label = "BSA", .feeds = {kResult}},
+            },
     });
 }
 

@@ -20,6 +20,11 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
         .padTargets = {kAlbumin, kCreatinine},
         .unitLists = {{1092, creatinine}, {1094, albumin}},
         .savedSlots = {albumin, creatinine},
+        .inputs =
+            {
+                {.edit = kAlbumin, .unitList = 1094, .label = "Urinary albumin", .feeds = {kResult}},
+                {.edit = kCreatinine, .unitList = 1092, .label = "Urinary creatinine", .feeds = {kResult}},
+            },
     });
 }
 

@@ -31,6 +31,13 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .padTargets = {kSodium, kNitrogen, kGlucose, kMeasured},
         .unitLists = {{1095, glucose}},
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
+        .inputs =
+            {
+                {.edit = kSodium, .label = "Sodium", .feeds = {kCalculated, kGap}},
+                {.edit = kNitrogen, .unitList = kNitrogenUnit, .label = "BUN or urea", .feeds = {kCalculated, kGap}},
+                {.edit = kGlucose, .unitList = 1095, .label = "Glucose", .feeds = {kCalculated, kGap}},
+                {.edit = kMeasured, .label = "Measured osmolality", .feeds = {kGap}},
+            },
     });
 }
 

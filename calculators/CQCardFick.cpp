@@ -28,6 +28,14 @@ CQCardFick::CQCardFick(QWidget* parent)
         .numberPad = 1051,
         .padTargets = {kVo2, kHb, kSao2, kSvo2, kBsa},
         .unitLists = {{1095, hemoglobin}},
+        .inputs =
+            {
+                {.edit = kVo2, .unitList = kVo2Units, .label = "VO2", .feeds = {kResult}},
+                {.edit = kHb, .unitList = 1095, .label = "Hb", .feeds = {kResult}},
+                {.edit = kSao2, .label = "SaO2", .feeds = {kResult}},
+                {.edit = kSvo2, .label = "SvO2", .feeds = {kResult}},
+                {.edit = kBsa, .label = "BSA"},
+            },
     });
 }
 
@@ -63,9 +71,18 @@ void CQCardFick::OnInitForm()
     selectListEntry(kResultUnits, 0);
 }
 
-void CQCardFick::switchMode(FickMode mode)
+void CQCardFick::switchMode(FickMode target)
 {
-    const bool perSquareMetre = mode == FickMode::PerSquareMetre;
+    const bool perSquareMetre = target == FickMode::PerSquareMetre;
+    if (target == mode) {
+        // Picking the mode already shown changes nothing: the VO2 box is converted once per change.
+        if (auto* box = item<QCheckBox>(kBsaSwitch))
+            box->setChecked(perSquareMetre);
+        selectListEntry(kVo2Units, perSquareMetre ? 1 : 0);
+        selectListEntry(kResultUnits, perSquareMetre ? 1 : 0);
+        return;
+    }
+    mode = target;
     if (auto* box = item<QCheckBox>(kBsaSwitch))
         box->setChecked(perSquareMetre);
     if (QWidget* bsa = item(kBsa)) {
@@ -76,10 +93,9 @@ void CQCardFick::switchMode(FickMode mode)
         if (!perSquareMetre)
             bsa->setEnabled(false);
     }
-    setFieldText(kVo2, ConvertFickVo2(fieldText(kVo2), mode));
-    // Only the texts change, never the selections.
-    setFieldText(kVo2Units, perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
-    setFieldText(kResultUnits, perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
+    setFieldText(kVo2, ConvertFickVo2(fieldText(kVo2), target));
+    selectListEntry(kVo2Units, perSquareMetre ? 1 : 0);
+    selectListEntry(kResultUnits, perSquareMetre ? 1 : 0);
     clearFields({kResult});
 }
 
@@ -89,7 +105,6 @@ void CQCardFick::OnBsaClicked()
     switchMode(box && box->isChecked() ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
-// No test of the mode already in force: every pick converts the VO2 box again.
 void CQCardFick::OnVo2UnitChanged()
 {
     switchMode(listSelection(kVo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
@@ -117,7 +132,7 @@ void CQCardFick::OnCalculate()
 
 void CQCardFick::OnReset()
 {
-    // The mode, the check box and the BSA box's enabled state stay.
-    setFieldText(kVo2, kDefaultVo2);
+    // The mode, the check box and the BSA box's enabled state stay; VO2 gets the mode's default.
+    setFieldText(kVo2, mode == FickMode::PerSquareMetre ? ConvertFickVo2(kDefaultVo2, mode) : kDefaultVo2);
     clearFields({kHb, kSao2, kSvo2, kBsa, kResult});
 }

@@ -20,8 +20,13 @@ CQTc::CQTc(QWidget* parent)
     declare({
         .numberPad = 1145,
         .padTargets = {kQt, kRr},
-        .unitLists = {{1094, rr}, {1092, qt}, {1095, qtc}},
+        .unitLists = {{1094, rr}, {1092, qt}, {1095, qtc, kResult}},
         .savedSlots = {qt, rr, qtc},
+        .inputs =
+            {
+                {.edit = kQt, .unitList = 1092, .label = "QT interval", .feeds = {kResult}},
+                {.edit = kRr, .unitList = 1094, .label = "RR interval", .feeds = {kResult}},
+            },
     });
 }
 

@@ -13,7 +13,7 @@ CorrectedSodiumForm::CorrectedSodiumForm(int templateId, Correction correction, 
 {
 }
 
-void CorrectedSodiumForm::declareCorrecting(Result& correcting)
+void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& correctingLabel)
 {
     m_correcting = &correcting;
     declare({
@@ -21,6 +21,11 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting)
         .padTargets = {kSodium, kCorrecting},
         .unitLists = {{kCorrectingUnit, correcting}},
         .savedSlots = {correcting},
+        .inputs =
+            {
+                {.edit = kSodium, .label = "Sodium", .feeds = {kResult}},
+                {.edit = kCorrecting, .unitList = kCorrectingUnit, .label = correctingLabel, .feeds = {kResult}},
+            },
     });
 }
 

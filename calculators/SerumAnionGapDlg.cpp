@@ -18,6 +18,12 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kSodium, kChloride, kBicarbonate},
+        .inputs =
+            {
+                {.edit = kSodium, .label = "Serum Na", .feeds = {kResult}},
+                {.edit = kChloride, .label = "Serum Cl", .feeds = {kResult}},
+                {.edit = kBicarbonate, .label = "Serum HCO3", .feeds = {kResult}},
+            },
     });
 }
 

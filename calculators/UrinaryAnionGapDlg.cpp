@@ -18,6 +18,12 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kSodium, kPotassium, kChloride},
+        .inputs =
+            {
+                {.edit = kSodium, .label = "Urinary Na", .feeds = {kResult}},
+                {.edit = kPotassium, .label = "Urinary K", .feeds = {kResult}},
+                {.edit = kChloride, .label = "Urinary Cl", .feeds = {kResult}},
+            },
     });
 }
 

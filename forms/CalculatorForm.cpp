@@ -265,10 +265,10 @@ QString CalculatorForm::fieldText(int id) const
 
 void CalculatorForm::showResult(int id, const std::optional<QString>& text)
 {
-    if (std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end())
-        setItemText(id, QString());
-    else if (text)
-        setItemText(id, *text);
+    // No previous result ever stays beside new inputs: nothing empties the field.
+    const bool blocked =
+        std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();
+    setItemText(id, text && !blocked ? *text : QString());
 }
 
 void CalculatorForm::clearFields(std::initializer_list<int> ids)

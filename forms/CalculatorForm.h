@@ -50,7 +50,7 @@
 //
 //     void BMIDlg::OnCalculate()
 //     {
-//         // Read texts, call the pure computation, show what it returns (nothing keeps the old text).
+//         // Read texts, call the pure computation, show what it returns (nothing empties the field).
 //         showResult(1110, BodyMassIndex(fieldText(1010), weight.selectedUnit, fieldText(1012),
 //                                        height.selectedUnit));
 //     }
@@ -229,8 +229,8 @@ protected:
     // For Calculate and Reset.
     QString fieldText(int id) const; // what the device reads of a field: its first 19 characters
     void setFieldText(int id, const QString& text) { setItemText(id, text); }
-    // Shows a computed text; nothing leaves the field as it was. During Calculate a result whose
-    // required input is missing stays empty whatever the text.
+    // Shows a computed text; nothing empties the field, and so does a result whose required input is
+    // missing, whatever the text.
     void showResult(int id, const std::optional<QString>& text);
     void clearFields(std::initializer_list<int> ids);
     // Index of the selected entry of a combo box, -1 when none is.

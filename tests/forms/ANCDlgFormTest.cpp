@@ -38,10 +38,11 @@ TEST_P(AncForm, CalculateShowsTheCountWithItsBlank)
 INSTANTIATE_TEST_SUITE_P(WorkedValues, AncForm,
                          ::testing::Values(AncCase{"Wbc4500", "4500", "60", "5", "2925 "},
                                            AncCase{"Wbc7_2", "7.2", "45", "2", "3 "},
-                                           AncCase{"NoPercentages", "5000", "", "", "0 "}),
+                                           AncCase{"NoPolysIsMissing", "5000", "", "", ""},
+                                           AncCase{"NoBandsCountsAsZero", "5000", "60", "", "3000 "}),
                          RowName());
 
-TEST_F(AncFormKeeps, AnEmptyCountLeavesThePreviousResultAndResetLeavesItToo)
+TEST_F(AncFormKeeps, AnEmptyCountEmptiesThePreviousResultAndResetLeavesTheField)
 {
     auto* form = open();
     EXPECT_EQ(text(*form, kResult), QString()); // blank until the first Calculate
@@ -53,8 +54,11 @@ TEST_F(AncFormKeeps, AnEmptyCountLeavesThePreviousResultAndResetLeavesItToo)
     type(*form, kWbc, QString());
     type(*form, kPolys, QStringLiteral("90"));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2925 "));
+    EXPECT_EQ(text(*form, kResult), QString()) << "no 2925 beside an empty count";
 
+    type(*form, kWbc, QStringLiteral("4500"));
+    type(*form, kPolys, QStringLiteral("60"));
+    calculate(*form);
     reset(*form);
     for (const int id : {kWbc, kPolys, kBands})
         EXPECT_EQ(text(*form, id), QString()) << id;

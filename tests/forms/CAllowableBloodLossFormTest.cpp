@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BloodLossCase{"FullTermNeonate", "3.5", 0, 2, "50", "35", "89"},
                       BloodLossCase{"AdultMan154lb", "154", 1, 0, "45", "30", "1746"},
                       BloodLossCase{"AllowableAboveStarting", "70", 0, 0, "30", "45", "-2625"},
-                      BloodLossCase{"NoStartingHct", "70", 0, 0, "", "30", "N/A"}),
+                      BloodLossCase{"NoStartingHct", "70", 0, 0, "", "30", ""}),
     RowName());
 
 TEST_F(BloodLossFormSetUp, TheSortedAgeListGivesTheIndexOfTheShownOrder)

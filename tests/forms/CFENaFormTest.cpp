@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"PlasmaCreatinineInMgPerDl",
                  {"1089=140", "1090=70", "1091=2.26", "1094=#2", "1092=5000", "calculate"},
                  {{kResult, "2.00 "}}},
-            Case{"EmptyUrinaryCreatinineIsNA", {"1089=140", "1090=70", "1091=200", "calculate"}, {{kResult, "N/A"}}},
+            Case{"EmptyUrinaryCreatinineIsMissing", {"1089=140", "1090=70", "1091=200", "calculate"}, {{kResult, ""}}},
             Case{"ResetEmptiesFieldsKeepsUnits",
                  {"1089=140", "1090=70", "1091=2.26", "1094=#2", "1092=5000", "calculate", "reset"},
                  {{1089, ""}, {1090, ""}, {1091, ""}, {1092, ""}, {kResult, ""}, {1094, "mg/dl"}}},

@@ -18,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"BlackMan", {"1089=60", "1090=1.0", "1092=#2", "1143=on", "calculate"}, {{kResult, "98"}}},
             Case{"NonBlackWoman", {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate"}, {{kResult, "60"}}},
             Case{"CreatinineInMicromoles", {"1089=60", "1090=88.4", "calculate"}, {{kResult, "81"}}},
-            Case{"EmptyCreatinineIsNA", {"1089=60", "calculate"}, {{kResult, "N/A"}}},
+            Case{"EmptyCreatinineIsMissing", {"1089=60", "calculate"}, {{kResult, ""}}},
             Case{"OpensAsNonBlackMale", {}, {{1097, "Male"}, {kResult, ""}}},
             Case{"ResetEmptiesInputsKeepsChoices",
                  {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate", "reset"},

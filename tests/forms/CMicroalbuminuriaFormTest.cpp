@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"MgPerDlOverMmolPerLitre",
                  {"1089=3", "1094=#2", "1090=10", "1092=#1", "calculate"},
                  {{kResult, "26.5"}, {1094, "mg/dL"}}},
-            Case{"EmptyCreatinineIsNA", {"1089=0.03", "calculate"}, {{kResult, "N/A"}}},
+            Case{"EmptyCreatinineIsMissing", {"1089=0.03", "calculate"}, {{kResult, ""}}},
             Case{"ResetEmptiesFieldsKeepsUnits",
                  {"1089=3", "1094=#2", "1090=10", "1092=#1", "calculate", "reset"},
                  {{1089, ""}, {1090, ""}, {kResult, ""}, {1094, "mg/dL"}, {1092, "mmol/l"}}},
