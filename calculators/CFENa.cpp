@@ -2,14 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
-namespace {
-constexpr int kPlasmaSodium = 1089;
-constexpr int kUrinarySodium = 1090;
-constexpr int kPlasmaCreatinine = 1091;
-constexpr int kUrinaryCreatinine = 1092;
-constexpr int kResult = 1130;
-} // namespace
+namespace ctl = idc::CFENa;
 
 const platform::RuntimeClass CFENa::classCFENa{"CFENa", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -17,16 +12,23 @@ CFENa::CFENa(QWidget* parent)
     : CalculatorForm(217, parent)
 {
     declare({
-        .numberPad = 1131,
-        .padTargets = {kPlasmaSodium, kPlasmaCreatinine, kUrinarySodium, kUrinaryCreatinine},
-        .unitLists = {{1094, plasmaCreatinine}, {1095, urinaryCreatinine}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::PlasmaSodium, ctl::PlasmaCreatinine, ctl::UrinarySodium, ctl::UrinaryCreatinine},
+        .unitLists = {{ctl::PlasmaCreatinineUnits, plasmaCreatinine},
+                      {ctl::UrinaryCreatinineUnits, urinaryCreatinine}},
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
         .inputs =
             {
-                {.edit = kPlasmaSodium, .label = "Plasma sodium", .feeds = {kResult}},
-                {.edit = kPlasmaCreatinine, .unitList = 1094, .label = "Plasma creatinine", .feeds = {kResult}},
-                {.edit = kUrinarySodium, .label = "Urinary sodium", .feeds = {kResult}},
-                {.edit = kUrinaryCreatinine, .unitList = 1095, .label = "Urinary creatinine", .feeds = {kResult}},
+                {.edit = ctl::PlasmaSodium, .label = "Plasma sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::PlasmaCreatinine,
+                 .unitList = ctl::PlasmaCreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::UrinarySodium, .label = "Urinary sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::UrinaryCreatinine,
+                 .unitList = ctl::UrinaryCreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .feeds = {ctl::Result}},
             },
     });
 }
@@ -48,17 +50,18 @@ const platform::MessageMap* CFENa::GetMessageMap() const
 
 void CFENa::OnCalculate()
 {
-    showResult(kResult, FractionalExcretionOfSodium({
-                            .plasmaSodium = fieldText(kPlasmaSodium),
-                            .plasmaCreatinine = fieldText(kPlasmaCreatinine),
-                            .urinarySodium = fieldText(kUrinarySodium),
-                            .urinaryCreatinine = fieldText(kUrinaryCreatinine),
-                            .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                            .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                        }));
+    showResult(ctl::Result, FractionalExcretionOfSodium({
+                                .plasmaSodium = fieldText(ctl::PlasmaSodium),
+                                .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
+                                .urinarySodium = fieldText(ctl::UrinarySodium),
+                                .urinaryCreatinine = fieldText(ctl::UrinaryCreatinine),
+                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                            }));
 }
 
 void CFENa::OnReset()
 {
-    clearFields({kPlasmaSodium, kUrinarySodium, kPlasmaCreatinine, kUrinaryCreatinine, kResult});
+    clearFields(
+        {ctl::PlasmaSodium, ctl::UrinarySodium, ctl::PlasmaCreatinine, ctl::UrinaryCreatinine, ctl::Result});
 }

@@ -2,19 +2,13 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/CardioIds.h"
 
 #include <QCheckBox>
 
+namespace ctl = idc::CQCardFick;
+
 namespace {
-constexpr int kBsaSwitch = 1148;
-constexpr int kVo2 = 1089;
-constexpr int kSao2 = 1090;
-constexpr int kHb = 1091;
-constexpr int kSvo2 = 1092;
-constexpr int kResult = 1093;
-constexpr int kBsa = 1094;
-constexpr int kVo2Units = 1098;
-constexpr int kResultUnits = 1099;
 const QString kDefaultVo2 = QStringLiteral("200");
 } // namespace
 
@@ -25,16 +19,16 @@ CQCardFick::CQCardFick(QWidget* parent)
     : CalculatorForm(235, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kVo2, kHb, kSao2, kSvo2, kBsa},
-        .unitLists = {{1095, hemoglobin}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Vo2, ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa},
+        .unitLists = {{ctl::HemoglobinUnits, hemoglobin}},
         .inputs =
             {
-                {.edit = kVo2, .unitList = kVo2Units, .label = "VO2", .feeds = {kResult}},
-                {.edit = kHb, .unitList = 1095, .label = "Hb", .feeds = {kResult}},
-                {.edit = kSao2, .label = "SaO2", .feeds = {kResult}},
-                {.edit = kSvo2, .label = "SvO2", .feeds = {kResult}},
-                {.edit = kBsa, .label = "BSA"},
+                {.edit = ctl::Vo2, .unitList = ctl::Vo2Units, .label = "VO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Hb, .unitList = ctl::HemoglobinUnits, .label = "Hb", .feeds = {ctl::Result}},
+                {.edit = ctl::Sao2, .label = "SaO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Svo2, .label = "SvO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Bsa, .label = "BSA"},
             },
     });
 }
@@ -51,24 +45,25 @@ const platform::MessageMap* CQCardFick::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CQCardFick::OnCalculate),
             platform::onCommand(cmd::Reset, &CQCardFick::OnReset),
-            platform::onNotify(platform::Notify::Clicked, kBsaSwitch, &CQCardFick::OnBsaClicked),
-            platform::onNotify(platform::Notify::SelChange, kVo2Units, &CQCardFick::OnVo2UnitChanged),
-            platform::onNotify(platform::Notify::SelChange, kResultUnits, &CQCardFick::OnResultUnitChanged),
+            platform::onNotify(platform::Notify::Clicked, ctl::BsaSwitch, &CQCardFick::OnBsaClicked),
+            platform::onNotify(platform::Notify::SelChange, ctl::Vo2Units, &CQCardFick::OnVo2UnitChanged),
+            platform::onNotify(platform::Notify::SelChange, ctl::ResultUnits,
+                               &CQCardFick::OnResultUnitChanged),
         });
     return &map;
 }
 
 void CQCardFick::OnInitForm()
 {
-    setFieldText(kVo2, kDefaultVo2);
-    if (QWidget* bsa = item(kBsa))
+    setFieldText(ctl::Vo2, kDefaultVo2);
+    if (QWidget* bsa = item(ctl::Bsa))
         bsa->setEnabled(false);
-    if (auto* box = item<QCheckBox>(kBsaSwitch))
+    if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(false);
-    addListEntries(kVo2Units, {QStringLiteral("mL/min"), QStringLiteral("mL/min/m2")});
-    selectListEntry(kVo2Units, 0);
-    addListEntries(kResultUnits, {QStringLiteral("L/min"), QStringLiteral("L/min/m2")});
-    selectListEntry(kResultUnits, 0);
+    addListEntries(ctl::Vo2Units, {QStringLiteral("mL/min"), QStringLiteral("mL/min/m2")});
+    selectListEntry(ctl::Vo2Units, 0);
+    addListEntries(ctl::ResultUnits, {QStringLiteral("L/min"), QStringLiteral("L/min/m2")});
+    selectListEntry(ctl::ResultUnits, 0);
 }
 
 void CQCardFick::switchMode(FickMode target)
@@ -76,43 +71,43 @@ void CQCardFick::switchMode(FickMode target)
     const bool perSquareMetre = target == FickMode::PerSquareMetre;
     if (target == mode) {
         // Picking the mode already shown changes nothing: the VO2 box is converted once per change.
-        if (auto* box = item<QCheckBox>(kBsaSwitch))
+        if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
             box->setChecked(perSquareMetre);
-        selectListEntry(kVo2Units, perSquareMetre ? 1 : 0);
-        selectListEntry(kResultUnits, perSquareMetre ? 1 : 0);
+        selectListEntry(ctl::Vo2Units, perSquareMetre ? 1 : 0);
+        selectListEntry(ctl::ResultUnits, perSquareMetre ? 1 : 0);
         return;
     }
     mode = target;
-    if (auto* box = item<QCheckBox>(kBsaSwitch))
+    if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(perSquareMetre);
-    if (QWidget* bsa = item(kBsa)) {
+    if (QWidget* bsa = item(ctl::Bsa)) {
         // Enabled before it is filled, emptied before it is disabled.
         if (perSquareMetre)
             bsa->setEnabled(true);
-        setFieldText(kBsa, perSquareMetre ? QStringLiteral("1.73") : QString());
+        setFieldText(ctl::Bsa, perSquareMetre ? QStringLiteral("1.73") : QString());
         if (!perSquareMetre)
             bsa->setEnabled(false);
     }
-    setFieldText(kVo2, ConvertFickVo2(fieldText(kVo2), target));
-    selectListEntry(kVo2Units, perSquareMetre ? 1 : 0);
-    selectListEntry(kResultUnits, perSquareMetre ? 1 : 0);
-    clearFields({kResult});
+    setFieldText(ctl::Vo2, ConvertFickVo2(fieldText(ctl::Vo2), target));
+    selectListEntry(ctl::Vo2Units, perSquareMetre ? 1 : 0);
+    selectListEntry(ctl::ResultUnits, perSquareMetre ? 1 : 0);
+    clearFields({ctl::Result});
 }
 
 void CQCardFick::OnBsaClicked()
 {
-    const auto* box = item<QCheckBox>(kBsaSwitch);
+    const auto* box = item<QCheckBox>(ctl::BsaSwitch);
     switchMode(box && box->isChecked() ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
 void CQCardFick::OnVo2UnitChanged()
 {
-    switchMode(listSelection(kVo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
+    switchMode(listSelection(ctl::Vo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
 void CQCardFick::OnResultUnitChanged()
 {
-    switchMode(listSelection(kResultUnits) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
+    switchMode(listSelection(ctl::ResultUnits) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
 void CQCardFick::OnCalculate()
@@ -120,19 +115,20 @@ void CQCardFick::OnCalculate()
     // Per square metre the VO2 box already holds VO2 per m2: the same quotient is the cardiac index,
     // and the BSA is not divided by again.
     const FickOutput out = CardiacOutputFick({
-        .vo2 = fieldText(kVo2),
-        .hb = fieldText(kHb),
+        .vo2 = fieldText(ctl::Vo2),
+        .hb = fieldText(ctl::Hb),
         .hbUnit = hemoglobin.selectedUnit,
-        .sao2 = fieldText(kSao2),
-        .svo2 = fieldText(kSvo2),
+        .sao2 = fieldText(ctl::Sao2),
+        .svo2 = fieldText(ctl::Svo2),
     });
     lastResult = out.litresPerMinute;
-    setFieldText(kResult, out.text);
+    setFieldText(ctl::Result, out.text);
 }
 
 void CQCardFick::OnReset()
 {
     // The mode, the check box and the BSA box's enabled state stay; VO2 gets the mode's default.
-    setFieldText(kVo2, mode == FickMode::PerSquareMetre ? ConvertFickVo2(kDefaultVo2, mode) : kDefaultVo2);
-    clearFields({kHb, kSao2, kSvo2, kBsa, kResult});
+    setFieldText(ctl::Vo2,
+                 mode == FickMode::PerSquareMetre ? ConvertFickVo2(kDefaultVo2, mode) : kDefaultVo2);
+    clearFields({ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result});
 }

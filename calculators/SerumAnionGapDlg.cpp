@@ -1,13 +1,9 @@
 #include "calculators/SerumAnionGapDlg.h"
 
 #include "quantities/NumberText.h"
+#include "resources/ElectrolyteIds.h"
 
-namespace {
-constexpr int kSodium = 1076;
-constexpr int kChloride = 1075;
-constexpr int kBicarbonate = 1074;
-constexpr int kResult = 1072;
-} // namespace
+namespace ctl = idc::SerumAnionGapDlg;
 
 const platform::RuntimeClass SerumAnionGapDlg::classSerumAnionGapDlg{"SerumAnionGapDlg", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
@@ -16,13 +12,13 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     : CalculatorForm(205, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kSodium, kChloride, kBicarbonate},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate},
         .inputs =
             {
-                {.edit = kSodium, .label = "Serum Na", .feeds = {kResult}},
-                {.edit = kChloride, .label = "Serum Cl", .feeds = {kResult}},
-                {.edit = kBicarbonate, .label = "Serum HCO3", .feeds = {kResult}},
+                {.edit = ctl::Sodium, .label = "Serum Na", .feeds = {ctl::Result}},
+                {.edit = ctl::Chloride, .label = "Serum Cl", .feeds = {ctl::Result}},
+                {.edit = ctl::Bicarbonate, .label = "Serum HCO3", .feeds = {ctl::Result}},
             },
     });
 }
@@ -45,11 +41,12 @@ const platform::MessageMap* SerumAnionGapDlg::GetMessageMap() const
 
 void SerumAnionGapDlg::OnCalculate()
 {
-    showResult(kResult, SerumAnionGap(fieldText(kSodium), fieldText(kChloride), fieldText(kBicarbonate)));
+    showResult(ctl::Result,
+               SerumAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Chloride), fieldText(ctl::Bicarbonate)));
 }
 
 void SerumAnionGapDlg::OnReset()
 {
     // The middle field keeps its text: Reset has always left it alone.
-    clearFields({kSodium, kBicarbonate, kResult});
+    clearFields({ctl::Sodium, ctl::Bicarbonate, ctl::Result});
 }
