@@ -105,6 +105,7 @@
 #include "quantities/Result.h"
 #include "resources/Resources.h"
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QStringView>
 #include <array>
@@ -114,6 +115,7 @@
 #include <optional>
 #include <vector>
 
+class FocusFrame;
 class QLabel;
 
 class CalculatorForm : public platform::Dialog {
@@ -176,6 +178,22 @@ public:
     static InterpretationViewer setInterpretationViewer(InterpretationViewer viewer);
 
     const platform::MessageMap* GetMessageMap() const override;
+
+    // The keys of the form's commands, shown beside them in the Options menu. Enter (and keypad
+    // Enter) is Calculate when no control (an open list) takes it first.
+    struct CommandKey {
+        int command;
+        QKeySequence key;
+    };
+    static const std::vector<CommandKey>& CommandKeys();
+
+    // The Tab order, derived from the declaration: each input's box then its unit list, the other
+    // controls where they stand among them, then the results (each with its unit list), then the
+    // soft keys.
+    std::vector<QWidget*> tabChain() const;
+    // The result fields: the template's bordered statics.
+    std::vector<int> resultFields() const;
+    FocusFrame* focusFrame() const { return m_focusFrame; }
 
 protected:
     struct UnitList {
@@ -279,8 +297,10 @@ protected:
 
     void OnExit();
     void OnInterpretation();
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void applyTabOrder();
     void fillUnitList(const UnitList& list);
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;
@@ -294,6 +314,7 @@ private:
     CNumberPad* m_numberPad;
     FormCanvas m_canvas;
     QLabel* m_hintLine;
+    FocusFrame* m_focusFrame;
     std::vector<Hint> m_hints;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
 };
