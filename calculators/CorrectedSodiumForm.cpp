@@ -37,7 +37,8 @@ const platform::MessageMap* CorrectedSodiumForm::GetMessageMap() const
 
 void CorrectedSodiumForm::OnCalculate()
 {
-    showResult(kResult, m_correction(fieldText(kSodium), fieldText(kCorrecting), m_correcting->selectedUnit));
+    showResult(kResult,
+               m_correction(fieldText(kSodium), fieldText(kCorrecting), m_correcting->selectedUnit, nullptr));
 }
 
 void CorrectedSodiumForm::OnReset()
