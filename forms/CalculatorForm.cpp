@@ -76,6 +76,8 @@ const platform::MessageMap* CalculatorForm::GetMessageMap() const
         nullptr, {
                      platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
+                     platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
+                     platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
                  });
     return &map;
 }
@@ -121,6 +123,7 @@ bool CalculatorForm::OnInitDialog()
     for (const UnitList& list : m_declaration.unitLists)
         fillUnitList(list);
     OnInitForm();
+    setUpMeaning();
     // The first control that takes the focus gets it, which binds the pad when it is an edit box.
     return true;
 }
@@ -143,17 +146,22 @@ bool CalculatorForm::OnCommand(int command)
     if (command == cmd::Reset) {
         const bool handled = platform::Dialog::OnCommand(command);
         m_hints.clear();
+        markImplausible();
         showHints();
+        updateOutOfDate();
         return handled;
     }
     if (command != cmd::Calculate)
         return platform::Dialog::OnCommand(command);
+    m_working = Working();
     checkInputs();
     const bool handled = platform::Dialog::OnCommand(command);
     for (const int id : m_blockedResults)
         setItemText(id, QString());
     m_blockedResults.clear();
+    checkAllPlausible();
     showHints();
+    afterCalculate();
     return handled;
 }
 

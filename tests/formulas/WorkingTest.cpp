@@ -162,8 +162,9 @@ TEST_P(EveryComputation, ResultLineStatesTheShownText)
             << values[i].toStdString() << " vs " << text.toStdString();
     }
     // Every equation names its source; the age is calendar arithmetic.
-    if (std::string(c.name) != "Age")
+    if (std::string(c.name) != "Age") {
         EXPECT_TRUE(working.lines().last().startsWith(QStringLiteral("Reference: ")));
+    }
     EXPECT_GE(working.lines().size(), 4);
 }
 
