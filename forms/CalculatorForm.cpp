@@ -341,5 +341,5 @@ void CalculatorForm::OnExit()
 void CalculatorForm::OnInterpretation()
 {
     if (viewer())
-        viewer()(QString(interpretationPath));
+        viewer()(QString(interpretationPath), windowTitle());
 }
