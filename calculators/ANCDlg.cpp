@@ -18,6 +18,10 @@ ANCDlg::ANCDlg(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kTotalWbc, kPolys, kBands},
+        .results =
+            {
+                {.field = kResult, .label = "ANC", .unit = "c/mm3", .category = &NeutrophilCategory},
+            },
     });
 }
 
@@ -38,7 +42,8 @@ const platform::MessageMap* ANCDlg::GetMessageMap() const
 
 void ANCDlg::OnCalculate()
 {
-    showResult(kResult, AbsoluteNeutrophilCount(fieldText(kTotalWbc), fieldText(kPolys), fieldText(kBands)));
+    showResult(kResult, AbsoluteNeutrophilCount(fieldText(kTotalWbc), fieldText(kPolys), fieldText(kBands),
+                                                working()));
 }
 
 void ANCDlg::OnReset()

@@ -21,8 +21,12 @@ BMIDlg::BMIDlg(QWidget* parent)
         .savedSlots = {weight, height},
         .inputs =
             {
-                {.edit = kWeight, .unitList = 1011, .label = "Weight", .feeds = {kResult}},
-                {.edit = kHeight, .unitList = 1013, .label = "Height", .feeds = {kResult}},
+                {.edit = kWeight, .unitList = 1011, .label = "Weight", .feeds = {kResult}, .plausible = &plausible::kWeight},
+                {.edit = kHeight, .unitList = 1013, .label = "Height", .feeds = {kResult}, .plausible = &plausible::kHeight},
+            },
+        .results =
+            {
+                {.field = kResult, .label = "BMI", .unit = "kg/m2", .category = &BmiCategory},
             },
     });
 }
@@ -45,7 +49,7 @@ const platform::MessageMap* BMIDlg::GetMessageMap() const
 void BMIDlg::OnCalculate()
 {
     showResult(kResult, BodyMassIndex(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight),
-                                      height.selectedUnit));
+                                      height.selectedUnit, working()));
 }
 
 void BMIDlg::OnReset()

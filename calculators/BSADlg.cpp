@@ -22,6 +22,10 @@ BSADlg::BSADlg(QWidget* parent)
         .padTargets = {kWeight, kHeight},
         .unitLists = {{1011, weight}, {1013, height}},
         .savedSlots = {weight, height, {equationIndex, 3}},
+        .results =
+            {
+                {.field = kResult, .label = "BSA", .unit = "m2"},
+            },
     });
 }
 
@@ -58,7 +62,7 @@ void BSADlg::OnCalculate()
     // Kept even when nothing can be computed, so the choice is saved.
     equationIndex = listSelection(kEquation);
     showResult(kResult, BodySurfaceArea(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight),
-                                        height.selectedUnit, equationIndex));
+                                        height.selectedUnit, equationIndex, working()));
 }
 
 void BSADlg::OnReset()

@@ -44,6 +44,10 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
         .padTargets = {kBirth, kCurrent},
         .unitLists = {},
         .savedSlots = {},
+        .results =
+            {
+                {.field = kResult, .label = "Age"},
+            },
     });
 }
 
@@ -111,7 +115,7 @@ void CAgeCalculator::OnCurrentChanged()
 
 void CAgeCalculator::OnCalculate()
 {
-    showResult(kResult, AgeText(pickerDays(kBirth), pickerDays(kCurrent)));
+    showResult(kResult, AgeText(pickerDays(kBirth), pickerDays(kCurrent), working()));
 }
 
 void CAgeCalculator::OnReset()

@@ -25,6 +25,10 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .padTargets = {kStartingHct, kWeight, kAllowableHct},
         .unitLists = {{kWeightUnits, weight}},
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
+        .results =
+            {
+                {.field = kResult, .label = "EABL", .unit = "mL"},
+            },
     });
 }
 
@@ -71,13 +75,15 @@ void CAllowableBloodLoss::OnAgeGroupChanged()
 
 void CAllowableBloodLoss::OnCalculate()
 {
-    const AllowableBloodLossOutput out = AllowableBloodLoss({
-        .startingHct = fieldText(kStartingHct),
-        .allowableHct = fieldText(kAllowableHct),
-        .weight = fieldText(kWeight),
-        .weightUnit = weight.selectedUnit,
-        .ageGroup = ageGroup,
-    });
+    const AllowableBloodLossOutput out = AllowableBloodLoss(
+        {
+            .startingHct = fieldText(kStartingHct),
+            .allowableHct = fieldText(kAllowableHct),
+            .weight = fieldText(kWeight),
+            .weightUnit = weight.selectedUnit,
+            .ageGroup = ageGroup,
+        },
+        working());
     lastResult = out.millilitres;
     setFieldText(kResult, out.text);
 }

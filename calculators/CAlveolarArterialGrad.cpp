@@ -25,6 +25,19 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
         .padTargets = {kPao2, kPaco2, kAltitude, kFio2, kQuotient},
         .unitLists = {{1084, pao2}, {1085, paco2}, {1088, gradient}, {1086, altitude}},
         .savedSlots = {pao2, paco2, altitude, gradient},
+        .results =
+            {
+                {.field = kResult,
+                 .label = "A-a gradient",
+                 .unitList = 1088,
+                 .category =
+                     [this](double shown) {
+                         return AaGradientCategory(
+                             shown / double(gradient.factors[std::size_t(gradient.selectedUnit)]) *
+                                 double(gradient.factors[1]),
+                             double(TextToFloat(fieldText(kFio2))));
+                     }},
+            },
     });
 }
 
@@ -51,17 +64,19 @@ void CAlveolarArterialGrad::OnInitForm()
 
 void CAlveolarArterialGrad::OnCalculate()
 {
-    showResult(kResult, AlveolarArterialGradient({
-                            .pao2 = fieldText(kPao2),
-                            .pao2Unit = pao2.selectedUnit,
-                            .paco2 = fieldText(kPaco2),
-                            .paco2Unit = paco2.selectedUnit,
-                            .altitude = fieldText(kAltitude),
-                            .altitudeUnit = altitude.selectedUnit,
-                            .fio2 = fieldText(kFio2),
-                            .respiratoryQuotient = fieldText(kQuotient),
-                            .resultUnit = gradient.selectedUnit,
-                        }));
+    showResult(kResult, AlveolarArterialGradient(
+                            {
+                                .pao2 = fieldText(kPao2),
+                                .pao2Unit = pao2.selectedUnit,
+                                .paco2 = fieldText(kPaco2),
+                                .paco2Unit = paco2.selectedUnit,
+                                .altitude = fieldText(kAltitude),
+                                .altitudeUnit = altitude.selectedUnit,
+                                .fio2 = fieldText(kFio2),
+                                .respiratoryQuotient = fieldText(kQuotient),
+                                .resultUnit = gradient.selectedUnit,
+                            },
+                            working()));
 }
 
 void CAlveolarArterialGrad::OnReset()

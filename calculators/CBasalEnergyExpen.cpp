@@ -23,6 +23,10 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
         .padTargets = {kAge, kWeight, kHeight, kCorrection},
         .unitLists = {{1094, weight}, {1095, height}, {1097, energy}},
         .savedSlots = {weight, height, energy},
+        .results =
+            {
+                {.field = kResult, .label = "Energy", .unitList = 1097},
+            },
     });
 }
 
@@ -52,16 +56,18 @@ void CBasalEnergyExpen::OnInitForm()
 
 void CBasalEnergyExpen::OnCalculate()
 {
-    showResult(kResult, BasalEnergyExpenditure({
-                            .age = fieldText(kAge),
-                            .weight = fieldText(kWeight),
-                            .weightUnit = weight.selectedUnit,
-                            .height = fieldText(kHeight),
-                            .heightUnit = height.selectedUnit,
-                            .gender = listSelection(kGender),
-                            .correction = fieldText(kCorrection),
-                            .energyUnit = energy.selectedUnit,
-                        }));
+    showResult(kResult, BasalEnergyExpenditure(
+                            {
+                                .age = fieldText(kAge),
+                                .weight = fieldText(kWeight),
+                                .weightUnit = weight.selectedUnit,
+                                .height = fieldText(kHeight),
+                                .heightUnit = height.selectedUnit,
+                                .gender = listSelection(kGender),
+                                .correction = fieldText(kCorrection),
+                                .energyUnit = energy.selectedUnit,
+                            },
+                            working()));
 }
 
 void CBasalEnergyExpen::OnReset()

@@ -22,6 +22,10 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .padTargets = {kAge, kWeight, kCreatinine},
         .unitLists = {{1040, weight}, {1041, creatinine}},
         .savedSlots = {weight, creatinine},
+        .results =
+            {
+                {.field = kResult, .label = "CrCl", .unit = "ml/min", .category = &CockcroftCategory},
+            },
     });
 }
 
@@ -49,14 +53,16 @@ void CCockCroftDlg::OnInitForm()
 
 void CCockCroftDlg::OnCalculate()
 {
-    showResult(kResult, CockcroftClearance({
-                            .age = fieldText(kAge),
-                            .weight = fieldText(kWeight),
-                            .creatinine = fieldText(kCreatinine),
-                            .weightUnit = weight.selectedUnit,
-                            .creatinineUnit = creatinine.selectedUnit,
-                            .gender = listSelection(kGender),
-                        }));
+    showResult(kResult, CockcroftClearance(
+                            {
+                                .age = fieldText(kAge),
+                                .weight = fieldText(kWeight),
+                                .creatinine = fieldText(kCreatinine),
+                                .weightUnit = weight.selectedUnit,
+                                .creatinineUnit = creatinine.selectedUnit,
+                                .gender = listSelection(kGender),
+                            },
+                            working()));
 }
 
 void CCockCroftDlg::OnReset()

@@ -20,6 +20,18 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
         .padTargets = {kCalcium, kAlbumin},
         .unitLists = {{1092, calcium}, {1094, correctedCalcium}, {1093, albumin}},
         .savedSlots = {calcium, albumin, correctedCalcium},
+        .results =
+            {
+                {.field = kResult,
+                 .label = "Corrected calcium",
+                 .unitList = 1094,
+                 .category =
+                     [this](double shown) {
+                         return CorrectedCalciumCategory(
+                             shown /
+                             double(correctedCalcium.factors[std::size_t(correctedCalcium.selectedUnit)]));
+                     }},
+            },
     });
 }
 
@@ -43,7 +55,7 @@ void CCorrectedCaAlbumin::OnCalculate()
 {
     showResult(kResult,
                CorrectedCalciumAlbumin(fieldText(kCalcium), calcium.selectedUnit, fieldText(kAlbumin),
-                                       albumin.selectedUnit, correctedCalcium.selectedUnit));
+                                       albumin.selectedUnit, correctedCalcium.selectedUnit, working()));
 }
 
 void CCorrectedCaAlbumin::OnReset()

@@ -21,6 +21,10 @@ CFENa::CFENa(QWidget* parent)
         .padTargets = {kPlasmaSodium, kPlasmaCreatinine, kUrinarySodium, kUrinaryCreatinine},
         .unitLists = {{1094, plasmaCreatinine}, {1095, urinaryCreatinine}},
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
+        .results =
+            {
+                {.field = kResult, .label = "FENa", .unit = "%", .category = &FenaCategory},
+            },
     });
 }
 
@@ -41,14 +45,16 @@ const platform::MessageMap* CFENa::GetMessageMap() const
 
 void CFENa::OnCalculate()
 {
-    showResult(kResult, FractionalExcretionOfSodium({
-                            .plasmaSodium = fieldText(kPlasmaSodium),
-                            .plasmaCreatinine = fieldText(kPlasmaCreatinine),
-                            .urinarySodium = fieldText(kUrinarySodium),
-                            .urinaryCreatinine = fieldText(kUrinaryCreatinine),
-                            .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                            .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                        }));
+    showResult(kResult, FractionalExcretionOfSodium(
+                            {
+                                .plasmaSodium = fieldText(kPlasmaSodium),
+                                .plasmaCreatinine = fieldText(kPlasmaCreatinine),
+                                .urinarySodium = fieldText(kUrinarySodium),
+                                .urinaryCreatinine = fieldText(kUrinaryCreatinine),
+                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                            },
+                            working()));
 }
 
 void CFENa::OnReset()

@@ -19,6 +19,10 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
         .padTargets = {kHeight},
         .unitLists = {{1095, height}, {1094, resultWeight}},
         .savedSlots = {height, resultWeight},
+        .results =
+            {
+                {.field = kResult, .label = "IBW", .unitList = 1094},
+            },
     });
 }
 
@@ -48,7 +52,7 @@ void CIdealBodyWeight::OnInitForm()
 void CIdealBodyWeight::OnCalculate()
 {
     showResult(kResult, IdealBodyWeight(fieldText(kHeight), height.selectedUnit, listSelection(kGender),
-                                        resultWeight.selectedUnit));
+                                        resultWeight.selectedUnit, working()));
 }
 
 void CIdealBodyWeight::OnReset()

@@ -31,6 +31,10 @@ CLevey::CLevey(QWidget* parent)
         .padTargets = {kAge, kCreatinine, kNitrogen, kAlbumin},
         .unitLists = {{1092, creatinine}, {1095, albumin}},
         .savedSlots = {bun, creatinine, albumin},
+        .results =
+            {
+                {.field = kResult, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
+            },
     });
 }
 
@@ -96,19 +100,21 @@ void CLevey::OnNitrogenUnitPicked()
 void CLevey::OnCalculate()
 {
     const auto* black = item<QCheckBox>(kBlack);
-    showResult(kResult, SixVariableGfr({
-                            .age = fieldText(kAge),
-                            .creatinine = fieldText(kCreatinine),
-                            .nitrogen = fieldText(kNitrogen),
-                            .albumin = fieldText(kAlbumin),
-                            .creatinineUnit = creatinine.selectedUnit,
-                            .nitrogenChoice = listSelection(kNitrogenChoice),
-                            .bunUnit = bun.selectedUnit,
-                            .ureaUnit = urea.selectedUnit,
-                            .albuminUnit = albumin.selectedUnit,
-                            .gender = listSelection(kGender),
-                            .black = black && black->isChecked(),
-                        }));
+    showResult(kResult, SixVariableGfr(
+                            {
+                                .age = fieldText(kAge),
+                                .creatinine = fieldText(kCreatinine),
+                                .nitrogen = fieldText(kNitrogen),
+                                .albumin = fieldText(kAlbumin),
+                                .creatinineUnit = creatinine.selectedUnit,
+                                .nitrogenChoice = listSelection(kNitrogenChoice),
+                                .bunUnit = bun.selectedUnit,
+                                .ureaUnit = urea.selectedUnit,
+                                .albuminUnit = albumin.selectedUnit,
+                                .gender = listSelection(kGender),
+                                .black = black && black->isChecked(),
+                            },
+                            working()));
 }
 
 void CLevey::OnReset()

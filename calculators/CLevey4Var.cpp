@@ -25,6 +25,10 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .padTargets = {kAge, kCreatinine},
         .unitLists = {{1092, creatinine}},
         .savedSlots = {creatinine},
+        .results =
+            {
+                {.field = kResult, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
+            },
     });
 }
 
@@ -53,13 +57,15 @@ void CLevey4Var::OnInitForm()
 void CLevey4Var::OnCalculate()
 {
     const auto* black = item<QCheckBox>(kBlack);
-    showResult(kResult, FourVariableGfr({
-                            .age = fieldText(kAge),
-                            .creatinine = fieldText(kCreatinine),
-                            .creatinineUnit = creatinine.selectedUnit,
-                            .gender = listSelection(kGender),
-                            .black = black && black->isChecked(),
-                        }));
+    showResult(kResult, FourVariableGfr(
+                            {
+                                .age = fieldText(kAge),
+                                .creatinine = fieldText(kCreatinine),
+                                .creatinineUnit = creatinine.selectedUnit,
+                                .gender = listSelection(kGender),
+                                .black = black && black->isChecked(),
+                            },
+                            working()));
 }
 
 void CLevey4Var::OnReset()

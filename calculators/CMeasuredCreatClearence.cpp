@@ -23,6 +23,10 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
         .padTargets = {kTime, kVolume, kUrinary, kPlasma, kBodySurface},
         .unitLists = {{1126, urinaryCreatinine}, {1127, plasmaCreatinine}, {1128, clearance}},
         .savedSlots = {urinaryCreatinine, plasmaCreatinine, clearance},
+        .results =
+            {
+                {.field = kResult, .label = "Creatinine clearance", .unitList = 1128},
+            },
     });
 }
 
@@ -50,16 +54,18 @@ void CMeasuredCreatClearence::OnInitForm()
 
 void CMeasuredCreatClearence::OnCalculate()
 {
-    showResult(kResult, MeasuredClearance({
-                            .time = fieldText(kTime),
-                            .urineVolume = fieldText(kVolume),
-                            .urinaryCreatinine = fieldText(kUrinary),
-                            .plasmaCreatinine = fieldText(kPlasma),
-                            .bodySurfaceArea = fieldText(kBodySurface),
-                            .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                            .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                            .clearanceUnit = clearance.selectedUnit,
-                        }));
+    showResult(kResult, MeasuredClearance(
+                            {
+                                .time = fieldText(kTime),
+                                .urineVolume = fieldText(kVolume),
+                                .urinaryCreatinine = fieldText(kUrinary),
+                                .plasmaCreatinine = fieldText(kPlasma),
+                                .bodySurfaceArea = fieldText(kBodySurface),
+                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                .clearanceUnit = clearance.selectedUnit,
+                            },
+                            working()));
 }
 
 void CMeasuredCreatClearence::OnReset()

@@ -20,6 +20,13 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
         .padTargets = {kAlbumin, kCreatinine},
         .unitLists = {{1092, creatinine}, {1094, albumin}},
         .savedSlots = {albumin, creatinine},
+        .results =
+            {
+                {.field = kResult,
+                 .label = "Albumin/creatinine ratio",
+                 .unit = "mg/g",
+                 .category = [](double shown) { return AlbuminuriaCategory(shown, AcrUnit::MgPerG); }},
+            },
     });
 }
 
@@ -41,12 +48,14 @@ const platform::MessageMap* CMicroalbuminuria::GetMessageMap() const
 
 void CMicroalbuminuria::OnCalculate()
 {
-    showResult(kResult, AlbuminCreatinineRatio({
-                            .albumin = fieldText(kAlbumin),
-                            .creatinine = fieldText(kCreatinine),
-                            .albuminUnit = albumin.selectedUnit,
-                            .creatinineUnit = creatinine.selectedUnit,
-                        }));
+    showResult(kResult, AlbuminCreatinineRatio(
+                            {
+                                .albumin = fieldText(kAlbumin),
+                                .creatinine = fieldText(kCreatinine),
+                                .albuminUnit = albumin.selectedUnit,
+                                .creatinineUnit = creatinine.selectedUnit,
+                            },
+                            working()));
 }
 
 void CMicroalbuminuria::OnReset()

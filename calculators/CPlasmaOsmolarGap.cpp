@@ -31,6 +31,11 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .padTargets = {kSodium, kNitrogen, kGlucose, kMeasured},
         .unitLists = {{1095, glucose}},
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
+        .results =
+            {
+                {.field = kCalculated, .label = "Calculated osmolality", .unit = "mosm/kg"},
+                {.field = kGap, .label = "Osmolar gap", .unit = "mosm/kg", .category = &OsmolarGapCategory},
+            },
     });
 }
 
@@ -101,7 +106,7 @@ void CPlasmaOsmolarGap::OnCalculate()
     input.bunUnit = bun.selectedUnit;
     input.ureaUnit = urea.selectedUnit;
     input.glucoseUnit = glucose.selectedUnit;
-    const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(input);
+    const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(input, working());
     showResult(kCalculated, shown.calculated);
     showResult(kGap, shown.gap);
 }

@@ -28,6 +28,10 @@ CQCardFick::CQCardFick(QWidget* parent)
         .numberPad = 1051,
         .padTargets = {kVo2, kHb, kSao2, kSvo2, kBsa},
         .unitLists = {{1095, hemoglobin}},
+        .results =
+            {
+                {.field = kResult, .label = "Cardiac output", .unitList = 1099},
+            },
     });
 }
 
@@ -104,13 +108,15 @@ void CQCardFick::OnCalculate()
 {
     // Per square metre the VO2 box already holds VO2 per m2: the same quotient is the cardiac index,
     // and the BSA is not divided by again.
-    const FickOutput out = CardiacOutputFick({
-        .vo2 = fieldText(kVo2),
-        .hb = fieldText(kHb),
-        .hbUnit = hemoglobin.selectedUnit,
-        .sao2 = fieldText(kSao2),
-        .svo2 = fieldText(kSvo2),
-    });
+    const FickOutput out = CardiacOutputFick(
+        {
+            .vo2 = fieldText(kVo2),
+            .hb = fieldText(kHb),
+            .hbUnit = hemoglobin.selectedUnit,
+            .sao2 = fieldText(kSao2),
+            .svo2 = fieldText(kSvo2),
+        },
+        working());
     lastResult = out.litresPerMinute;
     setFieldText(kResult, out.text);
 }

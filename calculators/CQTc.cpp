@@ -22,6 +22,17 @@ CQTc::CQTc(QWidget* parent)
         .padTargets = {kQt, kRr},
         .unitLists = {{1094, rr}, {1092, qt}, {1095, qtc}},
         .savedSlots = {qt, rr, qtc},
+        .results =
+            {
+                {.field = kResult,
+                 .label = "QTc",
+                 .unitList = 1095,
+                 .category =
+                     [this](double shown) {
+                         return QtcCategory(shown / double(qtc.factors[std::size_t(qtc.selectedUnit)]) *
+                                            1000.0);
+                     }},
+            },
     });
 }
 
@@ -42,13 +53,15 @@ const platform::MessageMap* CQTc::GetMessageMap() const
 
 void CQTc::OnCalculate()
 {
-    showResult(kResult, CorrectedQT({
-                            .qt = fieldText(kQt),
-                            .qtUnit = qt.selectedUnit,
-                            .rr = fieldText(kRr),
-                            .rrUnit = rr.selectedUnit,
-                            .resultUnit = qtc.selectedUnit,
-                        }));
+    showResult(kResult, CorrectedQT(
+                            {
+                                .qt = fieldText(kQt),
+                                .qtUnit = qt.selectedUnit,
+                                .rr = fieldText(kRr),
+                                .rrUnit = rr.selectedUnit,
+                                .resultUnit = qtc.selectedUnit,
+                            },
+                            working()));
 }
 
 void CQTc::OnReset()

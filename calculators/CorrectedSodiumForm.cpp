@@ -21,6 +21,13 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting)
         .padTargets = {kSodium, kCorrecting},
         .unitLists = {{kCorrectingUnit, correcting}},
         .savedSlots = {correcting},
+        .results =
+            {
+                {.field = kResult,
+                 .label = "Corrected sodium",
+                 .unit = "mmol/l",
+                 .category = &SodiumCategory},
+            },
     });
 }
 
@@ -37,8 +44,8 @@ const platform::MessageMap* CorrectedSodiumForm::GetMessageMap() const
 
 void CorrectedSodiumForm::OnCalculate()
 {
-    showResult(kResult,
-               m_correction(fieldText(kSodium), fieldText(kCorrecting), m_correcting->selectedUnit, nullptr));
+    showResult(kResult, m_correction(fieldText(kSodium), fieldText(kCorrecting), m_correcting->selectedUnit,
+                                     working()));
 }
 
 void CorrectedSodiumForm::OnReset()

@@ -18,6 +18,13 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kSodium, kChloride, kBicarbonate},
+        .results =
+            {
+                {.field = kResult,
+                 .label = "Serum anion gap",
+                 .unit = "mmol/L",
+                 .category = &SerumAnionGapCategory},
+            },
     });
 }
 
@@ -39,7 +46,8 @@ const platform::MessageMap* SerumAnionGapDlg::GetMessageMap() const
 
 void SerumAnionGapDlg::OnCalculate()
 {
-    showResult(kResult, SerumAnionGap(fieldText(kSodium), fieldText(kChloride), fieldText(kBicarbonate)));
+    showResult(kResult,
+               SerumAnionGap(fieldText(kSodium), fieldText(kChloride), fieldText(kBicarbonate), working()));
 }
 
 void SerumAnionGapDlg::OnReset()

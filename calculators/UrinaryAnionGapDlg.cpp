@@ -18,6 +18,10 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = 1051,
         .padTargets = {kSodium, kPotassium, kChloride},
+        .results =
+            {
+                {.field = kResult, .label = "Urinary anion gap", .unit = "mmol/L"},
+            },
     });
 }
 
@@ -39,7 +43,8 @@ const platform::MessageMap* UrinaryAnionGapDlg::GetMessageMap() const
 
 void UrinaryAnionGapDlg::OnCalculate()
 {
-    showResult(kResult, UrinaryAnionGap(fieldText(kSodium), fieldText(kPotassium), fieldText(kChloride)));
+    showResult(kResult,
+               UrinaryAnionGap(fieldText(kSodium), fieldText(kPotassium), fieldText(kChloride), working()));
 }
 
 void UrinaryAnionGapDlg::OnReset()

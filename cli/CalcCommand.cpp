@@ -127,11 +127,17 @@ QByteArray describe(const CalculatorForm& form, int id, const SavedChoices& save
         hints.append(QJsonObject{{QStringLiteral("item"), hint.item},
                                  {QStringLiteral("kind"), CalculatorForm::hintKindName(hint.kind)},
                                  {QStringLiteral("text"), hint.text}});
+    QJsonObject categories;
+    for (const auto& [item, category] : form.shownCategories())
+        categories.insert(QString::number(item), category.text);
+    const QJsonArray working = QJsonArray::fromStringList(form.lastWorking().lines());
 
     return "{\"id\":" + QByteArray::number(id) +
            ",\"fields\":" + QJsonDocument(fields).toJson(QJsonDocument::Compact) + ",\"lists\":{" + lists +
            "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" +
-           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) + "}";
+           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) +
+           ",\"categories\":" + QJsonDocument(categories).toJson(QJsonDocument::Compact) +
+           ",\"working\":" + QJsonDocument(working).toJson(QJsonDocument::Compact) + "}";
 }
 
 CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)

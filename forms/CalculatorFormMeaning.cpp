@@ -34,8 +34,7 @@ void dim(QWidget* widget, bool outOfDate)
         palette.setColor(QPalette::WindowText, faded);
         palette.setColor(QPalette::Text, faded);
         widget->setPalette(palette);
-        widget->setAccessibleDescription(
-            CalculatorForm::tr("Out of date: an input changed after Calculate"));
+        widget->setAccessibleDescription(CalculatorForm::tr("Out of date: an input changed after Calculate"));
     } else {
         widget->setPalette(QPalette());
         widget->setAccessibleDescription(QString());
@@ -56,7 +55,8 @@ QString CalculatorForm::unitText(const InputSpec& input) const
 {
     if (const Result* record = inputRecord(input)) {
         const int unit = record->selectedUnit;
-        return unit >= 0 && unit < int(record->unitNames.size()) ? record->unitNames[std::size_t(unit)] : QString();
+        return unit >= 0 && unit < int(record->unitNames.size()) ? record->unitNames[std::size_t(unit)]
+                                                                 : QString();
     }
     if (input.unitList != 0)
         return itemText(input.unitList);
@@ -255,7 +255,8 @@ std::vector<std::pair<int, Category>> CalculatorForm::shownCategories() const
 QString CalculatorForm::copyRecordText() const
 {
     CopyRecord record;
-    record.calculator = dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
+    record.calculator =
+        dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
     record.inputs = m_calculatedInputs;
     if (!m_calculated)
         for (const InputSpec& input : m_declaration.inputs)
@@ -296,7 +297,8 @@ void CalculatorForm::OnWorking()
     for (const Hint& hint : m_hints)
         if (hint.kind == HintKind::Missing)
             lines << tr("Not shown: %1").arg(hint.text);
-    const QString caption = dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
+    const QString caption =
+        dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
     auto* window = new WorkingWindow(caption, lines, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();

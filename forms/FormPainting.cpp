@@ -72,7 +72,8 @@ QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& te
     while (fitted.pixelSize() > smallest) {
         const QFontMetrics metrics(fitted);
         const int allowed = std::max(r.height(), metrics.height()) + 1;
-        const QRect needed = metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
         if (needed.height() <= allowed)
             break;
         fitted.setPixelSize(fitted.pixelSize() - 1);
