@@ -1,13 +1,9 @@
 #include "calculators/UrinaryAnionGapDlg.h"
 
 #include "quantities/NumberText.h"
+#include "resources/ElectrolyteIds.h"
 
-namespace {
-constexpr int kSodium = 1062;
-constexpr int kPotassium = 1063;
-constexpr int kChloride = 1064;
-constexpr int kResult = 1072;
-} // namespace
+namespace ctl = idc::UrinaryAnionGapDlg;
 
 const platform::RuntimeClass UrinaryAnionGapDlg::classUrinaryAnionGapDlg{
     "UrinaryAnionGapDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -16,11 +12,11 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     : CalculatorForm(204, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kSodium, kPotassium, kChloride},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Potassium, ctl::Chloride},
         .results =
             {
-                {.field = kResult, .label = "Urinary anion gap", .unit = "mmol/L"},
+                {.field = ctl::Result, .label = "Urinary anion gap", .unit = "mmol/L"},
             },
     });
 }
@@ -43,11 +39,11 @@ const platform::MessageMap* UrinaryAnionGapDlg::GetMessageMap() const
 
 void UrinaryAnionGapDlg::OnCalculate()
 {
-    showResult(kResult,
-               UrinaryAnionGap(fieldText(kSodium), fieldText(kPotassium), fieldText(kChloride), working()));
+    showResult(ctl::Result, UrinaryAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Potassium),
+                                            fieldText(ctl::Chloride), working()));
 }
 
 void UrinaryAnionGapDlg::OnReset()
 {
-    clearFields({kSodium, kPotassium, kChloride, kResult});
+    clearFields({ctl::Sodium, ctl::Potassium, ctl::Chloride, ctl::Result});
 }
