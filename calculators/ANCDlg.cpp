@@ -14,6 +14,12 @@ ANCDlg::ANCDlg(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::TotalWbc, ctl::Polys, ctl::Bands},
+        .inputs =
+            {
+                {.edit = ctl::TotalWbc, .label = "Total WBC", .plausible = &plausible::kWhiteCellCount},
+                {.edit = ctl::Polys, .label = "Polys", .plausible = &plausible::kDifferential},
+                {.edit = ctl::Bands, .label = "Bands", .plausible = &plausible::kDifferential},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "ANC", .unit = "c/mm3", .category = &NeutrophilCategory},

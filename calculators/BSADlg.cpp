@@ -18,6 +18,17 @@ BSADlg::BSADlg(QWidget* parent)
         .padTargets = {ctl::Weight, ctl::Height},
         .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}},
         .savedSlots = {weight, height, {equationIndex, 3}},
+        .inputs =
+            {
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .plausible = &plausible::kWeight},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .plausible = &plausible::kHeight},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "BSA", .unit = "m2"},

@@ -22,6 +22,15 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .padTargets = {ctl::StartingHct, ctl::Weight, ctl::AllowableHct},
         .unitLists = {{ctl::WeightUnits, weight}},
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
+        .inputs =
+            {
+                {.edit = ctl::StartingHct, .label = "Starting Hct", .plausible = &plausible::kHaematocrit},
+                {.edit = ctl::AllowableHct, .label = "Allowable Hct", .plausible = &plausible::kHaematocrit},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .plausible = &plausible::kWeight},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "EABL", .unit = "mL"},

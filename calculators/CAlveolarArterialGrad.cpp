@@ -22,6 +22,23 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
                       {ctl::GradientUnits, gradient},
                       {ctl::AltitudeUnits, altitude}},
         .savedSlots = {pao2, paco2, altitude, gradient},
+        .inputs =
+            {
+                {.edit = ctl::Pao2,
+                 .unitList = ctl::Pao2Units,
+                 .label = "PaO2",
+                 .plausible = &plausible::kPaO2},
+                {.edit = ctl::Paco2,
+                 .unitList = ctl::Paco2Units,
+                 .label = "PaCO2",
+                 .plausible = &plausible::kPaCO2},
+                {.edit = ctl::Altitude,
+                 .unitList = ctl::AltitudeUnits,
+                 .label = "Altitude",
+                 .plausible = &plausible::kAltitude},
+                {.edit = ctl::Fio2, .label = "FiO2", .plausible = &plausible::kFiO2},
+                {.edit = ctl::Quotient, .label = "R.Q.", .plausible = &plausible::kRespiratoryQuotient},
+            },
         .results =
             {
                 {.field = ctl::Result,

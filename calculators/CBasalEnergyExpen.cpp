@@ -17,6 +17,19 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Weight, ctl::Height, ctl::Correction},
         .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}, {ctl::EnergyUnits, energy}},
         .savedSlots = {weight, height, energy},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .plausible = &plausible::kAdultAge},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .plausible = &plausible::kWeight},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .plausible = &plausible::kHeight},
+                {.edit = ctl::Correction, .label = "Correction", .plausible = &plausible::kEnergyFactor},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "Energy", .unitList = ctl::EnergyUnits},

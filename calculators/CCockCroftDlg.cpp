@@ -17,6 +17,18 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Weight, ctl::Creatinine},
         .unitLists = {{ctl::WeightUnits, weight}, {ctl::CreatinineUnits, creatinine}},
         .savedSlots = {weight, creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .plausible = &plausible::kAdultAge},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .plausible = &plausible::kWeight},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .plausible = &plausible::kSerumCreatinine},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "CrCl", .unit = "ml/min", .category = &CockcroftCategory},

@@ -19,6 +19,17 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
                       {ctl::CorrectedCalciumUnits, correctedCalcium},
                       {ctl::AlbuminUnits, albumin}},
         .savedSlots = {calcium, albumin, correctedCalcium},
+        .inputs =
+            {
+                {.edit = ctl::Calcium,
+                 .unitList = ctl::CalciumUnits,
+                 .label = "Calcium",
+                 .plausible = &plausible::kCalcium},
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnits,
+                 .label = "Albumin",
+                 .plausible = &plausible::kSerumAlbumin},
+            },
         .results =
             {
                 {.field = ctl::Result,

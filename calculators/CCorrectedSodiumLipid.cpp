@@ -9,7 +9,7 @@ const platform::RuntimeClass CCorrectedSodiumLipid::classCCorrectedSodiumLipid{
 CCorrectedSodiumLipid::CCorrectedSodiumLipid(QWidget* parent)
     : CorrectedSodiumForm(214, &CorrectedSodiumLipid, parent)
 {
-    declareCorrecting(triglyceride);
+    declareCorrecting(triglyceride, "Triglyceride", plausible::kTriglyceride);
 }
 
 const platform::RuntimeClass* CCorrectedSodiumLipid::GetRuntimeClass() const

@@ -17,6 +17,21 @@ CFENa::CFENa(QWidget* parent)
         .unitLists = {{ctl::PlasmaCreatinineUnits, plasmaCreatinine},
                       {ctl::UrinaryCreatinineUnits, urinaryCreatinine}},
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
+        .inputs =
+            {
+                {.edit = ctl::PlasmaSodium, .label = "Plasma sodium", .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::PlasmaCreatinine,
+                 .unitList = ctl::PlasmaCreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .plausible = &plausible::kSerumCreatinine},
+                {.edit = ctl::UrinarySodium,
+                 .label = "Urinary sodium",
+                 .plausible = &plausible::kUrineSodium},
+                {.edit = ctl::UrinaryCreatinine,
+                 .unitList = ctl::UrinaryCreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .plausible = &plausible::kUrineCreatinine},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "FENa", .unit = "%", .category = &FenaCategory},

@@ -16,6 +16,13 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
         .padTargets = {ctl::Height},
         .unitLists = {{ctl::HeightUnits, height}, {ctl::ResultWeightUnits, resultWeight}},
         .savedSlots = {height, resultWeight},
+        .inputs =
+            {
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .plausible = &plausible::kHeight},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "IBW", .unitList = ctl::ResultWeightUnits},

@@ -22,6 +22,22 @@ CLevey::CLevey(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Creatinine, ctl::Nitrogen, ctl::Albumin},
         .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
         .savedSlots = {bun, creatinine, albumin},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .plausible = &plausible::kAdultAge},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .plausible = &plausible::kSerumCreatinine},
+                {.edit = ctl::Nitrogen,
+                 .unitList = ctl::NitrogenUnit,
+                 .label = "BUN or urea",
+                 .plausible = &plausible::kUreaNitrogen},
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnits,
+                 .label = "Albumin",
+                 .plausible = &plausible::kSerumAlbumin},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
@@ -56,6 +72,13 @@ void CLevey::OnInitForm()
     // The gender list and the check box have no handlers: Calculate reads them.
     addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
     selectListEntry(ctl::Gender, 0);
+}
+
+const Result* CLevey::inputRecord(const InputSpec& input) const
+{
+    if (input.edit != ctl::Nitrogen)
+        return CalculatorForm::inputRecord(input);
+    return listSelection(ctl::NitrogenChoice) == 0 ? static_cast<const Result*>(&bun) : &urea;
 }
 
 Result& CLevey::nitrogenRecord()

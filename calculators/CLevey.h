@@ -21,6 +21,8 @@ public:
 protected:
     const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
+    // The nitrogen field is read into the record the BUN/Urea list names.
+    const Result* inputRecord(const InputSpec& input) const override;
 
 private:
     // The record that the nitrogen field holds, as the BUN/Urea list says.

@@ -20,6 +20,14 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Creatinine},
         .unitLists = {{ctl::CreatinineUnits, creatinine}},
         .savedSlots = {creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .plausible = &plausible::kAdultAge},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .plausible = &plausible::kSerumCreatinine},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},

@@ -19,6 +19,20 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
                       {ctl::PlasmaCreatinineUnits, plasmaCreatinine},
                       {ctl::ClearanceUnits, clearance}},
         .savedSlots = {urinaryCreatinine, plasmaCreatinine, clearance},
+        .inputs =
+            {
+                {.edit = ctl::Time, .label = "Time", .plausible = &plausible::kCollectionTime},
+                {.edit = ctl::Volume, .label = "Urine volume", .plausible = &plausible::kUrineVolume},
+                {.edit = ctl::Urinary,
+                 .unitList = ctl::UrinaryCreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .plausible = &plausible::kUrineCreatinine},
+                {.edit = ctl::Plasma,
+                 .unitList = ctl::PlasmaCreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .plausible = &plausible::kSerumCreatinine},
+                {.edit = ctl::BodySurface, .label = "BSA", .plausible = &plausible::kBodySurfaceArea},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "Creatinine clearance", .unitList = ctl::ClearanceUnits},

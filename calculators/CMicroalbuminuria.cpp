@@ -17,6 +17,17 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
         .padTargets = {ctl::Albumin, ctl::Creatinine},
         .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
         .savedSlots = {albumin, creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnits,
+                 .label = "Urinary albumin",
+                 .plausible = &plausible::kUrineAlbumin},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .plausible = &plausible::kUrineCreatinine},
+            },
         .results =
             {
                 {.field = ctl::Result,

@@ -27,6 +27,19 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .padTargets = {ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured},
         .unitLists = {{ctl::GlucoseUnits, glucose}},
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Sodium", .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::Nitrogen,
+                 .unitList = ctl::NitrogenUnit,
+                 .label = "BUN or urea",
+                 .plausible = &plausible::kUreaNitrogen},
+                {.edit = ctl::Glucose,
+                 .unitList = ctl::GlucoseUnits,
+                 .label = "Glucose",
+                 .plausible = &plausible::kGlucose},
+                {.edit = ctl::Measured, .label = "Measured osmolality", .plausible = &plausible::kOsmolality},
+            },
         .results =
             {
                 {.field = ctl::Calculated, .label = "Calculated osmolality", .unit = "mosm/kg"},
@@ -63,6 +76,13 @@ void CPlasmaOsmolarGap::OnInitForm()
     addListEntries(ctl::NitrogenChoice, NitrogenChoices());
     selectListEntry(ctl::NitrogenChoice, bunChosen != 0 ? kBunEntry : kUreaEntry);
     fillNitrogenUnits();
+}
+
+const Result* CPlasmaOsmolarGap::inputRecord(const InputSpec& input) const
+{
+    if (input.edit != ctl::Nitrogen)
+        return CalculatorForm::inputRecord(input);
+    return listSelection(ctl::NitrogenChoice) == kBunEntry ? static_cast<const Result*>(&bun) : &urea;
 }
 
 Result& CPlasmaOsmolarGap::nitrogenRecord()

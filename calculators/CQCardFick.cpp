@@ -22,6 +22,19 @@ CQCardFick::CQCardFick(QWidget* parent)
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Vo2, ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa},
         .unitLists = {{ctl::HemoglobinUnits, hemoglobin}},
+        .inputs =
+            {
+                {.edit = ctl::Vo2,
+                 .unitList = ctl::Vo2Units,
+                 .label = "VO2",
+                 .plausible = &plausible::kOxygenUptake},
+                {.edit = ctl::Hb,
+                 .unitList = ctl::HemoglobinUnits,
+                 .label = "Hb",
+                 .plausible = &plausible::kHaemoglobin},
+                {.edit = ctl::Sao2, .label = "SaO2", .plausible = &plausible::kSaturation},
+                {.edit = ctl::Svo2, .label = "SvO2", .plausible = &plausible::kSaturation},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "Cardiac output", .unitList = ctl::ResultUnits},

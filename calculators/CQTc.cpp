@@ -19,6 +19,17 @@ CQTc::CQTc(QWidget* parent)
         .padTargets = {ctl::QtInterval, ctl::RrInterval},
         .unitLists = {{ctl::RrUnits, rr}, {ctl::QtUnits, qt}, {ctl::QtcUnits, qtc}},
         .savedSlots = {qt, rr, qtc},
+        .inputs =
+            {
+                {.edit = ctl::QtInterval,
+                 .unitList = ctl::QtUnits,
+                 .label = "QT",
+                 .plausible = &plausible::kQtInterval},
+                {.edit = ctl::RrInterval,
+                 .unitList = ctl::RrUnits,
+                 .label = "RR",
+                 .plausible = &plausible::kRrInterval},
+            },
         .results =
             {
                 {.field = ctl::Result,

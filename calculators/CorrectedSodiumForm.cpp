@@ -9,7 +9,8 @@ CorrectedSodiumForm::CorrectedSodiumForm(int templateId, Correction correction, 
 {
 }
 
-void CorrectedSodiumForm::declareCorrecting(Result& correcting)
+void CorrectedSodiumForm::declareCorrecting(Result& correcting, const char* label,
+                                            const PlausibleRange& range)
 {
     m_correcting = &correcting;
     declare({
@@ -17,6 +18,14 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting)
         .padTargets = {ctl::Sodium, ctl::Correcting},
         .unitLists = {{ctl::CorrectingUnit, correcting}},
         .savedSlots = {correcting},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Sodium", .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::Correcting,
+                 .unitList = ctl::CorrectingUnit,
+                 .label = QString::fromLatin1(label),
+                 .plausible = &range},
+            },
         .results =
             {
                 {.field = ctl::Result,

@@ -16,7 +16,8 @@ protected:
 
     CorrectedSodiumForm(int templateId, Correction correction, QWidget* parent);
     // Called once from the form's constructor with the record behind list 1093 (saved slot 0).
-    void declareCorrecting(Result& correcting);
+    // `label` and `range`: the correcting value's name and plausible range.
+    void declareCorrecting(Result& correcting, const char* label, const PlausibleRange& range);
 
     const platform::MessageMap* GetMessageMap() const override;
 

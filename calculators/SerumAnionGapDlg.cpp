@@ -14,6 +14,12 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Serum Na", .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::Chloride, .label = "Serum Cl", .plausible = &plausible::kSerumChloride},
+                {.edit = ctl::Bicarbonate, .label = "Serum HCO3", .plausible = &plausible::kBicarbonate},
+            },
         .results =
             {
                 {.field = ctl::Result,

@@ -14,6 +14,12 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Sodium, ctl::Potassium, ctl::Chloride},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Urinary Na", .plausible = &plausible::kUrineSodium},
+                {.edit = ctl::Potassium, .label = "Urinary K", .plausible = &plausible::kUrinePotassium},
+                {.edit = ctl::Chloride, .label = "Urinary Cl", .plausible = &plausible::kUrineChloride},
+            },
         .results =
             {
                 {.field = ctl::Result, .label = "Urinary anion gap", .unit = "mmol/L"},

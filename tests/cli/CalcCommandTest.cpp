@@ -106,17 +106,18 @@ TEST(CalcCommand, PrintsTheHints)
 // working that produced it.
 TEST(CalcCommand, PrintsImplausibleHintsCategoriesAndTheWorking)
 {
-    const CliResult run = runCli(
-        {QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=700"), QStringLiteral("1012=175")});
+    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=700"),
+                                  QStringLiteral("1012=175")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject form = parse(run.out);
     EXPECT_EQ(form.value(QLatin1String("fields")).toObject().value(QLatin1String("1110")).toString(),
               QStringLiteral("228.6"));
-    EXPECT_EQ(form.value(QLatin1String("hints")).toArray(),
-              (QJsonArray{QJsonObject{{QStringLiteral("item"), 1010},
-                                      {QStringLiteral("kind"), QStringLiteral("implausible")},
-                                      {QStringLiteral("text"),
-                                       QStringLiteral("Weight 700 kg is implausibly high. Is the unit lb?")}}}));
+    EXPECT_EQ(
+        form.value(QLatin1String("hints")).toArray(),
+        (QJsonArray{QJsonObject{{QStringLiteral("item"), 1010},
+                                {QStringLiteral("kind"), QStringLiteral("implausible")},
+                                {QStringLiteral("text"),
+                                 QStringLiteral("Weight 700 kg is implausibly high. Is the unit lb?")}}}));
     EXPECT_EQ(form.value(QLatin1String("categories")).toObject(),
               (QJsonObject{{QStringLiteral("1110"), QString::fromUtf8("Obesity class III (WHO \u226540)")}}));
     const QJsonArray working = form.value(QLatin1String("working")).toArray();

@@ -52,9 +52,9 @@ const FormCase kForms[] = {
     {22, "Fick", {{1091, "15"}, {1090, "98"}, {1092, "70"}}},
 };
 
-class EveryForm : public FrameFixture, public ::testing::WithParamInterface<FormCase> {};
+class FormWorking : public FrameFixture, public ::testing::WithParamInterface<FormCase> {};
 
-TEST_P(EveryForm, WorkingResultLineIsTheShownResult)
+TEST_P(FormWorking, WorkingResultLineIsTheShownResult)
 {
     auto form = open(GetParam().id);
     ASSERT_TRUE(form);
@@ -68,17 +68,22 @@ TEST_P(EveryForm, WorkingResultLineIsTheShownResult)
             stated << line.mid(line.indexOf(QStringLiteral(" = ")) + 3);
     const std::vector<CalculatorForm::ResultSpec>& results = form->results();
     ASSERT_FALSE(results.empty());
-    ASSERT_EQ(stated.size(), qsizetype(results.size())) << form->lastWorking().lines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(stated.size(), qsizetype(results.size()))
+        << form->lastWorking().lines().join(QLatin1Char('\n')).toStdString();
     for (std::size_t i = 0; i < results.size(); ++i) {
-        const QString shown = form->itemText(results[i].field).trimmed().replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        const QString shown =
+            form->itemText(results[i].field).trimmed().replace(QLatin1Char('\n'), QStringLiteral(" / "));
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_TRUE(stated[qsizetype(i)] == shown || stated[qsizetype(i)].startsWith(shown + QLatin1Char(' ')))
+        EXPECT_TRUE(stated[qsizetype(i)] == shown ||
+                    stated[qsizetype(i)].startsWith(shown + QLatin1Char(' ')))
             << stated[qsizetype(i)].toStdString() << " vs " << shown.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::ValuesIn(kForms),
-                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, FormWorking, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 constexpr int kWeight = 1010;
 constexpr int kHeight = 1012;

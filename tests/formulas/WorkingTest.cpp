@@ -188,7 +188,7 @@ TEST(Working, ConversionsAndMarksForInputsReadAsZero)
 
     Working converted;
     BodyMassIndex(S("154"), 1, S("175"), 0, &converted);
-    EXPECT_TRUE(converted.lines().contains(S("Weight: 154 lb = 69.85394 kg (1 kg = 2.2046 lb)")))
+    EXPECT_TRUE(converted.lines().contains(S("Weight: 154 lb = 69.853935 kg (1 kg = 2.2046 lb)")))
         << converted.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.last().startsWith(S("No result: ")));
 
