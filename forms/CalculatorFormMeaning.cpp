@@ -48,6 +48,9 @@ const Result* CalculatorForm::inputRecord(const InputSpec& input) const
     for (const UnitList& list : m_declaration.unitLists)
         if (list.listId == input.unitList)
             return list.record;
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        if (list.listId == input.unitList)
+            return switchedRecord(list);
     return nullptr;
 }
 
