@@ -16,8 +16,14 @@ ANCDlg::ANCDlg(QWidget* parent)
         .padTargets = {ctl::TotalWbc, ctl::Polys, ctl::Bands},
         .inputs =
             {
-                {.edit = ctl::TotalWbc, .label = "Total WBC", .plausible = &plausible::kWhiteCellCount},
-                {.edit = ctl::Polys, .label = "Polys", .plausible = &plausible::kDifferential},
+                {.edit = ctl::TotalWbc,
+                 .label = "Total WBC",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWhiteCellCount},
+                {.edit = ctl::Polys,
+                 .label = "Polys",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kDifferential},
                 {.edit = ctl::Bands, .label = "Bands", .plausible = &plausible::kDifferential},
             },
         .results =

@@ -23,10 +23,12 @@ BSADlg::BSADlg(QWidget* parent)
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
                  .label = "Height",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kHeight},
             },
         .results =

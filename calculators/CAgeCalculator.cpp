@@ -1,5 +1,6 @@
 #include "calculators/CAgeCalculator.h"
 
+#include "platform/ui/DatePickerEdit.h"
 #include "quantities/NumberText.h"
 #include "resources/RenalIds.h"
 
@@ -44,10 +45,6 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
         .padTargets = {ctl::Birth, ctl::Current},
         .unitLists = {},
         .savedSlots = {},
-        .results =
-            {
-                {.field = ctl::Result, .label = "Age"},
-            },
     });
 }
 
@@ -116,7 +113,11 @@ void CAgeCalculator::OnCurrentChanged()
 
 void CAgeCalculator::OnCalculate()
 {
-    showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current), working()));
+    // The date used is the date each picker shows: a part typed but not yet taken is taken first.
+    for (const int id : {ctl::Birth, ctl::Current})
+        if (auto* picker = item<platform::DatePickerEdit>(id))
+            picker->commitTypedText();
+    showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current)));
 }
 
 void CAgeCalculator::OnReset()

@@ -24,11 +24,18 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
         .inputs =
             {
-                {.edit = ctl::StartingHct, .label = "Starting Hct", .plausible = &plausible::kHaematocrit},
-                {.edit = ctl::AllowableHct, .label = "Allowable Hct", .plausible = &plausible::kHaematocrit},
+                {.edit = ctl::StartingHct,
+                 .label = "Starting Hct",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHaematocrit},
+                {.edit = ctl::AllowableHct,
+                 .label = "Allowable Hct",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHaematocrit},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
             },
         .results =

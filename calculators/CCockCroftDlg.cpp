@@ -19,14 +19,19 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .savedSlots = {weight, creatinine},
         .inputs =
             {
-                {.edit = ctl::Age, .label = "Age", .plausible = &plausible::kAdultAge},
+                {.edit = ctl::Age,
+                 .label = "Age",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Plasma creatinine",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
             },
         .results =

@@ -16,7 +16,7 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Calcium, ctl::Albumin},
         .unitLists = {{ctl::CalciumUnits, calcium},
-                      {ctl::CorrectedCalciumUnits, correctedCalcium},
+                      {ctl::CorrectedCalciumUnits, correctedCalcium, ctl::Result},
                       {ctl::AlbuminUnits, albumin}},
         .savedSlots = {calcium, albumin, correctedCalcium},
         .inputs =
@@ -24,10 +24,12 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
                 {.edit = ctl::Calcium,
                  .unitList = ctl::CalciumUnits,
                  .label = "Calcium",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kCalcium},
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
                  .label = "Albumin",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumAlbumin},
             },
         .results =

@@ -21,6 +21,7 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
                  .label = "Height",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kHeight},
             },
         .results =

@@ -22,10 +22,14 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .savedSlots = {creatinine},
         .inputs =
             {
-                {.edit = ctl::Age, .label = "Age", .plausible = &plausible::kAdultAge},
+                {.edit = ctl::Age,
+                 .label = "Age",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Plasma creatinine",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
             },
         .results =

@@ -22,10 +22,12 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
                  .label = "Urinary albumin",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineAlbumin},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Urinary creatinine",
+                 .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineCreatinine},
             },
         .results =

@@ -9,8 +9,8 @@ CorrectedSodiumForm::CorrectedSodiumForm(int templateId, Correction correction, 
 {
 }
 
-void CorrectedSodiumForm::declareCorrecting(Result& correcting, const char* label,
-                                            const PlausibleRange& range)
+void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& correctingLabel,
+                                            const PlausibleRange& correctingRange)
 {
     m_correcting = &correcting;
     declare({
@@ -20,11 +20,15 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting, const char* labe
         .savedSlots = {correcting},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Sodium", .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::Sodium,
+                 .label = "Sodium",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::Correcting,
                  .unitList = ctl::CorrectingUnit,
-                 .label = QString::fromLatin1(label),
-                 .plausible = &range},
+                 .label = correctingLabel,
+                 .feeds = {ctl::Result},
+                 .plausible = &correctingRange},
             },
         .results =
             {

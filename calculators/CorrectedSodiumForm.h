@@ -16,8 +16,9 @@ protected:
 
     CorrectedSodiumForm(int templateId, Correction correction, QWidget* parent);
     // Called once from the form's constructor with the record behind list 1093 (saved slot 0).
-    // `label` and `range`: the correcting value's name and plausible range.
-    void declareCorrecting(Result& correcting, const char* label, const PlausibleRange& range);
+    // The correcting value's record, name and plausible range.
+    void declareCorrecting(Result& correcting, const QString& correctingLabel,
+                           const PlausibleRange& correctingRange);
 
     const platform::MessageMap* GetMessageMap() const override;
 

@@ -16,9 +16,18 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
         .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Serum Na", .plausible = &plausible::kSerumSodium},
-                {.edit = ctl::Chloride, .label = "Serum Cl", .plausible = &plausible::kSerumChloride},
-                {.edit = ctl::Bicarbonate, .label = "Serum HCO3", .plausible = &plausible::kBicarbonate},
+                {.edit = ctl::Sodium,
+                 .label = "Serum Na",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::Chloride,
+                 .label = "Serum Cl",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumChloride},
+                {.edit = ctl::Bicarbonate,
+                 .label = "Serum HCO3",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kBicarbonate},
             },
         .results =
             {

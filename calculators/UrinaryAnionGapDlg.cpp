@@ -16,9 +16,18 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
         .padTargets = {ctl::Sodium, ctl::Potassium, ctl::Chloride},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Urinary Na", .plausible = &plausible::kUrineSodium},
-                {.edit = ctl::Potassium, .label = "Urinary K", .plausible = &plausible::kUrinePotassium},
-                {.edit = ctl::Chloride, .label = "Urinary Cl", .plausible = &plausible::kUrineChloride},
+                {.edit = ctl::Sodium,
+                 .label = "Urinary Na",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineSodium},
+                {.edit = ctl::Potassium,
+                 .label = "Urinary K",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrinePotassium},
+                {.edit = ctl::Chloride,
+                 .label = "Urinary Cl",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineChloride},
             },
         .results =
             {

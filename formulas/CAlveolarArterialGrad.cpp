@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace {
+constexpr int kKiloPascal = 0;
 constexpr int kMmHg = 1;
 } // namespace
 
@@ -87,7 +88,9 @@ QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* wo
                  num(result.value) + QStringLiteral(" kPa \u00D7 ") +
                      num(result.factors[std::size_t(input.resultUnit)]),
                  shownValue, unit);
-        shown = FormatResult(shownValue, ResultFormat::Fixed0);
+        // 1 kPa is 7.5 mmHg and a normal gradient is under 2 kPa: kPa needs a decimal.
+        shown = FormatResult(shownValue,
+                             input.resultUnit == kKiloPascal ? ResultFormat::Fixed1 : ResultFormat::Fixed0);
     }
     working::result(working, QStringLiteral("A\u2013a gradient"), shown,
                     shown == QStringLiteral("Negative") ? QString() : unit);

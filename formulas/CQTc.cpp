@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+namespace {
+constexpr int kSeconds = 0;
+} // namespace
+
 QString CorrectedQT(const QTcInput& input, Working* working)
 {
     using namespace working;
@@ -37,7 +41,9 @@ QString CorrectedQT(const QTcInput& input, Working* working)
         step(working, QStringLiteral("In ") + unit,
              num(qtc) + QStringLiteral(" \u00D7 ") + num(result.factors[std::size_t(input.resultUnit)]),
              shownValue, unit);
-    const QString shown = FormatResult(shownValue, ResultFormat::Fixed2);
+    // Seconds need three decimals: 0.445 s would show as 0.45, across the 450 ms limit.
+    const QString shown = input.resultUnit == kSeconds ? FormatFixed(static_cast<double>(shownValue), 3)
+                                                       : FormatResult(shownValue, ResultFormat::Fixed2);
     working::result(working, QStringLiteral("QTc"), shown, unit);
     reference(working, QStringLiteral("Bazett HC. Heart 1920;7:353\u2013370"));
     return shown;
