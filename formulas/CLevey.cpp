@@ -47,16 +47,18 @@ QString SixVariableGfr(const SixVariableGfrInput& input, Working* working)
     const double c = creatinine.GetValue(2);
     const double b = bun.GetValue(1);
     const double a = albumin.GetValue(1);
-    add(working, QStringLiteral("In the equation's units: Cr ") + num(c) + QStringLiteral(" mg/dl, BUN ") +
-                     num(b) + QStringLiteral(" mg/dL, albumin ") + num(a) + QStringLiteral(" g/dL"));
+    add(working, QStringLiteral("In the equation's units: Cr ") + num(float(c)) +
+                     QStringLiteral(" mg/dl, BUN ") + num(float(b)) + QStringLiteral(" mg/dL, albumin ") +
+                     num(float(a)) + QStringLiteral(" g/dL"));
 
     // In double; the estimate is rounded to float after the product and after each multiplier.
     double t = std::pow(a, 0.318) * std::pow(b, -0.17);
     t = t * std::pow(static_cast<double>(age), -0.176);
     t = t * std::pow(c, -0.999);
     step(working, QStringLiteral("Product of the powers"),
-         num(a) + QStringLiteral("^0.318 \u00D7 ") + num(b) + QStringLiteral("^\u22120.17 \u00D7 ") +
-             num(age) + QStringLiteral("^\u22120.176 \u00D7 ") + num(c) + QStringLiteral("^\u22120.999"),
+         num(float(a)) + QStringLiteral("^0.318 \u00D7 ") + num(float(b)) +
+             QStringLiteral("^\u22120.17 \u00D7 ") + num(age) + QStringLiteral("^\u22120.176 \u00D7 ") +
+             num(float(c)) + QStringLiteral("^\u22120.999"),
          t);
     t = t * 170.0;
     float e = static_cast<float>(t);

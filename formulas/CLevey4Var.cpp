@@ -31,7 +31,8 @@ QString FourVariableGfr(const FourVariableGfrInput& input, Working* working)
     // In double; the estimate is rounded to float after the product and after each multiplier.
     double t = std::pow(static_cast<double>(age), -0.203) * std::pow(c, -1.154);
     step(working, QStringLiteral("age^\u22120.203 \u00D7 Cr^\u22121.154"),
-         num(age) + QStringLiteral("^\u22120.203 \u00D7 ") + num(c) + QStringLiteral("^\u22121.154"), t);
+         num(age) + QStringLiteral("^\u22120.203 \u00D7 ") + num(float(c)) + QStringLiteral("^\u22121.154"),
+         t);
     t = t * 186.0;
     float e = static_cast<float>(t);
     step(working, QStringLiteral("\u00D7 186"), num(t / 186.0) + QStringLiteral(" \u00D7 186"), e);

@@ -38,7 +38,10 @@ QString num(float value)
 
 QString num(double value)
 {
-    return shortest(value);
+    // Ten significant digits: more than a single-precision result keeps, fewer than a double's noise.
+    if (!std::isfinite(value))
+        return shortest(value);
+    return QString::number(value, 'g', 10);
 }
 
 void add(Working* w, const QString& line)

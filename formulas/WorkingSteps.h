@@ -11,7 +11,8 @@ class Result;
 
 namespace working {
 
-// A number as the computation holds it: the shortest text that reads back as the same value.
+// A number as the computation holds it: a float as the shortest text that reads back as the same
+// value, a double to ten significant digits.
 QString num(float value);
 QString num(double value);
 
