@@ -17,18 +17,23 @@ ANCDlg::ANCDlg(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::TotalWbc,
-                 .label = "Total WBC",
+                 .label = QStringLiteral("Total WBC"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kWhiteCellCount},
                 {.edit = ctl::Polys,
-                 .label = "Polys",
+                 .label = QStringLiteral("Polys"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kDifferential},
-                {.edit = ctl::Bands, .label = "Bands", .plausible = &plausible::kDifferential},
+                {.edit = ctl::Bands,
+                 .label = QStringLiteral("Bands"),
+                 .plausible = &plausible::kDifferential},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "ANC", .unit = "c/mm3", .category = &NeutrophilCategory},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("ANC"),
+                 .unit = QStringLiteral("c/mm3"),
+                 .category = &NeutrophilCategory},
             },
     });
 }

@@ -20,18 +20,21 @@ BMIDlg::BMIDlg(QWidget* parent)
             {
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
-                 .label = "Weight",
+                 .label = QStringLiteral("Weight"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
-                 .label = "Height",
+                 .label = QStringLiteral("Height"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kHeight},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "BMI", .unit = "kg/m2", .category = &BmiCategory},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("BMI"),
+                 .unit = QStringLiteral("kg/m2"),
+                 .category = &BmiCategory},
             },
     });
 }

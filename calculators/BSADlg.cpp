@@ -22,18 +22,18 @@ BSADlg::BSADlg(QWidget* parent)
             {
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
-                 .label = "Weight",
+                 .label = QStringLiteral("Weight"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
-                 .label = "Height",
+                 .label = QStringLiteral("Height"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kHeight},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "BSA", .unit = "m2"},
+                {.field = ctl::Result, .label = QStringLiteral("BSA"), .unit = QStringLiteral("m2")},
             },
     });
 }

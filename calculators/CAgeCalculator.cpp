@@ -45,7 +45,7 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
         .padTargets = {ctl::Birth, ctl::Current},
         .unitLists = {},
         .savedSlots = {},
-        .results = {{.field = ctl::Result, .label = "Age"}},
+        .results = {{.field = ctl::Result, .label = QStringLiteral("Age")}},
     });
 }
 

@@ -25,22 +25,22 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::StartingHct,
-                 .label = "Starting Hct",
+                 .label = QStringLiteral("Starting Hct"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kHaematocrit},
                 {.edit = ctl::AllowableHct,
-                 .label = "Allowable Hct",
+                 .label = QStringLiteral("Allowable Hct"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kHaematocrit},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
-                 .label = "Weight",
+                 .label = QStringLiteral("Weight"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "EABL", .unit = "mL"},
+                {.field = ctl::Result, .label = QStringLiteral("EABL"), .unit = QStringLiteral("mL")},
             },
     });
 }

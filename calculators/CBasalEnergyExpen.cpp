@@ -22,27 +22,27 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::Age,
-                 .label = "Age",
+                 .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
-                 .label = "Weight",
+                 .label = QStringLiteral("Weight"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
-                 .label = "Height",
+                 .label = QStringLiteral("Height"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kHeight},
                 {.edit = ctl::Correction,
-                 .label = "Correction",
+                 .label = QStringLiteral("Correction"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kEnergyFactor},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "Energy", .unitList = ctl::EnergyUnits},
+                {.field = ctl::Result, .label = QStringLiteral("Energy"), .unitList = ctl::EnergyUnits},
             },
     });
 }

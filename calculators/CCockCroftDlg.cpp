@@ -20,23 +20,26 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::Age,
-                 .label = "Age",
+                 .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
-                 .label = "Weight",
+                 .label = QStringLiteral("Weight"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kWeight},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
-                 .label = "Plasma creatinine",
+                 .label = QStringLiteral("Plasma creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "CrCl", .unit = "ml/min", .category = &CockcroftCategory},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("CrCl"),
+                 .unit = QStringLiteral("ml/min"),
+                 .category = &CockcroftCategory},
             },
     });
 }

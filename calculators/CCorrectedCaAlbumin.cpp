@@ -23,19 +23,19 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
             {
                 {.edit = ctl::Calcium,
                  .unitList = ctl::CalciumUnits,
-                 .label = "Calcium",
+                 .label = QStringLiteral("Calcium"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kCalcium},
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
-                 .label = "Albumin",
+                 .label = QStringLiteral("Albumin"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumAlbumin},
             },
         .results =
             {
                 {.field = ctl::Result,
-                 .label = "Corrected calcium",
+                 .label = QStringLiteral("Corrected calcium"),
                  .unitList = ctl::CorrectedCalciumUnits,
                  .category =
                      [this](double shown) {

@@ -20,27 +20,30 @@ CFENa::CFENa(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::PlasmaSodium,
-                 .label = "Plasma sodium",
+                 .label = QStringLiteral("Plasma sodium"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::PlasmaCreatinine,
                  .unitList = ctl::PlasmaCreatinineUnits,
-                 .label = "Plasma creatinine",
+                 .label = QStringLiteral("Plasma creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
                 {.edit = ctl::UrinarySodium,
-                 .label = "Urinary sodium",
+                 .label = QStringLiteral("Urinary sodium"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineSodium},
                 {.edit = ctl::UrinaryCreatinine,
                  .unitList = ctl::UrinaryCreatinineUnits,
-                 .label = "Urinary creatinine",
+                 .label = QStringLiteral("Urinary creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineCreatinine},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "FENa", .unit = "%", .category = &FenaCategory},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("FENa"),
+                 .unit = QStringLiteral("%"),
+                 .category = &FenaCategory},
             },
     });
 }

@@ -20,13 +20,13 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
             {
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
-                 .label = "Height",
+                 .label = QStringLiteral("Height"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kHeight},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "IBW", .unitList = ctl::ResultWeightUnits},
+                {.field = ctl::Result, .label = QStringLiteral("IBW"), .unitList = ctl::ResultWeightUnits},
             },
     });
 }

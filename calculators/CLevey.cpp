@@ -23,29 +23,32 @@ CLevey::CLevey(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::Age,
-                 .label = "Age",
+                 .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
-                 .label = "Plasma creatinine",
+                 .label = QStringLiteral("Plasma creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
                 {.edit = ctl::Nitrogen,
                  .unitList = ctl::NitrogenUnit,
-                 .label = "BUN or urea",
+                 .label = QStringLiteral("BUN or urea"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUreaNitrogen},
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
-                 .label = "Albumin",
+                 .label = QStringLiteral("Albumin"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumAlbumin},
             },
         .switchedUnitLists = {{ctl::NitrogenUnit, ctl::NitrogenChoice, {&bun, &urea}}},
         .results =
             {
-                {.field = ctl::Result, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("GFR"),
+                 .unit = QStringLiteral("ml/min/1.73m2"),
+                 .category = &GfrCategory},
             },
     });
 }

@@ -23,18 +23,21 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::Age,
-                 .label = "Age",
+                 .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
-                 .label = "Plasma creatinine",
+                 .label = QStringLiteral("Plasma creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("GFR"),
+                 .unit = QStringLiteral("ml/min/1.73m2"),
+                 .category = &GfrCategory},
             },
     });
 }

@@ -21,20 +21,20 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
             {
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
-                 .label = "Urinary albumin",
+                 .label = QStringLiteral("Urinary albumin"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineAlbumin},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
-                 .label = "Urinary creatinine",
+                 .label = QStringLiteral("Urinary creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineCreatinine},
             },
         .results =
             {
                 {.field = ctl::Result,
-                 .label = "Albumin/creatinine ratio",
-                 .unit = "mg/g",
+                 .label = QStringLiteral("Albumin/creatinine ratio"),
+                 .unit = QStringLiteral("mg/g"),
                  .category = [](double shown) { return AlbuminuriaCategory(shown, AcrUnit::MgPerG); }},
             },
     });

@@ -23,19 +23,19 @@ CQTc::CQTc(QWidget* parent)
             {
                 {.edit = ctl::QtInterval,
                  .unitList = ctl::QtUnits,
-                 .label = "QT interval",
+                 .label = QStringLiteral("QT interval"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kQtInterval},
                 {.edit = ctl::RrInterval,
                  .unitList = ctl::RrUnits,
-                 .label = "RR interval",
+                 .label = QStringLiteral("RR interval"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kRrInterval},
             },
         .results =
             {
                 {.field = ctl::Result,
-                 .label = "QTc",
+                 .label = QStringLiteral("QTc"),
                  .unitList = ctl::QtcUnits,
                  .category =
                      [this](double shown) {

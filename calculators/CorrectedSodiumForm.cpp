@@ -21,7 +21,7 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& c
         .inputs =
             {
                 {.edit = ctl::Sodium,
-                 .label = "Sodium",
+                 .label = QStringLiteral("Sodium"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::Correcting,
@@ -33,8 +33,8 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& c
         .results =
             {
                 {.field = ctl::Result,
-                 .label = "Corrected sodium",
-                 .unit = "mmol/l",
+                 .label = QStringLiteral("Corrected sodium"),
+                 .unit = QStringLiteral("mmol/l"),
                  .category = &SodiumCategory},
             },
     });

@@ -17,23 +17,23 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::Sodium,
-                 .label = "Serum Na",
+                 .label = QStringLiteral("Serum Na"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::Chloride,
-                 .label = "Serum Cl",
+                 .label = QStringLiteral("Serum Cl"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumChloride},
                 {.edit = ctl::Bicarbonate,
-                 .label = "Serum HCO3",
+                 .label = QStringLiteral("Serum HCO3"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kBicarbonate},
             },
         .results =
             {
                 {.field = ctl::Result,
-                 .label = "Serum anion gap",
-                 .unit = "mmol/L",
+                 .label = QStringLiteral("Serum anion gap"),
+                 .unit = QStringLiteral("mmol/L"),
                  .category = &SerumAnionGapCategory},
             },
     });

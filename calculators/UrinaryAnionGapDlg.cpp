@@ -17,21 +17,23 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
         .inputs =
             {
                 {.edit = ctl::Sodium,
-                 .label = "Urinary Na",
+                 .label = QStringLiteral("Urinary Na"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineSodium},
                 {.edit = ctl::Potassium,
-                 .label = "Urinary K",
+                 .label = QStringLiteral("Urinary K"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrinePotassium},
                 {.edit = ctl::Chloride,
-                 .label = "Urinary Cl",
+                 .label = QStringLiteral("Urinary Cl"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kUrineChloride},
             },
         .results =
             {
-                {.field = ctl::Result, .label = "Urinary anion gap", .unit = "mmol/L"},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("Urinary anion gap"),
+                 .unit = QStringLiteral("mmol/L")},
             },
     });
 }

@@ -7,28 +7,35 @@ function(quorvane_warnings target)
   endif()
 endfunction()
 
-# quorvane_add_library(<target> [EXCLUDE <file>...] [PUBLIC_LIBS <lib>...])
+# quorvane_add_library(<target> [EXCLUDE <file>...] [PUBLIC_LIBS <lib>...] [CONVERSION])
 # Takes every .cpp/.h of the current folder (not sub-folders) so that adding a source pair needs
-# no build edit.
+# no build edit. A folder without sources is an error, never a target that silently builds nothing.
+# The library's own sources build with the stricter warnings and Qt's strict defines: no implicit
+# conversions between QString and 8-bit texts or URLs, nothing Qt deprecated up to 6.4.
+# CONVERSION adds -Wconversion (the formula library: every narrowing is written out).
 function(quorvane_add_library target)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CONVERSION" "" "EXCLUDE;PUBLIC_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
   endforeach()
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
-    # A folder that has no sources yet still offers its target, so dependants link.
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_LIBS})
-    return()
+    message(FATAL_ERROR "${target}: no sources in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${sources} ${headers})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS})
   quorvane_warnings(${target})
+  target_compile_options(${target} PRIVATE -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+                                           -Wcast-qual)
+  if(ARG_CONVERSION)
+    target_compile_options(${target} PRIVATE -Wconversion)
+  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
+                                               QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+                                               QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 endfunction()
 
 # quorvane_add_test(<name> LIBS <lib>... [GUI])

@@ -92,8 +92,8 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
         m_programPath += QLatin1Char('\\');
     m_dataFilePath = m_programPath + settings::dataFileName();
 
-    setTextProvider([](quintptr data, int column) { return entryText(entryOf(data), column); });
-    setToolTipProvider([](quintptr data) { return entryToolTip(entryOf(data)); });
+    setTextProvider([](quintptr entry, int column) { return entryText(entryOf(entry), column); });
+    setToolTipProvider([](quintptr entry) { return entryToolTip(entryOf(entry)); });
     connect(this, &ListControl::tapped, this, &CQuorvaneView::onTapped);
     connect(this, &ListControl::returnPressed, this, &CQuorvaneView::onReturnPressed);
     connect(this, &ListControl::contextMenuRequested, this, &CQuorvaneView::onContextMenu);

@@ -652,9 +652,9 @@ QString ListControl::columnHeading(int column) const
     return m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-int ListControl::insertItem(int image, quintptr data)
+int ListControl::insertItem(int image, quintptr itemData)
 {
-    return m_model->append({image, data});
+    return m_model->append({image, itemData});
 }
 
 void ListControl::deleteAllItems()

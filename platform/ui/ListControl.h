@@ -63,7 +63,7 @@ public:
     QString columnHeading(int column) const;
 
     // Appends an item; returns its row.
-    int insertItem(int image, quintptr data);
+    int insertItem(int image, quintptr itemData);
     void deleteAllItems();
     int itemCount() const;
     quintptr itemData(int row) const;
