@@ -25,7 +25,7 @@ QIcon applicationIcon()
                                bin.filePath(QStringLiteral("../resources/pictures/icons"))};
     for (const QString& root : roots) {
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            const QString sized = QStringLiteral("%1/%2x%2").arg(root).arg(size);
+            const QString sized = QStringLiteral("%1/%2x%2").arg(root, QString::number(size));
             for (const QString& file :
                  {sized + QStringLiteral("/apps/quorvane.png"), sized + QStringLiteral("/quorvane.png")})
                 if (QFileInfo::exists(file))
