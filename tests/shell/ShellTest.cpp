@@ -323,7 +323,7 @@ TEST_F(Shell, ADamagedDataFileIsReportedAndTheProgramCarriesOn)
     ASSERT_TRUE(writeFile(dataFile(), testsupport::hex("FF FE FF 05 41 00")));
     start();
     ASSERT_EQ(m_messages->messages().size(), 1u);
-    EXPECT_EQ(m_messages->messages().front().text, QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(m_messages->messages().front().text.startsWith(QStringLiteral("Unexpected file format. ")));
     EXPECT_EQ(view().itemCount(), 23);
 }
 
