@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 
+#include "catalogue/QuorvaneDoc.h"
 #include "platform/core/MessageBox.h"
-#include "shell/QuorvaneDoc.h"
 #include "skins/CSelectYourBackground.h"
 #include "skins/CSelectYourIcon.h"
 

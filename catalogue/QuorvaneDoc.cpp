@@ -1,4 +1,4 @@
-#include "shell/QuorvaneDoc.h"
+#include "catalogue/QuorvaneDoc.h"
 
 using platform::Archive;
 
