@@ -91,3 +91,13 @@ function(_quorvane_check_qtcore_only target)
     endif()
   endwhile()
 endfunction()
+
+# quorvane_check_linked_qtcore_only(<target>)
+# After each link, reads the program's shared library needs and fails the build if QtGui or
+# QtWidgets is among them.
+function(quorvane_check_linked_qtcore_only target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:${target}>
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLinkedQtCoreOnly.cmake
+    COMMENT "Checking that ${target} links QtCore only" VERBATIM)
+endfunction()
