@@ -246,7 +246,7 @@ int Document::RemoveStaleTemporaries(const QString& path)
         folder.entryList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         const QFileInfo leftover(folder.filePath(name));
-        if (!temporary.match(name).hasMatch() || leftover.isSymLink() || leftover.lastModified() >= saved)
+        if (!temporary.match(name).hasMatch() || leftover.isSymLink() || leftover.lastModified() > saved)
             continue;
         if (QFile::remove(leftover.filePath()))
             ++removed;

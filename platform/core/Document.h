@@ -38,8 +38,9 @@ public:
     // then a number) added while the name is taken.
     static QString DamagedCopyPath(const QString& path);
     // Removes the temporaries that interrupted saves left beside `path` ("<name>." and six letters
-    // or digits) when they are older than the file itself; a newer one may be a save under way.
-    // Returns how many went.
+    // or digits) when they are not newer than the file itself (time stamps are coarse: one written
+    // in the same tick is taken as older); a newer one may be a save under way. Returns how many
+    // went.
     static int RemoveStaleTemporaries(const QString& path);
 
     // Shows one failure the way the document's own failures are shown.
