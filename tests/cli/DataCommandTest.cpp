@@ -61,7 +61,7 @@ TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
     const QString ves = file("data.ves");
     ASSERT_EQ(runCli({QStringLiteral("data"), QStringLiteral("defaults"), ves}).exitCode, 0);
     const QByteArray original = readFile(ves);
-    EXPECT_EQ(original.size(), 7172);
+    EXPECT_EQ(original.size(), 7620); // the handheld's 7172 and the eight newer entries
 
     const CliResult dumped = runCli({QStringLiteral("data"), QStringLiteral("dump"), ves});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
@@ -70,6 +70,8 @@ TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
     const QJsonArray entries = top.value(QStringLiteral("entries")).toArray();
     ASSERT_EQ(entries.size(), 50);
     EXPECT_EQ(entries[19].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("QTc"));
+    EXPECT_EQ(entries[30].toObject().value(QStringLiteral("name")).toString(),
+              QStringLiteral("PaO2 FiO2 Ratio"));
     EXPECT_EQ(entries[1].toObject().value(QStringLiteral("reserved2")).toInt(), 3);
     EXPECT_EQ(entries[0].toObject().value(QStringLiteral("savedChoices")).toArray().size(), 10);
     EXPECT_TRUE(dumped.out.startsWith("{\"error\":null,\"entries\":[{\"slot\":0,\"id\":0,\"name\":"));
