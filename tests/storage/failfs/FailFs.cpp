@@ -83,7 +83,8 @@ void absolute(int dirfd, const char* path, char* out)
         const ssize_t n = readlink(link, base, sizeof base - 1);
         base[n > 0 ? n : 0] = '\0';
     }
-    std::snprintf(out, PATH_MAX, "%s/%s", base, path);
+    if (std::snprintf(out, PATH_MAX, "%s/%s", base, path) >= PATH_MAX)
+        out[0] = '\0'; // too long to be in either folder
 }
 
 bool refusedChange(int dirfd, const char* path)
