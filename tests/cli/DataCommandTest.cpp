@@ -156,7 +156,8 @@ TEST_F(DataCommand, TextsWithFormatCharactersRoundTrip)
     QJsonArray entries;
     for (int slot = 0; slot < 50; ++slot) {
         QJsonObject e{{QStringLiteral("slot"), slot},
-                      {QStringLiteral("name"), randomText(random)},
+                      // Never empty: an empty name in a built-in slot loads as the built-in entry.
+                      {QStringLiteral("name"), QStringLiteral("n") + randomText(random)},
                       {QStringLiteral("system"), randomText(random)},
                       {QStringLiteral("comment"), randomText(random)},
                       {QStringLiteral("favorite"), anyInt(random)},

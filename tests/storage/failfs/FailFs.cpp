@@ -7,7 +7,8 @@
 //                                           fails with ENOSPC, as on a real file system.
 //   QUORVANE_FAILFS_READONLY=<folder>       every change in the folder fails with EROFS.
 //
-// Folders are given as real paths (links resolved). Paths are compared as given, without folding
+// Folders are given as real paths (links resolved). Writes to files opened for appending are not
+// modelled. Paths are compared as given, without folding
 // "." or "..", which the tests do not use.
 #include <cerrno>
 #include <climits>
