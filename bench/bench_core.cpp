@@ -1,6 +1,6 @@
 // Speed of the pure layers: number text both ways and the catalogue file both ways.
+#include "catalogue/QuorvaneDoc.h"
 #include "quantities/NumberText.h"
-#include "shell/QuorvaneDoc.h"
 
 #include <QBuffer>
 #include <benchmark/benchmark.h>

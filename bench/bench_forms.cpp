@@ -20,7 +20,11 @@ void RunCase(benchmark::State& state, int id, std::vector<std::pair<int, QString
         form->sendCommand(cmd::Calculate);
         benchmark::DoNotOptimize(form->itemText(1110));
         form->sendCommand(cmd::Exit);
-        QCoreApplication::sendPostedEvents(form.get());
+        // Everything, as the batch does: entries of destroyed widgets stay in Qt's posted-event
+        // list until all events are delivered.
+        QCoreApplication::sendPostedEvents();
+        form.reset();
+        QCoreApplication::sendPostedEvents();
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -3,16 +3,9 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CAgeCalculator.h"
 
 #include <QString>
-
-// Pure computation
-
-// The age text for two automation dates (days since 1899-12-30, fraction = time of day): up to four
-// lines joined by "\n", or "N/A" when the birth date lies a whole day or more after the current date.
-QString AgeText(double birthDays, double currentDays);
-
-// The form
 
 class CAgeCalculator : public CalculatorForm {
 public:

@@ -4,53 +4,6 @@
 #include "quantities/Result.h"
 
 namespace {
-
-// Litres of blood per kilogram of body weight; a position outside the list has none.
-float BloodVolumePerKg(int ageGroup)
-{
-    switch (ageGroup) {
-    case static_cast<int>(BloodLossAgeGroup::AdultMen):
-        return 0.075f;
-    case static_cast<int>(BloodLossAgeGroup::AdultWomen):
-        return 0.065f;
-    case static_cast<int>(BloodLossAgeGroup::FullTermNeonates):
-        return 0.085f;
-    case static_cast<int>(BloodLossAgeGroup::Infants):
-        return 0.08f;
-    case static_cast<int>(BloodLossAgeGroup::PrematureNeonates):
-        return 0.095f;
-    default:
-        return 0.0f;
-    }
-}
-
-} // namespace
-
-QStringList BloodLossAgeGroupNames()
-{
-    return {QStringLiteral("Adult Men"), QStringLiteral("Adult Women"), QStringLiteral("Infants"),
-            QStringLiteral("Full Term Neonates"), QStringLiteral("Premature Neonates")};
-}
-
-AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input)
-{
-    const float startingHct = TextToFloat(input.startingHct);
-    const float allowableHct = TextToFloat(input.allowableHct);
-
-    WeightResult weight;
-    weight.SetValue(input.weightUnit, TextToFloat(input.weight));
-    const float kg = weight.GetValue(0);
-
-    float u = kg * BloodVolumePerKg(input.ageGroup);
-    u = u / startingHct; // a starting haematocrit of 0 leaves no finite result: shown as "N/A"
-    const float drop = startingHct - allowableHct;
-    const float litres = u * drop;
-    const float eabl = litres * 1000.0f;
-
-    return {eabl, FormatResult(eabl, ResultFormat::Fixed0)};
-}
-
-namespace {
 constexpr int kStartingHct = 1089;
 constexpr int kWeight = 1090;
 constexpr int kAllowableHct = 1091;
@@ -60,8 +13,8 @@ constexpr int kAgeGroup = 1095;
 constexpr int kAgeGroupCount = 5;
 } // namespace
 
-const platform::RuntimeClass CAllowableBloodLoss::classCAllowableBloodLoss{"CAllowableBloodLoss", 0xFFFF,
-                                                                           &platform::Dialog::classDialog, nullptr};
+const platform::RuntimeClass CAllowableBloodLoss::classCAllowableBloodLoss{
+    "CAllowableBloodLoss", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
 CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
     : CalculatorForm(234, parent)
@@ -87,8 +40,10 @@ const platform::MessageMap* CAllowableBloodLoss::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CAllowableBloodLoss::OnCalculate),
             platform::onCommand(cmd::Reset, &CAllowableBloodLoss::OnReset),
-            platform::onNotify(platform::Notify::SelChange, kWeightUnits, &CAllowableBloodLoss::OnWeightUnitChanged),
-            platform::onNotify(platform::Notify::SelChange, kAgeGroup, &CAllowableBloodLoss::OnAgeGroupChanged),
+            platform::onNotify(platform::Notify::SelChange, kWeightUnits,
+                               &CAllowableBloodLoss::OnWeightUnitChanged),
+            platform::onNotify(platform::Notify::SelChange, kAgeGroup,
+                               &CAllowableBloodLoss::OnAgeGroupChanged),
         });
     return &map;
 }

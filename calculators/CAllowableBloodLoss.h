@@ -2,43 +2,11 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CAllowableBloodLoss.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-
-// Pure computation
-
-// Age groups in the order the sorted list shows them; the index is the list position.
-enum class BloodLossAgeGroup {
-    AdultMen = 0,
-    AdultWomen = 1,
-    FullTermNeonates = 2,
-    Infants = 3,
-    PrematureNeonates = 4,
-};
-
-// The age group list's entries in the order they are added; the sorted list shows them in the
-// order of BloodLossAgeGroup.
-QStringList BloodLossAgeGroupNames();
-
-struct AllowableBloodLossInput {
-    QString startingHct;  // percent
-    QString allowableHct; // percent
-    QString weight;
-    int weightUnit = 0; // selectedUnit of the weight record: 0 "kg", 1 "lb"
-    int ageGroup = 0;   // list position, see BloodLossAgeGroup; anything else has no blood volume
-};
-
-struct AllowableBloodLossOutput {
-    float millilitres = 0.0f; // kept by the form as its last result
-    QString text;             // "%0.0f"; "N/A" when undefined (a starting haematocrit of 0)
-};
-
-// EABL = weight x volume / Hs x (Hs - Ha) x 1000, in millilitres.
-AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input);
-
-// The form
 
 class CAllowableBloodLoss : public CalculatorForm {
 public:

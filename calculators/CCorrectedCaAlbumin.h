@@ -2,19 +2,10 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CCorrectedCaAlbumin.h"
 
 #include <QString>
 #include <QStringView>
-
-// Pure computation
-
-// Calcium corrected for an albumin away from 40 g/l, 0.02 mmol/L per g/l, shown in `resultUnit`
-// with "%0.2f ". The unit indices are the three records' selectedUnit values (calcium units for
-// the result). Always shown.
-QString CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringView albumin, int albuminUnit,
-                                int resultUnit);
-
-// The form
 
 class CCorrectedCaAlbumin : public CalculatorForm {
 public:

@@ -2,17 +2,10 @@
 #pragma once
 
 #include "calculators/CorrectedSodiumForm.h"
+#include "formulas/CCorrectedSodiumGlucose.h"
 
 #include <QString>
 #include <QStringView>
-
-// Pure computation
-
-// Sodium (mmol/L) corrected for a glucose above 5 mmol/l, 2/7 mmol/L per mmol/l, shown in mmol/l
-// with "%0.0f ". `glucoseUnit` is the glucose record's selectedUnit. Always shown.
-QString CorrectedSodiumGlucose(QStringView sodium, QStringView glucose, int glucoseUnit);
-
-// The form
 
 class CCorrectedSodiumGlucose : public CorrectedSodiumForm {
 public:

@@ -2,17 +2,10 @@
 #pragma once
 
 #include "calculators/CorrectedSodiumForm.h"
+#include "formulas/CCorrectedSodiumLipid.h"
 
 #include <QString>
 #include <QStringView>
-
-// Pure computation
-
-// Sodium (mmol/L) corrected for triglycerides, 0.2 mmol/L per mmol/l, shown in mmol/l with
-// "%0.0f ". `triglycerideUnit` is the triglyceride record's selectedUnit. Always shown.
-QString CorrectedSodiumLipid(QStringView sodium, QStringView triglyceride, int triglycerideUnit);
-
-// The form
 
 class CCorrectedSodiumLipid : public CorrectedSodiumForm {
 public:

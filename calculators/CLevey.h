@@ -3,29 +3,9 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CLevey.h"
 
 #include <QString>
-
-// Pure computation
-
-struct SixVariableGfrInput {
-    QString age;        // years
-    QString creatinine; // in creatinineUnit of the plasma creatinine record
-    QString nitrogen;   // blood urea nitrogen or urea, as nitrogenChoice says
-    QString albumin;    // in albuminUnit of the albumin record
-    int creatinineUnit = 0;
-    int nitrogenChoice = 0; // selection of the "BUN"/"Urea" list: 0 "BUN", any other "Urea"
-    int bunUnit = 0;        // of the blood urea nitrogen record: 0 "mmol/l", 1 "mg/dL"
-    int ureaUnit = 0;       // of the urea record: 0 "mmol/l", 1 "mg/dL", 2 "g/l"
-    int albuminUnit = 0;
-    int gender = 0; // selection of the gender list: 0 "Male", any other counts as female
-    bool black = false;
-};
-
-// The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
-QString SixVariableGfr(const SixVariableGfrInput& input);
-
-// The form
 
 class CLevey : public CalculatorForm {
 public:

@@ -3,23 +3,9 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CLevey4Var.h"
 
 #include <QString>
-
-// Pure computation
-
-struct FourVariableGfrInput {
-    QString age;        // years
-    QString creatinine; // in creatinineUnit of the plasma creatinine record
-    int creatinineUnit = 0;
-    int gender = 0; // selection of the gender list: 0 "Male", any other counts as female
-    bool black = false;
-};
-
-// The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
-QString FourVariableGfr(const FourVariableGfrInput& input);
-
-// The form
 
 class CLevey4Var : public CalculatorForm {
 public:

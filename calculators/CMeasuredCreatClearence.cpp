@@ -3,30 +3,6 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString MeasuredClearance(const MeasuredClearanceInput& input)
-{
-    const float s = TextToFloat(input.bodySurfaceArea);
-    const float v = TextToFloat(input.urineVolume);
-    const float t = TextToFloat(input.time);
-    PlasmaCreatinineResult plasma;
-    plasma.SetValue(input.plasmaCreatinineUnit, TextToFloat(input.plasmaCreatinine));
-    PlasmaCreatinineResult urinary;
-    urinary.SetValue(input.urinaryCreatinineUnit, TextToFloat(input.urinaryCreatinine));
-    GfrResult clearance;
-    clearance.SetBodySurfaceArea(s);
-
-    const float u = urinary.GetValue(0); // umol/l
-    const float p = plasma.GetValue(0);  // umol/l
-    const float n = u * v;
-    const float minutes = t * 60.0f;
-    const float d = minutes * p;
-    const float q = n / d; // ml/min
-
-    clearance.SetValue(0, q);
-    const float r = clearance.GetValue(input.clearanceUnit);
-    return FormatResult(r, ResultFormat::Fixed1Blank);
-}
-
 namespace {
 constexpr int kTime = 1120;
 constexpr int kVolume = 1121;
@@ -57,12 +33,12 @@ const platform::RuntimeClass* CMeasuredCreatClearence::GetRuntimeClass() const
 
 const platform::MessageMap* CMeasuredCreatClearence::GetMessageMap() const
 {
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate,
-                                                                  &CMeasuredCreatClearence::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CMeasuredCreatClearence::OnReset),
-                                          });
+    static const platform::MessageMap map(
+        CalculatorForm::GetMessageMap(),
+        {
+            platform::onCommand(cmd::Calculate, &CMeasuredCreatClearence::OnCalculate),
+            platform::onCommand(cmd::Reset, &CMeasuredCreatClearence::OnReset),
+        });
     return &map;
 }
 

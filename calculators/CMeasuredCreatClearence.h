@@ -2,26 +2,9 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CMeasuredCreatClearence.h"
 
 #include <QString>
-
-// Pure computation
-
-struct MeasuredClearanceInput {
-    QString time;              // collection time, hours
-    QString urineVolume;       // ml
-    QString urinaryCreatinine; // in urinaryCreatinineUnit of a creatinine record
-    QString plasmaCreatinine;  // in plasmaCreatinineUnit of a creatinine record
-    QString bodySurfaceArea;   // m2
-    int urinaryCreatinineUnit = 0;
-    int plasmaCreatinineUnit = 0;
-    int clearanceUnit = 0; // 0 "ml/min", 1 "ml/min/1.72m2"
-};
-
-// The clearance text ("%0.1f ", trailing blank included) in clearanceUnit.
-QString MeasuredClearance(const MeasuredClearanceInput& input);
-
-// The form
 
 class CMeasuredCreatClearence : public CalculatorForm {
 public:

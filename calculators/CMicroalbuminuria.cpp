@@ -3,27 +3,14 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input)
-{
-    PlasmaAlbuminResult albumin;
-    albumin.SetValue(input.albuminUnit, TextToFloat(input.albumin));
-    PlasmaCreatinineResult creatinine;
-    creatinine.SetValue(input.creatinineUnit, TextToFloat(input.creatinine));
-    // Micrograms of albumin per milligram of creatinine is mg/g.
-    const float a = albumin.GetValue(3);    // ug/dL
-    const float c = creatinine.GetValue(2); // mg/dl
-    const float r = a / c;
-    return FormatResult(r, ResultFormat::Fixed1);
-}
-
 namespace {
 constexpr int kAlbumin = 1089;
 constexpr int kCreatinine = 1090;
 constexpr int kResult = 1135;
 } // namespace
 
-const platform::RuntimeClass CMicroalbuminuria::classCMicroalbuminuria{"CMicroalbuminuria", 0xFFFF,
-                                                                       &platform::Dialog::classDialog, nullptr};
+const platform::RuntimeClass CMicroalbuminuria::classCMicroalbuminuria{
+    "CMicroalbuminuria", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
 CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
     : CalculatorForm(218, parent)
@@ -43,11 +30,12 @@ const platform::RuntimeClass* CMicroalbuminuria::GetRuntimeClass() const
 
 const platform::MessageMap* CMicroalbuminuria::GetMessageMap() const
 {
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CMicroalbuminuria::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CMicroalbuminuria::OnReset),
-                                          });
+    static const platform::MessageMap map(
+        CalculatorForm::GetMessageMap(),
+        {
+            platform::onCommand(cmd::Calculate, &CMicroalbuminuria::OnCalculate),
+            platform::onCommand(cmd::Reset, &CMicroalbuminuria::OnReset),
+        });
     return &map;
 }
 

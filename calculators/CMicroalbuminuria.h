@@ -2,22 +2,9 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CMicroalbuminuria.h"
 
 #include <QString>
-
-// Pure computation
-
-struct AlbuminCreatinineInput {
-    QString albumin;    // in albuminUnit of the albumin record
-    QString creatinine; // in creatinineUnit of the creatinine record
-    int albuminUnit = 0;
-    int creatinineUnit = 0;
-};
-
-// The ratio text ("%0.1f").
-QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input);
-
-// The form
 
 class CMicroalbuminuria : public CalculatorForm {
 public:

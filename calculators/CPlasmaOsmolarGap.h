@@ -2,36 +2,10 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CPlasmaOsmolarGap.h"
 
 #include <QString>
 #include <QStringList>
-
-// Pure computation
-
-// What Calculate reads. The unit indices are the records' selectedUnit values.
-struct PlasmaOsmolarGapInput {
-    QString sodium;   // mmol/l
-    QString nitrogen; // blood urea nitrogen or urea, as nitrogenChoice says
-    QString glucose;
-    QString measured;       // measured osmolality, mosm/kg
-    int nitrogenChoice = 0; // index in the "BUN" / "Urea" list: 0 is "BUN", anything else "Urea"
-    int bunUnit = 0;        // used only with "BUN"
-    int ureaUnit = 0;       // used only with "Urea"
-    int glucoseUnit = 0;
-};
-
-// What Calculate shows, both always written with "%0.1f".
-struct PlasmaOsmolarGapTexts {
-    QString calculated; // 2 Na + glucose + urea, mosm/kg
-    QString gap;        // measured - calculated
-};
-
-PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input);
-
-// The entries of the list that says what the nitrogen field holds, in index order.
-QStringList NitrogenChoices();
-
-// The form
 
 class CPlasmaOsmolarGap : public CalculatorForm {
 public:

@@ -2,24 +2,9 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/CQTc.h"
 
 #include <QString>
-
-// Pure computation
-
-struct QTcInput {
-    QString qt;
-    int qtUnit = 0; // selectedUnit of an ECG interval record: 0 "s", 1 "ms", 2 "box"
-    QString rr;     // the R-R interval, not the heart rate
-    int rrUnit = 0;
-    int resultUnit = 0;
-};
-
-// Bazett: QT / sqrt(RR), both in seconds, shown with "%0.2f" in the result unit; "N/A" for an
-// R-R interval of 0 or below.
-QString CorrectedQT(const QTcInput& input);
-
-// The form
 
 class CQTc : public CalculatorForm {
 public:

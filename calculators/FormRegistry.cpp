@@ -26,8 +26,7 @@
 
 namespace {
 
-template <class Form>
-std::unique_ptr<CalculatorForm> make(QWidget* parent)
+template <class Form> std::unique_ptr<CalculatorForm> make(QWidget* parent)
 {
     return std::make_unique<Form>(parent);
 }

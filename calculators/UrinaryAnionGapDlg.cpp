@@ -2,16 +2,6 @@
 
 #include "quantities/NumberText.h"
 
-QString UrinaryAnionGap(QStringView sodium, QStringView potassium, QStringView chloride)
-{
-    const float na = TextToFloat(sodium);
-    const float k = TextToFloat(potassium);
-    const float cl = TextToFloat(chloride);
-    const float cations = k + na;
-    const float gap = cations - cl;
-    return FormatResult(gap, ResultFormat::Fixed2);
-}
-
 namespace {
 constexpr int kSodium = 1062;
 constexpr int kPotassium = 1063;

@@ -2,16 +2,10 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/UrinaryAnionGapDlg.h"
 
 #include <QString>
 #include <QStringView>
-
-// Pure computation
-
-// The gap of the three typed values in mmol/L: (K + Na) - Cl, with "%0.2f". Always shown.
-QString UrinaryAnionGap(QStringView sodium, QStringView potassium, QStringView chloride);
-
-// The form
 
 // Urinary sodium, potassium and chloride in mmol/L; no unit lists and no saved choices.
 class UrinaryAnionGapDlg : public CalculatorForm {

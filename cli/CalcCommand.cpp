@@ -134,7 +134,7 @@ QByteArray describe(const CalculatorForm& form, int id, const SavedChoices& save
            savedText + "]}";
 }
 
-CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
+CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)
 {
     std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
     if (!form)
@@ -168,10 +168,20 @@ CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
         form->sendCommand(cmd::Calculate);
 
     form->sendCommand(cmd::Exit);
-    QCoreApplication::sendPostedEvents(form.get());
+    QCoreApplication::sendPostedEvents(); // the close request among them
     SavedChoices out = saved;
     form->CopyBackSavedChoices(out);
     return {describe(*form, id, out), QString()};
+}
+
+CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
+{
+    CaseResult result = runFormCase(id, saved, steps);
+    // All posted events, not only the form's, once the form is gone: Qt drops the entries of
+    // destroyed objects from its posted-event list only when everything is delivered, and each
+    // widget's destruction walks that list, so a batch would slow down case by case.
+    QCoreApplication::sendPostedEvents();
+    return result;
 }
 
 // "S0,S1,..." into the ten slots (missing ones 0); nothing when it does not parse.

@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 
+#include "catalogue/QuorvaneDoc.h"
 #include "platform/core/MessageBox.h"
-#include "shell/QuorvaneDoc.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -51,3 +51,53 @@ function(quorvane_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# quorvane_require_qtcore_only(<target>)
+# Fails configuration when QtGui or QtWidgets (or anything that brings them) is in the target's link
+# closure, directly or through another library. Checked once every target of the tree is defined.
+function(quorvane_require_qtcore_only target)
+  # A deferred call expands its arguments when it runs, so the name is written in now.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _quorvane_check_qtcore_only [[${target}]])")
+endfunction()
+
+function(_quorvane_check_qtcore_only target)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending item)
+    # $<LINK_ONLY:x> still links x; other generator expressions are taken as their content.
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    string(REGEX REPLACE "^\\$<[^:>]*:(.*)>$" "\\1" item "${item}")
+    if(item STREQUAL "" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    if(item MATCHES "Qt[0-9]*(::)?(Gui|Widgets)")
+      message(FATAL_ERROR "${target} must link QtCore only, but its link closure holds ${item}")
+    endif()
+    if(TARGET ${item})
+      get_target_property(aliased ${item} ALIASED_TARGET)
+      if(aliased)
+        list(APPEND pending ${aliased})
+        continue()
+      endif()
+      foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(libs ${item} ${prop})
+        if(libs)
+          list(APPEND pending ${libs})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+endfunction()
+
+# quorvane_check_linked_qtcore_only(<target>)
+# After each link, reads the program's shared library needs and fails the build if QtGui or
+# QtWidgets is among them.
+function(quorvane_check_linked_qtcore_only target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:${target}>
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLinkedQtCoreOnly.cmake
+    COMMENT "Checking that ${target} links QtCore only" VERBATIM)
+endfunction()

@@ -57,8 +57,8 @@
 // - Records are plain members; a unit list names its record, a saved slot names its member: a record
 //   (its selectedUnit, valid for the record's units) or any int32 selection with its number of choices,
 //   `{equationIndex, 3}`. Slots are numbered in declaration order.
-// - The computation is a free function next to the form (same source pair), taking texts and indices
-//   and returning the text or nothing; it never sees a widget.
+// - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
+//   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
 //   has filled the unit lists; their handlers go in the message map with platform::onNotify.
 // - Picking a unit only stores its index; nothing is recomputed until Calculate.

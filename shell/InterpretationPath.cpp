@@ -1,6 +1,6 @@
 #include "shell/InterpretationPath.h"
 
-#include "shell/QuorvaneDoc.h"
+#include "catalogue/QuorvaneDoc.h"
 
 #include <algorithm>
 

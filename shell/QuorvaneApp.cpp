@@ -1,12 +1,12 @@
 #include "shell/QuorvaneApp.h"
 
+#include "catalogue/QuorvaneDoc.h"
 #include "forms/CalculatorForm.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/SingleInstance.h"
 #include "resources/Resources.h"
 #include "shell/MainFrm.h"
-#include "shell/QuorvaneDoc.h"
 #include "shell/QuorvaneView.h"
 #include "shell/Settings.h"
 

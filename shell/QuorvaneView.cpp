@@ -1,6 +1,7 @@
 #include "shell/QuorvaneView.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
 #include "platform/core/SettingsStore.h"
@@ -9,7 +10,6 @@
 #include "properties/CPropertiesOfDlg.h"
 #include "resources/Resources.h"
 #include "shell/InterpretationPath.h"
-#include "shell/QuorvaneDoc.h"
 #include "shell/Settings.h"
 #include "skins/CSkinsSelection.h"
 

@@ -1,6 +1,6 @@
 // The data file from arbitrary bytes, loaded as start-up does.
+#include "catalogue/QuorvaneDoc.h"
 #include "platform/core/MessageBox.h"
-#include "shell/QuorvaneDoc.h"
 
 #include <QFile>
 #include <QTemporaryFile>

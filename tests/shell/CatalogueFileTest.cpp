@@ -1,4 +1,4 @@
-#include "shell/QuorvaneDoc.h"
+#include "catalogue/QuorvaneDoc.h"
 
 #include "platform/core/MessageBox.h"
 #include "tests/common/TestSupport.h"

@@ -2,12 +2,12 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
 #include "platform/ui/GridCtrl.h"
 #include "platform/ui/ListControl.h"
 #include "properties/CPropertiesOfDlg.h"
 #include "resources/Resources.h"
-#include "shell/QuorvaneDoc.h"
 #include "shell/QuorvaneView.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "tests/shell/ShellFixture.h"
 
+#include "catalogue/QuorvaneDoc.h"
 #include "shell/MainFrm.h"
-#include "shell/QuorvaneDoc.h"
 #include "shell/QuorvaneView.h"
 #include "tests/common/TestSupport.h"
 

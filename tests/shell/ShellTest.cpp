@@ -2,11 +2,11 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
 #include "platform/ui/ListControl.h"
 #include "resources/Resources.h"
 #include "shell/MainFrm.h"
-#include "shell/QuorvaneDoc.h"
 #include "shell/QuorvaneView.h"
 #include "tests/common/TestSupport.h"
 

@@ -1,0 +1,52 @@
+// What the frame shows about a result besides its number: the category line under it, and the
+// Working... window that prints the calculation.
+#pragma once
+
+#include "formulas/Category.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QLabel>
+#include <QStringList>
+#include <optional>
+
+class QPlainTextEdit;
+
+// The text and fill colours of a severity. Each pair is opaque and has a contrast of at least 7:1,
+// so the line reads the same over any skin's background, the high-contrast one included.
+struct SeverityColours {
+    QColor text;
+    QColor fill;
+};
+SeverityColours ColoursOf(Severity severity);
+
+// One short line under a result: the category's text on its severity's colours.
+class CategoryLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit CategoryLine(QWidget* parent = nullptr);
+
+    // Nothing hides the line.
+    void setCategory(const std::optional<Category>& category, const QString& resultLabel);
+    const std::optional<Category>& category() const { return m_category; }
+    // Drawn faded while the result it belongs to is out of date.
+    void setOutOfDate(bool outOfDate);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<Category> m_category;
+    bool m_outOfDate = false;
+};
+
+// The Working... window: the lines of one calculation, selectable, with a button that copies them.
+class WorkingWindow : public QDialog {
+    Q_OBJECT
+public:
+    WorkingWindow(const QString& calculator, const QStringList& lines, QWidget* parent);
+    QString text() const;
+
+private:
+    QPlainTextEdit* m_text;
+};

@@ -1,0 +1,12 @@
+// Corrected calcium (albumin) (dialog 211).
+// The arithmetic alone, with no widget; the form is in calculators/.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Calcium corrected for an albumin away from 40 g/l, 0.02 mmol/L per g/l, shown in `resultUnit`
+// with "%0.2f ". The unit indices are the three records' selectedUnit values (calcium units for
+// the result). Always shown.
+QString CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringView albumin, int albuminUnit,
+                                int resultUnit);

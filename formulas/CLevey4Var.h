@@ -1,0 +1,17 @@
+// Glomerular filtration rate by the four-variable MDRD equation (186, pre-standardisation) from
+// age, gender, black race and plasma creatinine, in ml/min/1.72m2.
+// The arithmetic alone, with no widget; the form is in calculators/.
+#pragma once
+
+#include <QString>
+
+struct FourVariableGfrInput {
+    QString age;        // years
+    QString creatinine; // in creatinineUnit of the plasma creatinine record
+    int creatinineUnit = 0;
+    int gender = 0; // selection of the gender list: 0 "Male", any other counts as female
+    bool black = false;
+};
+
+// The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
+QString FourVariableGfr(const FourVariableGfrInput& input);
