@@ -190,6 +190,16 @@ EcgIntervalResult::EcgIntervalResult()
 {
 }
 
+CystatinCResult::CystatinCResult() : Result("Cystatin C", 0.0f, {{"mg/L", 1.0f}}) {}
+
+HeartRateResult::HeartRateResult() : Result("Heart Rate", 0.0f, {{"/min", 1.0f}}) {}
+
+// Creatinine is 113.12 g/mol: 1 g of it is 8.84 mmol, so 1 mg/g is 1/8.84 mg/mmol.
+AlbuminCreatinineRatioResult::AlbuminCreatinineRatioResult()
+    : Result("Albumin/Creatinine Ratio", 0.0f, {{"mg/g", 1.0f}, {"mg/mmol", 0.113122173f}})
+{
+}
+
 GfrResult::GfrResult() : Result("Glomerular Filtration Rate", 0.0f, {{"ml/min", 1.0f}, {"ml/min/1.72m2", 1.0f}}) {}
 
 void GfrResult::SetBodySurfaceArea(float s)

@@ -105,6 +105,10 @@ struct PressureResult : Result { PressureResult(); };
 struct AltitudeResult : Result { AltitudeResult(); };
 struct EnergyResult : Result { EnergyResult(); };
 struct EcgIntervalResult : Result { EcgIntervalResult(); };
+// Kinds of the newer calculators.
+struct CystatinCResult : Result { CystatinCResult(); };
+struct HeartRateResult : Result { HeartRateResult(); };
+struct AlbuminCreatinineRatioResult : Result { AlbuminCreatinineRatioResult(); };
 
 struct GfrResult : Result {
     GfrResult();

@@ -1,0 +1,70 @@
+#include "formulas/CAnionGapAlbumin.h"
+
+#include "formulas/EquationSupport.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+#include <cmath>
+
+AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
+{
+    WorkingLine(working, QString::fromUtf16(
+                             u"AG = Na \u2212 (Cl + HCO3); corrected AG = AG + 0.25 \u00d7 (40 \u2212 "
+                             u"albumin g/l); delta ratio = (corrected AG \u2212 12) / (24 \u2212 HCO3)"));
+    const float na = TextToFloat(input.sodium);
+    const float cl = TextToFloat(input.chloride);
+    const float hco3 = TextToFloat(input.bicarbonate);
+    PlasmaAlbuminResult albumin;
+    const float typedAlbumin = StoreTyped(albumin, input.albuminUnit, input.albumin);
+
+    AnionGapAlbuminOutput out;
+    if (na == 0.0f)
+        WorkingMissing(working, QStringLiteral("Na"));
+    if (cl == 0.0f)
+        WorkingMissing(working, QStringLiteral("Cl"));
+    if (hco3 == 0.0f)
+        WorkingMissing(working, QStringLiteral("HCO3"));
+    if (na == 0.0f || cl == 0.0f || hco3 == 0.0f)
+        return out;
+
+    const float t = hco3 + cl;
+    const float gap = na - t;
+    out.gap = FormatResult(gap, ResultFormat::Fixed1);
+    WorkingLine(working, QStringLiteral("Na ") + TypedNumber(na) + QStringLiteral(", Cl ") + TypedNumber(cl) +
+                             QStringLiteral(", HCO3 ") + TypedNumber(hco3) + QStringLiteral(" mmol/l"));
+    WorkingLine(working, QStringLiteral("AG = ") + TypedNumber(na) + QString::fromUtf16(u" \u2212 ") +
+                             WorkingNumber(double(t), 1) + QStringLiteral(" = ") + out.gap +
+                             QStringLiteral(" mmol/l"));
+
+    if (typedAlbumin == 0.0f) {
+        WorkingMissing(working, QStringLiteral("Albumin (corrected AG and delta ratio)"));
+        return out;
+    }
+    const float alb = albumin.GetValue(0);
+    float a = 40.0f - alb;
+    a = 0.25f * a;
+    const float corrected = gap + a;
+    out.corrected = FormatResult(corrected, ResultFormat::Fixed1);
+    WorkingLine(working,
+                WorkingConversion(QStringLiteral("Albumin"), typedAlbumin, albumin, input.albuminUnit, 0, 1));
+    WorkingLine(working, QStringLiteral("Corrected AG = ") + out.gap +
+                             QStringLiteral(" + 0.25 \u00d7 (40 \u2212 ") + WorkingNumber(double(alb), 1) +
+                             QStringLiteral(") = ") + out.corrected + QStringLiteral(" mmol/l"));
+
+    if (!(hco3 < 24.0f)) {
+        out.noFallInBicarbonate = true;
+        WorkingLine(working, QStringLiteral("HCO3 not below 24: no delta ratio"));
+    } else {
+        const float n = corrected - 12.0f;
+        const float d = 24.0f - hco3;
+        const float ratio = n / d;
+        out.ratio = FormatResult(ratio, ResultFormat::Fixed2);
+        WorkingLine(working, QStringLiteral("Delta ratio = (") + out.corrected +
+                                 QString::fromUtf16(u" \u2212 12) / (24 \u2212 ") + TypedNumber(hco3) +
+                                 QStringLiteral(") = ") + WorkingNumber(double(n), 2) +
+                                 QStringLiteral(" / ") + WorkingNumber(double(d), 2) + QStringLiteral(" = ") +
+                                 out.ratio);
+    }
+    WorkingLine(working, QStringLiteral("Figge J et al. Crit Care Med 1998;26:1807-1810"));
+    return out;
+}

@@ -1,0 +1,54 @@
+#include "formulas/CCkdEpi2021.h"
+
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
+{
+    WorkingLine(working,
+                QString::fromUtf16(u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
+                                   u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
+    const float age = TextToFloat(input.age);
+    PlasmaCreatinineResult creatinine;
+    const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
+    constexpr int mgDl = 2;
+    const float scr = creatinine.GetValue(mgDl);
+
+    if (age == 0.0f)
+        WorkingMissing(working, QStringLiteral("Age"));
+    if (typed == 0.0f)
+        WorkingMissing(working, QStringLiteral("Creatinine"));
+    if (input.sex != sex::male && input.sex != sex::female)
+        WorkingMissing(working, QStringLiteral("Sex"));
+    if (age == 0.0f || typed == 0.0f || (input.sex != sex::male && input.sex != sex::female))
+        return QString();
+
+    const bool female = input.sex == sex::female;
+    const float kappa = female ? 0.7f : 0.9f;
+    const double alpha = female ? -0.241 : -0.302;
+    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years"));
+    WorkingLine(working,
+                WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit, mgDl, 3));
+    WorkingLine(working, (female ? QStringLiteral("Female") : QStringLiteral("Male")) +
+                             QString::fromUtf16(u": \u03ba = ") + WorkingNumber(double(kappa), 1) +
+                             QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
+
+    const float ratio = scr / kappa;
+    const KneeFactors knee = KneeTerm(ratio, alpha, -1.2);
+    const float ageFactor = PowerNarrowed(0.9938, static_cast<double>(age));
+    float e = 142.0f * knee.low;
+    e = e * knee.high;
+    e = e * ageFactor;
+    if (female)
+        e = e * 1.012f;
+
+    WorkingLine(working, QString::fromUtf16(u"Scr/\u03ba = ") + WorkingNumber(double(ratio), 4));
+    WorkingLine(working, QStringLiteral("min term = ") + WorkingNumber(double(knee.low), 4) +
+                             QStringLiteral(", max term = ") + WorkingNumber(double(knee.high), 4) +
+                             QStringLiteral(", 0.9938^age = ") + WorkingNumber(double(ageFactor), 4));
+    const QString shown = FormatResult(e, ResultFormat::Fixed0);
+    WorkingLine(working, QStringLiteral("eGFR = ") + WorkingNumber(double(e), 2) + QStringLiteral(" = ") +
+                             shown + QStringLiteral(" ml/min/1.73m2"));
+    WorkingLine(working, QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
+    return shown;
+}

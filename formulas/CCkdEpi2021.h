@@ -1,0 +1,19 @@
+// eGFR by the race-free CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021), for adults.
+#pragma once
+
+#include "formulas/EquationSupport.h"
+#include "formulas/Working.h"
+
+#include <QString>
+
+struct CkdEpi2021Input {
+    QString age;         // years
+    int sex = sex::none; // selection of the sex list
+    QString creatinine;  // in creatinineUnit of a creatinine record
+    int creatinineUnit = 0;
+};
+
+// 142 x min(Scr/k, 1)^a x max(Scr/k, 1)^-1.200 x 0.9938^age [x 1.012 female], Scr in mg/dl, k 0.7
+// (female) or 0.9, a -0.241 (female) or -0.302; ml/min/1.73 m2 with "%0.0f". Empty when the age,
+// the creatinine or the sex is missing; "N/A" when the arithmetic is not finite.
+QString CkdEpi2021(const CkdEpi2021Input& input, Working* working = nullptr);

@@ -1,0 +1,27 @@
+// eGFR from cystatin C (CKD-EPI 2012) and from creatinine with cystatin C (CKD-EPI 2021), for adults.
+#pragma once
+
+#include "formulas/EquationSupport.h"
+#include "formulas/Working.h"
+
+#include <QString>
+
+struct CystatinGfrInput {
+    QString age;         // years
+    int sex = sex::none; // selection of the sex list
+    QString cystatin;    // mg/L
+    QString creatinine;  // optional, in creatinineUnit of a creatinine record
+    int creatinineUnit = 0;
+};
+
+struct CystatinGfrOutput {
+    QString cystatin; // eGFRcys, ml/min/1.73 m2, "%0.0f"
+    QString combined; // eGFRcr-cys, ml/min/1.73 m2, "%0.0f"; empty without a creatinine
+    friend bool operator==(const CystatinGfrOutput&, const CystatinGfrOutput&) = default;
+};
+
+// eGFRcys = 133 x min(Scys/0.8, 1)^-0.499 x max(Scys/0.8, 1)^-1.328 x 0.996^age [x 0.932 female];
+// eGFRcr-cys = 135 x min(Scr/k, 1)^a x max(Scr/k, 1)^-0.544 x min(Scys/0.8, 1)^-0.323 x
+// max(Scys/0.8, 1)^-0.778 x 0.9961^age [x 0.963 female], k 0.7 (female) or 0.9, a -0.219 (female)
+// or -0.144. Both empty when the age, the cystatin C or the sex is missing.
+CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working = nullptr);

@@ -1,0 +1,60 @@
+#include "formulas/CFEUrea.h"
+
+#include "formulas/EquationSupport.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+#include <cmath>
+
+QString FEUrea(const FEUreaInput& input, Working* working)
+{
+    WorkingLine(working,
+                QString::fromUtf16(u"FEUrea = (urine urea \u00d7 plasma creatinine) / (plasma urea \u00d7 "
+                                   u"urine creatinine) \u00d7 100 %"));
+    PlasmaUreaResult plasmaUrea;
+    const float typedPlasmaUrea = StoreTyped(plasmaUrea, input.plasmaUreaUnit, input.plasmaUrea);
+    PlasmaUreaResult urineUrea;
+    const float typedUrineUrea = StoreTyped(urineUrea, input.urineUreaUnit, input.urineUrea);
+    PlasmaCreatinineResult plasmaCreatinine;
+    const float typedPlasmaCreatinine =
+        StoreTyped(plasmaCreatinine, input.plasmaCreatinineUnit, input.plasmaCreatinine);
+    PlasmaCreatinineResult urineCreatinine;
+    const float typedUrineCreatinine =
+        StoreTyped(urineCreatinine, input.urineCreatinineUnit, input.urineCreatinine);
+
+    if (typedPlasmaUrea == 0.0f)
+        WorkingMissing(working, QStringLiteral("Plasma urea"));
+    if (typedUrineUrea == 0.0f)
+        WorkingMissing(working, QStringLiteral("Urine urea"));
+    if (typedPlasmaCreatinine == 0.0f)
+        WorkingMissing(working, QStringLiteral("Plasma creatinine"));
+    if (typedUrineCreatinine == 0.0f)
+        WorkingMissing(working, QStringLiteral("Urine creatinine"));
+    if (typedPlasmaUrea == 0.0f || typedUrineUrea == 0.0f || typedPlasmaCreatinine == 0.0f ||
+        typedUrineCreatinine == 0.0f)
+        return QString();
+
+    // Each pair in one unit: urea in mmol/l, creatinine in umol/l.
+    const float pu = plasmaUrea.GetValue(0);
+    const float uu = urineUrea.GetValue(0);
+    const float pcr = plasmaCreatinine.GetValue(0);
+    const float ucr = urineCreatinine.GetValue(0);
+    WorkingLine(working, WorkingConversion(QStringLiteral("Plasma urea"), typedPlasmaUrea, plasmaUrea,
+                                           input.plasmaUreaUnit, 0, 2));
+    WorkingLine(working, WorkingConversion(QStringLiteral("Urine urea"), typedUrineUrea, urineUrea,
+                                           input.urineUreaUnit, 0, 2));
+    WorkingLine(working, WorkingConversion(QStringLiteral("Plasma creatinine"), typedPlasmaCreatinine,
+                                           plasmaCreatinine, input.plasmaCreatinineUnit, 0, 1));
+    WorkingLine(working, WorkingConversion(QStringLiteral("Urine creatinine"), typedUrineCreatinine,
+                                           urineCreatinine, input.urineCreatinineUnit, 0, 1));
+    const float n = uu * pcr;
+    const float d = pu * ucr;
+    const float f = n / d;
+    const float p = f * 100.0f;
+    const QString shown = FormatResult(p, ResultFormat::Fixed1);
+    WorkingLine(working, QStringLiteral("FEUrea = ") + WorkingNumber(double(n), 1) + QStringLiteral(" / ") +
+                             WorkingNumber(double(d), 1) + QString::fromUtf16(u" \u00d7 100 = ") + shown +
+                             QStringLiteral(" %"));
+    WorkingLine(working, QStringLiteral("Carvounis CP et al. Kidney Int 2002;62:2223-2229"));
+    return shown;
+}

@@ -1,0 +1,21 @@
+// Fractional excretion of urea (Carvounis, Kidney Int 2002), in percent.
+#pragma once
+
+#include "formulas/Working.h"
+
+#include <QString>
+
+struct FEUreaInput {
+    QString plasmaUrea;
+    int plasmaUreaUnit = 0; // a urea unit
+    QString urineUrea;
+    int urineUreaUnit = 0;
+    QString plasmaCreatinine;
+    int plasmaCreatinineUnit = 0; // a creatinine unit
+    QString urineCreatinine;
+    int urineCreatinineUnit = 0;
+};
+
+// (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Empty when
+// an input is missing.
+QString FEUrea(const FEUreaInput& input, Working* working = nullptr);

@@ -1,0 +1,63 @@
+#include "formulas/CMifflinStJeor.h"
+
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+QString MifflinStJeor(const MifflinInput& input, Working* working)
+{
+    WorkingLine(working,
+                QString::fromUtf16(u"REE = 10 \u00d7 weight (kg) + 6.25 \u00d7 height (cm) \u2212 5 \u00d7 "
+                                   u"age (y) + 5 (men) or \u2212 161 (women), kcal/day"));
+    WeightResult weight;
+    const float typedWeight = StoreTyped(weight, input.weightUnit, input.weight);
+    HeightResult height;
+    const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
+    const float age = TextToFloat(input.age);
+    const bool sexKnown = input.sex == sex::male || input.sex == sex::female;
+
+    if (typedWeight == 0.0f)
+        WorkingMissing(working, QStringLiteral("Weight"));
+    if (typedHeight == 0.0f)
+        WorkingMissing(working, QStringLiteral("Height"));
+    if (age == 0.0f)
+        WorkingMissing(working, QStringLiteral("Age"));
+    if (!sexKnown)
+        WorkingMissing(working, QStringLiteral("Sex"));
+    if (typedWeight == 0.0f || typedHeight == 0.0f || age == 0.0f || !sexKnown)
+        return QString();
+
+    const bool female = input.sex == sex::female;
+    const float w = weight.GetValue(0);
+    const float h = height.GetValue(0);
+    WorkingLine(working,
+                WorkingConversion(QStringLiteral("Weight"), typedWeight, weight, input.weightUnit, 0, 1));
+    WorkingLine(working,
+                WorkingConversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1));
+    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years, ") +
+                             (female ? QStringLiteral("female: \u2212 161") : QStringLiteral("male: + 5")));
+
+    const float a = 10.0f * w;
+    const float b = 6.25f * h;
+    const float c = 5.0f * age;
+    float kcal = a + b;
+    kcal = kcal - c;
+    kcal = kcal + (female ? -161.0f : 5.0f);
+
+    EnergyResult energy;
+    constexpr int kcalUnit = 1;
+    energy.SetValue(kcalUnit, kcal);
+    const QString shown = FormatResult(energy.GetValue(input.resultUnit), ResultFormat::Fixed0);
+    WorkingLine(working, QStringLiteral("REE = ") + WorkingNumber(double(a), 1) + QStringLiteral(" + ") +
+                             WorkingNumber(double(b), 2) + QString::fromUtf16(u" \u2212 ") +
+                             WorkingNumber(double(c), 1) +
+                             (female ? QString::fromUtf16(u" \u2212 161 = ") : QStringLiteral(" + 5 = ")) +
+                             WorkingNumber(double(kcal), 2) + QStringLiteral(" kcal/day"));
+    if (input.resultUnit != kcalUnit)
+        WorkingLine(working, QStringLiteral("= ") + shown + QLatin1Char(' ') +
+                                 energy.unitNames[input.resultUnit] +
+                                 QStringLiteral("/day (1 kcal = 4.186 kJ)"));
+    else
+        WorkingLine(working, QStringLiteral("= ") + shown + QStringLiteral(" kcal/day"));
+    WorkingLine(working, QStringLiteral("Mifflin MD, St Jeor ST et al. Am J Clin Nutr 1990;51:241-247"));
+    return shown;
+}

@@ -1,0 +1,77 @@
+#include "formulas/CPredictedBodyWeight.h"
+
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& input, Working* working)
+{
+    WorkingLine(working, QString::fromUtf16(
+                             u"PBW = 50 (men) or 45.5 (women) + 0.91 \u00d7 (height cm \u2212 152.4) kg; "
+                             u"adjusted = PBW + 0.4 \u00d7 (actual \u2212 PBW)"));
+    HeightResult height;
+    const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
+    WeightResult actual;
+    const float typedWeight = StoreTyped(actual, input.weightUnit, input.weight);
+    const bool sexKnown = input.sex == sex::male || input.sex == sex::female;
+
+    PredictedBodyWeightOutput out;
+    if (typedHeight == 0.0f)
+        WorkingMissing(working, QStringLiteral("Height"));
+    if (!sexKnown)
+        WorkingMissing(working, QStringLiteral("Sex"));
+    if (typedHeight == 0.0f || !sexKnown)
+        return out;
+
+    const bool female = input.sex == sex::female;
+    const float h = height.GetValue(0);
+    WorkingLine(working,
+                WorkingConversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1) +
+                    (female ? QStringLiteral(", female") : QStringLiteral(", male")));
+    float d = h - 152.4f;
+    d = 0.91f * d;
+    const float pbw = (female ? 45.5f : 50.0f) + d;
+    if (!(pbw > 0.0f)) {
+        // Below about 100 cm the equation gives no weight: it is for adults.
+        out.predicted = out.tidal6 = out.tidal8 = QStringLiteral("N/A");
+        WorkingLine(working, QStringLiteral("PBW = ") + WorkingNumber(double(pbw), 2) +
+                                 QStringLiteral(" kg: no weight for this height"));
+        return out;
+    }
+
+    WeightResult result;
+    result.SetValue(0, pbw);
+    out.predicted = FormatResult(result.GetValue(input.resultUnit), ResultFormat::Fixed1);
+    const float v6 = 6.0f * pbw;
+    const float v8 = 8.0f * pbw;
+    out.tidal6 = FormatResult(v6, ResultFormat::Fixed0);
+    out.tidal8 = FormatResult(v8, ResultFormat::Fixed0);
+    WorkingLine(working, QStringLiteral("PBW = ") + (female ? QStringLiteral("45.5") : QStringLiteral("50")) +
+                             QString::fromUtf16(u" + 0.91 \u00d7 ") + WorkingNumber(double(h - 152.4f), 2) +
+                             QStringLiteral(" = ") + WorkingNumber(double(pbw), 2) + QStringLiteral(" kg"));
+    WorkingLine(working, QString::fromUtf16(u"6 ml/kg \u00d7 PBW = ") + out.tidal6 +
+                             QString::fromUtf16(u" ml; 8 ml/kg \u00d7 PBW = ") + out.tidal8 +
+                             QStringLiteral(" ml"));
+
+    if (typedWeight != 0.0f) {
+        const float w = actual.GetValue(0);
+        WorkingLine(working, WorkingConversion(QStringLiteral("Actual weight"), typedWeight, actual,
+                                               input.weightUnit, 0, 1));
+        if (w > pbw) {
+            float a = w - pbw;
+            a = 0.4f * a;
+            a = pbw + a;
+            WeightResult adjusted;
+            adjusted.SetValue(0, a);
+            out.adjusted = FormatResult(adjusted.GetValue(input.resultUnit), ResultFormat::Fixed1);
+            WorkingLine(working, QString::fromUtf16(u"Adjusted = PBW + 0.4 \u00d7 (") +
+                                     WorkingNumber(double(w), 1) + QString::fromUtf16(u" \u2212 ") +
+                                     WorkingNumber(double(pbw), 2) + QStringLiteral(") = ") +
+                                     WorkingNumber(double(a), 2) + QStringLiteral(" kg"));
+        } else {
+            out.actualNotAbove = true;
+            WorkingLine(working, QStringLiteral("Actual weight not above PBW: no adjustment"));
+        }
+    }
+    WorkingLine(working, QStringLiteral("ARDS Network. N Engl J Med 2000;342:1301-1308; Devine BJ 1974"));
+    return out;
+}

@@ -1,0 +1,186 @@
+// QTc by four formulas, Mifflin-St Jeor, predicted body weight, the albumin-corrected anion gap
+// and the PaO2/FiO2 ratio.
+#include "formulas/CAnionGapAlbumin.h"
+#include "formulas/CMifflinStJeor.h"
+#include "formulas/CPaO2FiO2.h"
+#include "formulas/CPredictedBodyWeight.h"
+#include "formulas/CQTcFormulas.h"
+#include "quantities/Result.h"
+#include "tests/formulas/NewEquationCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace neweq;
+
+QTcFormulasOutput qtc(const char* bazett, const char* fridericia, const char* framingham, const char* hodges)
+{
+    return {text(bazett), text(fridericia), text(framingham), text(hodges)};
+}
+
+using QTcRow = Row<QTcFormulasInput, QTcFormulasOutput>;
+using QTcTest = TableTest<QTcFormulasInput, QTcFormulasOutput>;
+
+TEST_P(QTcTest, FourFormulas)
+{
+    EXPECT_EQ(QTcFormulas(input()), expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QTcTest,
+    testing::Values(
+        // QT 400 ms at 75/min (RR 0.8 s): 447.2, 430.9, 430.8, 426.3.
+        QTcRow{"WorkedRate75", {"400", ecg::ms, "75", "", ecg::s}, qtc("447", "431", "431", "426")},
+        QTcRow{"WorkedRr08Seconds", {"400", ecg::ms, "", "0.8", ecg::s}, qtc("447", "431", "431", "426")},
+        QTcRow{"WorkedRr800Ms", {"0.4", ecg::s, "", "800", ecg::ms}, qtc("447", "431", "431", "426")},
+        QTcRow{"WorkedQtInBoxes", {"10", ecg::box, "75", "", ecg::s}, qtc("447", "431", "431", "426")},
+        QTcRow{"RateAndRrThatAgree", {"400", ecg::ms, "75", "0.8", ecg::s}, qtc("447", "431", "431", "426")},
+        // At 120/min Bazett over-corrects; each formula as its paper prints it (Bazett 1920,
+        // Fridericia 1920, Sagie 1992, Hodges 1983), computed in double.
+        QTcRow{"Sagie1992EquationsAt120PerMin",
+               {"360", ecg::ms, "120", "", ecg::s},
+               qtc("509", "454", "437", "465")},
+        // At 50/min Bazett under-corrects: 438.2, 451.7, 449.2, 462.5 (halfway cases avoided).
+        QTcRow{"Bradycardia", {"480", ecg::ms, "", "1.2", ecg::s}, qtc("438", "452", "449", "462")},
+        QTcRow{"NoQt", {"", ecg::ms, "75", "", ecg::s}, qtc("", "", "", "")},
+        QTcRow{"NoRateNorRr", {"400", ecg::ms, "", "0", ecg::s}, qtc("", "", "", "")}),
+    RowName{});
+
+TEST(QTcFormulasConflict, RateAndRrThatDisagreeGiveNoResult)
+{
+    const QTcFormulasOutput out = QTcFormulas({"400", ecg::ms, "60", "0.8", ecg::s});
+    EXPECT_TRUE(out.rateConflict);
+    EXPECT_EQ(out, (QTcFormulasOutput{{}, {}, {}, {}, true}));
+}
+
+using MifflinRow = Row<MifflinInput, const char*>;
+using MifflinTest = TableTest<MifflinInput, const char*>;
+
+TEST_P(MifflinTest, RestingEnergy)
+{
+    EXPECT_EQ(MifflinStJeor(input()), text(expected()));
+}
+
+constexpr int kJ = 0;
+constexpr int kcal = 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MifflinTest,
+    testing::Values(
+        MifflinRow{"WorkedMan70kg175cm40y", {"70", 0, "175", 0, "40", male, kcal}, "1599"},     // 1598.75
+        MifflinRow{"WorkedWoman60kg165cm40y", {"60", 0, "165", 0, "40", female, kcal}, "1270"}, // 1270.25
+        // The 1990 equation for a man of 90 kg, 180 cm, 55 y: 1755 kcal/day; in kJ by
+        // the record's 0.23889 kcal per kJ: 7346.5.
+        MifflinRow{"Mifflin1990EquationManInKiloJoules", {"90", 0, "180", 0, "55", male, kJ}, "7346"},
+        MifflinRow{"NoSexPicked", {"70", 0, "175", 0, "40", sex::none, kcal}, ""},
+        MifflinRow{"NoAge", {"70", 0, "175", 0, "", male, kcal}, ""},
+        MifflinRow{"NoWeight", {"0", 0, "175", 0, "40", male, kcal}, ""}),
+    RowName{});
+
+TEST(MifflinProperties, SamePatientInEveryUnit)
+{
+    WeightResult weight;
+    HeightResult height;
+    for (int wu = 0; wu < weight.unitCount(); ++wu)
+        for (int hu = 0; hu < height.unitCount(); ++hu) {
+            const MifflinInput input{typed(70 * double(weight.factors[size_t(wu)])),
+                                     wu,
+                                     typed(175 * double(height.factors[size_t(hu)])),
+                                     hu,
+                                     "40",
+                                     male,
+                                     kcal};
+            EXPECT_EQ(MifflinStJeor(input), QStringLiteral("1599")) << "units " << wu << ", " << hu;
+        }
+}
+
+PredictedBodyWeightOutput pbw(const char* predicted, const char* v6, const char* v8,
+                              const char* adjusted = "", bool notAbove = false)
+{
+    return {text(predicted), text(v6), text(v8), text(adjusted), notAbove};
+}
+
+using PbwRow = Row<PredictedBodyWeightInput, PredictedBodyWeightOutput>;
+using PbwTest = TableTest<PredictedBodyWeightInput, PredictedBodyWeightOutput>;
+
+TEST_P(PbwTest, WeightsAndVolumes)
+{
+    EXPECT_EQ(PredictedBodyWeight(input()), expected());
+}
+
+constexpr int kg = 0;
+constexpr int lb = 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PbwTest,
+    testing::Values(
+        PbwRow{"WorkedMan175", {"175", 0, male, "", kg, kg}, pbw("70.6", "423", "565")}, // 70.566
+        PbwRow{"WorkedWoman165", {"165", 0, female, "", kg, kg}, pbw("57.0", "342", "456")},
+        PbwRow{"WorkedMan175Actual100", {"175", 0, male, "100", kg, kg}, pbw("70.6", "423", "565", "82.3")},
+        // The ARDS Network 2000 equation for a woman of 160 cm: 52.4 kg, 314 and 419 ml; 90 kg actual.
+        PbwRow{"ArdsNet2000EquationWoman160Actual90",
+               {"160", 0, female, "90", kg, kg},
+               pbw("52.4", "314", "419", "67.4")},
+        PbwRow{"ResultInPounds", {"175", 0, male, "220.46", lb, lb}, pbw("155.6", "423", "565", "181.5")},
+        PbwRow{
+            "ActualNotAbovePredicted", {"175", 0, male, "60", kg, kg}, pbw("70.6", "423", "565", "", true)},
+        PbwRow{"ChildHeightHasNoWeight", {"90", 0, female, "", kg, kg}, pbw("N/A", "N/A", "N/A")},
+        PbwRow{"NoHeight", {"", 0, male, "80", kg, kg}, pbw("", "", "")},
+        PbwRow{"NoSexPicked", {"175", 0, sex::none, "", kg, kg}, pbw("", "", "")}),
+    RowName{});
+
+AnionGapAlbuminOutput gaps(const char* gap, const char* corrected, const char* ratio, bool noFall = false)
+{
+    return {text(gap), text(corrected), text(ratio), noFall};
+}
+
+using GapRow = Row<AnionGapAlbuminInput, AnionGapAlbuminOutput>;
+using GapTest = TableTest<AnionGapAlbuminInput, AnionGapAlbuminOutput>;
+
+TEST_P(GapTest, GapsAndRatio)
+{
+    EXPECT_EQ(AnionGapAlbumin(input()), expected());
+}
+
+constexpr int gL = 0;
+constexpr int gDl = 1;
+constexpr int mgDl = 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GapTest,
+    testing::Values(
+        // Na 140, Cl 100, HCO3 12, albumin 2.0 g/dL: the ratio uses the corrected gap, (33 - 12) / 12.
+        GapRow{"Worked", {"140", "100", "12", "2.0", gDl}, gaps("28.0", "33.0", "1.75")},
+        // Figge 1998: the gap falls 2.5 mmol/l per g/dL of albumin lost, so a normal-looking gap is raised.
+        GapRow{"Figge1998NormalLookingGap", {"137", "110", "17", "20", gL}, gaps("10.0", "15.0", "0.43")},
+        GapRow{"HyperchloraemicAcidosis", {"140", "115", "15", "40", gL}, gaps("10.0", "10.0", "-0.22")},
+        GapRow{"AlbuminInMgDl", {"140", "100", "12", "2000", mgDl}, gaps("28.0", "33.0", "1.75")},
+        GapRow{"NormalBicarbonateHasNoRatio", {"140", "104", "24", "40", gL}, gaps("12.0", "12.0", "", true)},
+        GapRow{"NoAlbumin", {"140", "100", "12", "", gL}, gaps("28.0", "", "")},
+        GapRow{"NoBicarbonate", {"140", "100", "", "40", gL}, gaps("", "", "")}),
+    RowName{});
+
+using RatioRow = Row<PaO2FiO2Input, const char*>;
+using RatioTest = TableTest<PaO2FiO2Input, const char*>;
+
+TEST_P(RatioTest, PaO2OverFiO2)
+{
+    EXPECT_EQ(PaO2FiO2Ratio(input()), text(expected()));
+}
+
+constexpr int kPa = 0;
+constexpr int mmHg = 1;
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatioTest,
+                         testing::Values(RatioRow{"WorkedMmHg", {"80", mmHg, "40"}, "200"},
+                                         // 10.7 kPa is 80.3 mmHg, just across into the mild band.
+                                         RatioRow{"WorkedKiloPascal", {"10.7", kPa, "40"}, "201"},
+                                         // Berlin 2012: severe at 100 or less.
+                                         RatioRow{"Berlin2012SevereOnFullOxygen", {"60", mmHg, "100"}, "60"},
+                                         RatioRow{"RoomAir", {"95", mmHg, "21"}, "452"},
+                                         RatioRow{"NoFiO2", {"80", mmHg, ""}, ""},
+                                         RatioRow{"NoPaO2", {"0", mmHg, "40"}, ""}),
+                         RowName{});
+
+} // namespace
