@@ -19,6 +19,11 @@ BMIDlg::BMIDlg(QWidget* parent)
         .padTargets = {kWeight, kHeight},
         .unitLists = {{1011, weight}, {1013, height}},
         .savedSlots = {weight, height},
+        .inputs =
+            {
+                {.edit = kWeight, .unitList = 1011, .label = "Weight", .feeds = {kResult}},
+                {.edit = kHeight, .unitList = 1013, .label = "Height", .feeds = {kResult}},
+            },
     });
 }
 

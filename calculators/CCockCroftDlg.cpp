@@ -42,11 +42,9 @@ const platform::MessageMap* CCockCroftDlg::GetMessageMap() const
 
 void CCockCroftDlg::OnInitForm()
 {
-    // The list reads "Male" with no entry selected; Calculate counts that as male. No handler: it is
-    // read at Calculate.
+    // The list shows "Male". No handler: it is read at Calculate.
     addListEntries(kGender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(kGender, -1);
-    setFieldText(kGender, QStringLiteral("Male"));
+    selectListEntry(kGender, 0);
 }
 
 void CCockCroftDlg::OnCalculate()

@@ -30,7 +30,7 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .numberPad = 1051,
         .padTargets = {kSodium, kNitrogen, kGlucose, kMeasured},
         .unitLists = {{1095, glucose}},
-        .savedSlots = {bun, glucose, {bunChosen, 2}},
+        .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
     });
 }
 

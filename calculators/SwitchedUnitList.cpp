@@ -16,6 +16,6 @@ void RefillUnitList(QComboBox& list, const Result& record)
     for (const QString& name : record.unitNames)
         if (!name.isEmpty())
             list.addItem(name);
-    list.setCurrentIndex(-1);
-    list.setEditText(SelectedUnitName(record));
+    const int unit = record.selectedUnit;
+    list.setCurrentIndex(unit >= 0 && unit < list.count() ? unit : -1);
 }

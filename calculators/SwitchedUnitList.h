@@ -10,5 +10,5 @@ class Result;
 // The name of the record's selected unit; empty when that unit does not exist.
 QString SelectedUnitName(const Result& record);
 
-// The record's unit names as the entries, no entry selected, the selected unit's name as the text.
+// The record's unit names as the entries, the selected unit's entry shown.
 void RefillUnitList(QComboBox& list, const Result& record);

@@ -56,7 +56,7 @@ QString applySetting(CalculatorForm& form, int id, const QString& value)
         edit->insert(value); // as typed: replaces the whole text
         return QString();
     }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (qobject_cast<QComboBox*>(widget)) {
         if (value.startsWith(QLatin1Char('#'))) {
             const std::optional<int> index = parseInt(value.mid(1));
             if (!index)
@@ -65,12 +65,7 @@ QString applySetting(CalculatorForm& form, int id, const QString& value)
                 return QStringLiteral("list %1 has no entry %2").arg(id).arg(*index);
             return QString();
         }
-        if (QLineEdit* text = combo->lineEdit()) {
-            // Typed into the list's text part.
-            text->selectAll();
-            text->insert(value);
-            return QString();
-        }
+        // Every list of a form is a pick list: nothing can be typed into it.
         return QStringLiteral("list %1 takes #N, not '%2'").arg(id).arg(value);
     }
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -127,11 +122,16 @@ QByteArray describe(const CalculatorForm& form, int id, const SavedChoices& save
     QByteArray savedText;
     for (const std::int32_t v : saved)
         savedText += (savedText.isEmpty() ? "" : ",") + QByteArray::number(v);
+    QJsonArray hints;
+    for (const CalculatorForm::Hint& hint : form.hints())
+        hints.append(QJsonObject{{QStringLiteral("item"), hint.item},
+                                 {QStringLiteral("kind"), CalculatorForm::hintKindName(hint.kind)},
+                                 {QStringLiteral("text"), hint.text}});
 
     return "{\"id\":" + QByteArray::number(id) +
            ",\"fields\":" + QJsonDocument(fields).toJson(QJsonDocument::Compact) + ",\"lists\":{" + lists +
            "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" +
-           savedText + "]}";
+           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) + "}";
 }
 
 CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)

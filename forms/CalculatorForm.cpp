@@ -3,7 +3,10 @@
 #include "platform/ui/CommandBar.h"
 #include "quantities/NumberText.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -20,9 +23,15 @@ CalculatorForm::InterpretationViewer& viewer()
     return installed;
 }
 
-QString unitName(const Result& record, int unit)
+// Two lines of the dialog font: room for two hints without covering anything.
+constexpr int kHintLines = 2;
+
+// A typed text quoted in a hint: as typed, but not longer than a line.
+QString quotedText(const QString& text)
 {
-    return unit >= 0 && unit < int(record.unitNames.size()) ? record.unitNames[std::size_t(unit)] : QString();
+    constexpr qsizetype kShown = 24;
+    const QString shown = text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
+    return QChar(0x201C) + shown + QChar(0x201D);
 }
 
 } // namespace
@@ -30,10 +39,23 @@ QString unitName(const Result& record, int unit)
 CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     : platform::Dialog(templateOf(templateId), parent)
     , m_numberPad(new CNumberPad(clientArea()))
+    , m_hintLine(new QLabel)
 {
     // The pad exists (and its window class is registered) before the template is instantiated;
     // declare() binds it to its control.
     m_numberPad->hide();
+
+    // Under the client area, above the command bar: the form keeps its size and nothing is hidden,
+    // with the pad shown or not.
+    m_hintLine->setObjectName(QStringLiteral("hintLine"));
+    m_hintLine->setFont(clientArea()->font());
+    m_hintLine->setWordWrap(true);
+    m_hintLine->setTextFormat(Qt::PlainText);
+    m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_hintLine->setContentsMargins(3, 0, 3, 0);
+    m_hintLine->setAccessibleName(tr("Hints"));
+    const int lineHeight = m_hintLine->fontMetrics().lineSpacing();
+    setFooter(m_hintLine, kHintLines * lineHeight + 4);
 }
 
 void CalculatorForm::declare(Declaration declaration)
@@ -68,7 +90,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
     for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k) {
         const SavedSlot& slot = m_declaration.savedSlots[k];
         const std::int32_t value = saved[k];
-        *slot.member = value >= 0 && value < slot.count() ? value : 0;
+        if (slot.isFlag)
+            *slot.member = value != 0 ? 1 : 0;
+        else
+            *slot.member = value >= 0 && value < slot.count() ? value : 0;
     }
 }
 
@@ -102,6 +127,106 @@ bool CalculatorForm::OnInitDialog()
 
 void CalculatorForm::OnInitForm() {}
 
+QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control, QWidget* parent)
+{
+    if (control.kind != platform::ControlKind::ComboBox)
+        return platform::Dialog::createControl(control, parent);
+    // The text part of a drop-down list would let "mg/dxyz" or "30" stand where a unit is shown
+    // while another unit is used; a pick list shows only its entries.
+    platform::ControlTemplate pickList = control;
+    pickList.style |= platform::ControlStyle::DropDownList;
+    return platform::Dialog::createControl(pickList, parent);
+}
+
+bool CalculatorForm::OnCommand(int command)
+{
+    if (command == cmd::Reset) {
+        const bool handled = platform::Dialog::OnCommand(command);
+        m_hints.clear();
+        showHints();
+        return handled;
+    }
+    if (command != cmd::Calculate)
+        return platform::Dialog::OnCommand(command);
+    checkInputs();
+    const bool handled = platform::Dialog::OnCommand(command);
+    for (const int id : m_blockedResults)
+        setItemText(id, QString());
+    m_blockedResults.clear();
+    showHints();
+    return handled;
+}
+
+void CalculatorForm::checkInputs()
+{
+    m_hints.clear();
+    m_blockedResults.clear();
+    for (const InputSpec& input : m_declaration.inputs) {
+        const QString text = itemText(input.edit);
+        const NumberReading reading = ReadNumberText(text);
+        const bool plain = reading.shape == TextShape::Plain || reading.shape == TextShape::Empty;
+        if (input.required() && reading.value == 0.0f) {
+            for (const int result : input.feeds)
+                if (std::find(m_blockedResults.begin(), m_blockedResults.end(), result) ==
+                    m_blockedResults.end())
+                    m_blockedResults.push_back(result);
+            QString hint;
+            if (reading.shape == TextShape::Empty)
+                hint = tr("%1 is missing.").arg(input.label);
+            else if (plain)
+                hint = tr("%1 is 0: a result needs it.").arg(input.label);
+            else
+                hint = tr("%1 is missing: %2 is not a number.").arg(input.label, quotedText(text));
+            m_hints.push_back({input.edit, HintKind::Missing, hint});
+            continue;
+        }
+        if (reading.shape == TextShape::NotANumber)
+            m_hints.push_back({input.edit, HintKind::NotANumber,
+                               tr("%1: %2 is not a number, read as 0.").arg(input.label, quotedText(text))});
+        else if (reading.shape == TextShape::Partial)
+            m_hints.push_back(
+                {input.edit, HintKind::NotANumber,
+                 tr("%1: %2 read as %3.").arg(input.label, quotedText(text), ShortNumber(reading.value))});
+        else if (reading.commaCouldGroupThousands)
+            m_hints.push_back({input.edit, HintKind::NotANumber,
+                               tr("%1: %2 read as %3 (decimal comma).")
+                                   .arg(input.label, quotedText(text), ShortNumber(reading.value))});
+    }
+}
+
+void CalculatorForm::showHints()
+{
+    QStringList lines;
+    for (const Hint& hint : m_hints)
+        lines << hint.text;
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text == m_hintLine->text())
+        return;
+    m_hintLine->setText(text);
+    m_hintLine->setToolTip(text);
+    // A live region: screen readers read the new text out.
+    m_hintLine->setAccessibleDescription(text);
+    QAccessibleEvent changed(m_hintLine, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (!text.isEmpty()) {
+        QAccessibleEvent alert(m_hintLine, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+QString CalculatorForm::hintKindName(HintKind kind)
+{
+    switch (kind) {
+    case HintKind::Missing:
+        return QStringLiteral("missing");
+    case HintKind::NotANumber:
+        return QStringLiteral("not-a-number");
+    case HintKind::Implausible:
+        return QStringLiteral("implausible");
+    }
+    return QString();
+}
+
 void CalculatorForm::fillUnitList(const UnitList& list)
 {
     auto* combo = item<QComboBox>(list.listId);
@@ -110,9 +235,9 @@ void CalculatorForm::fillUnitList(const UnitList& list)
     for (const QString& name : list.record->unitNames)
         if (!name.isEmpty())
             combo->addItem(name);
-    // The list shows the saved unit's name; no entry is selected until the user picks one.
-    combo->setCurrentIndex(-1);
-    combo->setEditText(unitName(*list.record, list.record->selectedUnit));
+    // The saved unit is the entry shown.
+    const int unit = list.record->selectedUnit;
+    combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
 }
 
 void CalculatorForm::onUnitPicked(const UnitList& list)
@@ -121,7 +246,9 @@ void CalculatorForm::onUnitPicked(const UnitList& list)
     if (!combo || combo->currentIndex() < 0)
         return;
     list.record->selectedUnit = combo->currentIndex();
-    combo->setEditText(unitName(*list.record, list.record->selectedUnit));
+    // A result shown in another unit than its list names would be a wrong number: re-express it.
+    if (list.result != 0 && !itemText(list.result).isEmpty())
+        sendCommand(cmd::Calculate);
 }
 
 void CalculatorForm::pickUnit(int listId)
@@ -138,7 +265,9 @@ QString CalculatorForm::fieldText(int id) const
 
 void CalculatorForm::showResult(int id, const std::optional<QString>& text)
 {
-    if (text)
+    if (std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end())
+        setItemText(id, QString());
+    else if (text)
         setItemText(id, *text);
 }
 

@@ -32,6 +32,10 @@
 //             .padTargets = {1010, 1012},                   // boxes that bind the pad on focus
 //             .unitLists = {{1011, weight}, {1013, height}},// in fill order, each with its record
 //             .savedSlots = {weight, height},               // slot 0, slot 1: the member behind each
+//             .inputs = {                                   // every edit box, in screen order
+//                 {.edit = 1010, .unitList = 1011, .label = "Weight", .feeds = {1110}},
+//                 {.edit = 1012, .unitList = 1013, .label = "Height", .feeds = {1110}},
+//             },
 //         });
 //     }
 //
@@ -55,16 +59,29 @@
 //
 // Rules of the pattern:
 // - Records are plain members; a unit list names its record, a saved slot names its member: a record
-//   (its selectedUnit, valid for the record's units) or any int32 selection with its number of choices,
-//   `{equationIndex, 3}`. Slots are numbered in declaration order.
+//   (its selectedUnit, valid for the record's units), any int32 selection with its number of choices,
+//   `{equationIndex, 3}`, or a yes/no flag, `SavedSlot::flag(bunChosen)` (non-zero reads as 1).
+//   Slots are numbered in declaration order.
+// - A unit list of a result names the result field as well, `{1094, correctedCalcium, 1117}`: picking
+//   a unit while a result shows runs Calculate at once, so the number always matches its unit.
+// - Every list of a form is a pick list: it shows one of its entries, never typed text. The keys pick
+//   entries (arrows, first letter, Alt+Down or F4 opens the list) through the same handler as a tap.
+// - `inputs` names every edit box in screen order with its unit list, its label in plain words and
+//   the results it feeds. An input that feeds results is required: when its text reads as 0 (empty,
+//   not a number, or 0) Calculate empties those results and the hint line names the input. An input
+//   with no `feeds` is optional (empty counts as 0). Text that is not a plain number ("12abc", "1.2.3",
+//   "5 kg") is named in the hint line with the number it was read as. The frame does all of this
+//   around the form's own Calculate; the form just computes and shows.
 // - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
 //   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
 //   has filled the unit lists; their handlers go in the message map with platform::onNotify.
-// - Picking a unit only stores its index; nothing is recomputed until Calculate.
+// - Picking a unit of an input only stores its index; nothing is recomputed until Calculate.
 // - Add the form to calculators/FormRegistry.cpp under its catalogue id.
 // - Handlers use the helpers below: fieldText (the 19 characters the device reads), showResult,
 //   clearFields, listSelection, addListEntries, selectListEntry; item<T>(id) for anything else.
+//   Results go through showResult (a result whose required input is missing stays empty); a
+//   result that cannot be computed for another reason shows "N/A".
 //
 // Opening a form (the calculator list and quorvane-cli, through calculators/FormRegistry.h):
 //
@@ -85,6 +102,7 @@
 #include "resources/Resources.h"
 
 #include <QStringList>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -92,10 +110,40 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+
 class CalculatorForm : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr int kSavedChoiceCount = 10;
+
+    // One edit box of the form (declared in screen order).
+    struct InputSpec {
+        int edit = 0;             // the edit box
+        int unitList = 0;         // the list of its unit; 0 when the unit is fixed
+        QString label{};          // plain words: "Weight", "Plasma creatinine"
+        std::vector<int> feeds{}; // results that cannot be computed without it; empty: optional
+        bool required() const { return !feeds.empty(); }
+    };
+    const std::vector<InputSpec>& inputs() const { return m_declaration.inputs; }
+
+    // What the hint line says about one input after Calculate.
+    enum class HintKind {
+        Missing,     // a required input reads as 0: its results are empty
+        NotANumber,  // the text is not a plain number; the hint says how it was read
+        Implausible, // a value outside what a patient can have (soft: the result still shows)
+    };
+    struct Hint {
+        int item; // the edit box
+        HintKind kind;
+        QString text;
+    };
+    const std::vector<Hint>& hints() const { return m_hints; }
+    // "missing", "not-a-number", "implausible": the names quorvane-cli prints.
+    static QString hintKindName(HintKind kind);
+    // The frame's line under the controls that shows the hints (objectName "hintLine"); screen
+    // readers are told when it changes.
+    QLabel* hintLine() const { return m_hintLine; }
     using SavedChoices = std::array<std::int32_t, kSavedChoiceCount>;
 
     // Set by the opener before the form runs.
@@ -122,13 +170,16 @@ public:
 
 protected:
     struct UnitList {
-        UnitList(int id, Result& r)
+        // `resultField`: the result shown in this list's unit; 0 for a list of an input.
+        UnitList(int id, Result& r, int resultField = 0)
             : listId(id)
             , record(&r)
+            , result(resultField)
         {
         }
         int listId;
         Result* record;
+        int result;
     };
 
     struct SavedSlot {
@@ -144,11 +195,19 @@ protected:
             , choices(choiceCount)
         {
         }
+        // A yes/no choice: any non-zero value handed in is yes (1).
+        static SavedSlot flag(std::int32_t& m)
+        {
+            SavedSlot slot(m, 2);
+            slot.isFlag = true;
+            return slot;
+        }
         int count() const { return record ? record->unitCount() : choices; }
 
         std::int32_t* member;
         const Result* record = nullptr;
         int choices = 0;
+        bool isFlag = false;
     };
 
     struct Declaration {
@@ -157,6 +216,7 @@ protected:
         std::vector<int> padTargets{};       // edit boxes (or date pickers) that bind the pad on focus
         std::vector<UnitList> unitLists{};   // in fill order
         std::vector<SavedSlot> savedSlots{}; // slot 0 first
+        std::vector<InputSpec> inputs{};     // every edit box, in screen order
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -169,7 +229,8 @@ protected:
     // For Calculate and Reset.
     QString fieldText(int id) const; // what the device reads of a field: its first 19 characters
     void setFieldText(int id, const QString& text) { setItemText(id, text); }
-    // Shows a computed text; nothing leaves the field as it was.
+    // Shows a computed text; nothing leaves the field as it was. During Calculate a result whose
+    // required input is missing stays empty whatever the text.
     void showResult(int id, const std::optional<QString>& text);
     void clearFields(std::initializer_list<int> ids);
     // Index of the selected entry of a combo box, -1 when none is.
@@ -181,6 +242,10 @@ protected:
     void pickUnit(int listId);
 
     bool OnInitDialog() override;
+    // Calculate is wrapped in the input checks; Reset clears the hints.
+    bool OnCommand(int command) override;
+    // Every list of a form is a pick list.
+    QWidget* createControl(const platform::ControlTemplate& control, QWidget* parent) override;
     void OnSize(int cx, int cy) override;
     void OnPaint(QPainter& painter) override;
 
@@ -194,7 +259,13 @@ protected:
 private:
     void fillUnitList(const UnitList& list);
     void onUnitPicked(const UnitList& list);
+    // Reads every declared input: the hints, and the results that must stay empty.
+    void checkInputs();
+    void showHints();
 
     Declaration m_declaration;
     CNumberPad* m_numberPad;
+    QLabel* m_hintLine;
+    std::vector<Hint> m_hints;
+    std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
 };

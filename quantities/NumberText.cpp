@@ -18,7 +18,18 @@ bool isDigit(unsigned char c)
 
 } // namespace
 
-float TextToFloat(QStringView text)
+namespace {
+
+struct Scan {
+    float value = 0.0f;
+    std::size_t end = 0; // bytes of the field taken by the number; 0 when there is none
+    bool comma = false;  // the decimal separator was a comma
+    std::size_t fractionDigits = 0;
+};
+
+// The longest prefix of the form: blanks, sign, digits [. digits], [e [sign] digits]; a comma with a
+// digit on each side stands for the point.
+Scan scanNumber(QStringView text)
 {
     const QStringView field = text.left(kFieldReadLength);
     std::string bytes;
@@ -26,7 +37,7 @@ float TextToFloat(QStringView text)
     for (QChar c : field)
         bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
 
-    // Match the longest prefix of the form: blanks, sign, digits [. digits], [e [sign] digits].
+    Scan scan;
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     auto at = [&](std::size_t k) { return k < n ? static_cast<unsigned char>(bytes[k]) : 0u; };
@@ -43,15 +54,20 @@ float TextToFloat(QStringView text)
         ++i;
         ++digits;
     }
+    if (at(i) == ',' && digits > 0 && isDigit(at(i + 1))) {
+        bytes[i] = '.';
+        scan.comma = true;
+    }
     if (at(i) == '.') {
         ++i;
         while (isDigit(at(i))) {
             ++i;
             ++digits;
+            ++scan.fractionDigits;
         }
     }
     if (digits == 0)
-        return 0.0f;
+        return {};
     std::size_t end = i;
     bool negativeExponent = false;
     if (at(i) == 'e' || at(i) == 'E') {
@@ -76,9 +92,44 @@ float TextToFloat(QStringView text)
         // infinity, as the C conversion does.
         magnitude = negativeExponent ? 0.0 : HUGE_VAL;
     } else if (result.ec != std::errc()) {
-        return 0.0f;
+        return {};
     }
-    return static_cast<float>(negative ? -magnitude : magnitude);
+    scan.value = static_cast<float>(negative ? -magnitude : magnitude);
+    scan.end = end;
+    return scan;
+}
+
+bool isBlank(QChar c)
+{
+    return c.unicode() < 0x100 && isSpace(static_cast<unsigned char>(c.unicode()));
+}
+
+} // namespace
+
+float TextToFloat(QStringView text)
+{
+    return scanNumber(text).value;
+}
+
+NumberReading ReadNumberText(QStringView text)
+{
+    NumberReading reading;
+    const Scan scan = scanNumber(text);
+    reading.value = scan.value;
+    qsizetype rest = qsizetype(scan.end);
+    while (rest < text.size() && isBlank(text[rest]))
+        ++rest;
+    if (scan.end == 0)
+        reading.shape = rest == text.size() ? TextShape::Empty : TextShape::NotANumber;
+    else
+        reading.shape = rest == text.size() ? TextShape::Plain : TextShape::Partial;
+    reading.commaCouldGroupThousands = scan.comma && scan.fractionDigits == 3;
+    return reading;
+}
+
+QString ShortNumber(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 7);
 }
 
 QString FormatFixed(double value, int decimals)
@@ -86,7 +137,8 @@ QString FormatFixed(double value, int decimals)
     if (!std::isfinite(value))
         return QStringLiteral("N/A");
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return QStringLiteral("N/A");
     return QString::fromLatin1(buffer, result.ptr - buffer);

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/DatePickerEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -292,7 +293,7 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         return button;
     }
     case ControlKind::DateTimePicker: {
-        auto* picker = new QDateTimeEdit(parent);
+        auto* picker = new DatePickerEdit(parent);
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         return picker;
@@ -494,6 +495,11 @@ void Dialog::notify(Notify code, int id)
 
 bool Dialog::sendCommand(int command)
 {
+    return OnCommand(command);
+}
+
+bool Dialog::OnCommand(int command)
+{
     if (const MessageMap* map = GetMessageMap()) {
         if (const MessageEntry* entry = map->findCommand(command)) {
             entry->handler(*this);
@@ -567,9 +573,13 @@ void Dialog::setItemText(int id, const QString& text)
         label->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->setEditText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // A pick list shows only its entries: the text selects the entry that has it.
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(text);
 }
 
@@ -584,6 +594,20 @@ void Dialog::setCommandBar(CommandBar* bar)
         bar->show();
     }
     resize(width(), clientHeight + (bar ? CommandBar::kHeight : 0));
+    layoutChildren();
+}
+
+void Dialog::setFooter(QWidget* footer, int footerHeight)
+{
+    const int otherHeight = height() - m_footerHeight;
+    delete m_footer;
+    m_footer = footer;
+    m_footerHeight = footer ? std::max(0, footerHeight) : 0;
+    if (footer) {
+        footer->setParent(this);
+        footer->show();
+    }
+    resize(width(), otherHeight + m_footerHeight);
     layoutChildren();
 }
 
@@ -609,7 +633,10 @@ void Dialog::resizeEvent(QResizeEvent* event)
 void Dialog::layoutChildren()
 {
     const int barHeight = m_commandBar ? CommandBar::kHeight : 0;
-    m_client->setGeometry(0, 0, width(), std::max(0, height() - barHeight));
+    const int clientHeight = std::max(0, height() - barHeight - m_footerHeight);
+    m_client->setGeometry(0, 0, width(), clientHeight);
+    if (m_footer)
+        m_footer->setGeometry(0, clientHeight, width(), m_footerHeight);
     if (m_commandBar)
         m_commandBar->setGeometry(0, height() - barHeight, width(), barHeight);
 }

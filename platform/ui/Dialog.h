@@ -8,8 +8,8 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -89,7 +89,7 @@ public:
     QString itemText(int id) const;
     void setItemText(int id, const QString& text);
 
-    // Sends a command (menu item or button id) through the message map; false when nothing handles it.
+    // Sends a command (menu item or button id) through OnCommand; false when nothing handles it.
     bool sendCommand(int command);
     // Delivers a notification of control `id` as if the control had sent it.
     void notify(Notify code, int id);
@@ -100,12 +100,20 @@ public:
     // Puts a command bar under the client area (the dialog takes it); its commands come here.
     void setCommandBar(CommandBar* bar);
 
+    // A strip of `height` pixels between the client area and the command bar (the dialog takes it);
+    // the window grows by it, so the client area keeps its size and nothing in it is covered.
+    void setFooter(QWidget* footer, int height);
+    QWidget* footer() const { return m_footer; }
+
     // Uses `object` as the widget of control `id` when the controls are created (the dialog takes it).
     void bindControl(int id, QWidget* object);
 
     virtual const MessageMap* GetMessageMap() const;
 
 protected:
+    // Routes one command through the message map (then OK and Cancel); a derived dialog may wrap
+    // the routing of a command in steps of its own.
+    virtual bool OnCommand(int command);
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -135,6 +143,8 @@ private:
     DialogTemplate m_template;
     DialogClient* m_client = nullptr;
     CommandBar* m_commandBar = nullptr;
+    QWidget* m_footer = nullptr;
+    int m_footerHeight = 0;
     bool m_created = false;
     bool m_ended = false;
     bool m_styled = false;

@@ -60,7 +60,7 @@ TEST(CalcCommand, PrintsTheWholeFormAsOneLine)
         {QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"), QStringLiteral("1012=175")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("{\"id\":0,\"fields\":{")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith("]}\n"));
+    EXPECT_TRUE(run.out.endsWith("\"hints\":[]}\n"));
     EXPECT_EQ(run.out.count('\n'), 1);
     const QJsonObject form = parse(run.out);
     const QJsonObject fields = form.value(QLatin1String("fields")).toObject();
@@ -72,11 +72,40 @@ TEST(CalcCommand, PrintsTheWholeFormAsOneLine)
     const QJsonObject weightList =
         form.value(QLatin1String("lists")).toObject().value(QLatin1String("1011")).toObject();
     EXPECT_EQ(weightList.value(QLatin1String("text")).toString(), QStringLiteral("kg"));
-    EXPECT_EQ(weightList.value(QLatin1String("sel")).toInt(), -1);
+    EXPECT_EQ(weightList.value(QLatin1String("sel")).toInt(), 0);
     EXPECT_EQ(weightList.value(QLatin1String("items")).toArray(),
               (QJsonArray{QStringLiteral("kg"), QStringLiteral("lb")}));
     EXPECT_TRUE(form.value(QLatin1String("checks")).toObject().isEmpty());
     EXPECT_EQ(form.value(QLatin1String("saved")).toArray().size(), 10);
+}
+
+// A missing input empties its result ("", not the previous text) and is named; text that is not a
+// plain number is named with how it was read.
+TEST(CalcCommand, PrintsTheHints)
+{
+    const CliResult run =
+        runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"),
+                QStringLiteral("1012=175"), QStringLiteral("calculate"), QStringLiteral("1010=70kg"),
+                QStringLiteral("1012="), QStringLiteral("calculate")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject form = parse(run.out);
+    EXPECT_EQ(form.value(QLatin1String("fields")).toObject().value(QLatin1String("1110")),
+              QJsonValue(QString()));
+    EXPECT_EQ(form.value(QLatin1String("hints")).toArray(),
+              (QJsonArray{QJsonObject{{QStringLiteral("item"), 1010},
+                                      {QStringLiteral("kind"), QStringLiteral("not-a-number")},
+                                      {QStringLiteral("text"),
+                                       QString::fromUtf8("Weight: \u201c70kg\u201d read as 70.")}},
+                          QJsonObject{{QStringLiteral("item"), 1012},
+                                      {QStringLiteral("kind"), QStringLiteral("missing")},
+                                      {QStringLiteral("text"), QStringLiteral("Height is missing.")}}}));
+}
+
+TEST(CalcCommand, ListsTakeOnlyEntryNumbers)
+{
+    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1011=lb")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("list 1011 takes #N")) << run.err.toStdString();
 }
 
 TEST(CalcCommand, TrailingBlanksAreKept)

@@ -56,13 +56,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, BodySizeForms, ::testing::ValuesIn(bodysize::kCa
                              return bodysize::caseName(info.param);
                          });
 
-TEST_F(FrameFixture, BmiWithoutAHeightKeepsThePreviousResultAndResetKeepsItToo)
+TEST_F(FrameFixture, BmiWithoutAHeightEmptiesThePreviousResultAndResetKeepsTheResultField)
 {
     auto form = open(0);
     run(*form, {QStringLiteral("1010=70"), QStringLiteral("1012=175"), QStringLiteral("calculate")});
     ASSERT_EQ(form->itemText(1110), QStringLiteral("22.9"));
     run(*form, {QStringLiteral("1012="), QStringLiteral("calculate")});
-    EXPECT_EQ(form->itemText(1110), QStringLiteral("22.9"));
+    EXPECT_EQ(form->itemText(1110), QString()) << "no 22.9 beside an empty height";
+    run(*form, {QStringLiteral("1012=175"), QStringLiteral("calculate")});
     ASSERT_TRUE(form->sendCommand(cmd::Reset));
     EXPECT_TRUE(form->itemText(1010).isEmpty());
     EXPECT_TRUE(form->itemText(1012).isEmpty());

@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         })),
     CaseName{});
 
-TEST(CockcroftFormOpening, GenderReadsMaleWithNothingSelected)
+TEST(CockcroftFormOpening, GenderShowsMale)
 {
     auto form = openForm(kId);
     ASSERT_NE(form, nullptr);
     auto* gender = form->item<QComboBox>(1047);
     ASSERT_NE(gender, nullptr);
     EXPECT_EQ(gender->count(), 2);
-    EXPECT_EQ(gender->currentIndex(), -1);
+    EXPECT_EQ(gender->currentIndex(), 0);
     EXPECT_EQ(gender->currentText(), QStringLiteral("Male"));
     EXPECT_EQ(form->itemText(kResult), QString());
 }

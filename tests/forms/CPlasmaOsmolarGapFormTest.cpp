@@ -118,14 +118,21 @@ TEST_P(PlasmaOsmolarGapOpening, ShowsTheSavedNitrogenChoiceAndUnits)
     EXPECT_EQ(entries(*form, kNitrogenUnit), c.units);
     EXPECT_EQ(text(*form, kNitrogenUnit), QString::fromUtf8(c.unit));
     EXPECT_EQ(text(*form, kGlucoseUnit), QString::fromUtf8(c.glucoseUnit));
+    SavedChoices back{};
+    form->CopyBackSavedChoices(back);
+    EXPECT_EQ(back[2], QString::fromUtf8(c.nitrogen) == QLatin1String("BUN") ? 1 : 0)
+        << "written back as 1 or 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SavedSlots, PlasmaOsmolarGapOpening,
     ::testing::Values(OpeningCase{"BunInMgPerDecilitre", {1, 1, 1}, "BUN", kBunUnits, "mg/dL", "mg/dl"},
                       OpeningCase{"UreaInItsFirstUnit", {1, 0, 0}, "Urea", kUreaUnits, "mmol/l", "mmol/l"},
-                      // A foreign data file: every slot outside its list falls back to 0.
-                      OpeningCase{"OutOfRangeSlots", {7, -1, 5}, "Urea", kUreaUnits, "mmol/l", "mmol/l"}),
+                      // The nitrogen slot is a flag, true when non-zero: 7 is BUN, not an index.
+                      OpeningCase{"NitrogenFlagSeven", {0, 0, 7}, "BUN", kBunUnits, "mmol/l", "mmol/l"},
+                      OpeningCase{"NitrogenFlagNegative", {1, 1, -1}, "BUN", kBunUnits, "mg/dL", "mg/dl"},
+                      // A foreign data file: every unit slot outside its list falls back to 0.
+                      OpeningCase{"OutOfRangeSlots", {7, -1, 5}, "BUN", kBunUnits, "mmol/l", "mmol/l"}),
     RowName());
 
 class PlasmaOsmolarGapSwitch : public Fixture {};

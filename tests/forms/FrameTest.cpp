@@ -85,7 +85,7 @@ TEST_F(FrameFixture, UnitPickStoresTheIndexAndRecomputesNothing)
     ASSERT_EQ(text(*form, kResult), QStringLiteral("22.9"));
 
     auto* weightList = form->item<QComboBox>(kWeightUnit);
-    EXPECT_EQ(weightList->currentIndex(), -1) << "the saved unit is shown, not selected";
+    EXPECT_EQ(weightList->currentIndex(), 0) << "the saved unit is the entry shown";
     EXPECT_EQ(weightList->currentText(), QStringLiteral("kg"));
     ASSERT_TRUE(form->pickListEntry(kWeightUnit, 1));
     EXPECT_EQ(bmi.weight.selectedUnit, 1);
@@ -108,27 +108,6 @@ TEST_F(FrameFixture, ProgramChangesOfAListAreNoPick)
     auto form = open(0);
     form->item<QComboBox>(kHeightUnit)->setCurrentIndex(2);
     EXPECT_EQ(asBmi(*form).height.selectedUnit, 0);
-}
-
-TEST_F(FrameFixture, TypingIntoAUnitListsTextPartChangesNothing)
-{
-    auto form = open(0);
-    showActive(*form);
-    auto* list = form->item<QComboBox>(kWeightUnit);
-    list->setFocus();
-    QTRY_VERIFY(list->hasFocus());
-    list->lineEdit()->selectAll();
-    QTest::keyClicks(list->lineEdit(), QStringLiteral("lb"));
-    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(list->currentText(), QStringLiteral("lb"));
-    EXPECT_EQ(asBmi(*form).weight.selectedUnit, 0);
-    EXPECT_EQ(list->currentIndex(), -1);
-    EXPECT_EQ(list->count(), 2) << "typed text never becomes an entry";
-
-    form->setItemText(kWeight, QStringLiteral("70"));
-    form->setItemText(kHeight, QStringLiteral("175"));
-    form->sendCommand(cmd::Calculate);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("22.9")) << "still read in kg";
 }
 
 TEST_F(FrameFixture, NumberPadSettingOffDisablesAndHidesThePad)
@@ -217,7 +196,9 @@ TEST_F(FrameFixture, MenuBarOffersCalculateAndTheOptions)
         options << a->text();
     EXPECT_EQ(options, (QStringList{QStringLiteral("Exit"), QStringLiteral("Interpretation..."),
                                     QStringLiteral("Reset")}));
-    EXPECT_EQ(form->size(), QSize(240, 268 + platform::CommandBar::kHeight));
+    EXPECT_EQ(form->clientArea()->size(), QSize(240, 268));
+    EXPECT_EQ(form->size(), QSize(240, 268 + form->hintLine()->height() + platform::CommandBar::kHeight))
+        << "the hint line lies between the controls and the command bar";
 
     form->setItemText(kWeight, QStringLiteral("100"));
     form->setItemText(kHeight, QStringLiteral("160"));
@@ -390,7 +371,7 @@ TEST_F(FrameFixture, ShownFormPlacesThePadOnTheSimulatedPanelAndFollowsTurning)
     auto form = open(0);
     showActive(*form);
     QTRY_COMPARE(form->item(kPad)->geometry(), QRect(48, 188, 144, 80));
-    form->resize(320, 188 + platform::CommandBar::kHeight);
+    form->resize(320, 188 + form->hintLine()->height() + platform::CommandBar::kHeight);
     QTRY_COMPARE(form->clientArea()->size(), QSize(320, 188));
     QTRY_COMPARE(form->item(kPad)->geometry(), QRect(224, 56, 96, 75));
 }

@@ -2,12 +2,12 @@
 
 #include "tests/common/TestSupport.h"
 
-#include <gtest/gtest.h>
 #include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,10 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"Empty", QString(), 0.0f}, TextCase{"Letters", QStringLiteral("abc"), 0.0f},
         TextCase{"TrailingLetters", QStringLiteral("12abc"), 12.0f},
-        TextCase{"CommaStopsTheNumber", QStringLiteral("1,5"), 1.0f},
-        TextCase{"LeadingBlank", QStringLiteral(" 7"), 7.0f}, TextCase{"LeadingTabAndNewline", QStringLiteral("\t\n8"), 8.0f},
-        TextCase{"NoLeadingDigit", QStringLiteral(".5"), 0.5f}, TextCase{"TrailingPoint", QStringLiteral("3."), 3.0f},
-        TextCase{"Exponent", QStringLiteral("1e3"), 1000.0f}, TextCase{"NegativeExponent", QStringLiteral("25E-1"), 2.5f},
+        TextCase{"DecimalComma", QStringLiteral("1,5"), 1.5f},
+        TextCase{"DecimalCommaNegative", QStringLiteral("-0,25"), -0.25f},
+        TextCase{"CommaWithoutDigitAfterStops", QStringLiteral("1,"), 1.0f},
+        TextCase{"CommaWithoutDigitBeforeIsNoNumber", QStringLiteral(",5"), 0.0f},
+        TextCase{"SecondSeparatorStops", QStringLiteral("1,5,3"), 1.5f},
+        TextCase{"PointAfterCommaStops", QStringLiteral("1,5.3"), 1.5f},
+        TextCase{"LeadingBlank", QStringLiteral(" 7"), 7.0f},
+        TextCase{"LeadingTabAndNewline", QStringLiteral("\t\n8"), 8.0f},
+        TextCase{"NoLeadingDigit", QStringLiteral(".5"), 0.5f},
+        TextCase{"TrailingPoint", QStringLiteral("3."), 3.0f},
+        TextCase{"Exponent", QStringLiteral("1e3"), 1000.0f},
+        TextCase{"NegativeExponent", QStringLiteral("25E-1"), 2.5f},
         TextCase{"ExponentWithoutDigits", QStringLiteral("2e"), 2.0f},
         TextCase{"ExponentSignWithoutDigits", QStringLiteral("2e+"), 2.0f},
         TextCase{"Minus", QStringLiteral("-3"), -3.0f}, TextCase{"Plus", QStringLiteral("+2.5"), 2.5f},
@@ -60,6 +68,59 @@ INSTANTIATE_TEST_SUITE_P(
         // U+0131 narrows to 0x31, the digit one.
         TextCase{"HighCharacterNarrowsToDigit", QString::fromUtf16(u"\u0131\u0132"), 12.0f}),
     [](const auto& info) { return std::string(info.param.label); });
+
+struct ShapeCase {
+    const char* label;
+    QString text;
+    TextShape shape;
+    float value;
+    bool commaCouldGroupThousands = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const ShapeCase& c)
+{
+    return os << c.label;
+}
+
+class ReadNumberTextTable : public ::testing::TestWithParam<ShapeCase> {};
+
+// Whether the whole text was the number decides whether a form says how it read it.
+TEST_P(ReadNumberTextTable, SaysWhetherTheTextWasAllNumber)
+{
+    const ShapeCase& c = GetParam();
+    const NumberReading reading = ReadNumberText(c.text);
+    EXPECT_EQ(int(reading.shape), int(c.shape));
+    EXPECT_EQ(reading.value, c.value);
+    EXPECT_EQ(reading.value, TextToFloat(c.text)) << "the same value a field read gives";
+    EXPECT_EQ(reading.commaCouldGroupThousands, c.commaCouldGroupThousands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ReadNumberTextTable,
+    ::testing::Values(ShapeCase{"Empty", QString(), TextShape::Empty, 0.0f},
+                      ShapeCase{"Blanks", QStringLiteral("  "), TextShape::Empty, 0.0f},
+                      ShapeCase{"Plain", QStringLiteral("70"), TextShape::Plain, 70.0f},
+                      ShapeCase{"BlanksAround", QStringLiteral(" 7.5 "), TextShape::Plain, 7.5f},
+                      ShapeCase{"Exponent", QStringLiteral("1e3"), TextShape::Plain, 1000.0f},
+                      ShapeCase{"DecimalComma", QStringLiteral("1,5"), TextShape::Plain, 1.5f},
+                      ShapeCase{"CommaBeforeThreeDigits", QStringLiteral("1,500"), TextShape::Plain, 1.5f,
+                                true},
+                      ShapeCase{"Letters", QStringLiteral("abc"), TextShape::NotANumber, 0.0f},
+                      ShapeCase{"PointOnly", QStringLiteral("."), TextShape::NotANumber, 0.0f},
+                      ShapeCase{"TrailingLetters", QStringLiteral("12abc"), TextShape::Partial, 12.0f},
+                      ShapeCase{"TrailingUnit", QStringLiteral("5 kg"), TextShape::Partial, 5.0f},
+                      ShapeCase{"TwoPoints", QStringLiteral("1.2.3"), TextShape::Partial, 1.2f},
+                      ShapeCase{"TwoCommas", QStringLiteral("1,5,3"), TextShape::Partial, 1.5f},
+                      ShapeCase{"PastNineteenCharacters", QStringLiteral("12345678901234567890"),
+                                TextShape::Partial, 1234567890123456789.0f}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ShortNumber, PrintsAFloatAsAMessageShowsIt)
+{
+    EXPECT_EQ(ShortNumber(1.5f), QStringLiteral("1.5"));
+    EXPECT_EQ(ShortNumber(12.0f), QStringLiteral("12"));
+    EXPECT_EQ(ShortNumber(1234567890123456789.0f), QStringLiteral("1.234568e+18"));
+}
 
 struct FormatCase {
     const char* label;
@@ -116,7 +177,7 @@ TEST(Locale, CommaDecimalLocaleChangesNothing)
     EXPECT_STREQ(probe, "1,5") << "the locale is not comma-decimal, so this test proves nothing";
 
     EXPECT_EQ(TextToFloat(QStringLiteral("1.5")), 1.5f);
-    EXPECT_EQ(TextToFloat(QStringLiteral("1,5")), 1.0f);
+    EXPECT_EQ(TextToFloat(QStringLiteral("1,5")), 1.5f);
     EXPECT_EQ(FormatResult(1.5f, ResultFormat::Fixed1), QStringLiteral("1.5"));
     EXPECT_EQ(FormatResult(1234.25f, ResultFormat::Fixed2Blank), QStringLiteral("1234.25 "));
     std::setlocale(LC_ALL, previous.c_str());

@@ -1,0 +1,60 @@
+#include "platform/ui/DatePickerEdit.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace platform {
+
+DatePickerEdit::DatePickerEdit(QWidget* parent)
+    : QDateTimeEdit(parent)
+{
+}
+
+void DatePickerEdit::commitTypedText()
+{
+    interpretText();
+    if (text() != textFromDateTime(dateTime()))
+        setDateTime(dateTime());
+}
+
+bool DatePickerEdit::monthShownAsName() const
+{
+    return displayFormat().contains(QLatin1String("MMM"));
+}
+
+void DatePickerEdit::showMonth(int month)
+{
+    const QDate shown = date();
+    const int lastDay = QDate(shown.year(), month, 1).daysInMonth();
+    setDate(QDate(shown.year(), month, std::min(shown.day(), lastDay)));
+    setCurrentSection(MonthSection);
+}
+
+void DatePickerEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool digit =
+        typed.size() == 1 && typed.front() >= QLatin1Char('0') && typed.front() <= QLatin1Char('9');
+    if (!digit || currentSection() != MonthSection || !monthShownAsName()) {
+        m_pendingMonthDigit = -1;
+        QDateTimeEdit::keyPressEvent(event);
+        return;
+    }
+    const int d = typed.front().digitValue();
+    int month = d;
+    if (m_pendingMonthDigit == 1 && d <= 2)
+        month = 10 + d; // "1" "0" to "1" "2": October to December
+    // After a lone "1" a second digit may make it 10 to 12; "0" waits for the digit that follows.
+    m_pendingMonthDigit = (m_pendingMonthDigit != 1 && (d == 1 || d == 0)) ? d : -1;
+    if (month >= 1 && month <= 12)
+        showMonth(month);
+    event->accept();
+}
+
+void DatePickerEdit::focusInEvent(QFocusEvent* event)
+{
+    m_pendingMonthDigit = -1;
+    QDateTimeEdit::focusInEvent(event);
+}
+
+} // namespace platform

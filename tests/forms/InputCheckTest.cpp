@@ -1,0 +1,149 @@
+// The frame's input checks around Calculate, shown on the body mass index form: a required input
+// that reads as 0 empties its result instead of keeping the old one, and the hint line says why;
+// text that is not a plain number is named with the number it was read as.
+#include "platform/ui/CommandBar.h"
+#include "tests/forms/FrameFixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using frametest::FrameFixture;
+
+namespace {
+
+constexpr int kWeight = 1010;
+constexpr int kHeight = 1012;
+constexpr int kResult = 1110;
+using Kind = CalculatorForm::HintKind;
+
+struct CheckRow {
+    const char* name;
+    const char* weight;
+    const char* height;
+    const char* result;         // after a first Calculate that showed 22.9
+    std::vector<int> hintItems; // in screen order
+    std::vector<Kind> hintKinds;
+    const char* hintText = ""; // the hint line's text, when it is looked at
+};
+
+class InputChecks : public FrameFixture, public ::testing::WithParamInterface<CheckRow> {};
+
+TEST_P(InputChecks, RequiredInputsAndHints)
+{
+    const CheckRow& row = GetParam();
+    auto form = open(0);
+    form->setItemText(kWeight, QStringLiteral("70"));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    form->sendCommand(cmd::Calculate);
+    ASSERT_EQ(form->itemText(kResult), QStringLiteral("22.9"));
+    ASSERT_TRUE(form->hints().empty());
+
+    form->setItemText(kWeight, QString::fromUtf8(row.weight));
+    form->setItemText(kHeight, QString::fromUtf8(row.height));
+    form->sendCommand(cmd::Calculate);
+    EXPECT_EQ(form->itemText(kResult), QString::fromUtf8(row.result));
+    std::vector<int> items;
+    std::vector<Kind> kinds;
+    for (const CalculatorForm::Hint& hint : form->hints()) {
+        items.push_back(hint.item);
+        kinds.push_back(hint.kind);
+    }
+    EXPECT_EQ(items, row.hintItems);
+    EXPECT_EQ(kinds, row.hintKinds);
+    if (*row.hintText) {
+        EXPECT_EQ(form->hintLine()->text(), QString::fromUtf8(row.hintText));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bmi, InputChecks,
+    ::testing::Values(
+        CheckRow{"AllPlain", "100", "160", "39.1", {}, {}},
+        CheckRow{"EmptyWeight", "", "175", "", {kWeight}, {Kind::Missing}, "Weight is missing."},
+        CheckRow{
+            "ZeroWeight", "0.0", "175", "", {kWeight}, {Kind::Missing}, "Weight is 0: a result needs it."},
+        CheckRow{"LettersForHeight",
+                 "70",
+                 "tall",
+                 "",
+                 {kHeight},
+                 {Kind::Missing},
+                 "Height is missing: \u201ctall\u201d is not a number."},
+        CheckRow{"BothMissing",
+                 "",
+                 "",
+                 "",
+                 {kWeight, kHeight},
+                 {Kind::Missing, Kind::Missing},
+                 "Weight is missing.\nHeight is missing."},
+        CheckRow{"TrailingUnitIsReadAndNamed",
+                 "70 kg",
+                 "175",
+                 "22.9",
+                 {kWeight},
+                 {Kind::NotANumber},
+                 "Weight: \u201c70 kg\u201d read as 70."},
+        CheckRow{"TwoSeparators",
+                 "70",
+                 "1.75.0",
+                 "228571.4",
+                 {kHeight},
+                 {Kind::NotANumber},
+                 "Height: \u201c1.75.0\u201d read as 1.75."},
+        CheckRow{"DecimalCommaIsPlain", "70,5", "175", "23.0", {}, {}},
+        CheckRow{"CommaThatCouldGroupThousands",
+                 "70,000",
+                 "175",
+                 "22.9",
+                 {kWeight},
+                 {Kind::NotANumber},
+                 "Weight: \u201c70,000\u201d read as 70 (decimal comma)."},
+        CheckRow{"NegativeIsNotMissing", "-70", "175", "-22.9", {}, {}}),
+    [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+TEST_F(FrameFixture, ResetClearsTheHintsAndTheNextCalculateChecksAgain)
+{
+    auto form = open(0);
+    form->sendCommand(cmd::Calculate);
+    EXPECT_EQ(form->hints().size(), 2u);
+    EXPECT_FALSE(form->hintLine()->text().isEmpty());
+    form->sendCommand(cmd::Reset);
+    EXPECT_TRUE(form->hints().empty());
+    EXPECT_TRUE(form->hintLine()->text().isEmpty());
+}
+
+TEST_F(FrameFixture, HintLineHidesNoControlWithThePadOnOrOff)
+{
+    for (const bool pad : {true, false}) {
+        auto form = open(0, {}, pad);
+        showActive(*form);
+        form->sendCommand(cmd::Calculate);
+        QLabel* line = form->hintLine();
+        ASSERT_EQ(line, form->findChild<QLabel*>(QStringLiteral("hintLine")));
+        EXPECT_TRUE(line->isVisible());
+        const QRect lineRect(line->mapTo(form.get(), QPoint(0, 0)), line->size());
+        EXPECT_GE(line->height(), 2 * line->fontMetrics().lineSpacing()) << "room for two hints";
+        for (const platform::Dialog::Control& control : form->controls()) {
+            if (!control.widget || control.widget->isHidden())
+                continue;
+            const QRect r(control.widget->mapTo(form.get(), QPoint(0, 0)), control.widget->size());
+            EXPECT_FALSE(lineRect.intersects(r)) << control.widget->objectName().toStdString();
+        }
+        const QRect bar(form->commandBar()->mapTo(form.get(), QPoint(0, 0)), form->commandBar()->size());
+        EXPECT_FALSE(lineRect.intersects(bar));
+        form->close();
+    }
+}
+
+TEST_F(FrameFixture, ScreenReadersGetTheHints)
+{
+    auto form = open(0);
+    form->sendCommand(cmd::Calculate);
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->hintLine());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Hints"));
+    EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Weight is missing.\nHeight is missing."));
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Every list of every form is a pick list: it shows one of its entries, and the keyboard picks
+// entries through the same handler as a tap.
+#include "calculators/BMIDlg.h"
+#include "calculators/CPlasmaOsmolarGap.h"
+#include "tests/forms/FrameFixture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using frametest::FrameFixture;
+
+namespace {
+
+constexpr int kFormCount = 23;
+
+class EveryForm : public FrameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryForm, ListsShowOnlyTheirEntries)
+{
+    auto form = open(GetParam());
+    ASSERT_NE(form, nullptr);
+    for (const platform::Dialog::Control& control : form->controls()) {
+        const auto* combo = qobject_cast<const QComboBox*>(control.widget.data());
+        if (!combo)
+            continue;
+        const int id = control.tpl->id;
+        EXPECT_FALSE(combo->isEditable()) << "list " << id << " has a text part";
+        EXPECT_EQ(combo->lineEdit(), nullptr) << "list " << id;
+        ASSERT_GT(combo->count(), 0) << "list " << id;
+        EXPECT_GE(combo->currentIndex(), 0) << "list " << id << " shows no entry";
+        EXPECT_EQ(combo->currentText(), combo->itemText(combo->currentIndex())) << "list " << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::Range(0, kFormCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Catalogue" + std::to_string(info.param);
+                         });
+
+constexpr int kWeightUnit = 1011;
+
+// Keys a user presses on a focused list, and the unit the weight record holds after each.
+struct KeyRow {
+    const char* name;
+    std::vector<int> keys;
+    int unit;
+};
+
+class KeyPicks : public FrameFixture, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(KeyPicks, KeysPickEntriesAndTheRecordFollows)
+{
+    auto form = open(0);
+    showActive(*form);
+    auto* list = form->item<QComboBox>(kWeightUnit);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    for (const int key : GetParam().keys)
+        QTest::keyClick(list, Qt::Key(key));
+    EXPECT_EQ(dynamic_cast<BMIDlg&>(*form).weight.selectedUnit, GetParam().unit);
+    EXPECT_EQ(list->currentIndex(), GetParam().unit);
+    EXPECT_FALSE(list->view()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPicks,
+                         ::testing::Values(KeyRow{"Down", {Qt::Key_Down}, 1},
+                                           KeyRow{"DownUp", {Qt::Key_Down, Qt::Key_Up}, 0},
+                                           KeyRow{"FirstLetter", {Qt::Key_L}, 1},
+                                           KeyRow{"FirstLetterAfterArrow", {Qt::Key_Down, Qt::Key_K}, 0},
+                                           KeyRow{"DigitsTypeNothing", {Qt::Key_3, Qt::Key_0}, 0}),
+                         [](const ::testing::TestParamInfo<KeyRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(FrameFixture, F4AltDownAndAClickOnTheTextOpenTheList)
+{
+    auto form = open(0);
+    showActive(*form);
+    auto* list = form->item<QComboBox>(kWeightUnit);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+
+    QTest::keyClick(list, Qt::Key_F4);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+    QTRY_VERIFY(!list->view()->isVisible());
+
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(4, list->height() / 2));
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+}
+
+// A list the form handles itself (the nitrogen choice refills the unit list) gets keyboard picks
+// through its handler too.
+TEST_F(FrameFixture, KeyboardPickRunsTheFormsOwnHandler)
+{
+    auto form = open(16, {0, 0, 1});
+    showActive(*form);
+    auto* choice = form->item<QComboBox>(1092);
+    auto* units = form->item<QComboBox>(1094);
+    ASSERT_EQ(choice->currentText(), QStringLiteral("BUN"));
+    ASSERT_EQ(units->count(), 2);
+    choice->setFocus();
+    QTRY_VERIFY(choice->hasFocus());
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Urea"));
+    EXPECT_EQ(units->count(), 3) << "refilled with the urea units";
+    EXPECT_EQ(dynamic_cast<CPlasmaOsmolarGap&>(*form).bunChosen, 0);
+}
+
+} // namespace
