@@ -80,4 +80,7 @@ void PrepareCalculatorForm(CalculatorForm& form, const FormOpening& opening)
     if (!opening.backgroundSkin.isEmpty())
         form.LoadBackground(opening.backgroundId, opening.backgroundSkin);
     form.interpretationPath = opening.interpretationPath;
+    // The desktop's title bar and task bar name the calculator, not the template's caption.
+    if (!opening.title.isEmpty())
+        form.setWindowTitle(opening.title);
 }

@@ -28,7 +28,9 @@ struct FormOpening {
     int backgroundId = 0;
     QString backgroundSkin; // a device path or a bare name; empty: no background
     QString interpretationPath;
+    QString title; // the window's title: the entry's name; empty keeps the template's caption
 };
 
-// Opening steps 2 to 5: saved choices (out of range ones become 0), number pad, background, page.
+// Opening steps 2 to 5: saved choices (out of range ones become 0), number pad, background, page;
+// and the window title.
 void PrepareCalculatorForm(CalculatorForm& form, const FormOpening& opening);

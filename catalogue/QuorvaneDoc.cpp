@@ -18,7 +18,7 @@ struct Default {
 };
 
 // Slot k is calculator id k.
-constexpr Default kDefaults[CQuorvaneDoc::kCalculatorCount] = {
+constexpr Default kDefaults[CQuorvaneDoc::kBuiltInCount] = {
     {"Body Mass Index", "Anthropometric", 141, 0, 2},
     {"Body Surface Area", "Anthropometric", 141, 0, 3},
     {"Estimated Clearance of Creatinine (Cockroft)", "Nephrology", 143, 2, 2},
@@ -42,6 +42,15 @@ constexpr Default kDefaults[CQuorvaneDoc::kCalculatorCount] = {
     {"Age Calculator", "Anthropometric", 141, 0, 2},
     {"Allowable Blood Loss", "Hematology", 145, 3, 2},
     {"Cardiac output (Fick)", "Cardiology", 139, 1, 2},
+    // The newer calculators. "PaO2 FiO2 Ratio" has no "/": a name is also a folder of the pages.
+    {"eGFR (CKD-EPI 2021)", "Nephrology", 143, 2, 2},
+    {"eGFR (Cystatin C)", "Nephrology", 143, 2, 2},
+    {"QTc (Four Formulas)", "Cardiology", 139, 1, 2},
+    {"Resting Energy (Mifflin)", "Metabolism", 141, 0, 2},
+    {"Predicted Body Weight", "Pulmonology", 142, 5, 2},
+    {"Anion Gap (Albumin)", "Electrolytes", 145, 4, 2},
+    {"FEUrea", "Nephrology", 143, 2, 2},
+    {"PaO2 FiO2 Ratio", "Pulmonology", 142, 5, 2},
 };
 
 } // namespace
@@ -73,27 +82,54 @@ void dlgPref::Serialize(Archive& ar)
         ar.io(v);
 }
 
+namespace {
+
+// The fields the defaults set; the reserved ones and the saved choices keep theirs.
+void applyDefault(dlgPref& e, int slot)
+{
+    const Default& d = kDefaults[slot];
+    e.id = slot;
+    e.name = QString::fromLatin1(d.name);
+    e.system = QString::fromLatin1(d.system);
+    e.comment.clear();
+    e.backgroundId = d.backgroundId;
+    e.iconIndex = d.iconIndex;
+    e.favorite = 0;
+    e.reserved2 = d.reserved2;
+}
+
+} // namespace
+
 bool CQuorvaneDoc::OnNewDocument()
 {
     if (!platform::Document::OnNewDocument())
         return false;
-    for (int k = 0; k < kCalculatorCount; ++k) {
-        const Default& d = kDefaults[k];
-        dlgPref& e = entry(k);
-        e.id = k;
-        e.name = QString::fromLatin1(d.name);
-        e.system = QString::fromLatin1(d.system);
-        e.comment.clear();
-        e.backgroundId = d.backgroundId;
-        e.iconIndex = d.iconIndex;
-        e.favorite = 0;
-        e.reserved2 = d.reserved2;
-    }
+    for (int k = 0; k < kBuiltInCount; ++k)
+        applyDefault(entry(k), k);
     return true;
 }
 
 void CQuorvaneDoc::Serialize(Archive& ar)
 {
-    for (dlgPref& e : entries)
-        e.Serialize(ar);
+    if (ar.IsStoring()) {
+        for (dlgPref& e : entries)
+            e.Serialize(ar);
+        return;
+    }
+    try {
+        for (dlgPref& e : entries)
+            e.Serialize(ar);
+    } catch (...) {
+        // A file that ends early still gains the slots it emptied before its end.
+        FillEmptyBuiltInSlots();
+        throw;
+    }
+    FillEmptyBuiltInSlots();
+}
+
+void CQuorvaneDoc::FillEmptyBuiltInSlots()
+{
+    for (int k = kCalculatorCount; k < kBuiltInCount; ++k)
+        if (entry(k).name.isEmpty())
+            applyDefault(entry(k), k);
 }

@@ -40,10 +40,18 @@ class CQuorvaneDoc : public platform::Document {
 public:
     static constexpr int kEntryCount = 50;
     static constexpr int kCalculatorCount = 23;
+    // The handheld's 23 and the newer calculators in spare slots 23 to 30; the rest stay spare.
+    static constexpr int kBuiltInCount = 31;
 
-    // Writes the built-in defaults into slots 0..22; other fields and the spare slots keep theirs.
+    // Writes the built-in defaults into slots 0..30; other fields and the spare slots keep theirs.
     bool OnNewDocument() override;
+    // Loading ends by filling the empty built-in spare slots (FillEmptyBuiltInSlots).
     void Serialize(platform::Archive& ar) override;
+
+    // Gives each of the slots 23 to 30 that has no name its built-in entry, so a file from the
+    // handheld, or one written before these calculators, gains them. A slot with a name is kept as
+    // it is, and so is every field the defaults do not set.
+    void FillEmptyBuiltInSlots();
 
     dlgPref& entry(int slot) { return entries[static_cast<std::size_t>(slot)]; }
     const dlgPref& entry(int slot) const { return entries[static_cast<std::size_t>(slot)]; }

@@ -333,5 +333,5 @@ void CalculatorForm::OnExit()
 void CalculatorForm::OnInterpretation()
 {
     if (viewer())
-        viewer()(QString(interpretationPath));
+        viewer()(QString(interpretationPath), windowTitle());
 }

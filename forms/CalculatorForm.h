@@ -162,8 +162,9 @@ public:
     CNumberPad* numberPad() const { return m_numberPad; }
     int numberPadId() const { return m_declaration.numberPad; }
 
-    // What Interpretation... runs with the page path; the application installs the page viewer.
-    using InterpretationViewer = std::function<void(const QString& pagePath)>;
+    // What Interpretation... runs with the page path and the calculator's name; the application
+    // installs the page viewer.
+    using InterpretationViewer = std::function<void(const QString& pagePath, const QString& name)>;
     static InterpretationViewer setInterpretationViewer(InterpretationViewer viewer);
 
     const platform::MessageMap* GetMessageMap() const override;

@@ -68,3 +68,32 @@ AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working
     WorkingLine(working, QStringLiteral("Figge J et al. Crit Care Med 1998;26:1807-1810"));
     return out;
 }
+
+namespace {
+Category band(const char16_t* text, Severity severity)
+{
+    return {QString::fromUtf16(text), severity};
+}
+} // namespace
+
+std::optional<Category> CorrectedAnionGapCategory(double gap)
+{
+    if (!std::isfinite(gap))
+        return std::nullopt;
+    if (gap > 12.0)
+        return band(u"High anion gap (>12)", Severity::Abnormal);
+    return band(u"Not raised (\u226412)", Severity::Normal);
+}
+
+std::optional<Category> DeltaRatioCategory(double ratio)
+{
+    if (!std::isfinite(ratio))
+        return std::nullopt;
+    if (ratio < 0.4)
+        return band(u"Normal-AG (hyperchloraemic) acidosis", Severity::Abnormal);
+    if (ratio < 0.8)
+        return band(u"Mixed high- and normal-AG acidosis", Severity::Abnormal);
+    if (ratio <= 2.0)
+        return band(u"High-AG acidosis alone", Severity::Abnormal);
+    return band(u"High-AG acidosis + metabolic alkalosis", Severity::Abnormal);
+}

@@ -1,9 +1,11 @@
 // The serum anion gap, corrected for albumin (Figge 1998), and the delta ratio.
 #pragma once
 
+#include "formulas/Category.h"
 #include "formulas/Working.h"
 
 #include <QString>
+#include <optional>
 
 struct AnionGapAlbuminInput {
     QString sodium;      // mmol/l
@@ -25,3 +27,11 @@ struct AnionGapAlbuminOutput {
 // corrected gap and the ratio also the albumin. The ratio uses the corrected gap, so that a low
 // albumin does not hide a raised gap.
 AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working = nullptr);
+
+// The albumin-corrected gap against the normal upper limit 12 mmol/l that the ratio also uses.
+std::optional<Category> CorrectedAnionGapCategory(double mmolPerL);
+
+// The delta ratio's reading (Brandis' bands): below 0.4 normal-gap acidosis; 0.4 to below 0.8
+// mixed high- and normal-gap acidosis; 0.8 to 2 high-gap acidosis alone; above 2 high-gap acidosis
+// with a metabolic alkalosis or a raised starting bicarbonate.
+std::optional<Category> DeltaRatioCategory(double ratio);

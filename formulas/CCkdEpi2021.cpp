@@ -52,3 +52,35 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
     WorkingLine(working, QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
     return shown;
 }
+
+KdigoRisk KdigoRiskOf(GfrStage g, AlbuminuriaStage a)
+{
+    using R = KdigoRisk;
+    // Rows G1, G2, G3a, G3b, G4, G5; columns A1, A2, A3.
+    static constexpr R grid[6][3] = {
+        {R::Low, R::Moderate, R::High},          {R::Low, R::Moderate, R::High},
+        {R::Moderate, R::High, R::VeryHigh},     {R::High, R::VeryHigh, R::VeryHigh},
+        {R::VeryHigh, R::VeryHigh, R::VeryHigh}, {R::VeryHigh, R::VeryHigh, R::VeryHigh},
+    };
+    return grid[static_cast<int>(g)][static_cast<int>(a)];
+}
+
+Category KdigoRiskCategory(KdigoRisk risk)
+{
+    switch (risk) {
+    case KdigoRisk::Low:
+        return {QStringLiteral("KDIGO risk: low"), Severity::Normal};
+    case KdigoRisk::Moderate:
+        return {QStringLiteral("KDIGO risk: moderately increased"), Severity::Borderline};
+    case KdigoRisk::High:
+        return {QStringLiteral("KDIGO risk: high"), Severity::Abnormal};
+    case KdigoRisk::VeryHigh:
+        break;
+    }
+    return {QStringLiteral("KDIGO risk: very high"), Severity::Critical};
+}
+
+AcrUnit AcrUnitOf(int recordUnit)
+{
+    return recordUnit == 1 ? AcrUnit::MgPerMmol : AcrUnit::MgPerG;
+}

@@ -1,6 +1,7 @@
 // eGFR by the race-free CKD-EPI 2021 creatinine equation (Inker, N Engl J Med 2021), for adults.
 #pragma once
 
+#include "formulas/Category.h"
 #include "formulas/EquationSupport.h"
 #include "formulas/Working.h"
 
@@ -17,3 +18,12 @@ struct CkdEpi2021Input {
 // (female) or 0.9, a -0.241 (female) or -0.302; ml/min/1.73 m2 with "%0.0f". Empty when the age,
 // the creatinine or the sex is missing; "N/A" when the arithmetic is not finite.
 QString CkdEpi2021(const CkdEpi2021Input& input, Working* working = nullptr);
+
+// The KDIGO heat map of CKD prognosis by G and A category (KDIGO 2012 and 2024): low, moderately
+// increased, high and very high risk.
+enum class KdigoRisk { Low, Moderate, High, VeryHigh };
+KdigoRisk KdigoRiskOf(GfrStage g, AlbuminuriaStage a);
+Category KdigoRiskCategory(KdigoRisk risk);
+
+// The albumin/creatinine ratio's unit for the A table: unit 0 of its record is mg/g, unit 1 mg/mmol.
+AcrUnit AcrUnitOf(int recordUnit);

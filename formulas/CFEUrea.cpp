@@ -58,3 +58,14 @@ QString FEUrea(const FEUreaInput& input, Working* working)
     WorkingLine(working, QStringLiteral("Carvounis CP et al. Kidney Int 2002;62:2223-2229"));
     return shown;
 }
+
+std::optional<Category> FEUreaCategory(double percent)
+{
+    if (!std::isfinite(percent) || percent < 0.0)
+        return std::nullopt;
+    if (percent <= 35.0)
+        return Category{QString::fromUtf16(u"Suggests prerenal (\u226435 %)"), Severity::Abnormal};
+    if (percent <= 50.0)
+        return Category{QString::fromUtf16(u"Indeterminate (35\u201350 %)"), Severity::Borderline};
+    return Category{QString::fromUtf16(u"Suggests intrinsic renal (>50 %)"), Severity::Abnormal};
+}

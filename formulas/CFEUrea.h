@@ -1,9 +1,11 @@
 // Fractional excretion of urea (Carvounis, Kidney Int 2002), in percent.
 #pragma once
 
+#include "formulas/Category.h"
 #include "formulas/Working.h"
 
 #include <QString>
+#include <optional>
 
 struct FEUreaInput {
     QString plasmaUrea;
@@ -19,3 +21,6 @@ struct FEUreaInput {
 // (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Empty when
 // an input is missing.
 QString FEUrea(const FEUreaInput& input, Working* working = nullptr);
+
+// At most 35 % suggests a prerenal cause, above 50 % intrinsic renal injury, between them neither.
+std::optional<Category> FEUreaCategory(double percent);

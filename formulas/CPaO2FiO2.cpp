@@ -33,3 +33,16 @@ QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
     WorkingLine(working, QStringLiteral("ARDS Definition Task Force. JAMA 2012;307:2526-2533"));
     return shown;
 }
+
+std::optional<Category> BerlinCategory(double ratio)
+{
+    if (!std::isfinite(ratio) || ratio < 0.0)
+        return std::nullopt;
+    if (ratio <= 100.0)
+        return Category{QString::fromUtf16(u"Severe ARDS range (\u2264100)"), Severity::Critical};
+    if (ratio <= 200.0)
+        return Category{QString::fromUtf16(u"Moderate ARDS range (101\u2013200)"), Severity::Abnormal};
+    if (ratio <= 300.0)
+        return Category{QString::fromUtf16(u"Mild ARDS range (201\u2013300)"), Severity::Borderline};
+    return Category{QString::fromUtf16(u"Above the ARDS range (>300)"), Severity::Normal};
+}

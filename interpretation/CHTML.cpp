@@ -62,9 +62,17 @@ bool CHTML::OnInitDialog()
     return true;
 }
 
-void CHTML::View(const QString& pagePath)
+QString CHTML::TitleFor(const QString& name)
+{
+    const QString interpretation = tr("Interpretation");
+    return name.trimmed().isEmpty() ? interpretation
+                                    : QStringLiteral("%1 \u2013 %2").arg(name.trimmed(), interpretation);
+}
+
+void CHTML::View(const QString& pagePath, const QString& name)
 {
     CHTML viewer(nullptr);
+    viewer.setWindowTitle(TitleFor(name));
     viewer.SetPagePath(pagePath);
     viewer.DoModal();
 }

@@ -17,8 +17,10 @@ public:
     // The page's device path: the program folder, the entry's name as folder, the name + ".htm".
     void SetPagePath(const QString& path);
 
-    // The whole opening sequence: construct, set the path, run modally, destroy.
-    static void View(const QString& pagePath);
+    // The whole opening sequence: construct, set the path, run modally, destroy. The window is
+    // titled "<name> – Interpretation".
+    static void View(const QString& pagePath, const QString& name = QString());
+    static QString TitleFor(const QString& name);
 
     QString pagePath;
     QString pageText; // the page as shown, or "Unable to read file"

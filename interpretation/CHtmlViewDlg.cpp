@@ -1,6 +1,7 @@
 #include "interpretation/CHtmlViewDlg.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -15,6 +16,13 @@ const platform::DialogTemplate& templateOf(int id)
 CHtmlViewDlg::CHtmlViewDlg(int templateId, QWidget* parent)
     : platform::Dialog(templateOf(templateId), parent)
 {
+    // The handheld closes the viewer from its title bar; here a soft key does it, as in the other
+    // dialogs (and Escape).
+    auto* bar = new platform::CommandBar;
+    platform::MenuTemplate menu;
+    menu.items.push_back(platform::MenuCommand(tr("Close"), kResultCancel));
+    bar->loadMenu(menu);
+    setCommandBar(bar);
 }
 
 bool CHtmlViewDlg::OnInitDialog()

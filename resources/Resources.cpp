@@ -37,6 +37,8 @@ const MenuTemplate* FindMenuTemplate(int id)
                            MenuCommand(QStringLiteral("Favorites"), cmd::Favorites),
                            MenuCommand(QStringLiteral("Number Pad"), cmd::NumberPad),
                            MenuCommand(QStringLiteral("Skins..."), cmd::Skins),
+                           MenuSeparator(),
+                           MenuCommand(QStringLiteral("Exit"), cmd::AppExit),
                        }),
          }},
         {res::FormMenu,

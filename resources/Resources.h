@@ -27,6 +27,7 @@ inline constexpr int DetailedList = 32778;
 inline constexpr int Favorites = 32806;
 inline constexpr int NumberPad = 32821;
 inline constexpr int Skins = 32808;
+inline constexpr int AppExit = 57665; // the desktop's addition: closes the program
 // menu 147
 inline constexpr int Calculate = 32798;
 inline constexpr int Exit = 32797;

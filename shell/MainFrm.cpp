@@ -2,7 +2,10 @@
 
 #include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
+#include "shell/FindLine.h"
 #include "shell/QuorvaneView.h"
+
+#include <QAction>
 
 #include <QLayout>
 #include <QMenu>
@@ -27,7 +30,10 @@ bool CMainFrame::Create()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_view = new CQuorvaneView(m_document, client);
+    m_findLine = new FindLine(*m_view, client);
+    column->addWidget(m_findLine);
     column->addWidget(m_view, 1);
+    setFocusProxy(m_view);
     setCentralWidget(client);
 
     const platform::MenuTemplate* menu = FindMenuTemplate(res::MainMenu);
@@ -44,6 +50,19 @@ bool CMainFrame::Create()
             connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCheckMarks);
     UpdateCheckMarks();
 
+    auto* find = new QAction(tr("Find"), this);
+    find->setObjectName(QStringLiteral("findAction"));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, m_findLine, [this] { m_findLine->open(); });
+    addAction(find);
+    // The menu shows the key beside "Exit"; the window holds the action too, so that the key works
+    // while the menu is closed.
+    if (QAction* exit = m_commandBar->commandAction(cmd::AppExit)) {
+        exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        exit->setShortcutContext(Qt::WindowShortcut);
+        addAction(exit);
+    }
+
     resize(kClientWidth, kClientHeight + platform::CommandBar::kHeight);
     // The view's first update sizes its columns from its width, before the window is ever shown.
     if (layout())
@@ -54,6 +73,11 @@ bool CMainFrame::Create()
 
 void CMainFrame::OnCommand(int command)
 {
+    // Settings are written as they change and the catalogue after each form: nothing is left to save.
+    if (command == cmd::AppExit) {
+        close();
+        return;
+    }
     if (m_view)
         m_view->OnCommand(command);
     UpdateCheckMarks();

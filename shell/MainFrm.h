@@ -1,10 +1,12 @@
-// The main window: the calculator list above the menu bar of menu 128.
+// The main window: the find line (hidden until wanted) and the calculator list above the menu bar
+// of menu 128.
 #pragma once
 
 #include <QMainWindow>
 
 class CQuorvaneDoc;
 class CQuorvaneView;
+class FindLine;
 
 namespace platform {
 class CommandBar;
@@ -24,6 +26,7 @@ public:
     bool Create();
 
     CQuorvaneView* view() const { return m_view; }
+    FindLine* findLine() const { return m_findLine; }
     platform::CommandBar* commandBar() const { return m_commandBar; }
 
     // Routes a menu command to the view, then brings the check marks up to date.
@@ -33,5 +36,6 @@ public:
 private:
     CQuorvaneDoc& m_document;
     CQuorvaneView* m_view = nullptr;
+    FindLine* m_findLine = nullptr;
     platform::CommandBar* m_commandBar = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shell/QuorvaneView.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/CatalogueSynonyms.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
@@ -46,6 +47,21 @@ const dlgPref& entryOf(quintptr data)
     return *reinterpret_cast<const dlgPref*>(data);
 }
 
+// Name, system and comment, one to a line; blank ones left out.
+QString entryToolTip(const dlgPref& entry)
+{
+    QStringList lines;
+    for (const QString* text : {&entry.name, &entry.system, &entry.comment})
+        if (!text->trimmed().isEmpty())
+            lines << *text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+FindMatch matchOf(const dlgPref& entry, const QString& findText)
+{
+    return MatchCalculator(findText, entry.name, entry.system, entry.comment, CatalogueSynonyms(entry.id));
+}
+
 } // namespace
 
 CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
@@ -77,6 +93,7 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
     m_dataFilePath = m_programPath + settings::dataFileName();
 
     setTextProvider([](quintptr data, int column) { return entryText(entryOf(data), column); });
+    setToolTipProvider([](quintptr data) { return entryToolTip(entryOf(data)); });
     connect(this, &ListControl::tapped, this, &CQuorvaneView::onTapped);
     connect(this, &ListControl::returnPressed, this, &CQuorvaneView::onReturnPressed);
     connect(this, &ListControl::contextMenuRequested, this, &CQuorvaneView::onContextMenu);
@@ -185,14 +202,55 @@ void CQuorvaneView::FillList()
 {
     deleteAllItems();
     applyViewStyle();
-    // The spare slots after the calculators are never listed.
-    for (int slot = 0; slot < CQuorvaneDoc::kCalculatorCount; ++slot) {
+    // The calculators, the newer ones among them once their form is built; the spare slots after
+    // them are never listed.
+    for (int slot = 0; slot < CQuorvaneDoc::kBuiltInCount; ++slot) {
         dlgPref& entry = m_document.entry(slot);
+        if (slot >= CQuorvaneDoc::kCalculatorCount && !FindCalculatorForm(slot))
+            continue;
         if (m_favoritesOnly && entry.favorite != 1)
+            continue;
+        if (!m_findText.isEmpty() && matchOf(entry, m_findText) == FindMatch::None)
             continue;
         insertItem(entry.iconIndex, reinterpret_cast<quintptr>(&entry));
     }
     SortByColumn(0);
+    if (m_findText.trimmed().isEmpty())
+        return;
+    // The first of the best matches, so that a whole word ("ag") goes before a word it begins ("Age").
+    int best = -1;
+    FindMatch bestMatch = FindMatch::None;
+    for (int row = 0; row < itemCount(); ++row) {
+        const FindMatch match = matchOf(*entryAt(row), m_findText);
+        if (match > bestMatch) {
+            best = row;
+            bestMatch = match;
+        }
+    }
+    selectItem(best);
+    ensureVisible(best);
+}
+
+void CQuorvaneView::setFindText(const QString& text)
+{
+    if (text == m_findText)
+        return;
+    const dlgPref* selected = m_findText.trimmed().isEmpty() ? nullptr : selectionMarkEntry();
+    m_findText = text;
+    FillList();
+    if (!m_findText.trimmed().isEmpty() || !selected)
+        return;
+    for (int row = 0; row < itemCount(); ++row) {
+        if (entryAt(row) == selected) {
+            selectItem(row);
+            ensureVisible(row);
+        }
+    }
+}
+
+void CQuorvaneView::OpenSelected()
+{
+    onReturnPressed();
 }
 
 void CQuorvaneView::SortByColumn(int column)
@@ -305,6 +363,8 @@ void CQuorvaneView::OpenCalculator(int id)
     opening.backgroundId = entry.backgroundId;
     opening.backgroundSkin = m_backgroundPath;
     opening.interpretationPath = interpretationPath(entry);
+    // A name the user blanked would leave a blank title bar.
+    opening.title = entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : entry.name;
     PrepareCalculatorForm(*form, opening);
 
     form->DoModal(); // however it was closed, the choices come back
@@ -354,7 +414,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
-    CHTML::View(interpretationPath(entry));
+    CHTML::View(interpretationPath(entry), entry.name);
 }
 
 void CQuorvaneView::SelectSkins()

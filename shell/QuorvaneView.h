@@ -30,7 +30,15 @@ public:
     // Sets the check marks of every checkable command on the bar.
     void UpdateCommandBar(platform::CommandBar& bar) const;
 
+    // Rebuilds the items: the catalogue's calculators, the favourites when only those are shown,
+    // those the find text names when there is one.
     void FillList();
+    // Filters the list to the calculators that `text` names and selects the best of them; an empty
+    // text lists them all again, the selection kept.
+    void setFindText(const QString& text);
+    const QString& findText() const { return m_findText; }
+    // Opens the selection-mark item's calculator, as Enter does.
+    void OpenSelected();
     void LoadIconSkin(const QString& path);
     void SaveSettings();
     void OpenCalculator(int id);
@@ -72,6 +80,7 @@ private:
     QString m_backgroundPath;
     QString m_programPath;
     QString m_dataFilePath;
+    QString m_findText;
     platform::ImageList m_largeImages;
     platform::ImageList m_smallImages;
 };

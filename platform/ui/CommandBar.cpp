@@ -1,11 +1,15 @@
 #include "platform/ui/CommandBar.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QSizePolicy>
-#include <QToolButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionToolButton>
+#include <algorithm>
 
 namespace platform {
 
@@ -25,15 +29,67 @@ const MenuItem* MenuTemplate::findCommand(int command) const
     return nullptr;
 }
 
+namespace {
+
+// One soft button: its text in bold, centred, in the bar's light text colour; a light wash while
+// it is pressed, checked or under the pointer, and the style's focus frame when it has the focus.
+class SoftButton final : public QAbstractButton {
+public:
+    explicit SoftButton(QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_Hover);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+
+    // The width the bar has always given a soft button: the text, a blank either side, and the
+    // style's margins of a tool button.
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        QSize text = metrics.size(Qt::TextShowMnemonic, this->text());
+        text.rwidth() += metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        QStyleOptionToolButton option;
+        option.initFrom(this);
+        option.text = this->text();
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+        option.rect.setSize(text);
+        return style()->sizeFromContents(QStyle::CT_ToolButton, &option, text, this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (isDown() || isChecked() || underMouse())
+            painter.fillRect(rect(), QColor(255, 255, 255, isDown() ? 60 : 30));
+        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+            flags |= Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+};
+
+// Space around the buttons inside the bar.
+constexpr int kMargin = 4;
+
+} // namespace
+
 CommandBar::CommandBar(QWidget* parent)
-    : QToolBar(parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("commandBar"));
     setAccessibleName(tr("Menu bar"));
-    setMovable(false);
-    setFloatable(false);
     setFixedHeight(kHeight);
-    setContentsMargins(0, 0, 0, 0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Light soft-button texts on the dark bar, as on the device. A palette, not a style sheet: the
     // command-line tool builds thousands of bars.
     QPalette colours = palette();
@@ -53,6 +109,23 @@ void CommandBar::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), gradient);
     painter.setPen(QColor(0x6b, 0x7b, 0x93));
     painter.drawLine(0, 0, width() - 1, 0);
+}
+
+void CommandBar::resizeEvent(QResizeEvent*)
+{
+    layoutButtons();
+}
+
+void CommandBar::layoutButtons()
+{
+    // The left button at the left edge, the right one at the right edge, each as wide as its text.
+    const int h = std::max(0, height() - 2 * kMargin);
+    if (m_buttons[0])
+        m_buttons[0]->setGeometry(kMargin, kMargin, m_buttons[0]->sizeHint().width(), h);
+    if (m_buttons[1]) {
+        const int w = m_buttons[1]->sizeHint().width();
+        m_buttons[1]->setGeometry(width() - kMargin - w, kMargin, w, h);
+    }
 }
 
 QAction* CommandBar::addCommand(QMenu* menu, const MenuItem& item)
@@ -84,51 +157,52 @@ QMenu* CommandBar::buildPopup(const MenuItem& popup)
 
 void CommandBar::loadMenu(const MenuTemplate& menu)
 {
-    clear();
-    for (QMenu* popup : m_popups)
+    for (QAbstractButton*& button : m_buttons) {
+        delete button;
+        button = nullptr;
+    }
+    for (QMenu*& popup : m_popups) {
         delete popup;
+        popup = nullptr;
+    }
     for (QAction* action : std::as_const(m_actions))
         delete action;
     m_actions.clear();
-    m_buttons[0] = m_buttons[1] = nullptr;
-    m_popups[0] = m_popups[1] = nullptr;
     m_menuId = menu.id;
 
     for (int index = 0; index < 2 && index < int(menu.items.size()); ++index) {
         const MenuItem& item = menu.items[std::size_t(index)];
-        auto* button = new QToolButton(this);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setAutoRaise(true);
-        QFont bold = button->font();
-        bold.setBold(true);
-        button->setFont(bold);
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        auto* button = new SoftButton(this);
         button->setObjectName(index == 0 ? QStringLiteral("leftSoftButton")
                                          : QStringLiteral("rightSoftButton"));
         button->setAccessibleName(QString(item.text).remove(QLatin1Char('&')));
+        button->setText(item.text);
         if (item.isPopup()) {
-            button->setText(item.text);
             m_popups[index] = buildPopup(item);
             m_popups[index]->setObjectName(QStringLiteral("popup_%1").arg(index));
-            connect(button, &QToolButton::clicked, this, [this, index] { openPopup(index); });
+            connect(button, &QAbstractButton::clicked, this, [this, index] { openPopup(index); });
         } else {
-            button->setDefaultAction(addCommand(nullptr, item));
+            // The button shows its command's state and chooses it.
+            QAction* action = addCommand(nullptr, item);
+            const auto follow = [button, action] {
+                button->setText(action->text());
+                button->setEnabled(action->isEnabled());
+                button->setCheckable(action->isCheckable());
+                button->setChecked(action->isChecked());
+            };
+            connect(action, &QAction::changed, button, follow);
+            connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
         }
+        button->show();
         m_buttons[index] = button;
-        if (index == 1) {
-            // The right button sits at the right edge.
-            auto* spacer = new QWidget(this);
-            spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-            addWidget(spacer);
-        }
-        addWidget(button);
     }
+    layoutButtons();
 }
 
 void CommandBar::openPopup(int index)
 {
     QMenu* menu = m_popups[index];
-    QToolButton* button = m_buttons[index];
+    QAbstractButton* button = m_buttons[index];
     if (!menu || !button)
         return;
     // Above the bar, aligned with the button's outer edge.
@@ -171,7 +245,7 @@ void CommandBar::setCommandEnabled(int command, bool enabled)
         action->setEnabled(enabled);
 }
 
-QToolButton* CommandBar::button(int index) const
+QAbstractButton* CommandBar::button(int index) const
 {
     return index == 0 || index == 1 ? m_buttons[index] : nullptr;
 }

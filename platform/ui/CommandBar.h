@@ -1,22 +1,24 @@
 // The handheld's menu bar: two soft buttons along the bottom of a window, built from a menu
 // template. A top-level command becomes a button that chooses it; a top-level popup becomes a
-// button that opens its items above the bar. Items are addressed by command id.
+// button that opens its items above the bar. Items are addressed by command id. The bar is a plain
+// widget with two plain buttons that paint their text: no tool bar, no style icons to decode, since
+// every form makes one.
 #pragma once
 
 #include "platform/ui/MenuTemplate.h"
 
 #include <QHash>
 #include <QPoint>
-#include <QToolBar>
+#include <QWidget>
 #include <functional>
 
 class QAction;
 class QMenu;
-class QToolButton;
+class QAbstractButton;
 
 namespace platform {
 
-class CommandBar : public QToolBar {
+class CommandBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHeight = 26;
@@ -36,7 +38,7 @@ public:
     bool isChecked(int command) const;
     void setCommandEnabled(int command, bool enabled);
 
-    QToolButton* button(int index) const; // 0 left, 1 right; null when absent
+    QAbstractButton* button(int index) const; // 0 left, 1 right; null when absent
     // The popup opened by a button, or null when the button chooses a command directly.
     QMenu* popup(int index) const;
 
@@ -45,14 +47,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutButtons();
     void openPopup(int index);
     QAction* addCommand(QMenu* menu, const MenuItem& item);
     QMenu* buildPopup(const MenuItem& popup);
 
     int m_menuId = 0;
-    QToolButton* m_buttons[2] = {nullptr, nullptr};
+    QAbstractButton* m_buttons[2] = {nullptr, nullptr};
     QMenu* m_popups[2] = {nullptr, nullptr};
     QHash<int, QAction*> m_actions;
 };

@@ -645,14 +645,15 @@ int Dialog::DoModal()
 {
     create();
     m_ended = false;
+    if (!parentWidget()) {
+        // A window opened without a parent still covers the one the user is working in, command bar
+        // included, as every window does on the device, instead of appearing wherever the desktop
+        // centres it.
+        if (QWidget* over = QApplication::activeWindow(); over && over != this)
+            setGeometry(over->geometry());
+    }
     if (const ModalRunner& runner = currentRunner())
         return runner(*this);
-    if (!parentWidget()) {
-        // A window opened without a parent still covers the one the user is working in, as every
-        // window does on the device, instead of appearing wherever the desktop centres it.
-        if (QWidget* over = QApplication::activeWindow(); over && over != this)
-            move(over->geometry().topLeft());
-    }
     return exec();
 }
 

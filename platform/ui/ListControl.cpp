@@ -47,9 +47,10 @@ public:
         const Item& item = m_items[std::size_t(index.row())];
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return text(index.row(), index.column());
+        case Qt::ToolTipRole:
+            return m_toolTips ? m_toolTips(item.data) : text(index.row(), index.column());
         case Qt::DecorationRole: {
             if (index.column() != 0)
                 return {};
@@ -171,6 +172,7 @@ public:
     std::vector<Item> m_items;
     std::vector<Column> m_columns;
     ListControl::TextProvider m_provider;
+    ListControl::ToolTipProvider m_toolTips;
     ImageList m_large;
     ImageList m_small;
     bool m_largeIcons = true;
@@ -198,6 +200,7 @@ public:
     std::function<void(const QPoint& viewportPoint)> onTap;
     std::function<void()> onReturn;
     std::function<void(const QPoint& globalPoint)> onContextMenu;
+    ListControl::KeyFilter keyFilter;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -233,6 +236,10 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (keyFilter && keyFilter(event)) {
+            event->accept();
+            return;
+        }
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onReturn) {
             event->accept();
             onReturn();
@@ -274,17 +281,18 @@ private:
     bool m_held = false;
 };
 
-// Large-icon labels take at most two lines under the icon, the second cut with an ellipsis, as the
-// device's list shows them.
+// Labels take at most two lines, the second cut with an ellipsis: under the icon in the large-icon
+// style, as the device's list shows them, and beside it in the small-icon and list styles.
 class IconLabelDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    bool twoLines = true;
+    enum class Labels { Plain, Under, Beside };
+    Labels labels = Labels::Under;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!twoLines) {
+        if (labels == Labels::Plain) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -304,15 +312,21 @@ public:
             return; // a picture alone, as on the icon page
         const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
         const QFontMetrics metrics(opt.font);
-        const int width = std::max(8, opt.rect.width() - 6);
+        const bool under = labels == Labels::Under;
+        const QRect area =
+            under ? QRect(opt.rect.left(), icon.bottom() + 3, opt.rect.width(), opt.rect.height())
+                  : QRect(icon.right() + kLabelGap, opt.rect.top(),
+                          opt.rect.right() - icon.right() - kLabelGap, opt.rect.height());
+        const int width = std::max(8, area.width() - 6);
         const QStringList lines = labelLines(text, opt.font, width);
         if (lines.isEmpty())
             return;
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        const QRect label(opt.rect.center().x() - widest / 2 - 2, icon.bottom() + 3, widest + 4,
-                          int(lines.size()) * metrics.height() + 2);
+        const int height = int(lines.size()) * metrics.height() + 2;
+        const QRect label = under ? QRect(area.center().x() - widest / 2 - 2, area.top(), widest + 4, height)
+                                  : QRect(area.left(), area.center().y() - height / 2, widest + 4, height);
         painter->save();
         const bool selected = opt.state.testFlag(QStyle::State_Selected);
         const QPalette::ColorGroup group =
@@ -321,10 +335,15 @@ public:
             painter->fillRect(label, opt.palette.brush(group, QPalette::Highlight));
         painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(opt.font);
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            painter->drawText(QRect(opt.rect.left(), label.top() + 1 + int(i) * metrics.height(),
-                                    opt.rect.width(), metrics.height()),
-                              Qt::AlignHCenter | Qt::AlignTop, lines[i]);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int top = label.top() + 1 + int(i) * metrics.height();
+            if (under)
+                painter->drawText(QRect(opt.rect.left(), top, opt.rect.width(), metrics.height()),
+                                  Qt::AlignHCenter | Qt::AlignTop, lines[i]);
+            else
+                painter->drawText(QRect(label.left() + 2, top, area.width(), metrics.height()),
+                                  Qt::AlignLeft | Qt::AlignTop, lines[i]);
+        }
         if (focused && selected) {
             QStyleOptionFocusRect frame;
             frame.QStyleOption::operator=(opt);
@@ -336,7 +355,9 @@ public:
         painter->restore();
     }
 
-private:
+    // The gap between a small icon and its label.
+    static constexpr int kLabelGap = 4;
+
     static QStringList labelLines(const QString& text, const QFont& font, int width)
     {
         const QFontMetrics metrics(font);
@@ -354,6 +375,13 @@ private:
         if (!rest.isEmpty())
             lines << metrics.elidedText(rest, Qt::ElideRight, width);
         return lines;
+    }
+
+    // True when `text` wraps into at most two lines of `width` without anything cut.
+    static bool fitsTwoLines(const QString& text, const QFont& font, int width)
+    {
+        const QStringList lines = labelLines(text, font, width);
+        return lines.join(QLatin1Char(' ')) == text.simplified();
     }
 };
 
@@ -416,6 +444,13 @@ ListControl::ListControl(QWidget* parent)
 
     connect(m_reportView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListControl::trackSelectionMark);
+    // The small styles size their cells to the names they show.
+    const auto refit = [this] {
+        if (m_style == ListViewStyle::SmallIcon || m_style == ListViewStyle::List)
+            fitCells();
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, refit);
+    connect(m_model, &QAbstractItemModel::modelReset, this, refit);
 
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -475,7 +510,9 @@ void ListControl::arrangeListView()
     // Re-arranges the icons whenever the control changes size.
     m_listView->setResizeMode(QListView::Adjust);
     m_listView->setUniformItemSizes(m_style != ListViewStyle::LargeIcon);
-    static_cast<IconLabelDelegate*>(m_iconLabels)->twoLines = m_style == ListViewStyle::LargeIcon;
+    static_cast<IconLabelDelegate*>(m_iconLabels)->labels = m_style == ListViewStyle::LargeIcon
+                                                                ? IconLabelDelegate::Labels::Under
+                                                                : IconLabelDelegate::Labels::Beside;
     m_listView->setTextElideMode(Qt::ElideRight);
     fitCells();
     m_listView->doItemsLayout();
@@ -497,15 +534,24 @@ void ListControl::fitCells()
                      m_model->m_provider ? kIconCellHeight : kPictureCellHeight);
         break;
     }
-    case ListViewStyle::SmallIcon: {
-        const int columns = std::max(1, width / kMinimumSmallCellWidth);
-        cell = QSize(std::max(kMinimumSmallCellWidth, width / columns), kSmallCellHeight);
+    case ListViewStyle::SmallIcon:
+    case ListViewStyle::List: {
+        // Names are shown whole: the cells are as wide as the longest name needs on two lines (as
+        // far as the list is wide), and two lines tall when a name needs the second.
+        const int besideIcon = 16 + 2 * IconLabelDelegate::kLabelGap + 8;
+        const int text = twoLineTextWidth(std::max(8, width - besideIcon));
+        const int needed = std::min(std::max(kMinimumSmallCellWidth, besideIcon + text), std::max(1, width));
+        const int columns =
+            m_style == ListViewStyle::List ? std::clamp(width / needed, 1, 2) : std::max(1, width / needed);
+        const int cellWidth = std::max(needed, width / columns);
+        const QFontMetrics metrics(m_listView->font());
+        bool twoLines = false;
+        for (int row = 0; row < m_model->rowCount() && !twoLines; ++row)
+            twoLines = metrics.horizontalAdvance(m_model->text(row, 0)) > cellWidth - besideIcon;
+        cell = QSize(cellWidth,
+                     twoLines ? std::max(kSmallCellHeight, 2 * metrics.height() + 6) : kSmallCellHeight);
         break;
     }
-    case ListViewStyle::List:
-        // Columns of half the width: two show at a time, the others are a scroll away.
-        cell = QSize(std::max(kMinimumSmallCellWidth, width / 2), kSmallCellHeight);
-        break;
     case ListViewStyle::Report:
         break;
     }
@@ -517,11 +563,35 @@ void ListControl::fitCells()
     m_model->refreshPictures();
 }
 
+int ListControl::twoLineTextWidth(int limit)
+{
+    const QFont font = m_listView->font();
+    int widest = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString text = m_model->text(row, 0);
+        auto known = m_twoLineWidths.constFind(text);
+        if (known == m_twoLineWidths.constEnd()) {
+            // From half the text's length upwards, until the second line takes the rest whole.
+            const int full = QFontMetrics(font).horizontalAdvance(text) + 2;
+            int w = std::max(8, full / 2);
+            while (w < full && !IconLabelDelegate::fitsTwoLines(text, font, w))
+                w += 4;
+            known = m_twoLineWidths.insert(text, std::min(w, full));
+        }
+        widest = std::max(widest, known.value());
+    }
+    return std::min(widest, limit);
+}
+
 bool ListControl::eventFilter(QObject* watched, QEvent* event)
 {
     // The icons are re-arranged to the new width; the cells widen or narrow with it.
     if (watched == m_listView && event->type() == QEvent::Resize && m_style != ListViewStyle::Report)
         fitCells();
+    if (watched == m_listView && event->type() == QEvent::FontChange) {
+        m_twoLineWidths.clear();
+        fitCells();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -545,6 +615,18 @@ const ImageList& ListControl::smallImageList() const
 void ListControl::setTextProvider(TextProvider provider)
 {
     m_model->m_provider = std::move(provider);
+    m_twoLineWidths.clear();
+}
+
+void ListControl::setToolTipProvider(ToolTipProvider provider)
+{
+    m_model->m_toolTips = std::move(provider);
+}
+
+void ListControl::setKeyFilter(KeyFilter filter)
+{
+    static_cast<TapListView*>(m_listView)->keyFilter = filter;
+    static_cast<TapTreeView*>(m_reportView)->keyFilter = std::move(filter);
 }
 
 int ListControl::insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)

@@ -6,6 +6,7 @@
 #include "platform/ui/ImageList.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QKeyEvent;
 class QListView;
 class QStackedLayout;
 class QStyledItemDelegate;
@@ -32,6 +34,10 @@ public:
     static constexpr int TextCapacity = 259;
 
     using TextProvider = std::function<QString(quintptr data, int column)>;
+    // The tooltip of an item; without one an item's tooltip is its text.
+    using ToolTipProvider = std::function<QString(quintptr data)>;
+    // Offered each key pressed in the list before the list handles it; true takes the key.
+    using KeyFilter = std::function<bool(QKeyEvent* event)>;
     // Negative when a sorts before b.
     using Comparator = std::function<int(quintptr a, quintptr b)>;
 
@@ -47,6 +53,8 @@ public:
     const ImageList& smallImageList() const;
 
     void setTextProvider(TextProvider provider);
+    void setToolTipProvider(ToolTipProvider provider);
+    void setKeyFilter(KeyFilter filter);
 
     // Report columns; shown only in the report style.
     int insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment = Qt::AlignLeft);
@@ -96,6 +104,8 @@ protected:
 private:
     void arrangeListView();
     void fitCells();
+    // The narrowest text width that shows every item's name in at most two lines, up to `limit`.
+    int twoLineTextWidth(int limit);
     void trackSelectionMark();
 
     ListModel* m_model = nullptr;
@@ -105,6 +115,7 @@ private:
     QStyledItemDelegate* m_iconLabels = nullptr;
     ListViewStyle m_style = ListViewStyle::LargeIcon;
     QPersistentModelIndex m_selectionMark;
+    QHash<QString, int> m_twoLineWidths; // by text, in the list's font
 };
 
 } // namespace platform

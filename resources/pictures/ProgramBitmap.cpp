@@ -1,8 +1,11 @@
 #include "resources/pictures/ProgramBitmap.h"
 
 #include <QFile>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
+#include <cstring>
 #include <mutex>
 
 // The resource lives in a static library, so nothing registers it unless asked to. (Outside any
@@ -22,4 +25,19 @@ QImage ProgramBitmap(int id)
     if (!QFile::exists(path))
         return {};
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QIcon ProgramIcon()
+{
+    registerPictures();
+    // Bare premultiplied pixels, drawn at build time: nothing to decode.
+    constexpr int kSide = 128;
+    const QResource resource(QStringLiteral(":/quorvane/icon/quorvane-128.argb"));
+    QByteArray pixels = resource.uncompressedData();
+    if (pixels.size() != kSide * kSide * 4)
+        return {};
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kSide; ++y)
+        std::memcpy(image.scanLine(y), pixels.constData() + y * kSide * 4, kSide * 4);
+    return QIcon(QPixmap::fromImage(std::move(image)));
 }

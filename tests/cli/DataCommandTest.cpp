@@ -33,7 +33,7 @@ TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
     const QString ves = file("data.ves");
     ASSERT_EQ(runCli({QStringLiteral("data"), QStringLiteral("defaults"), ves}).exitCode, 0);
     const QByteArray original = readFile(ves);
-    EXPECT_EQ(original.size(), 7172);
+    EXPECT_EQ(original.size(), 7620); // the handheld's 7172 and the eight newer entries
 
     const CliResult dumped = runCli({QStringLiteral("data"), QStringLiteral("dump"), ves});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
@@ -42,6 +42,8 @@ TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
     const QJsonArray entries = top.value(QStringLiteral("entries")).toArray();
     ASSERT_EQ(entries.size(), 50);
     EXPECT_EQ(entries[19].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("QTc"));
+    EXPECT_EQ(entries[30].toObject().value(QStringLiteral("name")).toString(),
+              QStringLiteral("PaO2 FiO2 Ratio"));
     EXPECT_EQ(entries[1].toObject().value(QStringLiteral("reserved2")).toInt(), 3);
     EXPECT_EQ(entries[0].toObject().value(QStringLiteral("savedChoices")).toArray().size(), 10);
     EXPECT_TRUE(dumped.out.startsWith("{\"error\":null,\"entries\":[{\"slot\":0,\"id\":0,\"name\":"));
@@ -56,7 +58,8 @@ TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
     newTop[QStringLiteral("entries")] = edited;
     writeFile(file("edit.json"), QJsonDocument(newTop).toJson());
     const QString restored = file("restored.ves");
-    ASSERT_EQ(runCli({QStringLiteral("data"), QStringLiteral("restore"), file("edit.json"), restored}).exitCode, 0);
+    ASSERT_EQ(
+        runCli({QStringLiteral("data"), QStringLiteral("restore"), file("edit.json"), restored}).exitCode, 0);
     const CliResult again = runCli({QStringLiteral("data"), QStringLiteral("dump"), restored});
     const QJsonObject q =
         QJsonDocument::fromJson(again.out).object().value(QStringLiteral("entries")).toArray()[19].toObject();
@@ -98,7 +101,8 @@ TEST_F(DataCommand, MalformedDumpLeavesTheFileUntouched)
     };
     for (const char* json : bad) {
         writeFile(file("bad.json"), json);
-        const CliResult r = runCli({QStringLiteral("data"), QStringLiteral("restore"), file("bad.json"), ves});
+        const CliResult r =
+            runCli({QStringLiteral("data"), QStringLiteral("restore"), file("bad.json"), ves});
         EXPECT_EQ(r.exitCode, 1) << json;
         EXPECT_FALSE(r.err.isEmpty()) << json;
         EXPECT_EQ(readFile(ves), before) << json;
@@ -113,7 +117,8 @@ TEST_F(DataCommand, UsageAndHelp)
     EXPECT_TRUE(help.out.contains("data dump FILE"));
     EXPECT_EQ(runCli({QStringLiteral("frobnicate")}).exitCode, 2);
     EXPECT_EQ(runCli({QStringLiteral("data"), QStringLiteral("dump")}).exitCode, 2);
-    const CliResult failed = runCli({QStringLiteral("data"), QStringLiteral("defaults"), file("no/such/dir/x.ves")});
+    const CliResult failed =
+        runCli({QStringLiteral("data"), QStringLiteral("defaults"), file("no/such/dir/x.ves")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains("Invalid filename.")) << failed.err.toStdString();
 }

@@ -7,13 +7,13 @@
 #include "platform/ui/CommandBar.h"
 #include "tests/forms/FrameFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using frametest::FrameFixture;

@@ -183,4 +183,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatioTest,
                                          RatioRow{"NoPaO2", {"0", mmHg, "40"}, ""}),
                          RowName{});
 
+struct Band {
+    double value;
+    const char16_t* text;
+};
+
+// The bands at their edges, on the numbers as the forms show them.
+TEST(NewCategories, Edges)
+{
+    for (const Band& b :
+         {Band{100, u"Severe ARDS range (\u2264100)"}, Band{101, u"Moderate ARDS range (101\u2013200)"},
+          Band{200, u"Moderate ARDS range (101\u2013200)"}, Band{201, u"Mild ARDS range (201\u2013300)"},
+          Band{300, u"Mild ARDS range (201\u2013300)"}, Band{301, u"Above the ARDS range (>300)"}})
+        EXPECT_EQ(BerlinCategory(b.value)->text, QString::fromUtf16(b.text)) << b.value;
+    for (const Band& b :
+         {Band{0.39, u"Normal-AG (hyperchloraemic) acidosis"},
+          Band{0.40, u"Mixed high- and normal-AG acidosis"},
+          Band{0.79, u"Mixed high- and normal-AG acidosis"}, Band{0.80, u"High-AG acidosis alone"},
+          Band{2.00, u"High-AG acidosis alone"}, Band{2.01, u"High-AG acidosis + metabolic alkalosis"},
+          Band{-0.22, u"Normal-AG (hyperchloraemic) acidosis"}})
+        EXPECT_EQ(DeltaRatioCategory(b.value)->text, QString::fromUtf16(b.text)) << b.value;
+    EXPECT_EQ(CorrectedAnionGapCategory(12.0)->severity, Severity::Normal);
+    EXPECT_EQ(CorrectedAnionGapCategory(12.1)->severity, Severity::Abnormal);
+    EXPECT_EQ(BerlinCategory(60)->severity, Severity::Critical);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "quantities/Result.h"
 #include "tests/formulas/NewEquationCases.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +200,37 @@ TEST(FEUreaProperties, SamePatientInEveryUnit)
                                     typed(150 * fc), cu, typed(10000 * fc), cu};
             EXPECT_EQ(FEUrea(input), QStringLiteral("45.0")) << "units " << uu << ", " << cu;
         }
+}
+
+// Every cell of the KDIGO heat map, row by row.
+TEST(KdigoRiskGrid, EveryCell)
+{
+    using R = KdigoRisk;
+    const R expected[6][3] = {
+        {R::Low, R::Moderate, R::High},          {R::Low, R::Moderate, R::High},
+        {R::Moderate, R::High, R::VeryHigh},     {R::High, R::VeryHigh, R::VeryHigh},
+        {R::VeryHigh, R::VeryHigh, R::VeryHigh}, {R::VeryHigh, R::VeryHigh, R::VeryHigh},
+    };
+    // A patient in each cell: eGFR as shown, ACR in mg/mmol.
+    const double gfr[6] = {95, 75, 50, 35, 20, 10};
+    const double acr[3] = {1.0, 10.0, 40.0};
+    for (int g = 0; g < 6; ++g)
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(KdigoRiskOf(*GfrStageOf(gfr[g]), *AlbuminuriaStageOf(acr[a], AcrUnitOf(1))),
+                      expected[g][a])
+                << "G row " << g << ", A column " << a;
+    EXPECT_EQ(KdigoRiskCategory(R::VeryHigh).text, QStringLiteral("KDIGO risk: very high"));
+    EXPECT_EQ(AcrUnitOf(0), AcrUnit::MgPerG);
+}
+
+// The bands at their edges, on the numbers as the forms show them.
+TEST(FEUreaCategory, Edges)
+{
+    EXPECT_EQ(FEUreaCategory(35.0)->text, QString::fromUtf16(u"Suggests prerenal (\u226435 %)"));
+    EXPECT_EQ(FEUreaCategory(35.1)->text, QString::fromUtf16(u"Indeterminate (35\u201350 %)"));
+    EXPECT_EQ(FEUreaCategory(50.0)->severity, Severity::Borderline);
+    EXPECT_EQ(FEUreaCategory(50.1)->text, QStringLiteral("Suggests intrinsic renal (>50 %)"));
+    EXPECT_FALSE(FEUreaCategory(std::nan("")));
 }
 
 } // namespace

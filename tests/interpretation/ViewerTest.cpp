@@ -3,6 +3,7 @@
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CommandBar.h"
 #include "tests/common/TestSupport.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::DeviceFs;
@@ -143,30 +146,59 @@ TEST_F(Viewer, InlineImagesShowAsMissingAndTheRestOfThePageShows)
 TEST_F(Viewer, ControlFillsTheClientAreaAndFollowsItsSize)
 {
     auto viewer = view(kPage);
-    EXPECT_EQ(viewer->commandBar(), nullptr) << "the viewer has no menu bar";
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Dialog"));
+    ASSERT_NE(viewer->commandBar(), nullptr) << "a soft key closes the viewer";
+    EXPECT_EQ(viewer->dialogTemplate().caption, QStringLiteral("Dialog")) << "the template keeps its caption";
     viewer->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
     QTRY_COMPARE(viewer->htmlControl->size(), QSize(240, 268));
-    viewer->resize(320, 188);
+    viewer->resize(320, 188 + platform::CommandBar::kHeight);
     QTRY_COMPARE(viewer->htmlControl->size(), QSize(320, 188));
     EXPECT_EQ(viewer->htmlControl->objectName(), QStringLiteral("html_12321"));
 }
 
-TEST_F(Viewer, ViewRunsTheViewerModallyOnThePage)
+TEST_F(Viewer, ViewRunsTheViewerModallyOnThePageTitledByTheCalculator)
 {
     install(kPage, QByteArray("<p>page</p>"));
-    QString shown;
+    QString shown, title;
     platform::ScopedModalRunner runner([&](platform::Dialog& d) {
         return platform::runSteps(
             d,
             [&](platform::Dialog& running) {
                 shown = static_cast<CHTML&>(running).htmlControl->toPlainText();
+                title = running.windowTitle();
             },
             false);
     });
-    CHTML::View(kPage);
+    CHTML::View(kPage, QStringLiteral("Body Mass Index"));
     EXPECT_EQ(shown, QStringLiteral("page"));
+    EXPECT_EQ(title, QStringLiteral("Body Mass Index \u2013 Interpretation"));
+    CHTML::View(kPage, QStringLiteral("  "));
+    EXPECT_EQ(title, QStringLiteral("Interpretation")) << "a blank name leaves no blank in the title";
+}
+
+// The handheld closes the viewer from its title bar; a desktop user has a soft key and Escape.
+TEST_F(Viewer, TheCloseSoftKeyAndEscapeCloseIt)
+{
+    install(kPage, QByteArray("<p>page</p>"));
+    struct Case {
+        const char* name;
+        std::function<void(CHTML&)> close;
+    };
+    const Case cases[] = {
+        {"Close", [](CHTML& v) { v.commandBar()->button(0)->click(); }},
+        {"Escape", [](CHTML& v) { QTest::keyClick(v.htmlControl, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        auto viewer = view(kPage);
+        ASSERT_NE(viewer->commandBar(), nullptr);
+        ASSERT_NE(viewer->commandBar()->button(0), nullptr);
+        EXPECT_EQ(viewer->commandBar()->button(0)->text(), QStringLiteral("Close"));
+        viewer->show();
+        c.close(*viewer);
+        QCoreApplication::sendPostedEvents(viewer.get());
+        EXPECT_TRUE(viewer->hasEnded()) << c.name;
+        EXPECT_FALSE(viewer->isVisible()) << c.name;
+    }
 }
 
 TEST(ViewerClass, RegisteredAsCHTMLOnTheDialogClass)

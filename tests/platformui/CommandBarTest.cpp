@@ -2,10 +2,10 @@
 #include "platform/ui/CommandBar.h"
 #include "tests/common/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace platform;

@@ -65,7 +65,8 @@ QByteArray utf16(const char* text)
 TEST_F(CatalogueFile, DefaultsLayout)
 {
     const QByteArray bytes = savedDefaults();
-    EXPECT_EQ(bytes.size(), 7172);
+    // The handheld's 7172 bytes, and the names and systems of the eight newer entries in 23 to 30.
+    EXPECT_EQ(bytes.size(), 7620);
     // Three strings and 25 integers: the first record names "Body Mass Index" and "Anthropometric".
     const QByteArray first = testsupport::hex("FF FE FF 0F") + utf16("Body Mass Index") +
                              testsupport::hex("FF FE FF 0E") + utf16("Anthropometric") +
@@ -87,7 +88,11 @@ TEST_F(CatalogueFile, DefaultsTable)
     EXPECT_EQ(doc.entry(19).backgroundId, 139);
     EXPECT_EQ(doc.entry(19).iconIndex, 1);
     EXPECT_EQ(doc.entry(22).name, QStringLiteral("Cardiac output (Fick)"));
-    for (int k = 0; k < CQuorvaneDoc::kCalculatorCount; ++k) {
+    EXPECT_EQ(doc.entry(23).name, QStringLiteral("eGFR (CKD-EPI 2021)"));
+    EXPECT_EQ(doc.entry(30).name, QStringLiteral("PaO2 FiO2 Ratio"));
+    EXPECT_EQ(doc.entry(30).system, QStringLiteral("Pulmonology"));
+    EXPECT_EQ(doc.entry(31).name, QString());
+    for (int k = 0; k < CQuorvaneDoc::kBuiltInCount; ++k) {
         EXPECT_EQ(doc.entry(k).id, k);
         EXPECT_GE(doc.entry(k).backgroundId, 139);
         EXPECT_LE(doc.entry(k).backgroundId, 145);
@@ -95,12 +100,78 @@ TEST_F(CatalogueFile, DefaultsTable)
     }
     // New-document keeps saved choices and spare slots.
     doc.entry(3).SetSavedChoice(2, 5);
-    doc.entry(30).name = QStringLiteral("spare");
+    doc.entry(31).name = QStringLiteral("spare");
     doc.entry(3).favorite = 1;
     doc.OnNewDocument();
     EXPECT_EQ(doc.entry(3).GetSavedChoice(2), 5);
-    EXPECT_EQ(doc.entry(30).name, QStringLiteral("spare"));
+    EXPECT_EQ(doc.entry(31).name, QStringLiteral("spare"));
     EXPECT_EQ(doc.entry(3).favorite, 0);
+}
+
+// A file from the handheld, or written before the newer calculators: slots 23 to 30 are spare.
+TEST_F(CatalogueFile, AHandheldFileGainsTheNewerEntriesAndKeepsEverythingElse)
+{
+    CQuorvaneDoc handheld;
+    handheld.OnNewDocument();
+    handheld.entry(5).comment = QStringLiteral("no K+");
+    handheld.entry(5).favorite = 1;
+    handheld.entry(13).SetSavedChoice(1, 2);
+    handheld.entry(40).reserved1 = 77;
+    for (int k = 23; k < 31; ++k)
+        handheld.entry(k) = dlgPref{};
+    handheld.entry(24).name = QStringLiteral("Kept as named");
+    handheld.entry(26).SetSavedChoice(0, 1); // a spare slot's own fields survive its filling
+    ASSERT_TRUE(handheld.OnSaveDocument(path));
+    EXPECT_EQ(readAll().size(), 7172 + 2 * 13 + 2 * 5); // the handheld size, one name, one comment
+
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QString());
+    EXPECT_EQ(back.entry(23).name, QStringLiteral("eGFR (CKD-EPI 2021)"));
+    EXPECT_EQ(back.entry(24).name, QStringLiteral("Kept as named"));
+    EXPECT_EQ(back.entry(24).system, QString());
+    EXPECT_EQ(back.entry(26).GetSavedChoice(0), 1);
+    EXPECT_EQ(back.entry(31).name, QString());
+
+    // Saved again, it is the handheld file with only its empty slots 23 to 30 filled.
+    CQuorvaneDoc defaults;
+    defaults.OnNewDocument();
+    CQuorvaneDoc expected = handheld;
+    for (int k = 23; k < 31; ++k)
+        if (k != 24) {
+            const auto saved = expected.entry(k).savedChoices;
+            expected.entry(k) = defaults.entry(k);
+            expected.entry(k).savedChoices = saved;
+        }
+    const QString again = dir.filePath(QStringLiteral("again.ves"));
+    const QString wanted = dir.filePath(QStringLiteral("wanted.ves"));
+    ASSERT_TRUE(back.OnSaveDocument(again));
+    ASSERT_TRUE(expected.OnSaveDocument(wanted));
+    QFile a(again), w(wanted);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), w.readAll());
+}
+
+// Defaults written, slots 23 to 30 stripped to spare records, loaded: the defaults again, byte for byte.
+TEST_F(CatalogueFile, StrippedNewerSlotsComeBackOnLoad)
+{
+    const QByteArray defaults = savedDefaults();
+    CQuorvaneDoc stripped;
+    stripped.OnNewDocument();
+    for (int k = 23; k < 31; ++k)
+        stripped.entry(k) = dlgPref{};
+    ASSERT_TRUE(stripped.OnSaveDocument(path));
+    const QByteArray strippedBytes = readAll();
+    ASSERT_EQ(strippedBytes.size(), 7172);
+    // Only the eight records differ: the 23 before them and the 19 after are the same bytes.
+    const qsizetype head = strippedBytes.size() - 27 * 112;
+    EXPECT_EQ(strippedBytes.left(head), defaults.left(head));
+    EXPECT_EQ(strippedBytes.right(19 * 112), defaults.right(19 * 112));
+
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back), QString());
+    ASSERT_TRUE(back.OnSaveDocument(path));
+    EXPECT_EQ(readAll(), defaults);
 }
 
 TEST_F(CatalogueFile, EveryPersistedFieldRoundTrips)

@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -226,6 +227,60 @@ TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
                       QPoint(header->sectionViewportPosition(1) + 5, 5));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.front().front().toInt(), 1);
+}
+
+// The small styles show every name whole: on one line where it fits, else on two, never cut.
+class ListControlWholeNames : public ::testing::TestWithParam<ListViewStyle> {};
+
+TEST_P(ListControlWholeNames, EveryNameFitsItsCellInTwoLines)
+{
+    const QStringList names = {
+        QStringLiteral("QTc"), QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"),
+        QStringLiteral("Corrected Sodium (Protein)"), QStringLiteral("GFR (Levey 6 Variable Equation)")};
+    ListControl list;
+    list.resize(240, 268);
+    list.setTextProvider([&names](quintptr data, int) { return names[qsizetype(data)]; });
+    list.setStyle(GetParam());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list.insertItem(0, quintptr(i));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QApplication::processEvents();
+
+    const QFont font = list.currentView()->font();
+    const QFontMetrics metrics(font);
+    for (int row = 0; row < list.itemCount(); ++row) {
+        const QRect cell = list.itemRect(row);
+        ASSERT_FALSE(cell.isEmpty()) << row;
+        // What is left of the cell beside a 16-pixel picture and its margins.
+        const int textWidth = cell.width() - 16 - 14;
+        QTextLayout layout(names[row], font);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textWidth);
+            ++lines;
+        }
+        layout.endLayout();
+        EXPECT_LE(lines, 2) << names[row].toStdString() << " in " << textWidth << " pixels";
+        EXPECT_GE(cell.height(), lines * metrics.height()) << names[row].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallStyles, ListControlWholeNames,
+                         ::testing::Values(ListViewStyle::SmallIcon, ListViewStyle::List),
+                         [](const auto& info) {
+                             return std::string(info.param == ListViewStyle::SmallIcon ? "SmallIcon"
+                                                                                       : "List");
+                         });
+
+TEST_F(ListControlTest, TooltipsComeFromTheOwnerWhenItGivesThem)
+{
+    const QModelIndex first = list.currentView()->model()->index(0, 0);
+    EXPECT_EQ(first.data(Qt::ToolTipRole).toString(), QStringLiteral("beta"));
+    list.setToolTipProvider(
+        [this](quintptr data) { return rows[std::size_t(data)].name + QStringLiteral(" tip"); });
+    EXPECT_EQ(first.data(Qt::ToolTipRole).toString(), QStringLiteral("beta tip"));
 }
 
 } // namespace

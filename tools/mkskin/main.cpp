@@ -1,7 +1,10 @@
 // mkskin: renders the skin art and packs it into skin files (resource-only modules).
 //
 //   mkskin OUT [--strip ID SIZE PICTURE...]... [--bitmap ID WIDTH HEIGHT PICTURE]...
-//   mkskin render [--transparent] PICTURE WIDTH HEIGHT OUT.png
+//   mkskin render [--transparent] PICTURE WIDTH HEIGHT OUT.png|OUT.argb
+//
+// OUT.argb is the bare pixels, premultiplied ARGB32 in the host's byte order, row after row: a
+// picture the program shows without decoding anything.
 //
 // A strip is a row of SIZE x SIZE images, one per picture, on magenta (the transparent colour of icon
 // skins). A bitmap is one picture of WIDTH x HEIGHT on white. Pictures are SVG files, rendered at
@@ -119,14 +122,23 @@ void renderCommand(QStringList args)
     if (transparent)
         args.removeFirst();
     if (args.size() != 4)
-        fail(QStringLiteral("render takes [--transparent] PICTURE WIDTH HEIGHT OUT.png"));
+        fail(QStringLiteral("render takes [--transparent] PICTURE WIDTH HEIGHT OUT.png|OUT.argb"));
     const int width = number(args[1], 1, MaxSide, "WIDTH");
     const int height = number(args[2], 1, MaxSide, "HEIGHT");
     const QImage picture = renderPicture(args[0], width, height);
     const QImage image =
         transparent ? picture.convertToFormat(QImage::Format_ARGB32) : onto(picture, 0xFFFFFFFF);
     QSaveFile file(args[3]);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && args[3].endsWith(QLatin1String(".argb"))) {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < pixels.height() && written; ++y)
+            written = file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64(width) * 4) ==
+                      qint64(width) * 4;
+    } else if (written) {
+        written = image.save(&file, "PNG");
+    }
+    if (!written || !file.commit())
         fail(QStringLiteral("cannot write %1").arg(args[3]));
 }
 
@@ -190,7 +202,7 @@ int main(int argc, char** argv)
     args.removeFirst();
     if (args.isEmpty() || args.first() == QLatin1String("--help")) {
         std::fputs("usage: mkskin OUT [--strip ID SIZE PICTURE...]... [--bitmap ID WIDTH HEIGHT PICTURE]...\n"
-                   "       mkskin render [--transparent] PICTURE WIDTH HEIGHT OUT.png\n",
+                   "       mkskin render [--transparent] PICTURE WIDTH HEIGHT OUT.png|OUT.argb\n",
                    args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }

@@ -1,0 +1,20 @@
+// The bare-Qt reference windows the benchmarks measure the program against: stock widgets, stock
+// style, nothing of the program's own. The list window shows 23 entries as large icons; the dialog
+// has the body mass index form's controls at their places and sizes, and two plain buttons along
+// the bottom where the form has its menu bar.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <memory>
+
+namespace reference {
+
+// Same client size as the program's windows: 240 x 268 above a 26 pixel bar.
+constexpr int kWidth = 240;
+constexpr int kHeight = 294;
+
+std::unique_ptr<QWidget> makeListWindow();
+std::unique_ptr<QDialog> makeDialog(QWidget* parent = nullptr);
+
+} // namespace reference
