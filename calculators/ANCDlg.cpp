@@ -1,13 +1,9 @@
 #include "calculators/ANCDlg.h"
 
 #include "quantities/NumberText.h"
+#include "resources/CardioIds.h"
 
-namespace {
-constexpr int kTotalWbc = 1048;
-constexpr int kPolys = 1049;
-constexpr int kBands = 1050;
-constexpr int kResult = 1061;
-} // namespace
+namespace ctl = idc::ANCDlg;
 
 const platform::RuntimeClass ANCDlg::classANCDlg{"ANCDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -16,8 +12,8 @@ ANCDlg::ANCDlg(QWidget* parent)
 {
     // Fixed units, shown as labels: no unit lists and no saved choices.
     declare({
-        .numberPad = 1051,
-        .padTargets = {kTotalWbc, kPolys, kBands},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::TotalWbc, ctl::Polys, ctl::Bands},
     });
 }
 
@@ -38,10 +34,11 @@ const platform::MessageMap* ANCDlg::GetMessageMap() const
 
 void ANCDlg::OnCalculate()
 {
-    showResult(kResult, AbsoluteNeutrophilCount(fieldText(kTotalWbc), fieldText(kPolys), fieldText(kBands)));
+    showResult(ctl::Result, AbsoluteNeutrophilCount(fieldText(ctl::TotalWbc), fieldText(ctl::Polys),
+                                                    fieldText(ctl::Bands)));
 }
 
 void ANCDlg::OnReset()
 {
-    clearFields({kTotalWbc, kPolys, kBands}); // the result stays
+    clearFields({ctl::TotalWbc, ctl::Polys, ctl::Bands}); // the result stays
 }

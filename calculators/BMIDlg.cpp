@@ -2,12 +2,9 @@
 
 #include "formulas/BodySize.h"
 #include "quantities/NumberText.h"
+#include "resources/BodySizeIds.h"
 
-namespace {
-constexpr int kWeight = 1010;
-constexpr int kHeight = 1012;
-constexpr int kResult = 1110;
-} // namespace
+namespace ctl = idc::BMIDlg;
 
 const platform::RuntimeClass BMIDlg::classBMIDlg{"BMIDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -15,14 +12,14 @@ BMIDlg::BMIDlg(QWidget* parent)
     : CalculatorForm(102, parent)
 {
     declare({
-        .numberPad = 1021,
-        .padTargets = {kWeight, kHeight},
-        .unitLists = {{1011, weight}, {1013, height}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Weight, ctl::Height},
+        .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}},
         .savedSlots = {weight, height},
         .inputs =
             {
-                {.edit = kWeight, .unitList = 1011, .label = "Weight", .feeds = {kResult}},
-                {.edit = kHeight, .unitList = 1013, .label = "Height", .feeds = {kResult}},
+                {.edit = ctl::Weight, .unitList = ctl::WeightUnits, .label = "Weight", .feeds = {ctl::Result}},
+                {.edit = ctl::Height, .unitList = ctl::HeightUnits, .label = "Height", .feeds = {ctl::Result}},
             },
     });
 }
@@ -44,11 +41,11 @@ const platform::MessageMap* BMIDlg::GetMessageMap() const
 
 void BMIDlg::OnCalculate()
 {
-    showResult(kResult, BodyMassIndex(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight),
-                                      height.selectedUnit));
+    showResult(ctl::Result, BodyMassIndex(fieldText(ctl::Weight), weight.selectedUnit, fieldText(ctl::Height),
+                                          height.selectedUnit));
 }
 
 void BMIDlg::OnReset()
 {
-    clearFields({kWeight, kHeight}); // the result stays
+    clearFields({ctl::Weight, ctl::Height}); // the result stays
 }

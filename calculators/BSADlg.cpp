@@ -2,15 +2,11 @@
 
 #include "formulas/BodySize.h"
 #include "quantities/NumberText.h"
+#include "resources/BodySizeIds.h"
 
 #include <cmath>
 
-namespace {
-constexpr int kWeight = 1010;
-constexpr int kHeight = 1012;
-constexpr int kEquation = 1026;
-constexpr int kResult = 1034;
-} // namespace
+namespace ctl = idc::BSADlg;
 
 const platform::RuntimeClass BSADlg::classBSADlg{"BSADlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -18,9 +14,9 @@ BSADlg::BSADlg(QWidget* parent)
     : CalculatorForm(210, parent)
 {
     declare({
-        .numberPad = 1028,
-        .padTargets = {kWeight, kHeight},
-        .unitLists = {{1011, weight}, {1013, height}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Weight, ctl::Height},
+        .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}},
         .savedSlots = {weight, height, {equationIndex, 3}},
     });
 }
@@ -37,31 +33,31 @@ const platform::MessageMap* BSADlg::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &BSADlg::OnCalculate),
             platform::onCommand(cmd::Reset, &BSADlg::OnReset),
-            platform::onNotify(platform::Notify::SelChange, kEquation, &BSADlg::OnEquationChanged),
+            platform::onNotify(platform::Notify::SelChange, ctl::Equation, &BSADlg::OnEquationChanged),
         });
     return &map;
 }
 
 void BSADlg::OnInitForm()
 {
-    addListEntries(kEquation, BodySurfaceAreaEquations());
-    selectListEntry(kEquation, equationIndex); // shows the saved equation's name
+    addListEntries(ctl::Equation, BodySurfaceAreaEquations());
+    selectListEntry(ctl::Equation, equationIndex); // shows the saved equation's name
 }
 
 void BSADlg::OnEquationChanged()
 {
-    equationIndex = listSelection(kEquation);
+    equationIndex = listSelection(ctl::Equation);
 }
 
 void BSADlg::OnCalculate()
 {
     // Kept even when nothing can be computed, so the choice is saved.
-    equationIndex = listSelection(kEquation);
-    showResult(kResult, BodySurfaceArea(fieldText(kWeight), weight.selectedUnit, fieldText(kHeight),
-                                        height.selectedUnit, equationIndex));
+    equationIndex = listSelection(ctl::Equation);
+    showResult(ctl::Result, BodySurfaceArea(fieldText(ctl::Weight), weight.selectedUnit,
+                                            fieldText(ctl::Height), height.selectedUnit, equationIndex));
 }
 
 void BSADlg::OnReset()
 {
-    clearFields({kWeight, kHeight, kResult});
+    clearFields({ctl::Weight, ctl::Height, ctl::Result});
 }

@@ -1,6 +1,7 @@
 #include "calculators/CAgeCalculator.h"
 
 #include "quantities/NumberText.h"
+#include "resources/RenalIds.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -11,10 +12,9 @@
 #include <cstdint>
 #include <limits>
 
+namespace ctl = idc::CAgeCalculator;
+
 namespace {
-constexpr int kBirth = 1169;
-constexpr int kCurrent = 1170;
-constexpr int kResult = 1172;
 
 // The locale's long date without the weekday: while a weekday name shows, the picker refuses the
 // intermediate values of a year typed digit by digit, so the number pad could not enter one.
@@ -40,8 +40,8 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
 {
     // No unit lists and nothing saved; the pickers bind the number pad like edit boxes do.
     declare({
-        .numberPad = 1173,
-        .padTargets = {kBirth, kCurrent},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Birth, ctl::Current},
         .unitLists = {},
         .savedSlots = {},
     });
@@ -59,8 +59,9 @@ const platform::MessageMap* CAgeCalculator::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CAgeCalculator::OnCalculate),
             platform::onCommand(cmd::Reset, &CAgeCalculator::OnReset),
-            platform::onNotify(platform::Notify::DateTimeChange, kBirth, &CAgeCalculator::OnBirthChanged),
-            platform::onNotify(platform::Notify::DateTimeChange, kCurrent, &CAgeCalculator::OnCurrentChanged),
+            platform::onNotify(platform::Notify::DateTimeChange, ctl::Birth, &CAgeCalculator::OnBirthChanged),
+            platform::onNotify(platform::Notify::DateTimeChange, ctl::Current,
+                               &CAgeCalculator::OnCurrentChanged),
         });
     return &map;
 }
@@ -68,7 +69,7 @@ const platform::MessageMap* CAgeCalculator::GetMessageMap() const
 void CAgeCalculator::OnInitForm()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    for (const int id : {kBirth, kCurrent}) {
+    for (const int id : {ctl::Birth, ctl::Current}) {
         auto* picker = item<QDateTimeEdit>(id);
         if (!picker)
             continue;
@@ -80,11 +81,11 @@ void CAgeCalculator::OnInitForm()
     }
     // Up to four lines from the top, as a multi-line static shows them; the four just fit the field
     // when the text starts a pixel inside the border.
-    if (auto* field = item<QLabel>(kResult)) {
+    if (auto* field = item<QLabel>(ctl::Result)) {
         field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         field->setIndent(1);
     }
-    setFieldText(kResult, QStringLiteral("N/A"));
+    setFieldText(ctl::Result, QStringLiteral("N/A"));
 }
 
 double CAgeCalculator::pickerDays(int id) const
@@ -101,26 +102,26 @@ void CAgeCalculator::copyPicker(int id, TimeResult& record)
 
 void CAgeCalculator::OnBirthChanged()
 {
-    copyPicker(kBirth, birth);
+    copyPicker(ctl::Birth, birth);
 }
 
 void CAgeCalculator::OnCurrentChanged()
 {
-    copyPicker(kCurrent, current);
+    copyPicker(ctl::Current, current);
 }
 
 void CAgeCalculator::OnCalculate()
 {
-    showResult(kResult, AgeText(pickerDays(kBirth), pickerDays(kCurrent)));
+    showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current)));
 }
 
 void CAgeCalculator::OnReset()
 {
     // One reading of the clock for both, so they show the same moment. The result stays.
     const QDateTime now = QDateTime::currentDateTime();
-    for (const int id : {kBirth, kCurrent})
+    for (const int id : {ctl::Birth, ctl::Current})
         if (auto* picker = item<QDateTimeEdit>(id))
             picker->setDateTime(now);
-    copyPicker(kBirth, birth);
-    copyPicker(kCurrent, current);
+    copyPicker(ctl::Birth, birth);
+    copyPicker(ctl::Current, current);
 }

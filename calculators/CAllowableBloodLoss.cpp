@@ -2,14 +2,11 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/CardioIds.h"
+
+namespace ctl = idc::CAllowableBloodLoss;
 
 namespace {
-constexpr int kStartingHct = 1089;
-constexpr int kWeight = 1090;
-constexpr int kAllowableHct = 1091;
-constexpr int kResult = 1092;
-constexpr int kWeightUnits = 1094;
-constexpr int kAgeGroup = 1095;
 constexpr int kAgeGroupCount = 5;
 } // namespace
 
@@ -21,9 +18,9 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
 {
     // The result box is an edit box too, but the pad never types into it.
     declare({
-        .numberPad = 1051,
-        .padTargets = {kStartingHct, kWeight, kAllowableHct},
-        .unitLists = {{kWeightUnits, weight}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::StartingHct, ctl::Weight, ctl::AllowableHct},
+        .unitLists = {{ctl::WeightUnits, weight}},
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
     });
 }
@@ -40,9 +37,9 @@ const platform::MessageMap* CAllowableBloodLoss::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CAllowableBloodLoss::OnCalculate),
             platform::onCommand(cmd::Reset, &CAllowableBloodLoss::OnReset),
-            platform::onNotify(platform::Notify::SelChange, kWeightUnits,
+            platform::onNotify(platform::Notify::SelChange, ctl::WeightUnits,
                                &CAllowableBloodLoss::OnWeightUnitChanged),
-            platform::onNotify(platform::Notify::SelChange, kAgeGroup,
+            platform::onNotify(platform::Notify::SelChange, ctl::AgeGroup,
                                &CAllowableBloodLoss::OnAgeGroupChanged),
         });
     return &map;
@@ -53,36 +50,36 @@ void CAllowableBloodLoss::OnInitForm()
     // A sorted list: the groups show alphabetically and the index is the shown position.
     QStringList shown = BloodLossAgeGroupNames();
     shown.sort(Qt::CaseInsensitive);
-    addListEntries(kAgeGroup, shown);
-    selectListEntry(kAgeGroup, ageGroup);
+    addListEntries(ctl::AgeGroup, shown);
+    selectListEntry(ctl::AgeGroup, ageGroup);
 }
 
 void CAllowableBloodLoss::OnWeightUnitChanged()
 {
     // This row stands in for the frame's unit-list step: take the step, then empty the result.
-    pickUnit(kWeightUnits);
-    clearFields({kResult});
+    pickUnit(ctl::WeightUnits);
+    clearFields({ctl::Result});
 }
 
 void CAllowableBloodLoss::OnAgeGroupChanged()
 {
-    ageGroup = listSelection(kAgeGroup);
+    ageGroup = listSelection(ctl::AgeGroup);
 }
 
 void CAllowableBloodLoss::OnCalculate()
 {
     const AllowableBloodLossOutput out = AllowableBloodLoss({
-        .startingHct = fieldText(kStartingHct),
-        .allowableHct = fieldText(kAllowableHct),
-        .weight = fieldText(kWeight),
+        .startingHct = fieldText(ctl::StartingHct),
+        .allowableHct = fieldText(ctl::AllowableHct),
+        .weight = fieldText(ctl::Weight),
         .weightUnit = weight.selectedUnit,
         .ageGroup = ageGroup,
     });
     lastResult = out.millilitres;
-    setFieldText(kResult, out.text);
+    setFieldText(ctl::Result, out.text);
 }
 
 void CAllowableBloodLoss::OnReset()
 {
-    clearFields({kStartingHct, kAllowableHct, kWeight, kResult});
+    clearFields({ctl::StartingHct, ctl::AllowableHct, ctl::Weight, ctl::Result});
 }

@@ -2,17 +2,11 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/CardioIds.h"
 
 #include <cmath>
 
-namespace {
-constexpr int kPao2 = 1077;
-constexpr int kPaco2 = 1078;
-constexpr int kAltitude = 1079;
-constexpr int kFio2 = 1080;
-constexpr int kQuotient = 1081;
-constexpr int kResult = 1087;
-} // namespace
+namespace ctl = idc::CAlveolarArterialGrad;
 
 const platform::RuntimeClass CAlveolarArterialGrad::classCAlveolarArterialGrad{
     "CAlveolarArterialGrad", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -21,9 +15,12 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
     : CalculatorForm(206, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kPao2, kPaco2, kAltitude, kFio2, kQuotient},
-        .unitLists = {{1084, pao2}, {1085, paco2}, {1088, gradient}, {1086, altitude}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Pao2, ctl::Paco2, ctl::Altitude, ctl::Fio2, ctl::Quotient},
+        .unitLists = {{ctl::Pao2Units, pao2},
+                      {ctl::Paco2Units, paco2},
+                      {ctl::GradientUnits, gradient},
+                      {ctl::AltitudeUnits, altitude}},
         .savedSlots = {pao2, paco2, altitude, gradient},
     });
 }
@@ -51,24 +48,24 @@ void CAlveolarArterialGrad::OnInitForm()
 
 void CAlveolarArterialGrad::OnCalculate()
 {
-    showResult(kResult, AlveolarArterialGradient({
-                            .pao2 = fieldText(kPao2),
-                            .pao2Unit = pao2.selectedUnit,
-                            .paco2 = fieldText(kPaco2),
-                            .paco2Unit = paco2.selectedUnit,
-                            .altitude = fieldText(kAltitude),
-                            .altitudeUnit = altitude.selectedUnit,
-                            .fio2 = fieldText(kFio2),
-                            .respiratoryQuotient = fieldText(kQuotient),
-                            .resultUnit = gradient.selectedUnit,
-                        }));
+    showResult(ctl::Result, AlveolarArterialGradient({
+                                .pao2 = fieldText(ctl::Pao2),
+                                .pao2Unit = pao2.selectedUnit,
+                                .paco2 = fieldText(ctl::Paco2),
+                                .paco2Unit = paco2.selectedUnit,
+                                .altitude = fieldText(ctl::Altitude),
+                                .altitudeUnit = altitude.selectedUnit,
+                                .fio2 = fieldText(ctl::Fio2),
+                                .respiratoryQuotient = fieldText(ctl::Quotient),
+                                .resultUnit = gradient.selectedUnit,
+                            }));
 }
 
 void CAlveolarArterialGrad::OnReset()
 {
     // The defaults are the same numbers whatever units are chosen; the result stays.
-    clearFields({kPao2, kPaco2});
-    setFieldText(kAltitude, QStringLiteral("372"));
-    setFieldText(kFio2, QStringLiteral("21"));
-    setFieldText(kQuotient, QStringLiteral("0.8"));
+    clearFields({ctl::Pao2, ctl::Paco2});
+    setFieldText(ctl::Altitude, QStringLiteral("372"));
+    setFieldText(ctl::Fio2, QStringLiteral("21"));
+    setFieldText(ctl::Quotient, QStringLiteral("0.8"));
 }

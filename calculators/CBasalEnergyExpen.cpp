@@ -2,15 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/CardioIds.h"
 
-namespace {
-constexpr int kAge = 1089;
-constexpr int kWeight = 1090;
-constexpr int kHeight = 1091;
-constexpr int kGender = 1092;
-constexpr int kCorrection = 1093;
-constexpr int kResult = 1096;
-} // namespace
+namespace ctl = idc::CBasalEnergyExpen;
 
 const platform::RuntimeClass CBasalEnergyExpen::classCBasalEnergyExpen{
     "CBasalEnergyExpen", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -19,9 +13,9 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
     : CalculatorForm(208, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kAge, kWeight, kHeight, kCorrection},
-        .unitLists = {{1094, weight}, {1095, height}, {1097, energy}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Weight, ctl::Height, ctl::Correction},
+        .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}, {ctl::EnergyUnits, energy}},
         .savedSlots = {weight, height, energy},
     });
 }
@@ -46,26 +40,26 @@ void CBasalEnergyExpen::OnInitForm()
 {
     OnReset(); // the correction factor starts at 1
     // The gender list has no handler: Calculate reads it.
-    addListEntries(kGender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(kGender, 0);
+    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
+    selectListEntry(ctl::Gender, 0);
 }
 
 void CBasalEnergyExpen::OnCalculate()
 {
-    showResult(kResult, BasalEnergyExpenditure({
-                            .age = fieldText(kAge),
-                            .weight = fieldText(kWeight),
-                            .weightUnit = weight.selectedUnit,
-                            .height = fieldText(kHeight),
-                            .heightUnit = height.selectedUnit,
-                            .gender = listSelection(kGender),
-                            .correction = fieldText(kCorrection),
-                            .energyUnit = energy.selectedUnit,
-                        }));
+    showResult(ctl::Result, BasalEnergyExpenditure({
+                                .age = fieldText(ctl::Age),
+                                .weight = fieldText(ctl::Weight),
+                                .weightUnit = weight.selectedUnit,
+                                .height = fieldText(ctl::Height),
+                                .heightUnit = height.selectedUnit,
+                                .gender = listSelection(ctl::Gender),
+                                .correction = fieldText(ctl::Correction),
+                                .energyUnit = energy.selectedUnit,
+                            }));
 }
 
 void CBasalEnergyExpen::OnReset()
 {
-    setFieldText(kCorrection, QStringLiteral("1"));
-    clearFields({kAge, kWeight, kHeight, kResult});
+    setFieldText(ctl::Correction, QStringLiteral("1"));
+    clearFields({ctl::Age, ctl::Weight, ctl::Height, ctl::Result});
 }

@@ -2,14 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
-namespace {
-constexpr int kAge = 1037;
-constexpr int kWeight = 1010;
-constexpr int kCreatinine = 1039;
-constexpr int kGender = 1047;
-constexpr int kResult = 1046;
-} // namespace
+namespace ctl = idc::CCockCroftDlg;
 
 const platform::RuntimeClass CCockCroftDlg::classCCockCroftDlg{"CCockCroftDlg", 0xFFFF,
                                                                &platform::Dialog::classDialog, nullptr};
@@ -18,9 +13,9 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
     : CalculatorForm(202, parent)
 {
     declare({
-        .numberPad = 1021,
-        .padTargets = {kAge, kWeight, kCreatinine},
-        .unitLists = {{1040, weight}, {1041, creatinine}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Weight, ctl::Creatinine},
+        .unitLists = {{ctl::WeightUnits, weight}, {ctl::CreatinineUnits, creatinine}},
         .savedSlots = {weight, creatinine},
     });
 }
@@ -43,23 +38,23 @@ const platform::MessageMap* CCockCroftDlg::GetMessageMap() const
 void CCockCroftDlg::OnInitForm()
 {
     // The list shows "Male". No handler: it is read at Calculate.
-    addListEntries(kGender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(kGender, 0);
+    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
+    selectListEntry(ctl::Gender, 0);
 }
 
 void CCockCroftDlg::OnCalculate()
 {
-    showResult(kResult, CockcroftClearance({
-                            .age = fieldText(kAge),
-                            .weight = fieldText(kWeight),
-                            .creatinine = fieldText(kCreatinine),
-                            .weightUnit = weight.selectedUnit,
-                            .creatinineUnit = creatinine.selectedUnit,
-                            .gender = listSelection(kGender),
-                        }));
+    showResult(ctl::Result, CockcroftClearance({
+                                .age = fieldText(ctl::Age),
+                                .weight = fieldText(ctl::Weight),
+                                .creatinine = fieldText(ctl::Creatinine),
+                                .weightUnit = weight.selectedUnit,
+                                .creatinineUnit = creatinine.selectedUnit,
+                                .gender = listSelection(ctl::Gender),
+                            }));
 }
 
 void CCockCroftDlg::OnReset()
 {
-    clearFields({kAge, kWeight, kCreatinine, kResult});
+    clearFields({ctl::Age, ctl::Weight, ctl::Creatinine, ctl::Result});
 }

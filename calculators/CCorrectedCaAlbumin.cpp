@@ -2,12 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/ElectrolyteIds.h"
 
-namespace {
-constexpr int kCalcium = 1089;
-constexpr int kAlbumin = 1090;
-constexpr int kResult = 1117;
-} // namespace
+namespace ctl = idc::CCorrectedCaAlbumin;
 
 const platform::RuntimeClass CCorrectedCaAlbumin::classCCorrectedCaAlbumin{
     "CCorrectedCaAlbumin", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -16,9 +13,11 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
     : CalculatorForm(211, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kCalcium, kAlbumin},
-        .unitLists = {{1092, calcium}, {1094, correctedCalcium}, {1093, albumin}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Calcium, ctl::Albumin},
+        .unitLists = {{ctl::CalciumUnits, calcium},
+                      {ctl::CorrectedCalciumUnits, correctedCalcium},
+                      {ctl::AlbuminUnits, albumin}},
         .savedSlots = {calcium, albumin, correctedCalcium},
     });
 }
@@ -41,12 +40,12 @@ const platform::MessageMap* CCorrectedCaAlbumin::GetMessageMap() const
 
 void CCorrectedCaAlbumin::OnCalculate()
 {
-    showResult(kResult,
-               CorrectedCalciumAlbumin(fieldText(kCalcium), calcium.selectedUnit, fieldText(kAlbumin),
+    showResult(ctl::Result,
+               CorrectedCalciumAlbumin(fieldText(ctl::Calcium), calcium.selectedUnit, fieldText(ctl::Albumin),
                                        albumin.selectedUnit, correctedCalcium.selectedUnit));
 }
 
 void CCorrectedCaAlbumin::OnReset()
 {
-    clearFields({kCalcium, kAlbumin, kResult});
+    clearFields({ctl::Calcium, ctl::Albumin, ctl::Result});
 }

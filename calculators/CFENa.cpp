@@ -2,14 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
-namespace {
-constexpr int kPlasmaSodium = 1089;
-constexpr int kUrinarySodium = 1090;
-constexpr int kPlasmaCreatinine = 1091;
-constexpr int kUrinaryCreatinine = 1092;
-constexpr int kResult = 1130;
-} // namespace
+namespace ctl = idc::CFENa;
 
 const platform::RuntimeClass CFENa::classCFENa{"CFENa", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -17,9 +12,10 @@ CFENa::CFENa(QWidget* parent)
     : CalculatorForm(217, parent)
 {
     declare({
-        .numberPad = 1131,
-        .padTargets = {kPlasmaSodium, kPlasmaCreatinine, kUrinarySodium, kUrinaryCreatinine},
-        .unitLists = {{1094, plasmaCreatinine}, {1095, urinaryCreatinine}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::PlasmaSodium, ctl::PlasmaCreatinine, ctl::UrinarySodium, ctl::UrinaryCreatinine},
+        .unitLists = {{ctl::PlasmaCreatinineUnits, plasmaCreatinine},
+                      {ctl::UrinaryCreatinineUnits, urinaryCreatinine}},
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
     });
 }
@@ -41,17 +37,18 @@ const platform::MessageMap* CFENa::GetMessageMap() const
 
 void CFENa::OnCalculate()
 {
-    showResult(kResult, FractionalExcretionOfSodium({
-                            .plasmaSodium = fieldText(kPlasmaSodium),
-                            .plasmaCreatinine = fieldText(kPlasmaCreatinine),
-                            .urinarySodium = fieldText(kUrinarySodium),
-                            .urinaryCreatinine = fieldText(kUrinaryCreatinine),
-                            .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                            .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                        }));
+    showResult(ctl::Result, FractionalExcretionOfSodium({
+                                .plasmaSodium = fieldText(ctl::PlasmaSodium),
+                                .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
+                                .urinarySodium = fieldText(ctl::UrinarySodium),
+                                .urinaryCreatinine = fieldText(ctl::UrinaryCreatinine),
+                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                            }));
 }
 
 void CFENa::OnReset()
 {
-    clearFields({kPlasmaSodium, kUrinarySodium, kPlasmaCreatinine, kUrinaryCreatinine, kResult});
+    clearFields(
+        {ctl::PlasmaSodium, ctl::UrinarySodium, ctl::PlasmaCreatinine, ctl::UrinaryCreatinine, ctl::Result});
 }

@@ -1,12 +1,9 @@
 #include "calculators/CIdealBodyWeight.h"
 
 #include "quantities/NumberText.h"
+#include "resources/BodySizeIds.h"
 
-namespace {
-constexpr int kGender = 1092;
-constexpr int kHeight = 1089;
-constexpr int kResult = 1133;
-} // namespace
+namespace ctl = idc::CIdealBodyWeight;
 
 const platform::RuntimeClass CIdealBodyWeight::classCIdealBodyWeight{"CIdealBodyWeight", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
@@ -15,9 +12,9 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
     : CalculatorForm(216, parent)
 {
     declare({
-        .numberPad = 1132,
-        .padTargets = {kHeight},
-        .unitLists = {{1095, height}, {1094, resultWeight}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Height},
+        .unitLists = {{ctl::HeightUnits, height}, {ctl::ResultWeightUnits, resultWeight}},
         .savedSlots = {height, resultWeight},
     });
 }
@@ -41,17 +38,17 @@ const platform::MessageMap* CIdealBodyWeight::GetMessageMap() const
 void CIdealBodyWeight::OnInitForm()
 {
     // The gender list has no handler: Calculate reads it.
-    addListEntries(kGender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(kGender, 0);
+    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
+    selectListEntry(ctl::Gender, 0);
 }
 
 void CIdealBodyWeight::OnCalculate()
 {
-    showResult(kResult, IdealBodyWeight(fieldText(kHeight), height.selectedUnit, listSelection(kGender),
-                                        resultWeight.selectedUnit));
+    showResult(ctl::Result, IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit,
+                                            listSelection(ctl::Gender), resultWeight.selectedUnit));
 }
 
 void CIdealBodyWeight::OnReset()
 {
-    clearFields({kHeight, kResult});
+    clearFields({ctl::Height, ctl::Result});
 }

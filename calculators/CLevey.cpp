@@ -3,22 +3,13 @@
 #include "calculators/SwitchedUnitList.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <cmath>
 
-namespace {
-constexpr int kAge = 1089;
-constexpr int kCreatinine = 1090;
-constexpr int kNitrogen = 1091;
-constexpr int kAlbumin = 1093;
-constexpr int kNitrogenChoice = 1094; // "BUN" or "Urea": what the nitrogen field holds
-constexpr int kNitrogenUnit = 1098;
-constexpr int kGender = 1097;
-constexpr int kBlack = 1143;
-constexpr int kResult = 1144;
-} // namespace
+namespace ctl = idc::CLevey;
 
 const platform::RuntimeClass CLevey::classCLevey{"CLevey", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
@@ -27,9 +18,9 @@ CLevey::CLevey(QWidget* parent)
 {
     // The nitrogen unit list is filled and handled here: it follows the BUN/Urea choice.
     declare({
-        .numberPad = 1021,
-        .padTargets = {kAge, kCreatinine, kNitrogen, kAlbumin},
-        .unitLists = {{1092, creatinine}, {1095, albumin}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Creatinine, ctl::Nitrogen, ctl::Albumin},
+        .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
         .savedSlots = {bun, creatinine, albumin},
     });
 }
@@ -46,26 +37,26 @@ const platform::MessageMap* CLevey::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CLevey::OnCalculate),
             platform::onCommand(cmd::Reset, &CLevey::OnReset),
-            platform::onNotify(platform::Notify::SelChange, kNitrogenChoice,
+            platform::onNotify(platform::Notify::SelChange, ctl::NitrogenChoice,
                                &CLevey::OnNitrogenChoiceChanged),
-            platform::onNotify(platform::Notify::SelChange, kNitrogenUnit, &CLevey::OnNitrogenUnitPicked),
+            platform::onNotify(platform::Notify::SelChange, ctl::NitrogenUnit, &CLevey::OnNitrogenUnitPicked),
         });
     return &map;
 }
 
 void CLevey::OnInitForm()
 {
-    addListEntries(kNitrogenChoice, {QStringLiteral("BUN"), QStringLiteral("Urea")});
-    selectListEntry(kNitrogenChoice, 0);
+    addListEntries(ctl::NitrogenChoice, {QStringLiteral("BUN"), QStringLiteral("Urea")});
+    selectListEntry(ctl::NitrogenChoice, 0);
     fillNitrogenUnits();
     // The gender list and the check box have no handlers: Calculate reads them.
-    addListEntries(kGender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(kGender, 0);
+    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
+    selectListEntry(ctl::Gender, 0);
 }
 
 Result& CLevey::nitrogenRecord()
 {
-    if (listSelection(kNitrogenChoice) == 0)
+    if (listSelection(ctl::NitrogenChoice) == 0)
         return bun;
     return urea;
 }
@@ -74,7 +65,7 @@ void CLevey::fillNitrogenUnits()
 {
     // Urea has a unit that urea nitrogen lacks, and the field is read in the chosen record's unit,
     // so the list always offers and shows that record's units.
-    if (auto* list = item<QComboBox>(kNitrogenUnit))
+    if (auto* list = item<QComboBox>(ctl::NitrogenUnit))
         RefillUnitList(*list, nitrogenRecord());
 }
 
@@ -85,33 +76,33 @@ void CLevey::OnNitrogenChoiceChanged()
 
 void CLevey::OnNitrogenUnitPicked()
 {
-    const int picked = listSelection(kNitrogenUnit);
+    const int picked = listSelection(ctl::NitrogenUnit);
     Result& record = nitrogenRecord();
     if (picked < 0 || picked >= record.unitCount())
         return;
     record.selectedUnit = picked;
-    setFieldText(kNitrogenUnit, SelectedUnitName(record));
+    setFieldText(ctl::NitrogenUnit, SelectedUnitName(record));
 }
 
 void CLevey::OnCalculate()
 {
-    const auto* black = item<QCheckBox>(kBlack);
-    showResult(kResult, SixVariableGfr({
-                            .age = fieldText(kAge),
-                            .creatinine = fieldText(kCreatinine),
-                            .nitrogen = fieldText(kNitrogen),
-                            .albumin = fieldText(kAlbumin),
-                            .creatinineUnit = creatinine.selectedUnit,
-                            .nitrogenChoice = listSelection(kNitrogenChoice),
-                            .bunUnit = bun.selectedUnit,
-                            .ureaUnit = urea.selectedUnit,
-                            .albuminUnit = albumin.selectedUnit,
-                            .gender = listSelection(kGender),
-                            .black = black && black->isChecked(),
-                        }));
+    const auto* black = item<QCheckBox>(ctl::Black);
+    showResult(ctl::Result, SixVariableGfr({
+                                .age = fieldText(ctl::Age),
+                                .creatinine = fieldText(ctl::Creatinine),
+                                .nitrogen = fieldText(ctl::Nitrogen),
+                                .albumin = fieldText(ctl::Albumin),
+                                .creatinineUnit = creatinine.selectedUnit,
+                                .nitrogenChoice = listSelection(ctl::NitrogenChoice),
+                                .bunUnit = bun.selectedUnit,
+                                .ureaUnit = urea.selectedUnit,
+                                .albuminUnit = albumin.selectedUnit,
+                                .gender = listSelection(ctl::Gender),
+                                .black = black && black->isChecked(),
+                            }));
 }
 
 void CLevey::OnReset()
 {
-    clearFields({kAge, kCreatinine, kNitrogen, kAlbumin, kResult});
+    clearFields({ctl::Age, ctl::Creatinine, ctl::Nitrogen, ctl::Albumin, ctl::Result});
 }

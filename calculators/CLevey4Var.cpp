@@ -2,17 +2,12 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
 #include <QCheckBox>
 #include <cmath>
 
-namespace {
-constexpr int kAge = 1089;
-constexpr int kCreatinine = 1090;
-constexpr int kGender = 1097;
-constexpr int kBlack = 1143;
-constexpr int kResult = 1144;
-} // namespace
+namespace ctl = idc::CLevey4Var;
 
 const platform::RuntimeClass CLevey4Var::classCLevey4Var{"CLevey4Var", 0xFFFF, &platform::Dialog::classDialog,
                                                          nullptr};
@@ -21,9 +16,9 @@ CLevey4Var::CLevey4Var(QWidget* parent)
     : CalculatorForm(221, parent)
 {
     declare({
-        .numberPad = 1021,
-        .padTargets = {kAge, kCreatinine},
-        .unitLists = {{1092, creatinine}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Creatinine},
+        .unitLists = {{ctl::CreatinineUnits, creatinine}},
         .savedSlots = {creatinine},
     });
 }
@@ -46,24 +41,24 @@ const platform::MessageMap* CLevey4Var::GetMessageMap() const
 void CLevey4Var::OnInitForm()
 {
     // The gender list and the check box have no handlers: Calculate reads them.
-    addListEntries(kGender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(kGender, 0);
+    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
+    selectListEntry(ctl::Gender, 0);
 }
 
 void CLevey4Var::OnCalculate()
 {
-    const auto* black = item<QCheckBox>(kBlack);
-    showResult(kResult, FourVariableGfr({
-                            .age = fieldText(kAge),
-                            .creatinine = fieldText(kCreatinine),
-                            .creatinineUnit = creatinine.selectedUnit,
-                            .gender = listSelection(kGender),
-                            .black = black && black->isChecked(),
-                        }));
+    const auto* black = item<QCheckBox>(ctl::Black);
+    showResult(ctl::Result, FourVariableGfr({
+                                .age = fieldText(ctl::Age),
+                                .creatinine = fieldText(ctl::Creatinine),
+                                .creatinineUnit = creatinine.selectedUnit,
+                                .gender = listSelection(ctl::Gender),
+                                .black = black && black->isChecked(),
+                            }));
 }
 
 void CLevey4Var::OnReset()
 {
     // The menu offers Reset here too; it clears what the six-variable form's Reset clears.
-    clearFields({kAge, kCreatinine, kResult});
+    clearFields({ctl::Age, ctl::Creatinine, ctl::Result});
 }

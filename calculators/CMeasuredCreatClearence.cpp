@@ -2,15 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
-namespace {
-constexpr int kTime = 1120;
-constexpr int kVolume = 1121;
-constexpr int kUrinary = 1122;
-constexpr int kPlasma = 1123;
-constexpr int kBodySurface = 1124;
-constexpr int kResult = 1125;
-} // namespace
+namespace ctl = idc::CMeasuredCreatClearence;
 
 const platform::RuntimeClass CMeasuredCreatClearence::classCMeasuredCreatClearence{
     "CMeasuredCreatClearence", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -19,9 +13,11 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
     : CalculatorForm(215, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kTime, kVolume, kUrinary, kPlasma, kBodySurface},
-        .unitLists = {{1126, urinaryCreatinine}, {1127, plasmaCreatinine}, {1128, clearance}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Time, ctl::Volume, ctl::Urinary, ctl::Plasma, ctl::BodySurface},
+        .unitLists = {{ctl::UrinaryCreatinineUnits, urinaryCreatinine},
+                      {ctl::PlasmaCreatinineUnits, plasmaCreatinine},
+                      {ctl::ClearanceUnits, clearance}},
         .savedSlots = {urinaryCreatinine, plasmaCreatinine, clearance},
     });
 }
@@ -50,21 +46,21 @@ void CMeasuredCreatClearence::OnInitForm()
 
 void CMeasuredCreatClearence::OnCalculate()
 {
-    showResult(kResult, MeasuredClearance({
-                            .time = fieldText(kTime),
-                            .urineVolume = fieldText(kVolume),
-                            .urinaryCreatinine = fieldText(kUrinary),
-                            .plasmaCreatinine = fieldText(kPlasma),
-                            .bodySurfaceArea = fieldText(kBodySurface),
-                            .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                            .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                            .clearanceUnit = clearance.selectedUnit,
-                        }));
+    showResult(ctl::Result, MeasuredClearance({
+                                .time = fieldText(ctl::Time),
+                                .urineVolume = fieldText(ctl::Volume),
+                                .urinaryCreatinine = fieldText(ctl::Urinary),
+                                .plasmaCreatinine = fieldText(ctl::Plasma),
+                                .bodySurfaceArea = fieldText(ctl::BodySurface),
+                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                .clearanceUnit = clearance.selectedUnit,
+                            }));
 }
 
 void CMeasuredCreatClearence::OnReset()
 {
-    setFieldText(kTime, QStringLiteral("24"));
-    clearFields({kVolume, kUrinary, kPlasma, kResult});
-    setFieldText(kBodySurface, QStringLiteral("1.72"));
+    setFieldText(ctl::Time, QStringLiteral("24"));
+    clearFields({ctl::Volume, ctl::Urinary, ctl::Plasma, ctl::Result});
+    setFieldText(ctl::BodySurface, QStringLiteral("1.72"));
 }

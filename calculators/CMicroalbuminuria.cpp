@@ -2,12 +2,9 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/RenalIds.h"
 
-namespace {
-constexpr int kAlbumin = 1089;
-constexpr int kCreatinine = 1090;
-constexpr int kResult = 1135;
-} // namespace
+namespace ctl = idc::CMicroalbuminuria;
 
 const platform::RuntimeClass CMicroalbuminuria::classCMicroalbuminuria{
     "CMicroalbuminuria", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -16,9 +13,9 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
     : CalculatorForm(218, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kAlbumin, kCreatinine},
-        .unitLists = {{1092, creatinine}, {1094, albumin}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Albumin, ctl::Creatinine},
+        .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
         .savedSlots = {albumin, creatinine},
     });
 }
@@ -41,15 +38,15 @@ const platform::MessageMap* CMicroalbuminuria::GetMessageMap() const
 
 void CMicroalbuminuria::OnCalculate()
 {
-    showResult(kResult, AlbuminCreatinineRatio({
-                            .albumin = fieldText(kAlbumin),
-                            .creatinine = fieldText(kCreatinine),
-                            .albuminUnit = albumin.selectedUnit,
-                            .creatinineUnit = creatinine.selectedUnit,
-                        }));
+    showResult(ctl::Result, AlbuminCreatinineRatio({
+                                .albumin = fieldText(ctl::Albumin),
+                                .creatinine = fieldText(ctl::Creatinine),
+                                .albuminUnit = albumin.selectedUnit,
+                                .creatinineUnit = creatinine.selectedUnit,
+                            }));
 }
 
 void CMicroalbuminuria::OnReset()
 {
-    clearFields({kAlbumin, kCreatinine, kResult});
+    clearFields({ctl::Albumin, ctl::Creatinine, ctl::Result});
 }

@@ -3,18 +3,13 @@
 #include "calculators/SwitchedUnitList.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/ElectrolyteIds.h"
 
 #include <QComboBox>
 
+namespace ctl = idc::CPlasmaOsmolarGap;
+
 namespace {
-constexpr int kSodium = 1089;
-constexpr int kNitrogen = 1090;
-constexpr int kGlucose = 1091;
-constexpr int kMeasured = 1093;
-constexpr int kNitrogenChoice = 1092;
-constexpr int kNitrogenUnit = 1094;
-constexpr int kCalculated = 1137;
-constexpr int kGap = 1138;
 constexpr int kBunEntry = 0;
 constexpr int kUreaEntry = 1;
 } // namespace
@@ -25,11 +20,12 @@ const platform::RuntimeClass CPlasmaOsmolarGap::classCPlasmaOsmolarGap{
 CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
     : CalculatorForm(219, parent)
 {
-    // List 1094 changes its record with the nitrogen choice, so the form fills and follows it itself.
+    // The nitrogen unit list changes its record with the nitrogen choice, so the form fills and follows it
+    // itself.
     declare({
-        .numberPad = 1051,
-        .padTargets = {kSodium, kNitrogen, kGlucose, kMeasured},
-        .unitLists = {{1095, glucose}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured},
+        .unitLists = {{ctl::GlucoseUnits, glucose}},
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
     });
 }
@@ -46,9 +42,9 @@ const platform::MessageMap* CPlasmaOsmolarGap::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CPlasmaOsmolarGap::OnCalculate),
             platform::onCommand(cmd::Reset, &CPlasmaOsmolarGap::OnReset),
-            platform::onNotify(platform::Notify::SelChange, kNitrogenChoice,
+            platform::onNotify(platform::Notify::SelChange, ctl::NitrogenChoice,
                                &CPlasmaOsmolarGap::OnNitrogenChoice),
-            platform::onNotify(platform::Notify::SelChange, kNitrogenUnit,
+            platform::onNotify(platform::Notify::SelChange, ctl::NitrogenUnit,
                                &CPlasmaOsmolarGap::OnNitrogenUnit),
         });
     return &map;
@@ -56,58 +52,58 @@ const platform::MessageMap* CPlasmaOsmolarGap::GetMessageMap() const
 
 void CPlasmaOsmolarGap::OnInitForm()
 {
-    addListEntries(kNitrogenChoice, NitrogenChoices());
-    selectListEntry(kNitrogenChoice, bunChosen != 0 ? kBunEntry : kUreaEntry);
+    addListEntries(ctl::NitrogenChoice, NitrogenChoices());
+    selectListEntry(ctl::NitrogenChoice, bunChosen != 0 ? kBunEntry : kUreaEntry);
     fillNitrogenUnits();
 }
 
 Result& CPlasmaOsmolarGap::nitrogenRecord()
 {
-    if (listSelection(kNitrogenChoice) == kBunEntry)
+    if (listSelection(ctl::NitrogenChoice) == kBunEntry)
         return bun;
     return urea;
 }
 
 void CPlasmaOsmolarGap::fillNitrogenUnits()
 {
-    if (auto* list = item<QComboBox>(kNitrogenUnit))
+    if (auto* list = item<QComboBox>(ctl::NitrogenUnit))
         RefillUnitList(*list, nitrogenRecord());
 }
 
 void CPlasmaOsmolarGap::OnNitrogenChoice()
 {
-    bunChosen = listSelection(kNitrogenChoice) == kBunEntry ? 1 : 0;
+    bunChosen = listSelection(ctl::NitrogenChoice) == kBunEntry ? 1 : 0;
     fillNitrogenUnits();
 }
 
 void CPlasmaOsmolarGap::OnNitrogenUnit()
 {
-    const int picked = listSelection(kNitrogenUnit);
+    const int picked = listSelection(ctl::NitrogenUnit);
     if (picked < 0)
         return;
     Result& record = nitrogenRecord();
     record.selectedUnit = picked;
-    setFieldText(kNitrogenUnit, SelectedUnitName(record));
+    setFieldText(ctl::NitrogenUnit, SelectedUnitName(record));
 }
 
 void CPlasmaOsmolarGap::OnCalculate()
 {
     PlasmaOsmolarGapInput input;
-    input.sodium = fieldText(kSodium);
-    input.nitrogen = fieldText(kNitrogen);
-    input.glucose = fieldText(kGlucose);
-    input.measured = fieldText(kMeasured);
-    input.nitrogenChoice = listSelection(kNitrogenChoice);
+    input.sodium = fieldText(ctl::Sodium);
+    input.nitrogen = fieldText(ctl::Nitrogen);
+    input.glucose = fieldText(ctl::Glucose);
+    input.measured = fieldText(ctl::Measured);
+    input.nitrogenChoice = listSelection(ctl::NitrogenChoice);
     input.bunUnit = bun.selectedUnit;
     input.ureaUnit = urea.selectedUnit;
     input.glucoseUnit = glucose.selectedUnit;
     const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(input);
-    showResult(kCalculated, shown.calculated);
-    showResult(kGap, shown.gap);
+    showResult(ctl::Calculated, shown.calculated);
+    showResult(ctl::Gap, shown.gap);
 }
 
 void CPlasmaOsmolarGap::OnReset()
 {
     // The calculated field is emptied too, not set back to "N/A".
-    clearFields({kSodium, kNitrogen, kGlucose, kMeasured, kCalculated, kGap});
+    clearFields({ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured, ctl::Calculated, ctl::Gap});
 }

@@ -2,19 +2,13 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/CardioIds.h"
 
 #include <QCheckBox>
 
+namespace ctl = idc::CQCardFick;
+
 namespace {
-constexpr int kBsaSwitch = 1148;
-constexpr int kVo2 = 1089;
-constexpr int kSao2 = 1090;
-constexpr int kHb = 1091;
-constexpr int kSvo2 = 1092;
-constexpr int kResult = 1093;
-constexpr int kBsa = 1094;
-constexpr int kVo2Units = 1098;
-constexpr int kResultUnits = 1099;
 const QString kDefaultVo2 = QStringLiteral("200");
 } // namespace
 
@@ -25,9 +19,9 @@ CQCardFick::CQCardFick(QWidget* parent)
     : CalculatorForm(235, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kVo2, kHb, kSao2, kSvo2, kBsa},
-        .unitLists = {{1095, hemoglobin}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Vo2, ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa},
+        .unitLists = {{ctl::HemoglobinUnits, hemoglobin}},
     });
 }
 
@@ -43,61 +37,62 @@ const platform::MessageMap* CQCardFick::GetMessageMap() const
         {
             platform::onCommand(cmd::Calculate, &CQCardFick::OnCalculate),
             platform::onCommand(cmd::Reset, &CQCardFick::OnReset),
-            platform::onNotify(platform::Notify::Clicked, kBsaSwitch, &CQCardFick::OnBsaClicked),
-            platform::onNotify(platform::Notify::SelChange, kVo2Units, &CQCardFick::OnVo2UnitChanged),
-            platform::onNotify(platform::Notify::SelChange, kResultUnits, &CQCardFick::OnResultUnitChanged),
+            platform::onNotify(platform::Notify::Clicked, ctl::BsaSwitch, &CQCardFick::OnBsaClicked),
+            platform::onNotify(platform::Notify::SelChange, ctl::Vo2Units, &CQCardFick::OnVo2UnitChanged),
+            platform::onNotify(platform::Notify::SelChange, ctl::ResultUnits,
+                               &CQCardFick::OnResultUnitChanged),
         });
     return &map;
 }
 
 void CQCardFick::OnInitForm()
 {
-    setFieldText(kVo2, kDefaultVo2);
-    if (QWidget* bsa = item(kBsa))
+    setFieldText(ctl::Vo2, kDefaultVo2);
+    if (QWidget* bsa = item(ctl::Bsa))
         bsa->setEnabled(false);
-    if (auto* box = item<QCheckBox>(kBsaSwitch))
+    if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(false);
-    addListEntries(kVo2Units, {QStringLiteral("mL/min"), QStringLiteral("mL/min/m2")});
-    selectListEntry(kVo2Units, 0);
-    addListEntries(kResultUnits, {QStringLiteral("L/min"), QStringLiteral("L/min/m2")});
-    selectListEntry(kResultUnits, 0);
+    addListEntries(ctl::Vo2Units, {QStringLiteral("mL/min"), QStringLiteral("mL/min/m2")});
+    selectListEntry(ctl::Vo2Units, 0);
+    addListEntries(ctl::ResultUnits, {QStringLiteral("L/min"), QStringLiteral("L/min/m2")});
+    selectListEntry(ctl::ResultUnits, 0);
 }
 
 void CQCardFick::switchMode(FickMode mode)
 {
     const bool perSquareMetre = mode == FickMode::PerSquareMetre;
-    if (auto* box = item<QCheckBox>(kBsaSwitch))
+    if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(perSquareMetre);
-    if (QWidget* bsa = item(kBsa)) {
+    if (QWidget* bsa = item(ctl::Bsa)) {
         // Enabled before it is filled, emptied before it is disabled.
         if (perSquareMetre)
             bsa->setEnabled(true);
-        setFieldText(kBsa, perSquareMetre ? QStringLiteral("1.73") : QString());
+        setFieldText(ctl::Bsa, perSquareMetre ? QStringLiteral("1.73") : QString());
         if (!perSquareMetre)
             bsa->setEnabled(false);
     }
-    setFieldText(kVo2, ConvertFickVo2(fieldText(kVo2), mode));
+    setFieldText(ctl::Vo2, ConvertFickVo2(fieldText(ctl::Vo2), mode));
     // Only the texts change, never the selections.
-    setFieldText(kVo2Units, perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
-    setFieldText(kResultUnits, perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
-    clearFields({kResult});
+    setFieldText(ctl::Vo2Units, perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
+    setFieldText(ctl::ResultUnits, perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
+    clearFields({ctl::Result});
 }
 
 void CQCardFick::OnBsaClicked()
 {
-    const auto* box = item<QCheckBox>(kBsaSwitch);
+    const auto* box = item<QCheckBox>(ctl::BsaSwitch);
     switchMode(box && box->isChecked() ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
 // No test of the mode already in force: every pick converts the VO2 box again.
 void CQCardFick::OnVo2UnitChanged()
 {
-    switchMode(listSelection(kVo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
+    switchMode(listSelection(ctl::Vo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
 void CQCardFick::OnResultUnitChanged()
 {
-    switchMode(listSelection(kResultUnits) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
+    switchMode(listSelection(ctl::ResultUnits) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
 void CQCardFick::OnCalculate()
@@ -105,19 +100,19 @@ void CQCardFick::OnCalculate()
     // Per square metre the VO2 box already holds VO2 per m2: the same quotient is the cardiac index,
     // and the BSA is not divided by again.
     const FickOutput out = CardiacOutputFick({
-        .vo2 = fieldText(kVo2),
-        .hb = fieldText(kHb),
+        .vo2 = fieldText(ctl::Vo2),
+        .hb = fieldText(ctl::Hb),
         .hbUnit = hemoglobin.selectedUnit,
-        .sao2 = fieldText(kSao2),
-        .svo2 = fieldText(kSvo2),
+        .sao2 = fieldText(ctl::Sao2),
+        .svo2 = fieldText(ctl::Svo2),
     });
     lastResult = out.litresPerMinute;
-    setFieldText(kResult, out.text);
+    setFieldText(ctl::Result, out.text);
 }
 
 void CQCardFick::OnReset()
 {
     // The mode, the check box and the BSA box's enabled state stay.
-    setFieldText(kVo2, kDefaultVo2);
-    clearFields({kHb, kSao2, kSvo2, kBsa, kResult});
+    setFieldText(ctl::Vo2, kDefaultVo2);
+    clearFields({ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result});
 }

@@ -2,25 +2,22 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "resources/CardioIds.h"
 
 #include <cmath>
 
-namespace {
-constexpr int kQt = 1089;
-constexpr int kRr = 1090;
-constexpr int kResult = 1146;
-} // namespace
+namespace ctl = idc::CQTc;
 
 const platform::RuntimeClass CQTc::classCQTc{"CQTc", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
 CQTc::CQTc(QWidget* parent)
     : CalculatorForm(222, parent)
 {
-    // This form's pad has its own id, 1145.
+    // This form's pad has its own id.
     declare({
-        .numberPad = 1145,
-        .padTargets = {kQt, kRr},
-        .unitLists = {{1094, rr}, {1092, qt}, {1095, qtc}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::QtInterval, ctl::RrInterval},
+        .unitLists = {{ctl::RrUnits, rr}, {ctl::QtUnits, qt}, {ctl::QtcUnits, qtc}},
         .savedSlots = {qt, rr, qtc},
     });
 }
@@ -42,16 +39,16 @@ const platform::MessageMap* CQTc::GetMessageMap() const
 
 void CQTc::OnCalculate()
 {
-    showResult(kResult, CorrectedQT({
-                            .qt = fieldText(kQt),
-                            .qtUnit = qt.selectedUnit,
-                            .rr = fieldText(kRr),
-                            .rrUnit = rr.selectedUnit,
-                            .resultUnit = qtc.selectedUnit,
-                        }));
+    showResult(ctl::Result, CorrectedQT({
+                                .qt = fieldText(ctl::QtInterval),
+                                .qtUnit = qt.selectedUnit,
+                                .rr = fieldText(ctl::RrInterval),
+                                .rrUnit = rr.selectedUnit,
+                                .resultUnit = qtc.selectedUnit,
+                            }));
 }
 
 void CQTc::OnReset()
 {
-    clearFields({kQt, kRr, kResult});
+    clearFields({ctl::QtInterval, ctl::RrInterval, ctl::Result});
 }

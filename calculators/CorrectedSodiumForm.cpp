@@ -1,11 +1,7 @@
 #include "calculators/CorrectedSodiumForm.h"
+#include "resources/ElectrolyteIds.h"
 
-namespace {
-constexpr int kSodium = 1089;
-constexpr int kCorrecting = 1090;
-constexpr int kCorrectingUnit = 1093;
-constexpr int kResult = 1117;
-} // namespace
+namespace ctl = idc::CorrectedSodiumForm;
 
 CorrectedSodiumForm::CorrectedSodiumForm(int templateId, Correction correction, QWidget* parent)
     : CalculatorForm(templateId, parent)
@@ -17,9 +13,9 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting)
 {
     m_correcting = &correcting;
     declare({
-        .numberPad = 1051,
-        .padTargets = {kSodium, kCorrecting},
-        .unitLists = {{kCorrectingUnit, correcting}},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Correcting},
+        .unitLists = {{ctl::CorrectingUnit, correcting}},
         .savedSlots = {correcting},
     });
 }
@@ -37,10 +33,11 @@ const platform::MessageMap* CorrectedSodiumForm::GetMessageMap() const
 
 void CorrectedSodiumForm::OnCalculate()
 {
-    showResult(kResult, m_correction(fieldText(kSodium), fieldText(kCorrecting), m_correcting->selectedUnit));
+    showResult(ctl::Result,
+               m_correction(fieldText(ctl::Sodium), fieldText(ctl::Correcting), m_correcting->selectedUnit));
 }
 
 void CorrectedSodiumForm::OnReset()
 {
-    clearFields({kSodium, kCorrecting, kResult});
+    clearFields({ctl::Sodium, ctl::Correcting, ctl::Result});
 }

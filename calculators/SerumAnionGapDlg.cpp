@@ -1,13 +1,9 @@
 #include "calculators/SerumAnionGapDlg.h"
 
 #include "quantities/NumberText.h"
+#include "resources/ElectrolyteIds.h"
 
-namespace {
-constexpr int kSodium = 1076;
-constexpr int kChloride = 1075;
-constexpr int kBicarbonate = 1074;
-constexpr int kResult = 1072;
-} // namespace
+namespace ctl = idc::SerumAnionGapDlg;
 
 const platform::RuntimeClass SerumAnionGapDlg::classSerumAnionGapDlg{"SerumAnionGapDlg", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
@@ -16,8 +12,8 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     : CalculatorForm(205, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kSodium, kChloride, kBicarbonate},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate},
     });
 }
 
@@ -39,11 +35,12 @@ const platform::MessageMap* SerumAnionGapDlg::GetMessageMap() const
 
 void SerumAnionGapDlg::OnCalculate()
 {
-    showResult(kResult, SerumAnionGap(fieldText(kSodium), fieldText(kChloride), fieldText(kBicarbonate)));
+    showResult(ctl::Result,
+               SerumAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Chloride), fieldText(ctl::Bicarbonate)));
 }
 
 void SerumAnionGapDlg::OnReset()
 {
     // The middle field keeps its text: Reset has always left it alone.
-    clearFields({kSodium, kBicarbonate, kResult});
+    clearFields({ctl::Sodium, ctl::Bicarbonate, ctl::Result});
 }

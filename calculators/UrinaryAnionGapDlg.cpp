@@ -1,13 +1,9 @@
 #include "calculators/UrinaryAnionGapDlg.h"
 
 #include "quantities/NumberText.h"
+#include "resources/ElectrolyteIds.h"
 
-namespace {
-constexpr int kSodium = 1062;
-constexpr int kPotassium = 1063;
-constexpr int kChloride = 1064;
-constexpr int kResult = 1072;
-} // namespace
+namespace ctl = idc::UrinaryAnionGapDlg;
 
 const platform::RuntimeClass UrinaryAnionGapDlg::classUrinaryAnionGapDlg{
     "UrinaryAnionGapDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
@@ -16,8 +12,8 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     : CalculatorForm(204, parent)
 {
     declare({
-        .numberPad = 1051,
-        .padTargets = {kSodium, kPotassium, kChloride},
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Potassium, ctl::Chloride},
     });
 }
 
@@ -39,10 +35,11 @@ const platform::MessageMap* UrinaryAnionGapDlg::GetMessageMap() const
 
 void UrinaryAnionGapDlg::OnCalculate()
 {
-    showResult(kResult, UrinaryAnionGap(fieldText(kSodium), fieldText(kPotassium), fieldText(kChloride)));
+    showResult(ctl::Result,
+               UrinaryAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Potassium), fieldText(ctl::Chloride)));
 }
 
 void UrinaryAnionGapDlg::OnReset()
 {
-    clearFields({kSodium, kPotassium, kChloride, kResult});
+    clearFields({ctl::Sodium, ctl::Potassium, ctl::Chloride, ctl::Result});
 }

@@ -24,13 +24,15 @@
 //         void OnReset();
 //     };
 //
+//     namespace ctl = idc::BMIDlg; // the template's control ids, resources/BodySizeIds.h
+//
 //     BMIDlg::BMIDlg(QWidget* parent)
 //         : CalculatorForm(102, parent)                     // dialog template 102
 //     {
 //         declare({
-//             .numberPad = 1021,                            // the pad's control id
-//             .padTargets = {1010, 1012},                   // boxes that bind the pad on focus
-//             .unitLists = {{1011, weight}, {1013, height}},// in fill order, each with its record
+//             .numberPad = ctl::NumberPad,                  // the pad's control
+//             .padTargets = {ctl::Weight, ctl::Height},     // boxes that bind the pad on focus
+//             .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}}, // fill order
 //             .savedSlots = {weight, height},               // slot 0, slot 1: the member behind each
 //             .inputs = {                                   // every edit box, in screen order
 //                 {.edit = 1010, .unitList = 1011, .label = "Weight", .feeds = {1110}},
@@ -51,13 +53,15 @@
 //     void BMIDlg::OnCalculate()
 //     {
 //         // Read texts, call the pure computation, show what it returns (nothing keeps the old text).
-//         showResult(1110, BodyMassIndex(fieldText(1010), weight.selectedUnit, fieldText(1012),
-//                                        height.selectedUnit));
+//         showResult(ctl::Result, BodyMassIndex(fieldText(ctl::Weight), weight.selectedUnit,
+//                                               fieldText(ctl::Height), height.selectedUnit));
 //     }
 //
-//     void BMIDlg::OnReset() { clearFields({1010, 1012}); }
+//     void BMIDlg::OnReset() { clearFields({ctl::Weight, ctl::Height}); }
 //
 // Rules of the pattern:
+// - Control ids are named once, in the dialog's enum in resources/<Group>Ids.h, and used by the
+//   template table, the form and the tests alike; a bare number is a mistake waiting to happen.
 // - Records are plain members; a unit list names its record, a saved slot names its member: a record
 //   (its selectedUnit, valid for the record's units), any int32 selection with its number of choices,
 //   `{equationIndex, 3}`, or a yes/no flag, `SavedSlot::flag(bunChosen)` (non-zero reads as 1).
@@ -160,6 +164,8 @@ public:
     void CopyBackSavedChoices(SavedChoices& saved) const;
 
     CNumberPad* numberPad() const { return m_numberPad; }
+    // What the form declared, for checks of its ids against its template.
+    const auto& declaration() const { return m_declaration; }
     int numberPadId() const { return m_declaration.numberPad; }
 
     // What Interpretation... runs with the page path and the calculator's name; the application

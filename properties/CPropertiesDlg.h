@@ -4,6 +4,7 @@
 
 #include "platform/ui/GridCtrl.h"
 #include "platform/ui/PropertySheet.h"
+#include "resources/ProgramIds.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ class CPropertiesDlg : public platform::PropertyPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 224;
-    static constexpr int kGrid = 1145;
+    static constexpr int kGrid = idc::CPropertiesDlg::Grid;
 
     CPropertiesDlg();
     ~CPropertiesDlg() override;

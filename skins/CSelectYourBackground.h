@@ -3,6 +3,7 @@
 
 #include "forms/FormPainting.h"
 #include "platform/ui/PropertySheet.h"
+#include "resources/ProgramIds.h"
 
 #include <QString>
 #include <vector>
@@ -11,9 +12,9 @@ class CSelectYourBackground : public platform::PropertyPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 231;
-    static constexpr int kUseButton = 1166;
-    static constexpr int kPreviousButton = 1165;
-    static constexpr int kNextButton = 1152;
+    static constexpr int kUseButton = idc::CSelectYourBackground::UseButton;
+    static constexpr int kPreviousButton = idc::CSelectYourBackground::PreviousButton;
+    static constexpr int kNextButton = idc::CSelectYourBackground::NextButton;
 
     // The bitmap numbers that background skins hold, in the order the page offers them.
     static std::vector<int> defaultNumbers() { return {139, 140, 141, 142, 143, 144, 145}; }

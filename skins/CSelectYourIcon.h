@@ -3,6 +3,7 @@
 
 #include "platform/ui/ImageList.h"
 #include "platform/ui/PropertySheet.h"
+#include "resources/ProgramIds.h"
 
 #include <QPoint>
 
@@ -14,9 +15,9 @@ class CSelectYourIcon : public platform::PropertyPage {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 230;
-    static constexpr int kIconList = 1151;
-    static constexpr int kUsingText = 1163;
-    static constexpr int kSelectButton = 1152;
+    static constexpr int kIconList = idc::CSelectYourIcon::IconList;
+    static constexpr int kUsingText = idc::CSelectYourIcon::UsingText;
+    static constexpr int kSelectButton = idc::CSelectYourIcon::SelectButton;
     // The page offers the first eight pictures of the icon skin.
     static constexpr int kOfferedIcons = 8;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Dialog.h"
+#include "resources/ProgramIds.h"
 
 #include <QString>
 
@@ -12,10 +13,10 @@ class CSkinsSelection : public platform::Dialog {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 227;
-    static constexpr int kResourcesList = 1092;
-    static constexpr int kCurrentText = 1153;
-    static constexpr int kFileList = 1151;
-    static constexpr int kSelectButton = 1152;
+    static constexpr int kResourcesList = idc::CSkinsSelection::ResourcesList;
+    static constexpr int kCurrentText = idc::CSkinsSelection::CurrentText;
+    static constexpr int kFileList = idc::CSkinsSelection::FileList;
+    static constexpr int kSelectButton = idc::CSkinsSelection::SelectButton;
 
     explicit CSkinsSelection(QWidget* parent = nullptr);
 

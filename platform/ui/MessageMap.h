@@ -39,6 +39,10 @@ public:
     const MessageEntry* findCommand(int id) const;
     const MessageEntry* findNotification(Notify code, int id) const;
 
+    // This map's own rows and the map searched after it, for checks over every row.
+    const std::vector<MessageEntry>& entries() const { return m_entries; }
+    const MessageMap* base() const { return m_base; }
+
 private:
     const MessageMap* m_base;
     std::vector<MessageEntry> m_entries;

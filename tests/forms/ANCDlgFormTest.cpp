@@ -1,5 +1,8 @@
 #include "calculators/ANCDlg.h"
+#include "resources/CardioIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
+
+namespace ctl = idc::ANCDlg;
 
 using namespace cardioforms;
 
@@ -8,11 +11,6 @@ namespace {
 using Fixture = FormFixture<ANCDlg, 3>; // catalogue id 3
 class AncFormKeeps : public Fixture {};
 class AncFormSetUp : public Fixture {};
-
-constexpr int kWbc = 1048;
-constexpr int kPolys = 1049;
-constexpr int kBands = 1050;
-constexpr int kResult = 1061;
 
 struct AncCase {
     const char* name;
@@ -28,11 +26,11 @@ TEST_P(AncForm, CalculateShowsTheCountWithItsBlank)
 {
     const AncCase& c = GetParam();
     auto* form = open();
-    type(*form, kWbc, QString::fromUtf8(c.wbc));
-    type(*form, kPolys, QString::fromUtf8(c.polys));
-    type(*form, kBands, QString::fromUtf8(c.bands));
+    type(*form, ctl::TotalWbc, QString::fromUtf8(c.wbc));
+    type(*form, ctl::Polys, QString::fromUtf8(c.polys));
+    type(*form, ctl::Bands, QString::fromUtf8(c.bands));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, AncForm,
@@ -44,28 +42,28 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, AncForm,
 TEST_F(AncFormKeeps, AnEmptyCountLeavesThePreviousResultAndResetLeavesItToo)
 {
     auto* form = open();
-    EXPECT_EQ(text(*form, kResult), QString()); // blank until the first Calculate
-    type(*form, kWbc, QStringLiteral("4500"));
-    type(*form, kPolys, QStringLiteral("60"));
-    type(*form, kBands, QStringLiteral("5"));
+    EXPECT_EQ(text(*form, ctl::Result), QString()); // blank until the first Calculate
+    type(*form, ctl::TotalWbc, QStringLiteral("4500"));
+    type(*form, ctl::Polys, QStringLiteral("60"));
+    type(*form, ctl::Bands, QStringLiteral("5"));
     calculate(*form);
 
-    type(*form, kWbc, QString());
-    type(*form, kPolys, QStringLiteral("90"));
+    type(*form, ctl::TotalWbc, QString());
+    type(*form, ctl::Polys, QStringLiteral("90"));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2925 "));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2925 "));
 
     reset(*form);
-    for (const int id : {kWbc, kPolys, kBands})
+    for (const int id : {ctl::TotalWbc, ctl::Polys, ctl::Bands})
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2925 "));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2925 "));
 }
 
 TEST_F(AncFormSetUp, PadFollowsTheThreeInputsAndNoSlotIsUsed)
 {
     auto* form = open();
-    EXPECT_EQ(form->numberPadId(), 1051);
-    for (const int id : {kWbc, kPolys, kBands})
+    EXPECT_EQ(form->numberPadId(), ctl::NumberPad);
+    for (const int id : {ctl::TotalWbc, ctl::Polys, ctl::Bands})
         EXPECT_TRUE(padFollows(*form, id)) << id;
     EXPECT_EQ(usedSlotsBack(*form), Slots{});
     EXPECT_STREQ(form->GetRuntimeClass()->className, "ANCDlg");

@@ -1,18 +1,18 @@
 #include "calculators/CAgeCalculator.h"
 
+#include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport_A.h"
 
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+
+namespace ctl = idc::CAgeCalculator;
 
 namespace {
 
 using namespace formtest_a;
 
 constexpr int kId = 20;
-constexpr int kBirth = 1169;
-constexpr int kCurrent = 1170;
-constexpr int kResult = 1172;
 
 struct Span {
     const char* name;
@@ -46,22 +46,22 @@ TEST_P(AgeForm, ShowsAge)
 {
     auto form = openForm(kId);
     ASSERT_NE(form, nullptr);
-    setPicker(*form, kBirth, GetParam().birth);
-    setPicker(*form, kCurrent, GetParam().current);
+    setPicker(*form, ctl::Birth, GetParam().birth);
+    setPicker(*form, ctl::Current, GetParam().current);
     ASSERT_TRUE(form->sendCommand(cmd::Calculate));
-    EXPECT_EQ(form->itemText(kResult), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(form->itemText(ctl::Result), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AgeForm,
-    testing::Values(
-        Span{"SameDay", "2020-05-05T09:00:00", "2020-05-05T09:00:00", "0 Days"},
-        Span{"EightDays", "2020-05-01T00:00:00", "2020-05-09T00:00:00", "8 Days\nor 1 weeks and 1 days"},
-        Span{"SevenYears", "2000-01-01T00:00:00", "2007-01-01T00:00:00",
-             "2557 Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years"},
-        // The time of day counts: a day less by an hour is not a whole day.
-        Span{"TimeOfDayCounts", "2020-05-01T10:00:00", "2020-05-09T09:00:00", "7 Days"},
-        Span{"BirthAfterToday", "2020-05-06T00:00:00", "2020-05-05T00:00:00", "N/A"}),
+    testing::Values(Span{"SameDay", "2020-05-05T09:00:00", "2020-05-05T09:00:00", "0 Days"},
+                    Span{"EightDays", "2020-05-01T00:00:00", "2020-05-09T00:00:00",
+                         "8 Days\nor 1 weeks and 1 days"},
+                    Span{"SevenYears", "2000-01-01T00:00:00", "2007-01-01T00:00:00",
+                         "2557 Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years"},
+                    // The time of day counts: a day less by an hour is not a whole day.
+                    Span{"TimeOfDayCounts", "2020-05-01T10:00:00", "2020-05-09T09:00:00", "7 Days"},
+                    Span{"BirthAfterToday", "2020-05-06T00:00:00", "2020-05-05T00:00:00", "N/A"}),
     [](const testing::TestParamInfo<Span>& info) { return std::string(info.param.name); });
 
 TEST(AgeFormOpening, BothPickersTodayAndResultNA)
@@ -69,8 +69,8 @@ TEST(AgeFormOpening, BothPickersTodayAndResultNA)
     const QDate today = QDate::currentDate();
     auto form = openForm(kId);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->itemText(kResult), QStringLiteral("N/A"));
-    for (int id : {kBirth, kCurrent}) {
+    EXPECT_EQ(form->itemText(ctl::Result), QStringLiteral("N/A"));
+    for (int id : {ctl::Birth, ctl::Current}) {
         ASSERT_NE(picker(*form, id), nullptr);
         EXPECT_EQ(picker(*form, id)->date(), today) << id;
         EXPECT_FALSE(picker(*form, id)->calendarPopup()) << id;
@@ -82,28 +82,28 @@ TEST(AgeFormReset, PickersBackToNowResultStays)
 {
     auto form = openForm(kId);
     auto& age = static_cast<CAgeCalculator&>(*form);
-    setPicker(*form, kBirth, "1990-03-04T00:00:00");
-    setPicker(*form, kCurrent, "2000-03-04T00:00:00");
+    setPicker(*form, ctl::Birth, "1990-03-04T00:00:00");
+    setPicker(*form, ctl::Current, "2000-03-04T00:00:00");
     ASSERT_TRUE(form->sendCommand(cmd::Calculate));
-    const QString shown = form->itemText(kResult);
+    const QString shown = form->itemText(ctl::Result);
     ASSERT_TRUE(shown.startsWith(QStringLiteral("3653 Days"))) << shown.toStdString();
 
     ASSERT_TRUE(form->sendCommand(cmd::Reset));
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(picker(*form, kBirth)->date(), today);
-    EXPECT_EQ(picker(*form, kCurrent)->dateTime(), picker(*form, kBirth)->dateTime());
-    EXPECT_EQ(age.birth.date.days, age.pickerDays(kBirth));
-    EXPECT_EQ(age.current.date.days, age.pickerDays(kCurrent));
-    EXPECT_EQ(form->itemText(kResult), shown);
+    EXPECT_EQ(picker(*form, ctl::Birth)->date(), today);
+    EXPECT_EQ(picker(*form, ctl::Current)->dateTime(), picker(*form, ctl::Birth)->dateTime());
+    EXPECT_EQ(age.birth.date.days, age.pickerDays(ctl::Birth));
+    EXPECT_EQ(age.current.date.days, age.pickerDays(ctl::Current));
+    EXPECT_EQ(form->itemText(ctl::Result), shown);
 }
 
 TEST(AgeFormPickers, DateChangeIsCopiedToItsRecord)
 {
     auto form = openForm(kId);
     auto& age = static_cast<CAgeCalculator&>(*form);
-    setPicker(*form, kBirth, "2000-01-01T12:00:00");
+    setPicker(*form, ctl::Birth, "2000-01-01T12:00:00");
     EXPECT_DOUBLE_EQ(age.birth.date.days, 36526.5);
-    setPicker(*form, kCurrent, "2007-01-01T00:00:00");
+    setPicker(*form, ctl::Current, "2007-01-01T00:00:00");
     EXPECT_DOUBLE_EQ(age.current.date.days, 39083.0);
 }
 
@@ -111,7 +111,7 @@ TEST(AgeFormPickers, DateChangeIsCopiedToItsRecord)
 TEST(AgeFormPickers, NumberPadTypesIntoFocusedPicker)
 {
     auto form = openForm(kId, {}, true);
-    QDateTimeEdit* birth = picker(*form, kBirth);
+    QDateTimeEdit* birth = picker(*form, ctl::Birth);
     ASSERT_NE(birth, nullptr);
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(birth, &in);
@@ -121,8 +121,9 @@ TEST(AgeFormPickers, NumberPadTypesIntoFocusedPicker)
     for (char c : {'1', '9', '9', '0'})
         tapPad(*form, c);
     EXPECT_EQ(birth->date().year(), 1990);
-    EXPECT_EQ(static_cast<CAgeCalculator&>(*form).birth.date.days, static_cast<CAgeCalculator&>(*form).pickerDays(kBirth));
-    EXPECT_EQ(picker(*form, kCurrent)->date(), QDate::currentDate());
+    EXPECT_EQ(static_cast<CAgeCalculator&>(*form).birth.date.days,
+              static_cast<CAgeCalculator&>(*form).pickerDays(ctl::Birth));
+    EXPECT_EQ(picker(*form, ctl::Current)->date(), QDate::currentDate());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "calculators/CAlveolarArterialGrad.h"
+#include "resources/CardioIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
+
+namespace ctl = idc::CAlveolarArterialGrad;
 
 using namespace cardioforms;
 
@@ -11,17 +14,6 @@ class GradientFormSetUp : public Fixture {};
 class GradientFormSlots : public Fixture {};
 class GradientFormUnits : public Fixture {};
 
-constexpr int kPao2 = 1077;
-constexpr int kPaco2 = 1078;
-constexpr int kAltitude = 1079;
-constexpr int kFio2 = 1080;
-constexpr int kQuotient = 1081;
-constexpr int kResult = 1087;
-constexpr int kPao2Units = 1084;
-constexpr int kPaco2Units = 1085;
-constexpr int kAltitudeUnits = 1086;
-constexpr int kResultUnits = 1088;
-
 constexpr int kKpa = 0;
 constexpr int kMmHg = 1;
 constexpr int kMeters = 0;
@@ -31,7 +23,7 @@ struct GradientCase {
     const char* name;
     const char* pao2;
     const char* paco2;
-    int pressureUnit; // of PaO2 and PaCO2
+    int pressureUnit;     // of PaO2 and PaCO2
     const char* altitude; // null: the form's default
     int altitudeUnit;
     int resultUnit;
@@ -44,16 +36,16 @@ TEST_P(GradientForm, CalculateShowsTheGradientInTheResultUnit)
 {
     const GradientCase& c = GetParam();
     auto* form = open();
-    type(*form, kPao2, QString::fromUtf8(c.pao2));
-    pick(*form, kPao2Units, c.pressureUnit);
-    type(*form, kPaco2, QString::fromUtf8(c.paco2));
-    pick(*form, kPaco2Units, c.pressureUnit);
+    type(*form, ctl::Pao2, QString::fromUtf8(c.pao2));
+    pick(*form, ctl::Pao2Units, c.pressureUnit);
+    type(*form, ctl::Paco2, QString::fromUtf8(c.paco2));
+    pick(*form, ctl::Paco2Units, c.pressureUnit);
     if (c.altitude)
-        type(*form, kAltitude, QString::fromUtf8(c.altitude));
-    pick(*form, kAltitudeUnits, c.altitudeUnit);
-    pick(*form, kResultUnits, c.resultUnit);
+        type(*form, ctl::Altitude, QString::fromUtf8(c.altitude));
+    pick(*form, ctl::AltitudeUnits, c.altitudeUnit);
+    pick(*form, ctl::GradientUnits, c.resultUnit);
     calculate(*form); // FiO2 21 and R.Q. 0.8 are the form's defaults
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GradientFormSetUp, OpensWithTheDefaultsAndFourUnitLists)
 {
     auto* form = open();
-    EXPECT_EQ(text(*form, kAltitude), QStringLiteral("372"));
-    EXPECT_EQ(text(*form, kFio2), QStringLiteral("21"));
-    EXPECT_EQ(text(*form, kQuotient), QStringLiteral("0.8"));
-    EXPECT_EQ(text(*form, kPao2), QString());
-    EXPECT_EQ(text(*form, kResult), QString());
-    for (const int id : {kPao2Units, kPaco2Units, kResultUnits})
+    EXPECT_EQ(text(*form, ctl::Altitude), QStringLiteral("372"));
+    EXPECT_EQ(text(*form, ctl::Fio2), QStringLiteral("21"));
+    EXPECT_EQ(text(*form, ctl::Quotient), QStringLiteral("0.8"));
+    EXPECT_EQ(text(*form, ctl::Pao2), QString());
+    EXPECT_EQ(text(*form, ctl::Result), QString());
+    for (const int id : {ctl::Pao2Units, ctl::Paco2Units, ctl::GradientUnits})
         EXPECT_EQ(entries(*form, id), QStringList({"kPa", "mmHg", "cmH20"})) << id;
-    EXPECT_EQ(entries(*form, kAltitudeUnits), QStringList({"meters", "feet"}));
-    EXPECT_EQ(form->numberPadId(), 1051);
-    for (const int id : {kPao2, kPaco2, kAltitude, kFio2, kQuotient})
+    EXPECT_EQ(entries(*form, ctl::AltitudeUnits), QStringList({"meters", "feet"}));
+    EXPECT_EQ(form->numberPadId(), ctl::NumberPad);
+    for (const int id : {ctl::Pao2, ctl::Paco2, ctl::Altitude, ctl::Fio2, ctl::Quotient})
         EXPECT_TRUE(padFollows(*form, id)) << id;
     EXPECT_STREQ(form->GetRuntimeClass()->className, "CAlveolarArterialGrad");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Aleolar Arterial Gradient"));
@@ -88,59 +80,59 @@ TEST_F(GradientFormSetUp, OpensWithTheDefaultsAndFourUnitLists)
 TEST_F(GradientFormReset, RestoresTheDefaultsEmptiesTheGasesAndKeepsTheResult)
 {
     auto* form = open({kMmHg, kMmHg, kMeters, kMmHg});
-    type(*form, kPao2, QStringLiteral("90"));
-    type(*form, kPaco2, QStringLiteral("40"));
-    type(*form, kAltitude, QStringLiteral("0"));
-    type(*form, kFio2, QStringLiteral("40"));
-    type(*form, kQuotient, QStringLiteral("1"));
+    type(*form, ctl::Pao2, QStringLiteral("90"));
+    type(*form, ctl::Paco2, QStringLiteral("40"));
+    type(*form, ctl::Altitude, QStringLiteral("0"));
+    type(*form, ctl::Fio2, QStringLiteral("40"));
+    type(*form, ctl::Quotient, QStringLiteral("1"));
     calculate(*form);
-    const QString shown = text(*form, kResult);
+    const QString shown = text(*form, ctl::Result);
     ASSERT_FALSE(shown.isEmpty());
 
     reset(*form);
-    EXPECT_EQ(text(*form, kPao2), QString());
-    EXPECT_EQ(text(*form, kPaco2), QString());
-    EXPECT_EQ(text(*form, kAltitude), QStringLiteral("372"));
-    EXPECT_EQ(text(*form, kFio2), QStringLiteral("21"));
-    EXPECT_EQ(text(*form, kQuotient), QStringLiteral("0.8"));
-    EXPECT_EQ(text(*form, kResult), shown);
+    EXPECT_EQ(text(*form, ctl::Pao2), QString());
+    EXPECT_EQ(text(*form, ctl::Paco2), QString());
+    EXPECT_EQ(text(*form, ctl::Altitude), QStringLiteral("372"));
+    EXPECT_EQ(text(*form, ctl::Fio2), QStringLiteral("21"));
+    EXPECT_EQ(text(*form, ctl::Quotient), QStringLiteral("0.8"));
+    EXPECT_EQ(text(*form, ctl::Result), shown);
 }
 
 TEST_F(GradientFormUnits, APickChangesNothingShownUntilTheNextCalculate)
 {
     auto* form = open({kMmHg, kMmHg, kMeters, kMmHg});
-    type(*form, kPao2, QStringLiteral("90"));
-    type(*form, kPaco2, QStringLiteral("40"));
-    type(*form, kAltitude, QStringLiteral("0"));
+    type(*form, ctl::Pao2, QStringLiteral("90"));
+    type(*form, ctl::Paco2, QStringLiteral("40"));
+    type(*form, ctl::Altitude, QStringLiteral("0"));
     calculate(*form);
-    ASSERT_EQ(text(*form, kResult), QStringLiteral("10"));
-    pick(*form, kResultUnits, 2);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("10"));
-    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("cmH20"));
+    ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("10"));
+    pick(*form, ctl::GradientUnits, 2);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("10"));
+    EXPECT_EQ(text(*form, ctl::GradientUnits), QStringLiteral("cmH20"));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("13")); // 9.73 mmHg in cmH20
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("13")); // 9.73 mmHg in cmH20
 }
 
 TEST_F(GradientFormSlots, PaO2PaCO2AltitudeAndResultUnitsRoundTrip)
 {
     auto* form = open({kMmHg, 2, kFeet, kKpa});
-    EXPECT_EQ(text(*form, kPao2Units), QStringLiteral("mmHg"));
-    EXPECT_EQ(text(*form, kPaco2Units), QStringLiteral("cmH20"));
-    EXPECT_EQ(text(*form, kAltitudeUnits), QStringLiteral("feet"));
-    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("kPa"));
+    EXPECT_EQ(text(*form, ctl::Pao2Units), QStringLiteral("mmHg"));
+    EXPECT_EQ(text(*form, ctl::Paco2Units), QStringLiteral("cmH20"));
+    EXPECT_EQ(text(*form, ctl::AltitudeUnits), QStringLiteral("feet"));
+    EXPECT_EQ(text(*form, ctl::GradientUnits), QStringLiteral("kPa"));
 
-    pick(*form, kPao2Units, 2);
-    pick(*form, kPaco2Units, kKpa);
-    pick(*form, kAltitudeUnits, kMeters);
-    pick(*form, kResultUnits, kMmHg);
+    pick(*form, ctl::Pao2Units, 2);
+    pick(*form, ctl::Paco2Units, kKpa);
+    pick(*form, ctl::AltitudeUnits, kMeters);
+    pick(*form, ctl::GradientUnits, kMmHg);
     EXPECT_EQ(usedSlotsBack(*form), (Slots{2, kKpa, kMeters, kMmHg}));
 
     // A unit the kind does not have falls back to the first.
     auto* foreign = open({3, 1, 2, 9});
-    EXPECT_EQ(text(*foreign, kPao2Units), QStringLiteral("kPa"));
-    EXPECT_EQ(text(*foreign, kPaco2Units), QStringLiteral("mmHg"));
-    EXPECT_EQ(text(*foreign, kAltitudeUnits), QStringLiteral("meters"));
-    EXPECT_EQ(text(*foreign, kResultUnits), QStringLiteral("kPa"));
+    EXPECT_EQ(text(*foreign, ctl::Pao2Units), QStringLiteral("kPa"));
+    EXPECT_EQ(text(*foreign, ctl::Paco2Units), QStringLiteral("mmHg"));
+    EXPECT_EQ(text(*foreign, ctl::AltitudeUnits), QStringLiteral("meters"));
+    EXPECT_EQ(text(*foreign, ctl::GradientUnits), QStringLiteral("kPa"));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "calculators/CBasalEnergyExpen.h"
+#include "resources/CardioIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
+
+namespace ctl = idc::CBasalEnergyExpen;
 
 using namespace cardioforms;
 
@@ -8,16 +11,6 @@ namespace {
 using Fixture = FormFixture<CBasalEnergyExpen, 7>; // catalogue id 7
 class EnergyFormSetUp : public Fixture {};
 class EnergyFormSlots : public Fixture {};
-
-constexpr int kAge = 1089;
-constexpr int kWeight = 1090;
-constexpr int kHeight = 1091;
-constexpr int kGender = 1092;
-constexpr int kCorrection = 1093;
-constexpr int kResult = 1096;
-constexpr int kWeightUnits = 1094;
-constexpr int kHeightUnits = 1095;
-constexpr int kEnergyUnits = 1097;
 
 constexpr int kKiloJoules = 0;
 constexpr int kKiloCalorie = 1;
@@ -43,46 +36,47 @@ TEST_P(EnergyForm, CalculateShowsHarrisBenedictInTheEnergyUnit)
 {
     const EnergyCase& c = GetParam();
     auto* form = open();
-    type(*form, kAge, QString::fromUtf8(c.age));
-    type(*form, kWeight, QString::fromUtf8(c.weight));
-    pick(*form, kWeightUnits, c.weightUnit);
-    type(*form, kHeight, QString::fromUtf8(c.height));
-    pick(*form, kHeightUnits, c.heightUnit);
-    pick(*form, kGender, c.gender);
+    type(*form, ctl::Age, QString::fromUtf8(c.age));
+    type(*form, ctl::Weight, QString::fromUtf8(c.weight));
+    pick(*form, ctl::WeightUnits, c.weightUnit);
+    type(*form, ctl::Height, QString::fromUtf8(c.height));
+    pick(*form, ctl::HeightUnits, c.heightUnit);
+    pick(*form, ctl::Gender, c.gender);
     if (c.correction)
-        type(*form, kCorrection, QString::fromUtf8(c.correction));
-    pick(*form, kEnergyUnits, c.energyUnit);
+        type(*form, ctl::Correction, QString::fromUtf8(c.correction));
+    pick(*form, ctl::EnergyUnits, c.energyUnit);
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, EnergyForm,
-    ::testing::Values(EnergyCase{"MaleKcal", "30", "70", 0, "175", 0, kMale, nullptr, kKiloCalorie, "1696"},
-                      EnergyCase{"MaleKj", "30", "70", 0, "175", 0, kMale, nullptr, kKiloJoules, "7100"},
-                      EnergyCase{"FemaleKcal", "30", "60", 0, "165", 0, kFemale, nullptr, kKiloCalorie, "1387"},
-                      EnergyCase{"FemaleKj", "30", "60", 0, "165", 0, kFemale, nullptr, kKiloJoules, "5806"},
-                      EnergyCase{"MaleImperialCorrected", "30", "154", 1, "69", 1, kMale, "1.2", kKiloCalorie, "2034"},
-                      EnergyCase{"MaleEmptyKj", "", "", 0, "", 0, kMale, nullptr, kKiloJoules, "276"},
-                      EnergyCase{"FemaleEmptyKcal", "", "", 0, "", 0, kFemale, nullptr, kKiloCalorie, "655"},
-                      EnergyCase{"NoCorrection", "30", "70", 0, "175", 0, kMale, "", kKiloCalorie, "0"}),
+    ::testing::Values(
+        EnergyCase{"MaleKcal", "30", "70", 0, "175", 0, kMale, nullptr, kKiloCalorie, "1696"},
+        EnergyCase{"MaleKj", "30", "70", 0, "175", 0, kMale, nullptr, kKiloJoules, "7100"},
+        EnergyCase{"FemaleKcal", "30", "60", 0, "165", 0, kFemale, nullptr, kKiloCalorie, "1387"},
+        EnergyCase{"FemaleKj", "30", "60", 0, "165", 0, kFemale, nullptr, kKiloJoules, "5806"},
+        EnergyCase{"MaleImperialCorrected", "30", "154", 1, "69", 1, kMale, "1.2", kKiloCalorie, "2034"},
+        EnergyCase{"MaleEmptyKj", "", "", 0, "", 0, kMale, nullptr, kKiloJoules, "276"},
+        EnergyCase{"FemaleEmptyKcal", "", "", 0, "", 0, kFemale, nullptr, kKiloCalorie, "655"},
+        EnergyCase{"NoCorrection", "30", "70", 0, "175", 0, kMale, "", kKiloCalorie, "0"}),
     RowName());
 
 TEST_F(EnergyFormSetUp, OpensWithCorrection1MaleAndItsLists)
 {
     auto* form = open();
-    EXPECT_EQ(text(*form, kCorrection), QStringLiteral("1"));
-    for (const int id : {kAge, kWeight, kHeight, kResult})
+    EXPECT_EQ(text(*form, ctl::Correction), QStringLiteral("1"));
+    for (const int id : {ctl::Age, ctl::Weight, ctl::Height, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(entries(*form, kGender), QStringList({"Male", "Female"}));
-    EXPECT_EQ(text(*form, kGender), QStringLiteral("Male"));
-    EXPECT_EQ(entries(*form, kWeightUnits), QStringList({"kg", "lb"}));
-    EXPECT_EQ(entries(*form, kHeightUnits), QStringList({"cm", "inchs", "feet"}));
-    EXPECT_EQ(entries(*form, kEnergyUnits), QStringList({"KiloJoules", "KiloCalorie"}));
-    EXPECT_EQ(form->numberPadId(), 1051);
-    for (const int id : {kAge, kWeight, kHeight, kCorrection})
+    EXPECT_EQ(entries(*form, ctl::Gender), QStringList({"Male", "Female"}));
+    EXPECT_EQ(text(*form, ctl::Gender), QStringLiteral("Male"));
+    EXPECT_EQ(entries(*form, ctl::WeightUnits), QStringList({"kg", "lb"}));
+    EXPECT_EQ(entries(*form, ctl::HeightUnits), QStringList({"cm", "inchs", "feet"}));
+    EXPECT_EQ(entries(*form, ctl::EnergyUnits), QStringList({"KiloJoules", "KiloCalorie"}));
+    EXPECT_EQ(form->numberPadId(), ctl::NumberPad);
+    for (const int id : {ctl::Age, ctl::Weight, ctl::Height, ctl::Correction})
         EXPECT_TRUE(padFollows(*form, id)) << id;
-    EXPECT_FALSE(padFollows(*form, kResult));
+    EXPECT_FALSE(padFollows(*form, ctl::Result));
     EXPECT_STREQ(form->GetRuntimeClass()->className, "CBasalEnergyExpen");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Basal Energy Expenditure"));
 }
@@ -92,57 +86,57 @@ protected:
     void SetUp() override
     {
         form = open({0, 0, kKiloCalorie});
-        type(*form, kAge, QStringLiteral("30"));
-        type(*form, kWeight, QStringLiteral("60"));
-        type(*form, kHeight, QStringLiteral("165"));
-        pick(*form, kGender, kFemale);
-        type(*form, kCorrection, QStringLiteral("1.3"));
+        type(*form, ctl::Age, QStringLiteral("30"));
+        type(*form, ctl::Weight, QStringLiteral("60"));
+        type(*form, ctl::Height, QStringLiteral("165"));
+        pick(*form, ctl::Gender, kFemale);
+        type(*form, ctl::Correction, QStringLiteral("1.3"));
         calculate(*form);
-        ASSERT_EQ(text(*form, kResult), QStringLiteral("1803"));
+        ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("1803"));
     }
     CBasalEnergyExpen* form = nullptr;
 };
 
 TEST_F(EnergyFormResult, AnEnergyUnitPickWaitsForTheNextCalculate)
 {
-    pick(*form, kEnergyUnits, kKiloJoules);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("1803"));
+    pick(*form, ctl::EnergyUnits, kKiloJoules);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("1803"));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("7548"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("7548"));
 }
 
 TEST_F(EnergyFormResult, ResetPutsTheCorrectionBackAndKeepsUnitsAndGender)
 {
-    pick(*form, kWeightUnits, 1);
+    pick(*form, ctl::WeightUnits, 1);
     reset(*form);
-    EXPECT_EQ(text(*form, kCorrection), QStringLiteral("1"));
-    for (const int id : {kAge, kWeight, kHeight, kResult})
+    EXPECT_EQ(text(*form, ctl::Correction), QStringLiteral("1"));
+    for (const int id : {ctl::Age, ctl::Weight, ctl::Height, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(text(*form, kGender), QStringLiteral("Female"));
-    EXPECT_EQ(text(*form, kWeightUnits), QStringLiteral("lb"));
-    EXPECT_EQ(text(*form, kEnergyUnits), QStringLiteral("KiloCalorie"));
+    EXPECT_EQ(text(*form, ctl::Gender), QStringLiteral("Female"));
+    EXPECT_EQ(text(*form, ctl::WeightUnits), QStringLiteral("lb"));
+    EXPECT_EQ(text(*form, ctl::EnergyUnits), QStringLiteral("KiloCalorie"));
     calculate(*form); // empty inputs, female, correction 1
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("655"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("655"));
 }
 
 TEST_F(EnergyFormSlots, WeightHeightAndEnergyUnitsRoundTrip)
 {
     auto* form = open({1, 2, kKiloCalorie});
-    EXPECT_EQ(text(*form, kWeightUnits), QStringLiteral("lb"));
-    EXPECT_EQ(text(*form, kHeightUnits), QStringLiteral("feet"));
-    EXPECT_EQ(text(*form, kEnergyUnits), QStringLiteral("KiloCalorie"));
+    EXPECT_EQ(text(*form, ctl::WeightUnits), QStringLiteral("lb"));
+    EXPECT_EQ(text(*form, ctl::HeightUnits), QStringLiteral("feet"));
+    EXPECT_EQ(text(*form, ctl::EnergyUnits), QStringLiteral("KiloCalorie"));
 
-    pick(*form, kWeightUnits, 0);
-    pick(*form, kHeightUnits, 1);
-    pick(*form, kEnergyUnits, kKiloJoules);
-    pick(*form, kGender, kFemale); // not saved
+    pick(*form, ctl::WeightUnits, 0);
+    pick(*form, ctl::HeightUnits, 1);
+    pick(*form, ctl::EnergyUnits, kKiloJoules);
+    pick(*form, ctl::Gender, kFemale); // not saved
     EXPECT_EQ(usedSlotsBack(*form), (Slots{0, 1, kKiloJoules}));
 
     auto* foreign = open({2, 3, 2});
-    EXPECT_EQ(text(*foreign, kWeightUnits), QStringLiteral("kg"));
-    EXPECT_EQ(text(*foreign, kHeightUnits), QStringLiteral("cm"));
-    EXPECT_EQ(text(*foreign, kEnergyUnits), QStringLiteral("KiloJoules"));
-    EXPECT_EQ(text(*foreign, kGender), QStringLiteral("Male"));
+    EXPECT_EQ(text(*foreign, ctl::WeightUnits), QStringLiteral("kg"));
+    EXPECT_EQ(text(*foreign, ctl::HeightUnits), QStringLiteral("cm"));
+    EXPECT_EQ(text(*foreign, ctl::EnergyUnits), QStringLiteral("KiloJoules"));
+    EXPECT_EQ(text(*foreign, ctl::Gender), QStringLiteral("Male"));
 }
 
 } // namespace

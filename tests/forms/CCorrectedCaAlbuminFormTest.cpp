@@ -1,7 +1,10 @@
 #include "calculators/CCorrectedCaAlbumin.h"
+#include "resources/ElectrolyteIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
 
 #include <ostream>
+
+namespace ctl = idc::CCorrectedCaAlbumin;
 
 using namespace cardioforms;
 
@@ -11,12 +14,6 @@ using Fixture = FormFixture<CCorrectedCaAlbumin, 8>; // catalogue id 8
 class CorrectedCalciumFormUnits : public Fixture {};
 class CorrectedCalciumFormReset : public Fixture {};
 
-constexpr int kCalcium = 1089;
-constexpr int kAlbumin = 1090;
-constexpr int kCalciumUnit = 1092;
-constexpr int kAlbuminUnit = 1093;
-constexpr int kResultUnit = 1094;
-constexpr int kResult = 1117;
 const QStringList kCalciumUnits{QStringLiteral("mmol/L"), QStringLiteral("mg/dl"), QStringLiteral("mg/L")};
 
 struct CalciumCase {
@@ -35,10 +32,10 @@ TEST_P(CorrectedCalciumForm, CalculateShowsTheCorrectedCalciumInTheResultUnit)
 {
     const CalciumCase& c = GetParam();
     auto* form = open(c.saved);
-    type(*form, kCalcium, QString::fromUtf8(c.calcium));
-    type(*form, kAlbumin, QString::fromUtf8(c.albumin));
+    type(*form, ctl::Calcium, QString::fromUtf8(c.calcium));
+    type(*form, ctl::Albumin, QString::fromUtf8(c.albumin));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,26 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CorrectedCalciumFormUnits, SavedUnitsShownResultUnitPickedAfterCalculateWaitsForTheNextCalculate)
 {
     auto* form = open({2, 3, 0});
-    EXPECT_EQ(entries(*form, kCalciumUnit), kCalciumUnits);
-    EXPECT_EQ(entries(*form, kResultUnit), kCalciumUnits);
-    EXPECT_EQ(entries(*form, kAlbuminUnit), (QStringList{QStringLiteral("g/l"), QStringLiteral("g/dL"),
-                                                         QStringLiteral("mg/dL"), QStringLiteral("ug/dL")}));
-    EXPECT_EQ(text(*form, kCalciumUnit), QStringLiteral("mg/L"));
-    EXPECT_EQ(text(*form, kAlbuminUnit), QStringLiteral("ug/dL"));
-    EXPECT_EQ(text(*form, kResultUnit), QStringLiteral("mmol/L"));
+    EXPECT_EQ(entries(*form, ctl::CalciumUnits), kCalciumUnits);
+    EXPECT_EQ(entries(*form, ctl::CorrectedCalciumUnits), kCalciumUnits);
+    EXPECT_EQ(entries(*form, ctl::AlbuminUnits),
+              (QStringList{QStringLiteral("g/l"), QStringLiteral("g/dL"), QStringLiteral("mg/dL"),
+                           QStringLiteral("ug/dL")}));
+    EXPECT_EQ(text(*form, ctl::CalciumUnits), QStringLiteral("mg/L"));
+    EXPECT_EQ(text(*form, ctl::AlbuminUnits), QStringLiteral("ug/dL"));
+    EXPECT_EQ(text(*form, ctl::CorrectedCalciumUnits), QStringLiteral("mmol/L"));
 
-    pick(*form, kCalciumUnit, 0);
-    pick(*form, kAlbuminUnit, 0);
-    type(*form, kCalcium, QStringLiteral("2.0"));
-    type(*form, kAlbumin, QStringLiteral("30"));
+    pick(*form, ctl::CalciumUnits, 0);
+    pick(*form, ctl::AlbuminUnits, 0);
+    type(*form, ctl::Calcium, QStringLiteral("2.0"));
+    type(*form, ctl::Albumin, QStringLiteral("30"));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2.20 "));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.20 "));
 
-    pick(*form, kResultUnit, 1);
-    EXPECT_EQ(text(*form, kResultUnit), QStringLiteral("mg/dl"));
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2.20 "));
+    pick(*form, ctl::CorrectedCalciumUnits, 1);
+    EXPECT_EQ(text(*form, ctl::CorrectedCalciumUnits), QStringLiteral("mg/dl"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.20 "));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("8.80 "));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("8.80 "));
 
     const SavedChoices back = savedBack(*form);
     EXPECT_EQ(back[0], 0);
@@ -84,15 +82,15 @@ TEST_F(CorrectedCalciumFormUnits, SavedUnitsShownResultUnitPickedAfterCalculateW
 TEST_F(CorrectedCalciumFormReset, EmptiesBothInputsAndTheResultAndLeavesTheLists)
 {
     auto* form = open({1, 1, 1});
-    type(*form, kCalcium, QStringLiteral("8"));
-    type(*form, kAlbumin, QStringLiteral("3"));
+    type(*form, ctl::Calcium, QStringLiteral("8"));
+    type(*form, ctl::Albumin, QStringLiteral("3"));
     calculate(*form);
     reset(*form);
-    for (const int id : {kCalcium, kAlbumin, kResult})
+    for (const int id : {ctl::Calcium, ctl::Albumin, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(text(*form, kCalciumUnit), QStringLiteral("mg/dl"));
-    EXPECT_EQ(text(*form, kAlbuminUnit), QStringLiteral("g/dL"));
-    EXPECT_EQ(text(*form, kResultUnit), QStringLiteral("mg/dl"));
+    EXPECT_EQ(text(*form, ctl::CalciumUnits), QStringLiteral("mg/dl"));
+    EXPECT_EQ(text(*form, ctl::AlbuminUnits), QStringLiteral("g/dL"));
+    EXPECT_EQ(text(*form, ctl::CorrectedCalciumUnits), QStringLiteral("mg/dl"));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "calculators/CLevey4Var.h"
 
+#include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport_A.h"
+
+namespace ctl = idc::CLevey4Var;
 
 namespace {
 
 using namespace formtest_a;
-
-constexpr int kResult = 1144;
 
 // Steps: 1089 age, 1090 creatinine (1092 unit), 1097 gender, 1143 black.
 INSTANTIATE_TEST_SUITE_P(
@@ -14,18 +15,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(onForm(
         18,
         {
-            Case{"NonBlackMan", {"1089=60", "1090=1.0", "1092=#2", "calculate"}, {{kResult, "81"}}},
-            Case{"BlackMan", {"1089=60", "1090=1.0", "1092=#2", "1143=on", "calculate"}, {{kResult, "98"}}},
-            Case{"NonBlackWoman", {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate"}, {{kResult, "60"}}},
-            Case{"CreatinineInMicromoles", {"1089=60", "1090=88.4", "calculate"}, {{kResult, "81"}}},
-            Case{"EmptyCreatinineIsNA", {"1089=60", "calculate"}, {{kResult, "N/A"}}},
-            Case{"OpensAsNonBlackMale", {}, {{1097, "Male"}, {kResult, ""}}},
+            Case{"NonBlackMan", {"1089=60", "1090=1.0", "1092=#2", "calculate"}, {{ctl::Result, "81"}}},
+            Case{"BlackMan",
+                 {"1089=60", "1090=1.0", "1092=#2", "1143=on", "calculate"},
+                 {{ctl::Result, "98"}}},
+            Case{"NonBlackWoman",
+                 {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate"},
+                 {{ctl::Result, "60"}}},
+            Case{"CreatinineInMicromoles", {"1089=60", "1090=88.4", "calculate"}, {{ctl::Result, "81"}}},
+            Case{"EmptyCreatinineIsNA", {"1089=60", "calculate"}, {{ctl::Result, "N/A"}}},
+            Case{"OpensAsNonBlackMale", {}, {{ctl::Gender, "Male"}, {ctl::Result, ""}}},
             Case{"ResetEmptiesInputsKeepsChoices",
                  {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate", "reset"},
-                 {{1089, ""}, {1090, ""}, {kResult, ""}, {1092, "mg/dl"}, {1097, "Female"}}},
+                 {{ctl::Age, ""},
+                  {ctl::Creatinine, ""},
+                  {ctl::Result, ""},
+                  {ctl::CreatinineUnits, "mg/dl"},
+                  {ctl::Gender, "Female"}}},
             // Slot 0 creatinine unit.
-            Case{"SavedUnitShownAndUsed", {"1089=60", "1090=1.0", "calculate"}, {{1092, "mg/dl"}, {kResult, "81"}}, {2}, {2}},
-            Case{"PickedUnitHandedBack", {"1092=#1"}, {{1092, "mmol/l"}}, {2}, {1}},
+            Case{"SavedUnitShownAndUsed",
+                 {"1089=60", "1090=1.0", "calculate"},
+                 {{ctl::CreatinineUnits, "mg/dl"}, {ctl::Result, "81"}},
+                 {2},
+                 {2}},
+            Case{"PickedUnitHandedBack", {"1092=#1"}, {{ctl::CreatinineUnits, "mmol/l"}}, {2}, {1}},
         })),
     CaseName{});
 

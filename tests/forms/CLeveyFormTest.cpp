@@ -1,13 +1,15 @@
 #include "calculators/CLevey.h"
 
+#include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport_A.h"
+
+namespace ctl = idc::CLevey;
 
 namespace {
 
 using namespace formtest_a;
 
 constexpr int kId = 17;
-constexpr int kResult = 1144;
 
 // Steps: 1089 age, 1090 creatinine (1092 unit), 1091 nitrogen (1094 BUN/Urea, 1098 unit), 1093
 // albumin (1095 unit), 1097 gender, 1143 black. The patient: 60 years, creatinine 1.0 mg/dl,
@@ -19,35 +21,54 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(onForm(
         kId,
         {
-            Case{"NonBlackMan", kPatient + QStringList{"calculate"}, {{kResult, "77"}}},
-            Case{"BlackWoman", kPatient + QStringList{"1097=#1", "1143=on", "calculate"}, {{kResult, "69"}}},
+            Case{"NonBlackMan", kPatient + QStringList{"calculate"}, {{ctl::Result, "77"}}},
+            Case{"BlackWoman",
+                 kPatient + QStringList{"1097=#1", "1143=on", "calculate"},
+                 {{ctl::Result, "69"}}},
             Case{"CreatinineInMicromoles",
                  {"1089=60", "1090=88.4", "1091=20", "1098=#1", "1093=4.0", "1095=#1", "calculate"},
-                 {{kResult, "77"}}},
+                 {{ctl::Result, "77"}}},
             // Urea in mmol/l is the same molar amount as urea nitrogen in mmol/l.
             Case{"UreaInMmolPerLitre",
                  {"1089=60", "1090=1.0", "1092=#2", "1094=#1", "1091=15", "1093=4.0", "1095=#1", "calculate"},
-                 {{kResult, "68"}, {1098, "mmol/l"}}},
+                 {{ctl::Result, "68"}, {ctl::NitrogenUnit, "mmol/l"}}},
             Case{"UreaInMgPerDl",
                  {"1089=60", "1090=1.0", "1092=#2", "1094=#1", "1098=#1", "1091=90.09", "1093=4.0", "1095=#1",
                   "calculate"},
-                 {{kResult, "68"}, {1098, "mg/dL"}}},
+                 {{ctl::Result, "68"}, {ctl::NitrogenUnit, "mg/dL"}}},
             Case{"EmptyAgeIsNA",
                  {"1090=1.0", "1092=#2", "1091=20", "1098=#1", "1093=4.0", "1095=#1", "calculate"},
-                 {{kResult, "N/A"}}},
+                 {{ctl::Result, "N/A"}}},
             Case{"ResetEmptiesInputsKeepsChoices",
                  kPatient + QStringList{"1097=#1", "1143=on", "calculate", "reset"},
-                 {{1089, ""}, {1090, ""}, {1091, ""}, {1093, ""}, {kResult, ""}, {1092, "mg/dl"}, {1097, "Female"}}},
+                 {{ctl::Age, ""},
+                  {ctl::Creatinine, ""},
+                  {ctl::Nitrogen, ""},
+                  {ctl::Albumin, ""},
+                  {ctl::Result, ""},
+                  {ctl::CreatinineUnits, "mg/dl"},
+                  {ctl::Gender, "Female"}}},
             // Slot 0 urea nitrogen unit, 1 creatinine unit, 2 albumin unit.
             Case{"SavedUnitsShownAndUsed",
                  {"1089=60", "1090=1.0", "1091=20", "1093=4.0", "calculate"},
-                 {{1098, "mg/dL"}, {1092, "mg/dl"}, {1095, "g/dL"}, {kResult, "77"}},
+                 {{ctl::NitrogenUnit, "mg/dL"},
+                  {ctl::CreatinineUnits, "mg/dl"},
+                  {ctl::AlbuminUnits, "g/dL"},
+                  {ctl::Result, "77"}},
                  {1, 2, 1},
                  {1, 2, 1}},
-            Case{"PickedUnitsHandedBack", {"1098=#0", "1092=#1", "1095=#3"}, {{1095, "ug/dL"}}, {1, 2, 1}, {0, 1, 3}},
+            Case{"PickedUnitsHandedBack",
+                 {"1098=#0", "1092=#1", "1095=#3"},
+                 {{ctl::AlbuminUnits, "ug/dL"}},
+                 {1, 2, 1},
+                 {0, 1, 3}},
             // A urea unit is never saved as the urea nitrogen unit.
-            Case{"UreaUnitNotSaved", {"1094=#1", "1098=#2"}, {{1098, "g/l"}}, {1, 0, 0}, {1, 0, 0}},
-            Case{"ForeignSavedUnitsFallBack", {}, {{1098, "mmol/l"}}, {2, 0, 0}, {0, 0, 0}},
+            Case{"UreaUnitNotSaved",
+                 {"1094=#1", "1098=#2"},
+                 {{ctl::NitrogenUnit, "g/l"}},
+                 {1, 0, 0},
+                 {1, 0, 0}},
+            Case{"ForeignSavedUnitsFallBack", {}, {{ctl::NitrogenUnit, "mmol/l"}}, {2, 0, 0}, {0, 0, 0}},
         })),
     CaseName{});
 
@@ -55,12 +76,12 @@ TEST(SixVariableFormOpening, ListsAndDefaults)
 {
     auto form = openForm(kId);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(entries(*form, 1094), (QStringList{"BUN", "Urea"}));
-    EXPECT_EQ(form->itemText(1094), QStringLiteral("BUN"));
-    EXPECT_EQ(entries(*form, 1098), (QStringList{"mmol/l", "mg/dL"}));
-    EXPECT_EQ(entries(*form, 1097), (QStringList{"Male", "Female"}));
-    EXPECT_EQ(form->itemText(1097), QStringLiteral("Male"));
-    EXPECT_FALSE(form->item<QCheckBox>(1143)->isChecked());
+    EXPECT_EQ(entries(*form, ctl::NitrogenChoice), (QStringList{"BUN", "Urea"}));
+    EXPECT_EQ(form->itemText(ctl::NitrogenChoice), QStringLiteral("BUN"));
+    EXPECT_EQ(entries(*form, ctl::NitrogenUnit), (QStringList{"mmol/l", "mg/dL"}));
+    EXPECT_EQ(entries(*form, ctl::Gender), (QStringList{"Male", "Female"}));
+    EXPECT_EQ(form->itemText(ctl::Gender), QStringLiteral("Male"));
+    EXPECT_FALSE(form->item<QCheckBox>(ctl::Black)->isChecked());
 }
 
 // The nitrogen unit list always offers and shows the units of what the field holds, so the unit
@@ -71,15 +92,15 @@ TEST(SixVariableFormNitrogenSwitch, UnitListFollowsBunOrUrea)
     auto& levey = static_cast<CLevey&>(*form);
 
     applyAll(*form, {"1094=#1"});
-    EXPECT_EQ(entries(*form, 1098), (QStringList{"mmol/l", "mg/dL", "g/l"}));
-    EXPECT_EQ(form->itemText(1098), QStringLiteral("mmol/l")); // urea opens in mmol/l
+    EXPECT_EQ(entries(*form, ctl::NitrogenUnit), (QStringList{"mmol/l", "mg/dL", "g/l"}));
+    EXPECT_EQ(form->itemText(ctl::NitrogenUnit), QStringLiteral("mmol/l")); // urea opens in mmol/l
     applyAll(*form, {"1098=#2"});
     EXPECT_EQ(levey.urea.selectedUnit, 2);
     EXPECT_EQ(levey.bun.selectedUnit, 1);
 
     applyAll(*form, {"1094=#0"});
-    EXPECT_EQ(entries(*form, 1098), (QStringList{"mmol/l", "mg/dL"}));
-    EXPECT_EQ(form->itemText(1098), QStringLiteral("mg/dL"));
+    EXPECT_EQ(entries(*form, ctl::NitrogenUnit), (QStringList{"mmol/l", "mg/dL"}));
+    EXPECT_EQ(form->itemText(ctl::NitrogenUnit), QStringLiteral("mg/dL"));
     applyAll(*form, {"1098=#0"});
     EXPECT_EQ(levey.bun.selectedUnit, 0);
     EXPECT_EQ(levey.urea.selectedUnit, 2);

@@ -1,13 +1,15 @@
 #include "calculators/CMeasuredCreatClearence.h"
 
+#include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport_A.h"
+
+namespace ctl = idc::CMeasuredCreatClearence;
 
 namespace {
 
 using namespace formtest_a;
 
 constexpr int kId = 12;
-constexpr int kResult = 1125;
 
 // Steps: 1120 time, 1121 volume, 1122 urinary and 1123 plasma creatinine, 1124 BSA; lists 1126
 // urinary unit, 1127 plasma unit, 1128 result unit.
@@ -19,33 +21,57 @@ INSTANTIATE_TEST_SUITE_P(
             // The form opens with a 24 hour collection and 1.72 m2.
             Case{"Opening",
                  {},
-                 {{1120, "24"}, {1124, "1.72"}, {1121, ""}, {1122, ""}, {1123, ""}, {kResult, ""}}},
-            Case{"PerMinuteWithOpeningTime", {"1121=1440", "1122=10000", "1123=100", "calculate"}, {{kResult, "100.0 "}}},
+                 {{ctl::Time, "24"},
+                  {ctl::BodySurface, "1.72"},
+                  {ctl::Volume, ""},
+                  {ctl::Urinary, ""},
+                  {ctl::Plasma, ""},
+                  {ctl::Result, ""}}},
+            Case{"PerMinuteWithOpeningTime",
+                 {"1121=1440", "1122=10000", "1123=100", "calculate"},
+                 {{ctl::Result, "100.0 "}}},
             Case{"NormalisedToTwoSquareMetres",
                  {"1121=1440", "1122=10000", "1123=100", "1124=2", "1128=#1", "calculate"},
-                 {{kResult, "86.0 "}}},
+                 {{ctl::Result, "86.0 "}}},
             Case{"NormalisedAtOnePointSevenTwoIsTheSame",
                  {"1121=1440", "1122=10000", "1123=100", "1128=#1", "calculate"},
-                 {{kResult, "100.0 "}}},
+                 {{ctl::Result, "100.0 "}}},
             Case{"UrineInMmolPerLitre",
                  {"1121=1440", "1122=10", "1126=#1", "1123=100", "calculate"},
-                 {{kResult, "100.0 "}}},
-            Case{"TwelveHours", {"1120=12", "1121=720", "1122=10000", "1123=100", "calculate"}, {{kResult, "100.0 "}}},
-            Case{"EmptyPlasmaCreatinineIsNA", {"1121=1440", "1122=10000", "calculate"}, {{kResult, "N/A"}}},
+                 {{ctl::Result, "100.0 "}}},
+            Case{"TwelveHours",
+                 {"1120=12", "1121=720", "1122=10000", "1123=100", "calculate"},
+                 {{ctl::Result, "100.0 "}}},
+            Case{"EmptyPlasmaCreatinineIsNA",
+                 {"1121=1440", "1122=10000", "calculate"},
+                 {{ctl::Result, "N/A"}}},
             Case{"UnitPickDoesNotRecompute",
                  {"1121=1440", "1122=10000", "1123=100", "1124=2", "calculate", "1128=#1"},
-                 {{kResult, "100.0 "}}},
+                 {{ctl::Result, "100.0 "}}},
             Case{"ResetRestoresDefaults",
                  {"1120=12", "1121=720", "1122=10", "1126=#1", "1123=100", "1124=2", "calculate", "reset"},
-                 {{1120, "24"}, {1124, "1.72"}, {1121, ""}, {1122, ""}, {1123, ""}, {kResult, ""}, {1126, "mmol/l"}}},
+                 {{ctl::Time, "24"},
+                  {ctl::BodySurface, "1.72"},
+                  {ctl::Volume, ""},
+                  {ctl::Urinary, ""},
+                  {ctl::Plasma, ""},
+                  {ctl::Result, ""},
+                  {ctl::UrinaryCreatinineUnits, "mmol/l"}}},
             // Slot 0 urinary creatinine, 1 plasma creatinine, 2 result unit.
             Case{"SavedUnitsShownAndUsed",
                  {"1121=1440", "1122=10", "1123=100", "1124=2", "calculate"},
-                 {{1126, "mmol/l"}, {1127, "umol/l"}, {1128, "ml/min/1.72m2"}, {kResult, "86.0 "}},
+                 {{ctl::UrinaryCreatinineUnits, "mmol/l"},
+                  {ctl::PlasmaCreatinineUnits, "umol/l"},
+                  {ctl::ClearanceUnits, "ml/min/1.72m2"},
+                  {ctl::Result, "86.0 "}},
                  {1, 0, 1},
                  {1, 0, 1}},
-            Case{"PickedUnitsHandedBack", {"1126=#3", "1127=#2", "1128=#0"}, {{1127, "mg/dl"}}, {1, 0, 1}, {3, 2, 0}},
-            Case{"ForeignSavedUnitsFallBack", {}, {{1128, "ml/min"}}, {0, 0, 2}, {0, 0, 0}},
+            Case{"PickedUnitsHandedBack",
+                 {"1126=#3", "1127=#2", "1128=#0"},
+                 {{ctl::PlasmaCreatinineUnits, "mg/dl"}},
+                 {1, 0, 1},
+                 {3, 2, 0}},
+            Case{"ForeignSavedUnitsFallBack", {}, {{ctl::ClearanceUnits, "ml/min"}}, {0, 0, 2}, {0, 0, 0}},
         })),
     CaseName{});
 

@@ -1,4 +1,5 @@
 #include "calculators/CPlasmaOsmolarGap.h"
+#include "resources/ElectrolyteIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
 
 #include <array>
@@ -6,20 +7,16 @@
 #include <utility>
 #include <vector>
 
+namespace ctl = idc::CPlasmaOsmolarGap;
+
 using namespace cardioforms;
 
 namespace {
 
 using Fixture = FormFixture<CPlasmaOsmolarGap, 16>; // catalogue id 16
 
-constexpr int kNitrogenChoice = 1092;
-constexpr int kNitrogen = 1090;
-constexpr int kNitrogenUnit = 1094;
-constexpr int kGlucoseUnit = 1095;
-constexpr int kCalculated = 1137;
-constexpr int kGap = 1138;
 // Sodium, nitrogen, glucose, measured osmolality.
-constexpr std::array<int, 4> kInputs{1089, kNitrogen, 1091, 1093};
+constexpr std::array<int, 4> kInputs{ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured};
 const QStringList kBunUnits{QStringLiteral("mmol/l"), QStringLiteral("mg/dL")};
 const QStringList kUreaUnits{QStringLiteral("mmol/l"), QStringLiteral("mg/dL"), QStringLiteral("g/l")};
 
@@ -45,8 +42,8 @@ TEST_P(PlasmaOsmolarGapForm, CalculateShowsCalculatedOsmolalityAndGap)
     for (std::size_t k = 0; k < kInputs.size(); ++k)
         type(*form, kInputs[k], QString::fromUtf8(c.typed[k]));
     calculate(*form);
-    EXPECT_EQ(text(*form, kCalculated), QString::fromUtf8(c.calculated));
-    EXPECT_EQ(text(*form, kGap), QString::fromUtf8(c.gap));
+    EXPECT_EQ(text(*form, ctl::Calculated), QString::fromUtf8(c.calculated));
+    EXPECT_EQ(text(*form, ctl::Gap), QString::fromUtf8(c.gap));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         // BUN and urea in mmol/l are the same molar amount: 14 mg/dL of BUN is 5 mmol/l of urea.
         OsmolarCase{"BunAndGlucosePickedInMgPerDecilitre",
                     {},
-                    {{kNitrogenChoice, 0}, {kNitrogenUnit, 1}, {kGlucoseUnit, 1}},
+                    {{ctl::NitrogenChoice, 0}, {ctl::NitrogenUnit, 1}, {ctl::GlucoseUnits, 1}},
                     {"140", "14", "90", "300"},
                     "289.9",
                     "10.1"},
@@ -68,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "10.1"},
         OsmolarCase{"UreaInMgPerDecilitreAfterSwitching",
                     {1, 0, 1},
-                    {{kNitrogenChoice, 1}, {kNitrogenUnit, 1}},
+                    {{ctl::NitrogenChoice, 1}, {ctl::NitrogenUnit, 1}},
                     {"140", "30", "5", "300"},
                     "290.0",
                     "10.0"},
@@ -80,8 +77,8 @@ class PlasmaOsmolarGapReset : public Fixture {};
 TEST_F(PlasmaOsmolarGapReset, EmptiesAllInputsAndBothResultsAndLeavesTheLists)
 {
     auto* form = open({1, 1, 1});
-    EXPECT_EQ(text(*form, kCalculated), QStringLiteral("N/A"));
-    EXPECT_EQ(text(*form, kGap), QString());
+    EXPECT_EQ(text(*form, ctl::Calculated), QStringLiteral("N/A"));
+    EXPECT_EQ(text(*form, ctl::Gap), QString());
     for (const int id : kInputs)
         type(*form, id, QStringLiteral("100"));
     calculate(*form);
@@ -89,11 +86,11 @@ TEST_F(PlasmaOsmolarGapReset, EmptiesAllInputsAndBothResultsAndLeavesTheLists)
     reset(*form);
     for (const int id : kInputs)
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(text(*form, kCalculated), QString()); // not "N/A" again
-    EXPECT_EQ(text(*form, kGap), QString());
-    EXPECT_EQ(text(*form, kNitrogenChoice), QStringLiteral("BUN"));
-    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("mg/dL"));
-    EXPECT_EQ(text(*form, kGlucoseUnit), QStringLiteral("mg/dl"));
+    EXPECT_EQ(text(*form, ctl::Calculated), QString()); // not "N/A" again
+    EXPECT_EQ(text(*form, ctl::Gap), QString());
+    EXPECT_EQ(text(*form, ctl::NitrogenChoice), QStringLiteral("BUN"));
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mg/dL"));
+    EXPECT_EQ(text(*form, ctl::GlucoseUnits), QStringLiteral("mg/dl"));
 }
 
 struct OpeningCase {
@@ -113,11 +110,12 @@ TEST_P(PlasmaOsmolarGapOpening, ShowsTheSavedNitrogenChoiceAndUnits)
 {
     const OpeningCase& c = GetParam();
     auto* form = open(c.saved);
-    EXPECT_EQ(text(*form, kNitrogenChoice), QString::fromUtf8(c.nitrogen));
-    EXPECT_EQ(entries(*form, kNitrogenChoice), (QStringList{QStringLiteral("BUN"), QStringLiteral("Urea")}));
-    EXPECT_EQ(entries(*form, kNitrogenUnit), c.units);
-    EXPECT_EQ(text(*form, kNitrogenUnit), QString::fromUtf8(c.unit));
-    EXPECT_EQ(text(*form, kGlucoseUnit), QString::fromUtf8(c.glucoseUnit));
+    EXPECT_EQ(text(*form, ctl::NitrogenChoice), QString::fromUtf8(c.nitrogen));
+    EXPECT_EQ(entries(*form, ctl::NitrogenChoice),
+              (QStringList{QStringLiteral("BUN"), QStringLiteral("Urea")}));
+    EXPECT_EQ(entries(*form, ctl::NitrogenUnit), c.units);
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QString::fromUtf8(c.unit));
+    EXPECT_EQ(text(*form, ctl::GlucoseUnits), QString::fromUtf8(c.glucoseUnit));
     SavedChoices back{};
     form->CopyBackSavedChoices(back);
     EXPECT_EQ(back[2], QString::fromUtf8(c.nitrogen) == QLatin1String("BUN") ? 1 : 0)
@@ -140,28 +138,28 @@ class PlasmaOsmolarGapSwitch : public Fixture {};
 TEST_F(PlasmaOsmolarGapSwitch, RefillsTheUnitListFromTheChosenRecordAndHandsBackBunUnitAndChoice)
 {
     auto* form = open({1, 1, 1});
-    type(*form, kNitrogen, QStringLiteral("14"));
+    type(*form, ctl::Nitrogen, QStringLiteral("14"));
     calculate(*form);
-    const QString shown = text(*form, kCalculated);
+    const QString shown = text(*form, ctl::Calculated);
 
-    pick(*form, kNitrogenChoice, 1);
-    EXPECT_EQ(entries(*form, kNitrogenUnit), kUreaUnits);
-    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("mmol/l"));
-    pick(*form, kNitrogenUnit, 2);
-    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("g/l"));
+    pick(*form, ctl::NitrogenChoice, 1);
+    EXPECT_EQ(entries(*form, ctl::NitrogenUnit), kUreaUnits);
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mmol/l"));
+    pick(*form, ctl::NitrogenUnit, 2);
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("g/l"));
     EXPECT_EQ(form->urea.selectedUnit, 2);
     EXPECT_EQ(form->bun.selectedUnit, 1);
     EXPECT_EQ(savedBack(*form)[2], 0);
 
     // Back to BUN: its own unit again; the typed number and the result are left as they were.
-    pick(*form, kNitrogenChoice, 0);
-    EXPECT_EQ(entries(*form, kNitrogenUnit), kBunUnits);
-    EXPECT_EQ(text(*form, kNitrogenUnit), QStringLiteral("mg/dL"));
-    EXPECT_EQ(text(*form, kNitrogen), QStringLiteral("14"));
-    EXPECT_EQ(text(*form, kCalculated), shown);
+    pick(*form, ctl::NitrogenChoice, 0);
+    EXPECT_EQ(entries(*form, ctl::NitrogenUnit), kBunUnits);
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mg/dL"));
+    EXPECT_EQ(text(*form, ctl::Nitrogen), QStringLiteral("14"));
+    EXPECT_EQ(text(*form, ctl::Calculated), shown);
 
-    pick(*form, kNitrogenUnit, 0);
-    pick(*form, kGlucoseUnit, 0);
+    pick(*form, ctl::NitrogenUnit, 0);
+    pick(*form, ctl::GlucoseUnits, 0);
     const SavedChoices back = savedBack(*form);
     EXPECT_EQ(back[0], 0); // BUN unit
     EXPECT_EQ(back[1], 0); // glucose unit

@@ -1,7 +1,10 @@
 #include "calculators/CQCardFick.h"
+#include "resources/CardioIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
 
 #include <QCheckBox>
+
+namespace ctl = idc::CQCardFick;
 
 using namespace cardioforms;
 
@@ -10,35 +13,24 @@ namespace {
 using Fixture = FormFixture<CQCardFick, 22>; // catalogue id 22
 class FickFormSetUp : public Fixture {};
 
-constexpr int kBsaSwitch = 1148;
-constexpr int kVo2 = 1089;
-constexpr int kSao2 = 1090;
-constexpr int kHb = 1091;
-constexpr int kSvo2 = 1092;
-constexpr int kResult = 1093;
-constexpr int kBsa = 1094;
-constexpr int kHbUnits = 1095;
-constexpr int kVo2Units = 1098;
-constexpr int kResultUnits = 1099;
-
 QCheckBox& bsaSwitch(CalculatorForm& form)
 {
-    auto* box = form.item<QCheckBox>(kBsaSwitch);
+    auto* box = form.item<QCheckBox>(ctl::BsaSwitch);
     EXPECT_NE(box, nullptr);
     return *box;
 }
 
 bool bsaEnabled(CalculatorForm& form)
 {
-    return form.item(kBsa) && form.item(kBsa)->isEnabled();
+    return form.item(ctl::Bsa) && form.item(ctl::Bsa)->isEnabled();
 }
 
 void enterPatient(CalculatorForm& form, const char* hb, int hbUnit, const char* sao2, const char* svo2)
 {
-    type(form, kHb, QString::fromUtf8(hb));
-    pick(form, kHbUnits, hbUnit);
-    type(form, kSao2, QString::fromUtf8(sao2));
-    type(form, kSvo2, QString::fromUtf8(svo2));
+    type(form, ctl::Hb, QString::fromUtf8(hb));
+    pick(form, ctl::HemoglobinUnits, hbUnit);
+    type(form, ctl::Sao2, QString::fromUtf8(sao2));
+    type(form, ctl::Svo2, QString::fromUtf8(svo2));
 }
 
 struct FickCase {
@@ -58,10 +50,10 @@ TEST_P(FickFormAbsolute, CalculateShowsLitresPerMinute)
     const FickCase& c = GetParam();
     auto* form = open();
     if (c.vo2)
-        type(*form, kVo2, QString::fromUtf8(c.vo2));
+        type(*form, ctl::Vo2, QString::fromUtf8(c.vo2));
     enterPatient(*form, c.hb, c.hbUnit, c.sao2, c.svo2);
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, FickFormAbsolute,
@@ -73,19 +65,19 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, FickFormAbsolute,
 TEST_F(FickFormSetUp, OpensAbsoluteWithVo2At200AndTheBsaBoxOff)
 {
     auto* form = open();
-    EXPECT_EQ(text(*form, kVo2), QStringLiteral("200"));
+    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("200"));
     EXPECT_FALSE(bsaSwitch(*form).isChecked());
     EXPECT_FALSE(bsaEnabled(*form));
-    EXPECT_EQ(entries(*form, kHbUnits), QStringList({"g/dL", "g/L"}));
-    EXPECT_EQ(entries(*form, kVo2Units), QStringList({"mL/min", "mL/min/m2"}));
-    EXPECT_EQ(entries(*form, kResultUnits), QStringList({"L/min", "L/min/m2"}));
-    EXPECT_EQ(text(*form, kHbUnits), QStringLiteral("g/dL"));
-    EXPECT_EQ(text(*form, kVo2Units), QStringLiteral("mL/min"));
-    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("L/min"));
-    EXPECT_EQ(form->numberPadId(), 1051);
-    for (const int id : {kVo2, kHb, kSao2, kSvo2, kBsa})
+    EXPECT_EQ(entries(*form, ctl::HemoglobinUnits), QStringList({"g/dL", "g/L"}));
+    EXPECT_EQ(entries(*form, ctl::Vo2Units), QStringList({"mL/min", "mL/min/m2"}));
+    EXPECT_EQ(entries(*form, ctl::ResultUnits), QStringList({"L/min", "L/min/m2"}));
+    EXPECT_EQ(text(*form, ctl::HemoglobinUnits), QStringLiteral("g/dL"));
+    EXPECT_EQ(text(*form, ctl::Vo2Units), QStringLiteral("mL/min"));
+    EXPECT_EQ(text(*form, ctl::ResultUnits), QStringLiteral("L/min"));
+    EXPECT_EQ(form->numberPadId(), ctl::NumberPad);
+    for (const int id : {ctl::Vo2, ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa})
         EXPECT_TRUE(padFollows(*form, id)) << id;
-    EXPECT_FALSE(padFollows(*form, kResult));
+    EXPECT_FALSE(padFollows(*form, ctl::Result));
     EXPECT_EQ(usedSlotsBack(*form), Slots{}); // the units are not kept between openings
     EXPECT_STREQ(form->GetRuntimeClass()->className, "CQCardFick");
 }
@@ -97,17 +89,19 @@ protected:
         form = open();
         enterPatient(*form, "15", 0, "98", "70");
         calculate(*form);
-        ASSERT_EQ(text(*form, kResult), QStringLiteral("3.6"));
+        ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("3.6"));
     }
     void expectMode(bool perSquareMetre, const char* vo2, const char* bsa)
     {
         EXPECT_EQ(bsaSwitch(*form).isChecked(), perSquareMetre);
         EXPECT_EQ(bsaEnabled(*form), perSquareMetre);
-        EXPECT_EQ(text(*form, kVo2), QString::fromUtf8(vo2));
-        EXPECT_EQ(text(*form, kBsa), QString::fromUtf8(bsa));
-        EXPECT_EQ(text(*form, kVo2Units), perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
-        EXPECT_EQ(text(*form, kResultUnits), perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
-        EXPECT_EQ(text(*form, kResult), QString());
+        EXPECT_EQ(text(*form, ctl::Vo2), QString::fromUtf8(vo2));
+        EXPECT_EQ(text(*form, ctl::Bsa), QString::fromUtf8(bsa));
+        EXPECT_EQ(text(*form, ctl::Vo2Units),
+                  perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
+        EXPECT_EQ(text(*form, ctl::ResultUnits),
+                  perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
+        EXPECT_EQ(text(*form, ctl::Result), QString());
     }
     CQCardFick* form = nullptr;
 };
@@ -124,22 +118,22 @@ TEST_F(FickFormModes, TheIndexPerSquareMetreIsTheQuotientOfTheVo2BoxAlone)
 {
     bsaSwitch(*form).click();
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2.1"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
     // The VO2 box already holds VO2 per m2: the body surface area is not divided by again.
-    type(*form, kBsa, QStringLiteral("2.0"));
+    type(*form, ctl::Bsa, QStringLiteral("2.0"));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("2.1"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
 }
 
 TEST_F(FickFormModes, ListPicksSwitchByTheIndexPickedAndConvertEveryTime)
 {
-    pick(*form, kVo2Units, 1);
+    pick(*form, ctl::Vo2Units, 1);
     expectMode(true, "115.6", "1.73");
-    pick(*form, kResultUnits, 1);
+    pick(*form, ctl::ResultUnits, 1);
     expectMode(true, "66.8", "1.73"); // no test of the mode in force
-    pick(*form, kResultUnits, 0);
+    pick(*form, ctl::ResultUnits, 0);
     expectMode(false, "115.6", "");
-    pick(*form, kVo2Units, 0);
+    pick(*form, ctl::Vo2Units, 0);
     expectMode(false, "200.0", "");
 }
 
@@ -148,21 +142,21 @@ TEST_F(FickFormModes, ResetKeepsTheModeAndPutsVo2Back)
     bsaSwitch(*form).click();
     calculate(*form);
     reset(*form);
-    EXPECT_EQ(text(*form, kVo2), QStringLiteral("200"));
-    for (const int id : {kHb, kSao2, kSvo2, kBsa, kResult})
+    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("200"));
+    for (const int id : {ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
     EXPECT_TRUE(bsaSwitch(*form).isChecked());
     EXPECT_TRUE(bsaEnabled(*form));
-    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("L/min/m2"));
+    EXPECT_EQ(text(*form, ctl::ResultUnits), QStringLiteral("L/min/m2"));
 }
 
 TEST_F(FickFormModes, AHaemoglobinUnitPickKeepsTheResult)
 {
-    pick(*form, kHbUnits, 1);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("3.6"));
-    EXPECT_EQ(text(*form, kHbUnits), QStringLiteral("g/L"));
+    pick(*form, ctl::HemoglobinUnits, 1);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("3.6"));
+    EXPECT_EQ(text(*form, ctl::HemoglobinUnits), QStringLiteral("g/L"));
     calculate(*form); // 15 g/L
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("35.5"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("35.5"));
 }
 
 } // namespace

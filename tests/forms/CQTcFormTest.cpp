@@ -1,5 +1,8 @@
 #include "calculators/CQTc.h"
+#include "resources/CardioIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
+
+namespace ctl = idc::CQTc;
 
 using namespace cardioforms;
 
@@ -9,13 +12,6 @@ using Fixture = FormFixture<CQTc, 19>; // catalogue id 19
 class QtcFormReset : public Fixture {};
 class QtcFormSetUp : public Fixture {};
 class QtcFormSlots : public Fixture {};
-
-constexpr int kQt = 1089;
-constexpr int kRr = 1090;
-constexpr int kResult = 1146;
-constexpr int kQtUnits = 1092;
-constexpr int kRrUnits = 1094;
-constexpr int kResultUnits = 1095;
 
 constexpr int kS = 0;
 constexpr int kMs = 1;
@@ -37,13 +33,13 @@ TEST_P(QtcForm, CalculateShowsBazettInTheResultUnit)
 {
     const QtcCase& c = GetParam();
     auto* form = open();
-    type(*form, kQt, QString::fromUtf8(c.qt));
-    pick(*form, kQtUnits, c.qtUnit);
-    type(*form, kRr, QString::fromUtf8(c.rr));
-    pick(*form, kRrUnits, c.rrUnit);
-    pick(*form, kResultUnits, c.resultUnit);
+    type(*form, ctl::QtInterval, QString::fromUtf8(c.qt));
+    pick(*form, ctl::QtUnits, c.qtUnit);
+    type(*form, ctl::RrInterval, QString::fromUtf8(c.rr));
+    pick(*form, ctl::RrUnits, c.rrUnit);
+    pick(*form, ctl::QtcUnits, c.resultUnit);
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, QtcForm,
@@ -57,12 +53,12 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, QtcForm,
 TEST_F(QtcFormSetUp, ThreeIntervalListsAndItsOwnPadId)
 {
     auto* form = open();
-    for (const int id : {kQtUnits, kRrUnits, kResultUnits})
+    for (const int id : {ctl::QtUnits, ctl::RrUnits, ctl::QtcUnits})
         EXPECT_EQ(entries(*form, id), QStringList({"s", "ms", "box"})) << id;
-    EXPECT_EQ(text(*form, kResult), QString());
-    EXPECT_EQ(form->numberPadId(), 1145);
-    EXPECT_EQ(form->numberPad(), form->item(1145));
-    for (const int id : {kQt, kRr})
+    EXPECT_EQ(text(*form, ctl::Result), QString());
+    EXPECT_EQ(form->numberPadId(), ctl::NumberPad);
+    EXPECT_EQ(form->numberPad(), form->item(ctl::NumberPad));
+    for (const int id : {ctl::QtInterval, ctl::RrInterval})
         EXPECT_TRUE(padFollows(*form, id)) << id;
     EXPECT_STREQ(form->GetRuntimeClass()->className, "CQTc");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Q-Tc"));
@@ -71,36 +67,36 @@ TEST_F(QtcFormSetUp, ThreeIntervalListsAndItsOwnPadId)
 TEST_F(QtcFormReset, EmptiesBothIntervalsAndTheResult)
 {
     auto* form = open({kMs, kMs, kMs});
-    type(*form, kQt, QStringLiteral("400"));
-    type(*form, kRr, QStringLiteral("800"));
+    type(*form, ctl::QtInterval, QStringLiteral("400"));
+    type(*form, ctl::RrInterval, QStringLiteral("800"));
     calculate(*form);
-    ASSERT_EQ(text(*form, kResult), QStringLiteral("447.21"));
+    ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("447.21"));
     reset(*form);
-    for (const int id : {kQt, kRr, kResult})
+    for (const int id : {ctl::QtInterval, ctl::RrInterval, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(text(*form, kQtUnits), QStringLiteral("ms"));
+    EXPECT_EQ(text(*form, ctl::QtUnits), QStringLiteral("ms"));
 }
 
 TEST_F(QtcFormSlots, QtRrAndResultUnitsRoundTrip)
 {
     auto* form = open({kMs, kBox, kS});
-    EXPECT_EQ(text(*form, kQtUnits), QStringLiteral("ms"));
-    EXPECT_EQ(text(*form, kRrUnits), QStringLiteral("box"));
-    EXPECT_EQ(text(*form, kResultUnits), QStringLiteral("s"));
-    type(*form, kQt, QStringLiteral("400"));
-    type(*form, kRr, QStringLiteral("20")); // 0.8 s in boxes
+    EXPECT_EQ(text(*form, ctl::QtUnits), QStringLiteral("ms"));
+    EXPECT_EQ(text(*form, ctl::RrUnits), QStringLiteral("box"));
+    EXPECT_EQ(text(*form, ctl::QtcUnits), QStringLiteral("s"));
+    type(*form, ctl::QtInterval, QStringLiteral("400"));
+    type(*form, ctl::RrInterval, QStringLiteral("20")); // 0.8 s in boxes
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("0.45"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("0.45"));
 
-    pick(*form, kQtUnits, kBox);
-    pick(*form, kRrUnits, kS);
-    pick(*form, kResultUnits, kMs);
+    pick(*form, ctl::QtUnits, kBox);
+    pick(*form, ctl::RrUnits, kS);
+    pick(*form, ctl::QtcUnits, kMs);
     EXPECT_EQ(usedSlotsBack(*form), (Slots{kBox, kS, kMs}));
 
     auto* foreign = open({3, -2, 1});
-    EXPECT_EQ(text(*foreign, kQtUnits), QStringLiteral("s"));
-    EXPECT_EQ(text(*foreign, kRrUnits), QStringLiteral("s"));
-    EXPECT_EQ(text(*foreign, kResultUnits), QStringLiteral("ms"));
+    EXPECT_EQ(text(*foreign, ctl::QtUnits), QStringLiteral("s"));
+    EXPECT_EQ(text(*foreign, ctl::RrUnits), QStringLiteral("s"));
+    EXPECT_EQ(text(*foreign, ctl::QtcUnits), QStringLiteral("ms"));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The three corrected-sodium forms: protein (catalogue id 9), lipid (10) and glucose (11).
+#include "resources/ElectrolyteIds.h"
 #include "tests/forms/CardioFormTestSupport.h"
 
 #include <ostream>
+
+namespace ctl = idc::CorrectedSodiumForm;
 
 using namespace cardioforms;
 
@@ -10,10 +13,6 @@ namespace {
 constexpr int kProtein = 9;
 constexpr int kLipid = 10;
 constexpr int kGlucose = 11;
-constexpr int kSodium = 1089;
-constexpr int kCorrecting = 1090;
-constexpr int kUnit = 1093;
-constexpr int kResult = 1117;
 constexpr int kNoPick = -1;
 
 struct SodiumCase {
@@ -37,11 +36,11 @@ TEST_P(CorrectedSodiumWorkedValues, CalculateShowsTheCorrectedSodiumWithItsBlank
     std::unique_ptr<CalculatorForm> form = open(c.catalogueId, c.saved);
     ASSERT_NE(form, nullptr);
     if (c.picked != kNoPick)
-        pick(*form, kUnit, c.picked);
-    type(*form, kSodium, QString::fromUtf8(c.sodium));
-    type(*form, kCorrecting, QString::fromUtf8(c.correcting));
+        pick(*form, ctl::CorrectingUnit, c.picked);
+    type(*form, ctl::Sodium, QString::fromUtf8(c.sodium));
+    type(*form, ctl::Correcting, QString::fromUtf8(c.correcting));
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QString::fromUtf8(c.shown));
+    EXPECT_EQ(text(*form, ctl::Result), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,21 +74,21 @@ TEST_P(CorrectedSodiumUnits, SavedUnitShownPickedUnitHandedBackResetEmptiesTheFi
     const int last = int(c.units.size()) - 1;
     std::unique_ptr<CalculatorForm> form = open(c.catalogueId, {last});
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(entries(*form, kUnit), c.units);
-    EXPECT_EQ(text(*form, kUnit), c.units.last());
+    EXPECT_EQ(entries(*form, ctl::CorrectingUnit), c.units);
+    EXPECT_EQ(text(*form, ctl::CorrectingUnit), c.units.last());
 
-    pick(*form, kUnit, 0);
-    EXPECT_EQ(text(*form, kUnit), c.units.first());
+    pick(*form, ctl::CorrectingUnit, 0);
+    EXPECT_EQ(text(*form, ctl::CorrectingUnit), c.units.first());
     EXPECT_EQ(savedBack(*form)[0], 0);
     EXPECT_EQ(savedBack(*form)[1], -7);
 
-    type(*form, kSodium, QStringLiteral("130"));
-    type(*form, kCorrecting, QStringLiteral("20"));
+    type(*form, ctl::Sodium, QStringLiteral("130"));
+    type(*form, ctl::Correcting, QStringLiteral("20"));
     calculate(*form);
     reset(*form);
-    for (const int id : {kSodium, kCorrecting, kResult})
+    for (const int id : {ctl::Sodium, ctl::Correcting, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
-    EXPECT_EQ(text(*form, kUnit), c.units.first());
+    EXPECT_EQ(text(*form, ctl::CorrectingUnit), c.units.first());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CorrectedSodiumUnits,

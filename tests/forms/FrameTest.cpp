@@ -5,6 +5,7 @@
 #include "calculators/BSADlg.h"
 #include "interpretation/CHTML.h"
 #include "platform/ui/CommandBar.h"
+#include "resources/BodySizeIds.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAbstractButton>
@@ -16,17 +17,12 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+namespace ctl = idc::BMIDlg;
+
 using frametest::FrameFixture;
 using frametest::SavedChoices;
 
 namespace {
-
-constexpr int kWeight = 1010;
-constexpr int kHeight = 1012;
-constexpr int kWeightUnit = 1011;
-constexpr int kHeightUnit = 1013;
-constexpr int kResult = 1110;
-constexpr int kPad = 1021;
 
 BMIDlg& asBmi(CalculatorForm& form)
 {
@@ -59,54 +55,54 @@ TEST_F(FrameFixture, PadTypesIntoTheLastFocusedBoxAndKeepsItWhenAUnitListTakesTh
     showActive(*form);
     CNumberPad& pad = *form->numberPad();
     // The first control, the weight box, has the focus from the start.
-    QTRY_VERIFY(form->item(kWeight)->hasFocus());
+    QTRY_VERIFY(form->item(ctl::Weight)->hasFocus());
     tapKeys(pad, QStringLiteral("70"));
-    EXPECT_EQ(text(*form, kWeight), QStringLiteral("70"));
+    EXPECT_EQ(text(*form, ctl::Weight), QStringLiteral("70"));
 
-    QTest::mouseClick(form->item(kHeight), Qt::LeftButton);
-    QTRY_VERIFY(form->item(kHeight)->hasFocus());
+    QTest::mouseClick(form->item(ctl::Height), Qt::LeftButton);
+    QTRY_VERIFY(form->item(ctl::Height)->hasFocus());
     tapKeys(pad, QStringLiteral("175"));
 
-    form->item(kHeightUnit)->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(form->item(kHeightUnit)->hasFocus());
+    form->item(ctl::HeightUnits)->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(form->item(ctl::HeightUnits)->hasFocus());
     tapKeys(pad, QStringLiteral(".5B"));
-    EXPECT_EQ(text(*form, kHeight), QStringLiteral("175."));
-    EXPECT_EQ(text(*form, kWeight), QStringLiteral("70"));
-    EXPECT_EQ(pad.Target(), form->item(kHeight));
+    EXPECT_EQ(text(*form, ctl::Height), QStringLiteral("175."));
+    EXPECT_EQ(text(*form, ctl::Weight), QStringLiteral("70"));
+    EXPECT_EQ(pad.Target(), form->item(ctl::Height));
 }
 
 TEST_F(FrameFixture, UnitPickStoresTheIndexAndRecomputesNothing)
 {
     auto form = open(0);
     BMIDlg& bmi = asBmi(*form);
-    form->setItemText(kWeight, QStringLiteral("70"));
-    form->setItemText(kHeight, QStringLiteral("175"));
+    form->setItemText(ctl::Weight, QStringLiteral("70"));
+    form->setItemText(ctl::Height, QStringLiteral("175"));
     form->sendCommand(cmd::Calculate);
-    ASSERT_EQ(text(*form, kResult), QStringLiteral("22.9"));
+    ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("22.9"));
 
-    auto* weightList = form->item<QComboBox>(kWeightUnit);
+    auto* weightList = form->item<QComboBox>(ctl::WeightUnits);
     EXPECT_EQ(weightList->currentIndex(), 0) << "the saved unit is the entry shown";
     EXPECT_EQ(weightList->currentText(), QStringLiteral("kg"));
-    ASSERT_TRUE(form->pickListEntry(kWeightUnit, 1));
+    ASSERT_TRUE(form->pickListEntry(ctl::WeightUnits, 1));
     EXPECT_EQ(bmi.weight.selectedUnit, 1);
     EXPECT_EQ(weightList->currentText(), QStringLiteral("lb"));
-    EXPECT_EQ(text(*form, kWeight), QStringLiteral("70")) << "the typed number is not converted";
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("22.9")) << "nothing is recomputed";
+    EXPECT_EQ(text(*form, ctl::Weight), QStringLiteral("70")) << "the typed number is not converted";
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("22.9")) << "nothing is recomputed";
 
-    ASSERT_TRUE(form->pickListEntry(kWeightUnit, 0));
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("22.9"));
+    ASSERT_TRUE(form->pickListEntry(ctl::WeightUnits, 0));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("22.9"));
     form->sendCommand(cmd::Calculate);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("22.9")) << "read in kg again";
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("22.9")) << "read in kg again";
 
-    ASSERT_TRUE(form->pickListEntry(kWeightUnit, 1));
+    ASSERT_TRUE(form->pickListEntry(ctl::WeightUnits, 1));
     form->sendCommand(cmd::Calculate);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("10.4")) << "the next Calculate reads the new unit";
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("10.4")) << "the next Calculate reads the new unit";
 }
 
 TEST_F(FrameFixture, ProgramChangesOfAListAreNoPick)
 {
     auto form = open(0);
-    form->item<QComboBox>(kHeightUnit)->setCurrentIndex(2);
+    form->item<QComboBox>(ctl::HeightUnits)->setCurrentIndex(2);
     EXPECT_EQ(asBmi(*form).height.selectedUnit, 0);
 }
 
@@ -117,23 +113,23 @@ TEST_F(FrameFixture, NumberPadSettingOffDisablesAndHidesThePad)
     CNumberPad* pad = form->numberPad();
     EXPECT_TRUE(pad->isHidden());
     EXPECT_FALSE(pad->isEnabled());
-    QTRY_VERIFY(form->item(kWeight)->hasFocus());
+    QTRY_VERIFY(form->item(ctl::Weight)->hasFocus());
     // A tap where the pad would be lands on the form, which types nothing.
     QTest::mouseClick(form->clientArea(), Qt::LeftButton, {}, pad->geometry().center());
-    EXPECT_TRUE(text(*form, kWeight).isEmpty());
+    EXPECT_TRUE(text(*form, ctl::Weight).isEmpty());
 
-    QTest::keyClicks(form->item(kWeight), QStringLiteral("70"));
-    form->setItemText(kHeight, QStringLiteral("175"));
+    QTest::keyClicks(form->item(ctl::Weight), QStringLiteral("70"));
+    form->setItemText(ctl::Height, QStringLiteral("175"));
     form->sendCommand(cmd::Calculate);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("22.9"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("22.9"));
 }
 
 TEST_F(FrameFixture, ExitClosesAsCancelledAndTheSlotsAreCopiedBack)
 {
     auto form = open(0);
     driveModals([](platform::Dialog& d) {
-        d.pickListEntry(kWeightUnit, 1);
-        d.pickListEntry(kHeightUnit, 2);
+        d.pickListEntry(ctl::WeightUnits, 1);
+        d.pickListEntry(ctl::HeightUnits, 2);
         d.sendCommand(cmd::Exit);
         QCoreApplication::sendPostedEvents(&d);
         EXPECT_TRUE(d.hasEnded()) << "Exit closes the form";
@@ -149,8 +145,8 @@ TEST_F(FrameFixture, ExitClosesAsCancelledAndTheSlotsAreCopiedBack)
 
     // Reopened with them, the lists show the saved units.
     auto again = open(0, saved);
-    EXPECT_EQ(again->item<QComboBox>(kWeightUnit)->currentText(), QStringLiteral("lb"));
-    EXPECT_EQ(again->item<QComboBox>(kHeightUnit)->currentText(), QStringLiteral("feet"));
+    EXPECT_EQ(again->item<QComboBox>(ctl::WeightUnits)->currentText(), QStringLiteral("lb"));
+    EXPECT_EQ(again->item<QComboBox>(ctl::HeightUnits)->currentText(), QStringLiteral("feet"));
 }
 
 namespace {
@@ -200,12 +196,12 @@ TEST_F(FrameFixture, MenuBarOffersCalculateAndTheOptions)
     EXPECT_EQ(form->size(), QSize(240, 268 + form->hintLine()->height() + platform::CommandBar::kHeight))
         << "the hint line lies between the controls and the command bar";
 
-    form->setItemText(kWeight, QStringLiteral("100"));
-    form->setItemText(kHeight, QStringLiteral("160"));
+    form->setItemText(ctl::Weight, QStringLiteral("100"));
+    form->setItemText(ctl::Height, QStringLiteral("160"));
     bar->button(0)->click();
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("39.1"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("39.1"));
     ASSERT_TRUE(bar->choose(cmd::Reset));
-    EXPECT_TRUE(text(*form, kWeight).isEmpty());
+    EXPECT_TRUE(text(*form, ctl::Weight).isEmpty());
 }
 
 TEST_F(FrameFixture, InterpretationOpensTheViewerOnTheFormsPage)
@@ -303,8 +299,8 @@ TEST_F(FrameFixture, PlusLabelsAreLargerRightAlignedAndLoseThePlus)
 {
     auto form = open(0);
     // Same text in a normal and in a large label, both right-aligned.
-    form->setItemText(1009, QStringLiteral("MMM"));
-    form->setItemText(1016, QStringLiteral("+MMM"));
+    form->setItemText(ctl::WeightLabel, QStringLiteral("MMM"));
+    form->setItemText(ctl::BmiLabel, QStringLiteral("+MMM"));
     const QImage image = paintedOverBlue(*form);
     const QRect normalRect = labelRect(*form, QStringLiteral("MMM"));
     const QRect largeRect = labelRect(*form, QStringLiteral("+MMM"));
@@ -348,21 +344,21 @@ TEST_F(FrameFixture, LayoutNumberPadPortraitFollowsTheInputPanel)
 {
     auto form = open(0);
     platform::InputPanel::setInfo({platform::kSipDocked, {0, 214, 240, 294}, {0, 26, 240, 294}});
-    LayoutNumberPad(*form, 240, 268, kPad);
-    EXPECT_EQ(form->item(kPad)->geometry(), QRect(48, 214, 144, 80));
+    LayoutNumberPad(*form, 240, 268, ctl::NumberPad);
+    EXPECT_EQ(form->item(ctl::NumberPad)->geometry(), QRect(48, 214, 144, 80));
 }
 
 TEST_F(FrameFixture, LayoutNumberPadLandscapeTakesTheRightSideUnlessThePanelIsShown)
 {
     auto form = open(0);
-    LayoutNumberPad(*form, 320, 188, kPad);
-    EXPECT_EQ(form->item(kPad)->geometry(), QRect(224, 56, 96, 75));
+    LayoutNumberPad(*form, 320, 188, ctl::NumberPad);
+    EXPECT_EQ(form->item(ctl::NumberPad)->geometry(), QRect(224, 56, 96, 75));
 
     platform::InputPanel::setInfo(
         {platform::kSipOn | platform::kSipDocked, {0, 108, 320, 188}, {0, 0, 320, 108}});
-    form->item(kPad)->setGeometry(1, 2, 3, 4);
-    LayoutNumberPad(*form, 320, 188, kPad);
-    EXPECT_EQ(form->item(kPad)->geometry(), QRect(1, 2, 3, 4))
+    form->item(ctl::NumberPad)->setGeometry(1, 2, 3, 4);
+    LayoutNumberPad(*form, 320, 188, ctl::NumberPad);
+    EXPECT_EQ(form->item(ctl::NumberPad)->geometry(), QRect(1, 2, 3, 4))
         << "a shown, docked panel leaves the pad alone";
 }
 
@@ -370,10 +366,10 @@ TEST_F(FrameFixture, ShownFormPlacesThePadOnTheSimulatedPanelAndFollowsTurning)
 {
     auto form = open(0);
     showActive(*form);
-    QTRY_COMPARE(form->item(kPad)->geometry(), QRect(48, 188, 144, 80));
+    QTRY_COMPARE(form->item(ctl::NumberPad)->geometry(), QRect(48, 188, 144, 80));
     form->resize(320, 188 + form->hintLine()->height() + platform::CommandBar::kHeight);
     QTRY_COMPARE(form->clientArea()->size(), QSize(320, 188));
-    QTRY_COMPARE(form->item(kPad)->geometry(), QRect(224, 56, 96, 75));
+    QTRY_COMPARE(form->item(ctl::NumberPad)->geometry(), QRect(224, 56, 96, 75));
 }
 
 TEST_F(FrameFixture, FormsReportTheirOwnRunTimeClass)
@@ -389,9 +385,9 @@ TEST_F(FrameFixture, FormsReportTheirOwnRunTimeClass)
 TEST_F(FrameFixture, ControlsAreNamedForTestsAndScreenReaders)
 {
     auto form = open(0);
-    EXPECT_EQ(form->item(kWeight)->objectName(), QStringLiteral("edit_1010"));
-    EXPECT_EQ(form->item(kWeight)->accessibleName(), QStringLiteral("Weight"));
-    EXPECT_EQ(form->item(kHeightUnit)->accessibleName(), QStringLiteral("Height unit"));
-    EXPECT_EQ(form->item(kResult)->accessibleName(), QStringLiteral("BMI"));
-    EXPECT_EQ(form->item(kPad)->accessibleName(), QStringLiteral("Number pad"));
+    EXPECT_EQ(form->item(ctl::Weight)->objectName(), QStringLiteral("edit_1010"));
+    EXPECT_EQ(form->item(ctl::Weight)->accessibleName(), QStringLiteral("Weight"));
+    EXPECT_EQ(form->item(ctl::HeightUnits)->accessibleName(), QStringLiteral("Height unit"));
+    EXPECT_EQ(form->item(ctl::Result)->accessibleName(), QStringLiteral("BMI"));
+    EXPECT_EQ(form->item(ctl::NumberPad)->accessibleName(), QStringLiteral("Number pad"));
 }
