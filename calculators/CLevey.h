@@ -14,8 +14,8 @@ public:
     static const platform::RuntimeClass classCLevey;
 
     PlasmaCreatinineResult creatinine;
-    PlasmaUreaResult urea; // its unit is not saved: mmol/l each time the form opens
-    PlasmaBunResult bun;
+    PlasmaUreaResult urea; // behind the nitrogen unit list while "Urea" is chosen; its unit is not saved
+    PlasmaBunResult bun;   // behind it while "BUN" is chosen
     PlasmaAlbuminResult albumin;
 
 protected:
@@ -23,11 +23,6 @@ protected:
     void OnInitForm() override;
 
 private:
-    // The record that the nitrogen field holds, as the BUN/Urea list says.
-    Result& nitrogenRecord();
-    void fillNitrogenUnits();
-    void OnNitrogenChoiceChanged();
-    void OnNitrogenUnitPicked();
     void OnCalculate();
     void OnReset();
 };

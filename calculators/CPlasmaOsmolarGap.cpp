@@ -1,6 +1,5 @@
 #include "calculators/CPlasmaOsmolarGap.h"
 
-#include "calculators/SwitchedUnitList.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/ElectrolyteIds.h"
@@ -20,13 +19,12 @@ const platform::RuntimeClass CPlasmaOsmolarGap::classCPlasmaOsmolarGap{
 CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
     : CalculatorForm(219, parent)
 {
-    // The nitrogen unit list changes its record with the nitrogen choice, so the form fills and follows it
-    // itself.
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured},
         .unitLists = {{ctl::GlucoseUnits, glucose}},
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
+        .switchedUnitLists = {{ctl::NitrogenUnit, ctl::NitrogenChoice, {&bun, &urea}}},
     });
 }
 
@@ -44,8 +42,6 @@ const platform::MessageMap* CPlasmaOsmolarGap::GetMessageMap() const
             platform::onCommand(cmd::Reset, &CPlasmaOsmolarGap::OnReset),
             platform::onNotify(platform::Notify::SelChange, ctl::NitrogenChoice,
                                &CPlasmaOsmolarGap::OnNitrogenChoice),
-            platform::onNotify(platform::Notify::SelChange, ctl::NitrogenUnit,
-                               &CPlasmaOsmolarGap::OnNitrogenUnit),
         });
     return &map;
 }
@@ -54,36 +50,12 @@ void CPlasmaOsmolarGap::OnInitForm()
 {
     addListEntries(ctl::NitrogenChoice, NitrogenChoices());
     selectListEntry(ctl::NitrogenChoice, bunChosen != 0 ? kBunEntry : kUreaEntry);
-    fillNitrogenUnits();
-}
-
-Result& CPlasmaOsmolarGap::nitrogenRecord()
-{
-    if (listSelection(ctl::NitrogenChoice) == kBunEntry)
-        return bun;
-    return urea;
-}
-
-void CPlasmaOsmolarGap::fillNitrogenUnits()
-{
-    if (auto* list = item<QComboBox>(ctl::NitrogenUnit))
-        RefillUnitList(*list, nitrogenRecord());
 }
 
 void CPlasmaOsmolarGap::OnNitrogenChoice()
 {
     bunChosen = listSelection(ctl::NitrogenChoice) == kBunEntry ? 1 : 0;
-    fillNitrogenUnits();
-}
-
-void CPlasmaOsmolarGap::OnNitrogenUnit()
-{
-    const int picked = listSelection(ctl::NitrogenUnit);
-    if (picked < 0)
-        return;
-    Result& record = nitrogenRecord();
-    record.selectedUnit = picked;
-    setFieldText(ctl::NitrogenUnit, SelectedUnitName(record));
+    switchUnitList(ctl::NitrogenUnit);
 }
 
 void CPlasmaOsmolarGap::OnCalculate()

@@ -13,9 +13,9 @@ public:
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classCPlasmaOsmolarGap;
 
-    PlasmaGlucoseResult glucose; // list 1095, saved slot 1
-    PlasmaBunResult bun;         // list 1094 while "BUN" is chosen, saved slot 0
-    PlasmaUreaResult urea;       // list 1094 while "Urea" is chosen; not saved
+    PlasmaGlucoseResult glucose; // the glucose unit list, saved slot 1
+    PlasmaBunResult bun;         // the nitrogen unit list while "BUN" is chosen; slot 0
+    PlasmaUreaResult urea;       // the nitrogen unit list while "Urea" is chosen; not saved
     std::int32_t bunChosen = 1;  // 1: the nitrogen field holds BUN, 0: urea; saved slot 2
 
 protected:
@@ -26,9 +26,4 @@ private:
     void OnCalculate();
     void OnReset();
     void OnNitrogenChoice();
-    void OnNitrogenUnit();
-
-    // The record behind list 1094, as list 1092 reads now.
-    Result& nitrogenRecord();
-    void fillNitrogenUnits();
 };

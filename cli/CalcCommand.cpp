@@ -4,19 +4,13 @@
 
 #include "cli/Commands.h"
 
-#include "calculators/FormRegistry.h"
+#include "calculators/FormDriver.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStringList>
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -24,7 +18,7 @@
 
 namespace {
 
-using SavedChoices = CalculatorForm::SavedChoices;
+using SavedChoices = FormDriver::SavedChoices;
 
 struct CaseResult {
     QByteArray json; // the printed object, when the case ran
@@ -45,133 +39,19 @@ std::optional<int> parseInt(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// Sets a control from one ITEM=VALUE step; the error text when the step does not fit the control.
-QString applySetting(CalculatorForm& form, int id, const QString& value)
-{
-    QWidget* widget = form.item(id);
-    if (!widget)
-        return QStringLiteral("form %1 has no item %2").arg(form.dialogTemplate().id).arg(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->selectAll();
-        edit->insert(value); // as typed: replaces the whole text
-        return QString();
-    }
-    if (qobject_cast<QComboBox*>(widget)) {
-        if (value.startsWith(QLatin1Char('#'))) {
-            const std::optional<int> index = parseInt(value.mid(1));
-            if (!index)
-                return QStringLiteral("'%1' is not an entry number of list %2").arg(value).arg(id);
-            if (!form.pickListEntry(id, *index))
-                return QStringLiteral("list %1 has no entry %2").arg(id).arg(*index);
-            return QString();
-        }
-        // Every list of a form is a pick list: nothing can be typed into it.
-        return QStringLiteral("list %1 takes #N, not '%2'").arg(id).arg(value);
-    }
-    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return QStringLiteral("check box %1 takes on or off, not '%2'").arg(id).arg(value);
-        if (check->isChecked() != (value == QLatin1String("on")))
-            check->click();
-        return QString();
-    }
-    if (auto* picker = qobject_cast<QDateTimeEdit*>(widget)) {
-        const QDateTime when = QDateTime::fromString(value, Qt::ISODate);
-        if (!when.isValid() || value.size() != 19)
-            return QStringLiteral("date picker %1 takes YYYY-MM-DDTHH:MM:SS, not '%2'").arg(id).arg(value);
-        picker->setDateTime(when);
-        return QString();
-    }
-    return QStringLiteral("item %1 cannot be set").arg(id);
-}
-
-QByteArray describe(const CalculatorForm& form, int id, const SavedChoices& saved)
-{
-    QJsonObject fields;
-    QByteArray lists;
-    QJsonObject checks;
-    std::vector<std::pair<int, const QComboBox*>> combos;
-    for (const platform::Dialog::Control& control : form.controls()) {
-        const int item = control.tpl->id;
-        if (item == platform::kNoId || !control.widget)
-            continue;
-        const QString key = QString::number(item);
-        if (const auto* edit = qobject_cast<const QLineEdit*>(control.widget))
-            fields.insert(key, edit->text());
-        else if (const auto* label = qobject_cast<const QLabel*>(control.widget);
-                 label && control.tpl->kind == platform::ControlKind::Static && !label->isHidden())
-            fields.insert(key, label->text());
-        else if (const auto* combo = qobject_cast<const QComboBox*>(control.widget))
-            combos.emplace_back(item, combo);
-        else if (const auto* check = qobject_cast<const QCheckBox*>(control.widget))
-            checks.insert(key, check->isChecked());
-    }
-    std::sort(combos.begin(), combos.end(), [](const auto& a, const auto& b) {
-        return QString::number(a.first) < QString::number(b.first);
-    });
-    for (const auto& [item, combo] : combos) {
-        QJsonArray entries;
-        for (int i = 0; i < combo->count(); ++i)
-            entries.append(combo->itemText(i));
-        if (!lists.isEmpty())
-            lists += ',';
-        lists += quoted(QString::number(item)) + ":{\"text\":" + quoted(combo->currentText()) +
-                 ",\"sel\":" + QByteArray::number(combo->currentIndex()) +
-                 ",\"items\":" + QJsonDocument(entries).toJson(QJsonDocument::Compact) + '}';
-    }
-    QByteArray savedText;
-    for (const std::int32_t v : saved)
-        savedText += (savedText.isEmpty() ? "" : ",") + QByteArray::number(v);
-    QJsonArray hints;
-    for (const CalculatorForm::Hint& hint : form.hints())
-        hints.append(QJsonObject{{QStringLiteral("item"), hint.item},
-                                 {QStringLiteral("kind"), CalculatorForm::hintKindName(hint.kind)},
-                                 {QStringLiteral("text"), hint.text}});
-
-    return "{\"id\":" + QByteArray::number(id) +
-           ",\"fields\":" + QJsonDocument(fields).toJson(QJsonDocument::Compact) + ",\"lists\":{" + lists +
-           "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" +
-           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) + "}";
-}
-
 CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)
 {
-    std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
+    std::unique_ptr<CalculatorForm> form = FormDriver::open(id, saved);
     if (!form)
         return {{}, QStringLiteral("unknown calculator id %1").arg(id)};
-    FormOpening opening;
-    opening.savedChoices = saved;
-    opening.numberPadEnabled = true;
-    PrepareCalculatorForm(*form, opening);
-    form->create();
-
-    bool calculated = false;
-    for (const QString& step : steps) {
-        if (step == QLatin1String("calculate")) {
-            form->sendCommand(cmd::Calculate);
-            calculated = true;
-            continue;
-        }
-        if (step == QLatin1String("reset")) {
-            form->sendCommand(cmd::Reset);
-            continue;
-        }
-        const qsizetype equals = step.indexOf(QLatin1Char('='));
-        const std::optional<int> item = equals > 0 ? parseInt(step.left(equals)) : std::nullopt;
-        if (!item)
-            return {{}, QStringLiteral("unknown step '%1'").arg(step)};
-        const QString error = applySetting(*form, *item, step.mid(equals + 1));
-        if (!error.isEmpty())
-            return {{}, error};
-    }
-    if (!calculated)
-        form->sendCommand(cmd::Calculate);
-
-    form->sendCommand(cmd::Exit);
-    QCoreApplication::sendPostedEvents(); // the close request among them
-    SavedChoices out = saved;
-    form->CopyBackSavedChoices(out);
-    return {describe(*form, id, out), QString()};
+    FormDriver driver(*form);
+    const QString error = driver.applyAll(steps);
+    if (!error.isEmpty())
+        return {{}, error};
+    if (!driver.calculated())
+        driver.apply(QStringLiteral("calculate"));
+    const SavedChoices out = driver.close(saved);
+    return {driver.describe(id, out), QString()};
 }
 
 CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)

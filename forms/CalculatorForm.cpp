@@ -68,6 +68,12 @@ void CalculatorForm::declare(Declaration declaration)
     for (const UnitList& list : m_declaration.unitLists)
         addNotificationHandler(platform::Notify::SelChange, list.listId,
                                [this, list] { onUnitPicked(list); });
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists) {
+        addNotificationHandler(platform::Notify::SelChange, list.choiceList,
+                               [this, list] { fillSwitchedList(list); });
+        addNotificationHandler(platform::Notify::SelChange, list.listId,
+                               [this, list] { onSwitchedUnitPicked(list); });
+    }
 }
 
 const platform::MessageMap* CalculatorForm::GetMessageMap() const
@@ -121,6 +127,9 @@ bool CalculatorForm::OnInitDialog()
     for (const UnitList& list : m_declaration.unitLists)
         fillUnitList(list);
     OnInitForm();
+    // After the form's set-up: the choice list has its entries and its pick by now.
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        fillSwitchedList(list);
     // The first control that takes the focus gets it, which binds the pad when it is an edit box.
     return true;
 }
@@ -256,6 +265,55 @@ void CalculatorForm::pickUnit(int listId)
     for (const UnitList& list : m_declaration.unitLists)
         if (list.listId == listId)
             onUnitPicked(list);
+}
+
+Result* CalculatorForm::switchedRecord(const SwitchedUnitList& list) const
+{
+    if (list.records.empty())
+        return nullptr;
+    const int choice = listSelection(list.choiceList);
+    return choice >= 0 && choice < int(list.records.size()) ? list.records[std::size_t(choice)]
+                                                            : list.records.back();
+}
+
+Result* CalculatorForm::switchedRecord(int listId) const
+{
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        if (list.listId == listId)
+            return switchedRecord(list);
+    return nullptr;
+}
+
+void CalculatorForm::fillSwitchedList(const SwitchedUnitList& list)
+{
+    auto* combo = item<QComboBox>(list.listId);
+    const Result* record = switchedRecord(list);
+    if (!combo || !record)
+        return;
+    // The records have different units (urea has one that urea nitrogen lacks) and the field is
+    // read in the chosen record's unit, so the list always offers and shows that record's units.
+    combo->clear();
+    for (const QString& name : record->unitNames)
+        if (!name.isEmpty())
+            combo->addItem(name);
+    const int unit = record->selectedUnit;
+    combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
+}
+
+void CalculatorForm::switchUnitList(int listId)
+{
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        if (list.listId == listId)
+            fillSwitchedList(list);
+}
+
+void CalculatorForm::onSwitchedUnitPicked(const SwitchedUnitList& list)
+{
+    Result* record = switchedRecord(list);
+    const int picked = listSelection(list.listId);
+    if (!record || picked < 0 || picked >= record->unitCount())
+        return;
+    record->selectedUnit = picked;
 }
 
 QString CalculatorForm::fieldText(int id) const

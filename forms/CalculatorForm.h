@@ -217,6 +217,15 @@ protected:
         bool isFlag = false;
     };
 
+    // A unit list whose record follows the pick of another list (the "BUN"/"Urea" switch): while
+    // entry k of `choiceList` is picked, records[k] is behind `listId`; with no pick or another
+    // entry, the last record. The frame fills it after OnInitForm() and again on every choice.
+    struct SwitchedUnitList {
+        int listId = 0;
+        int choiceList = 0;
+        std::vector<Result*> records{};
+    };
+
     struct Declaration {
         // Every member has a default, so a form names only what it has.
         int numberPad = 0;
@@ -224,6 +233,7 @@ protected:
         std::vector<UnitList> unitLists{};   // in fill order
         std::vector<SavedSlot> savedSlots{}; // slot 0 first
         std::vector<InputSpec> inputs{};     // every edit box, in screen order
+        std::vector<SwitchedUnitList> switchedUnitLists{};
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -247,6 +257,11 @@ protected:
     // The frame's unit-pick step for declared unit list `listId`, for a form whose own handler of
     // that list replaces the frame's.
     void pickUnit(int listId);
+    // The record now behind switched unit list `listId`, or null when none is declared.
+    Result* switchedRecord(int listId) const;
+    // Fills switched unit list `listId` again from the record now behind it, for a form whose own
+    // handler of the choice list replaces the frame's.
+    void switchUnitList(int listId);
 
     bool OnInitDialog() override;
     // Calculate is wrapped in the input checks; Reset clears the hints.
@@ -266,6 +281,9 @@ protected:
 private:
     void fillUnitList(const UnitList& list);
     void onUnitPicked(const UnitList& list);
+    Result* switchedRecord(const SwitchedUnitList& list) const;
+    void fillSwitchedList(const SwitchedUnitList& list);
+    void onSwitchedUnitPicked(const SwitchedUnitList& list);
     // Reads every declared input: the hints, and the results that must stay empty.
     void checkInputs();
     void showHints();

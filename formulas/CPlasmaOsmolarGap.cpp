@@ -1,6 +1,5 @@
 #include "formulas/CPlasmaOsmolarGap.h"
 
-#include "calculators/SwitchedUnitList.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 

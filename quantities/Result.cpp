@@ -1,13 +1,14 @@
 #include "quantities/Result.h"
 
+#include <limits>
+
 using platform::Archive;
 using platform::CObject;
 using platform::RuntimeClass;
 using platform::RuntimeClassRegistration;
 
 namespace {
-template <class T>
-CObject* make()
+template <class T> CObject* make()
 {
     return new T;
 }
@@ -70,19 +71,26 @@ void Result::Serialize(Archive& ar)
     ar.io(selectedUnit);
 }
 
+bool Result::hasUnit(int unit) const
+{
+    // Unit 0 is the base unit, also of a record without unit names.
+    return unit == 0 || (unit > 0 && unit < unitCount());
+}
+
+// A unit the record does not have gives no number rather than a wrong one: NaN shows "N/A".
 void Result::SetValue(int unit, float x)
 {
-    value = x / factors[unit];
+    value = hasUnit(unit) ? x / factors[std::size_t(unit)] : std::numeric_limits<float>::quiet_NaN();
 }
 
 float Result::GetValue(int unit)
 {
-    return factors[unit] * value;
+    return hasUnit(unit) ? factors[std::size_t(unit)] * value : std::numeric_limits<float>::quiet_NaN();
 }
 
 float Result::ToBaseUnit(int unit)
 {
-    return value / factors[unit];
+    return hasUnit(unit) ? value / factors[std::size_t(unit)] : std::numeric_limits<float>::quiet_NaN();
 }
 
 int Result::unitCount() const
@@ -96,8 +104,9 @@ int Result::unitCount() const
 
 // "Days" is 24 hours, the other time units are one unit's worth of hours inverted.
 TimeResult::TimeResult()
-    : Result("Time", 0.0f, {{"Hours", 1.0f}, {"Days", 0.0416666679f}, {"Months", 0.00136892544f},
-                            {"Years", 0.000114077113f}})
+    : Result(
+          "Time", 0.0f,
+          {{"Hours", 1.0f}, {"Days", 0.0416666679f}, {"Months", 0.00136892544f}, {"Years", 0.000114077113f}})
     , date(platform::VariantDate::currentLocal())
 {
 }
@@ -114,7 +123,10 @@ void TimeResult::Serialize(Archive& ar)
     ar.io(date.days);
 }
 
-ResultCategory::ResultCategory() : choices(4) {}
+ResultCategory::ResultCategory()
+    : choices(4)
+{
+}
 
 const RuntimeClass* ResultCategory::GetRuntimeClass() const
 {
@@ -129,9 +141,15 @@ void ResultCategory::Serialize(Archive& ar)
     ar.io(choiceCount);
 }
 
-WeightResult::WeightResult() : Result("Weight", 0.0f, {{"kg", 1.0f}, {"lb", 2.2046f}}) {}
+WeightResult::WeightResult()
+    : Result("Weight", 0.0f, {{"kg", 1.0f}, {"lb", 2.2046f}})
+{
+}
 
-HeightResult::HeightResult() : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", 0.394f}, {"feet", 0.033f}}) {}
+HeightResult::HeightResult()
+    : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", 0.394f}, {"feet", 0.033f}})
+{
+}
 
 PlasmaCreatinineResult::PlasmaCreatinineResult()
     : Result("Plasma Creatinine", 0.0f,
@@ -149,14 +167,20 @@ PlasmaHemoglobineResult::PlasmaHemoglobineResult()
 {
 }
 
-PlasmaProteinResult::PlasmaProteinResult() : Result("Plasma Protein", 0.0f, {{"g/L", 1.0f}, {"g/dl", 0.1f}}) {}
+PlasmaProteinResult::PlasmaProteinResult()
+    : Result("Plasma Protein", 0.0f, {{"g/L", 1.0f}, {"g/dl", 0.1f}})
+{
+}
 
 PlasmaTriglycerideResult::PlasmaTriglycerideResult()
     : Result("Plasma Triglyceride", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 88.495575f}, {"g/l", 0.88f}})
 {
 }
 
-PlasmaBunResult::PlasmaBunResult() : Result("Plasma BUN", 6.0f, {{"mmol/l", 1.0f}, {"mg/dL", 2.80112f}}) {}
+PlasmaBunResult::PlasmaBunResult()
+    : Result("Plasma BUN", 6.0f, {{"mmol/l", 1.0f}, {"mg/dL", 2.80112f}})
+{
+}
 
 // Urea is 60.06 g/mol: 1 mmol/l is 6.006 mg/dL or 0.06006 g/l.
 PlasmaUreaResult::PlasmaUreaResult()
@@ -174,25 +198,40 @@ PlasmaCalciumResult::PlasmaCalciumResult()
 {
 }
 
-PlasmaSodiumResult::PlasmaSodiumResult() : Result("Plasma Sodium", 40.0f, {{"mmol/L", 1.0f}}) {}
+PlasmaSodiumResult::PlasmaSodiumResult()
+    : Result("Plasma Sodium", 40.0f, {{"mmol/L", 1.0f}})
+{
+}
 
 PressureResult::PressureResult()
     : Result("Pressure", 0.0f, {{"kPa", 1.0f}, {"mmHg", 7.501f}, {"cmH20", 10.197f}})
 {
 }
 
-AltitudeResult::AltitudeResult() : Result("Altitude", 0.0f, {{"meters", 1.0f}, {"feet", 3.281f}}) {}
+AltitudeResult::AltitudeResult()
+    : Result("Altitude", 0.0f, {{"meters", 1.0f}, {"feet", 3.281f}})
+{
+}
 
-EnergyResult::EnergyResult() : Result("Energy", 0.0f, {{"KiloJoules", 1.0f}, {"KiloCalorie", 0.23889f}}) {}
+EnergyResult::EnergyResult()
+    : Result("Energy", 0.0f, {{"KiloJoules", 1.0f}, {"KiloCalorie", 0.23889f}})
+{
+}
 
 EcgIntervalResult::EcgIntervalResult()
     : Result("ECG Interval", 0.0f, {{"s", 1.0f}, {"ms", 1000.0f}, {"box", 25.0f}})
 {
 }
 
-CystatinCResult::CystatinCResult() : Result("Cystatin C", 0.0f, {{"mg/L", 1.0f}}) {}
+CystatinCResult::CystatinCResult()
+    : Result("Cystatin C", 0.0f, {{"mg/L", 1.0f}})
+{
+}
 
-HeartRateResult::HeartRateResult() : Result("Heart Rate", 0.0f, {{"/min", 1.0f}}) {}
+HeartRateResult::HeartRateResult()
+    : Result("Heart Rate", 0.0f, {{"/min", 1.0f}})
+{
+}
 
 // Creatinine is 113.12 g/mol: 1 g of it is 8.84 mmol, so 1 mg/g is 1/8.84 mg/mmol.
 AlbuminCreatinineRatioResult::AlbuminCreatinineRatioResult()
@@ -200,7 +239,10 @@ AlbuminCreatinineRatioResult::AlbuminCreatinineRatioResult()
 {
 }
 
-GfrResult::GfrResult() : Result("Glomerular Filtration Rate", 0.0f, {{"ml/min", 1.0f}, {"ml/min/1.72m2", 1.0f}}) {}
+GfrResult::GfrResult()
+    : Result("Glomerular Filtration Rate", 0.0f, {{"ml/min", 1.0f}, {"ml/min/1.72m2", 1.0f}})
+{
+}
 
 void GfrResult::SetBodySurfaceArea(float s)
 {

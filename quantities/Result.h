@@ -48,6 +48,9 @@ public:
 
     // Number of non-empty unit names (the entries of the form's unit list).
     int unitCount() const;
+    // Whether `unit` is one of the record's units: 0, or below unitCount(). SetValue, GetValue and
+    // ToBaseUnit give NaN for any other.
+    bool hasUnit(int unit) const;
 
     static const platform::RuntimeClass classResult;
 
@@ -89,26 +92,64 @@ public:
 };
 
 // The continuous kinds. Their records report Result as their class.
-struct WeightResult : Result { WeightResult(); };
-struct HeightResult : Result { HeightResult(); };
-struct PlasmaCreatinineResult : Result { PlasmaCreatinineResult(); };
-struct PlasmaAlbuminResult : Result { PlasmaAlbuminResult(); };
-struct PlasmaHemoglobineResult : Result { PlasmaHemoglobineResult(); };
-struct PlasmaProteinResult : Result { PlasmaProteinResult(); };
-struct PlasmaTriglycerideResult : Result { PlasmaTriglycerideResult(); };
-struct PlasmaBunResult : Result { PlasmaBunResult(); };
-struct PlasmaUreaResult : Result { PlasmaUreaResult(); };
-struct PlasmaGlucoseResult : Result { PlasmaGlucoseResult(); };
-struct PlasmaCalciumResult : Result { PlasmaCalciumResult(); };
-struct PlasmaSodiumResult : Result { PlasmaSodiumResult(); };
-struct PressureResult : Result { PressureResult(); };
-struct AltitudeResult : Result { AltitudeResult(); };
-struct EnergyResult : Result { EnergyResult(); };
-struct EcgIntervalResult : Result { EcgIntervalResult(); };
+struct WeightResult : Result {
+    WeightResult();
+};
+struct HeightResult : Result {
+    HeightResult();
+};
+struct PlasmaCreatinineResult : Result {
+    PlasmaCreatinineResult();
+};
+struct PlasmaAlbuminResult : Result {
+    PlasmaAlbuminResult();
+};
+struct PlasmaHemoglobineResult : Result {
+    PlasmaHemoglobineResult();
+};
+struct PlasmaProteinResult : Result {
+    PlasmaProteinResult();
+};
+struct PlasmaTriglycerideResult : Result {
+    PlasmaTriglycerideResult();
+};
+struct PlasmaBunResult : Result {
+    PlasmaBunResult();
+};
+struct PlasmaUreaResult : Result {
+    PlasmaUreaResult();
+};
+struct PlasmaGlucoseResult : Result {
+    PlasmaGlucoseResult();
+};
+struct PlasmaCalciumResult : Result {
+    PlasmaCalciumResult();
+};
+struct PlasmaSodiumResult : Result {
+    PlasmaSodiumResult();
+};
+struct PressureResult : Result {
+    PressureResult();
+};
+struct AltitudeResult : Result {
+    AltitudeResult();
+};
+struct EnergyResult : Result {
+    EnergyResult();
+};
+struct EcgIntervalResult : Result {
+    EcgIntervalResult();
+};
 // Kinds of the newer calculators.
-struct CystatinCResult : Result { CystatinCResult(); };
-struct HeartRateResult : Result { HeartRateResult(); };
-struct AlbuminCreatinineRatioResult : Result { AlbuminCreatinineRatioResult(); };
+struct CystatinCResult : Result {
+    CystatinCResult();
+};
+struct HeartRateResult : Result {
+    HeartRateResult();
+};
+struct AlbuminCreatinineRatioResult : Result {
+    AlbuminCreatinineRatioResult();
+};
 
 struct GfrResult : Result {
     GfrResult();

@@ -2,6 +2,7 @@
 // the frame's fixture (temporary settings and device folders, message boxes recorded).
 #pragma once
 
+#include "tests/forms/FormTestSupport_A.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QComboBox>
@@ -19,8 +20,7 @@ using frametest::SavedChoices;
 using Slots = std::vector<std::int32_t>;
 
 // Opens catalogue entry `Id` as the calculator list does; the forms live until the test ends.
-template <class Form, int Id>
-class FormFixture : public frametest::FrameFixture {
+template <class Form, int Id> class FormFixture : public frametest::FrameFixture {
 protected:
     Form* open(const SavedChoices& saved = {})
     {
@@ -38,23 +38,15 @@ private:
 
 // Table rows name their test.
 struct RowName {
-    template <class Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& info) const
+    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const
     {
         return info.param.name;
     }
 };
 
-// Replaces the text of edit box `id` by typing it.
-inline void type(CalculatorForm& form, int id, const QString& text)
-{
-    auto* edit = form.item<QLineEdit>(id);
-    ASSERT_NE(edit, nullptr) << "no edit box " << id;
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    ASSERT_EQ(edit->text(), text);
-}
+// Typing and list entries as every form test has them.
+using formtest_a::entries;
+using formtest_a::type;
 
 // The user picks entry `index` of list `id`.
 inline void pick(CalculatorForm& form, int id, int index)
@@ -75,15 +67,6 @@ inline void calculate(CalculatorForm& form)
 inline void reset(CalculatorForm& form)
 {
     ASSERT_TRUE(form.sendCommand(cmd::Reset));
-}
-
-inline QStringList entries(const CalculatorForm& form, int id)
-{
-    QStringList names;
-    if (const auto* combo = form.item<QComboBox>(id))
-        for (int i = 0; i < combo->count(); ++i)
-            names << combo->itemText(i);
-    return names;
 }
 
 // What the opener copies back into an entry whose slots all held `unused`.

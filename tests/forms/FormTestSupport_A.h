@@ -2,7 +2,7 @@
 // calculator list opens it, typed into key by key, units picked, commands chosen by id.
 #pragma once
 
-#include "calculators/FormRegistry.h"
+#include "calculators/FormDriver.h"
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
@@ -22,17 +22,12 @@ namespace formtest_a {
 
 using SavedChoices = CalculatorForm::SavedChoices;
 
-// Constructed, handed its saved choices, initialised; not shown unless `show`.
-inline std::unique_ptr<CalculatorForm> openForm(int catalogueId, const SavedChoices& saved = {}, bool show = false)
+// Opened as the calculator list opens it; not shown unless `show`.
+inline std::unique_ptr<CalculatorForm> openForm(int catalogueId, const SavedChoices& saved = {},
+                                                bool show = false)
 {
-    std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(catalogueId);
-    if (!form)
-        return form;
-    FormOpening opening;
-    opening.savedChoices = saved;
-    PrepareCalculatorForm(*form, opening);
-    form->create();
-    if (show) {
+    std::unique_ptr<CalculatorForm> form = FormDriver::open(catalogueId, saved);
+    if (form && show) {
         form->show();
         QApplication::processEvents();
     }
@@ -57,48 +52,20 @@ inline SavedChoices copyBack(const CalculatorForm& form)
     return saved;
 }
 
-// Replaces an edit box's text by typing: select all, then one key press per character.
+// Replaces an edit box's text by typing: select all, delete, then one key press per character.
 inline void type(CalculatorForm& form, int id, const QString& text)
 {
-    auto* edit = form.item<QLineEdit>(id);
-    ASSERT_NE(edit, nullptr) << "no edit box " << id;
-    edit->selectAll();
-    if (text.isEmpty()) {
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(edit, &del);
-    }
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-    ASSERT_EQ(edit->text(), text);
+    ASSERT_NE(form.item<QLineEdit>(id), nullptr) << "no edit box " << id;
+    ASSERT_EQ(FormDriver(form, FormDriver::Typing::Keys).apply(QString::number(id) + QLatin1Char('=') + text),
+              QString());
+    ASSERT_EQ(form.itemText(id), text);
 }
 
-// One step of a case, written as the command-line tool takes them: "ID=text" types into an edit
-// box, "ID=#N" picks entry N of a list, "ID=on"/"ID=off" sets a check box, "calculate", "reset".
+// One step of a case, written as the command-line tool takes them (FormDriver::apply), with the
+// text typed key by key.
 inline void apply(CalculatorForm& form, const QString& step)
 {
-    if (step == QLatin1String("calculate")) {
-        ASSERT_TRUE(form.sendCommand(cmd::Calculate));
-        return;
-    }
-    if (step == QLatin1String("reset")) {
-        ASSERT_TRUE(form.sendCommand(cmd::Reset));
-        return;
-    }
-    const qsizetype equals = step.indexOf(QLatin1Char('='));
-    ASSERT_GT(equals, 0) << step.toStdString();
-    const int id = step.left(equals).toInt();
-    const QString value = step.mid(equals + 1);
-    if (form.item<QComboBox>(id)) {
-        ASSERT_TRUE(value.startsWith(QLatin1Char('#'))) << step.toStdString();
-        ASSERT_TRUE(form.pickListEntry(id, value.mid(1).toInt())) << step.toStdString();
-    } else if (auto* check = form.item<QCheckBox>(id)) {
-        if (check->isChecked() != (value == QLatin1String("on")))
-            check->click();
-    } else {
-        type(form, id, value);
-    }
+    ASSERT_EQ(FormDriver(form, FormDriver::Typing::Keys).apply(step), QString()) << step.toStdString();
 }
 
 inline void applyAll(CalculatorForm& form, const QStringList& steps)
@@ -122,8 +89,8 @@ inline void tapPad(CalculatorForm& form, char c)
         QMouseEvent press(QEvent::MouseButtonPress, at, pad->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(pad, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, pad->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, pad->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(pad, &release);
         return;
     }

@@ -2,7 +2,7 @@
 // recorded, modal runs driven by the test, forms opened as the calculator list opens them.
 #pragma once
 
-#include "calculators/FormRegistry.h"
+#include "calculators/FormDriver.h"
 #include "platform/core/DeviceFs.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Shell.h"
@@ -45,15 +45,7 @@ protected:
     // Constructed and prepared as the calculator list does it, then initialised (not shown).
     std::unique_ptr<CalculatorForm> open(int id, const SavedChoices& saved = {}, bool numberPad = true)
     {
-        std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
-        if (!form)
-            return form;
-        FormOpening opening;
-        opening.savedChoices = saved;
-        opening.numberPadEnabled = numberPad;
-        PrepareCalculatorForm(*form, opening);
-        form->create();
-        return form;
+        return FormDriver::open(id, saved, numberPad);
     }
 
     // Shown and active, so that focus moves as it does for a user.

@@ -67,6 +67,11 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
         expectKind(id, {ControlKind::Edit, ControlKind::DateTimePicker}, "pad target");
     for (const auto& list : declaration.unitLists)
         expectKind(list.listId, {ControlKind::ComboBox}, "unit list");
+    for (const auto& list : declaration.switchedUnitLists) {
+        expectKind(list.listId, {ControlKind::ComboBox}, "switched unit list");
+        expectKind(list.choiceList, {ControlKind::ComboBox}, "choice list of a switched unit list");
+        EXPECT_FALSE(list.records.empty()) << entry->formClass << ": switched unit list " << list.listId;
+    }
     for (const auto& input : form->inputs()) {
         expectKind(input.edit, {ControlKind::Edit}, "input");
         if (input.unitList != 0)

@@ -3,9 +3,10 @@
 #include "tests/common/TestSupport.h"
 
 #include <QBuffer>
-#include <gtest/gtest.h>
 #include <bit>
+#include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -24,8 +25,7 @@ std::ostream& operator<<(std::ostream& os, const KindCase& c)
     return os << c.label;
 }
 
-template <class T>
-std::function<std::unique_ptr<Result>()> maker()
+template <class T> std::function<std::unique_ptr<Result>()> maker()
 {
     return [] { return std::unique_ptr<Result>(new T); };
 }
@@ -53,35 +53,98 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, KindTable,
     ::testing::Values(
         KindCase{"Weight", maker<WeightResult>(), "Weight", {"kg", "lb", "", ""}, {1, 2.2046f, 0, 0}, 0},
-        KindCase{"Height", maker<HeightResult>(), "Height", {"cm", "inchs", "feet", ""}, {1, 0.394f, 0.033f, 0}, 0},
-        KindCase{"Creatinine", maker<PlasmaCreatinineResult>(), "Plasma Creatinine",
-                 {"umol/l", "mmol/l", "mg/dl", "mg/l"}, {1, 0.001f, float(1 / 88.4), float(1 / 8.84)}, 0},
-        KindCase{"Albumin", maker<PlasmaAlbuminResult>(), "Plasma Albumin", {"g/l", "g/dL", "mg/dL", "ug/dL"},
-                 {1, 0.1f, 100, 100000}, 0},
-        KindCase{"Hemoglobine", maker<PlasmaHemoglobineResult>(), "Plasma Hemoglobine", {"g/dL", "g/L", "", ""},
-                 {1, 10, 0, 0}, 0},
-        KindCase{"Protein", maker<PlasmaProteinResult>(), "Plasma Protein", {"g/L", "g/dl", "", ""},
-                 {1, 0.1f, 0, 0}, 0},
-        KindCase{"Triglyceride", maker<PlasmaTriglycerideResult>(), "Plasma Triglyceride",
-                 {"mmol/l", "mg/dl", "g/l", ""}, {1, float(1 / 0.0113), 0.88f, 0}, 0},
-        KindCase{"Bun", maker<PlasmaBunResult>(), "Plasma BUN", {"mmol/l", "mg/dL", "", ""}, {1, 2.80112f, 0, 0},
+        KindCase{"Height",
+                 maker<HeightResult>(),
+                 "Height",
+                 {"cm", "inchs", "feet", ""},
+                 {1, 0.394f, 0.033f, 0},
+                 0},
+        KindCase{"Creatinine",
+                 maker<PlasmaCreatinineResult>(),
+                 "Plasma Creatinine",
+                 {"umol/l", "mmol/l", "mg/dl", "mg/l"},
+                 {1, 0.001f, float(1 / 88.4), float(1 / 8.84)},
+                 0},
+        KindCase{"Albumin",
+                 maker<PlasmaAlbuminResult>(),
+                 "Plasma Albumin",
+                 {"g/l", "g/dL", "mg/dL", "ug/dL"},
+                 {1, 0.1f, 100, 100000},
+                 0},
+        KindCase{"Hemoglobine",
+                 maker<PlasmaHemoglobineResult>(),
+                 "Plasma Hemoglobine",
+                 {"g/dL", "g/L", "", ""},
+                 {1, 10, 0, 0},
+                 0},
+        KindCase{"Protein",
+                 maker<PlasmaProteinResult>(),
+                 "Plasma Protein",
+                 {"g/L", "g/dl", "", ""},
+                 {1, 0.1f, 0, 0},
+                 0},
+        KindCase{"Triglyceride",
+                 maker<PlasmaTriglycerideResult>(),
+                 "Plasma Triglyceride",
+                 {"mmol/l", "mg/dl", "g/l", ""},
+                 {1, float(1 / 0.0113), 0.88f, 0},
+                 0},
+        KindCase{"Bun",
+                 maker<PlasmaBunResult>(),
+                 "Plasma BUN",
+                 {"mmol/l", "mg/dL", "", ""},
+                 {1, 2.80112f, 0, 0},
                  6.0f},
-        KindCase{"UreaMolarMass", maker<PlasmaUreaResult>(), "Plasma Urea", {"mmol/l", "mg/dL", "g/l", ""},
-                 {1, 6.006f, 0.06006f, 0}, 0},
-        KindCase{"Glucose", maker<PlasmaGlucoseResult>(), "Plasma Glucose", {"mmol/l", "mg/dl", "", ""},
-                 {1, float(1 / 0.055), 0, 0}, 0},
-        KindCase{"Calcium", maker<PlasmaCalciumResult>(), "Plasma Calcium", {"mmol/L", "mg/dl", "mg/L", ""},
-                 {1, 4, 40, 0}, 40.0f},
-        KindCase{"Sodium", maker<PlasmaSodiumResult>(), "Plasma Sodium", {"mmol/L", "", "", ""}, {1, 0, 0, 0},
+        KindCase{"UreaMolarMass",
+                 maker<PlasmaUreaResult>(),
+                 "Plasma Urea",
+                 {"mmol/l", "mg/dL", "g/l", ""},
+                 {1, 6.006f, 0.06006f, 0},
+                 0},
+        KindCase{"Glucose",
+                 maker<PlasmaGlucoseResult>(),
+                 "Plasma Glucose",
+                 {"mmol/l", "mg/dl", "", ""},
+                 {1, float(1 / 0.055), 0, 0},
+                 0},
+        KindCase{"Calcium",
+                 maker<PlasmaCalciumResult>(),
+                 "Plasma Calcium",
+                 {"mmol/L", "mg/dl", "mg/L", ""},
+                 {1, 4, 40, 0},
                  40.0f},
-        KindCase{"Pressure", maker<PressureResult>(), "Pressure", {"kPa", "mmHg", "cmH20", ""},
-                 {1, 7.501f, 10.197f, 0}, 0},
-        KindCase{"Altitude", maker<AltitudeResult>(), "Altitude", {"meters", "feet", "", ""}, {1, 3.281f, 0, 0}, 0},
-        KindCase{"Energy", maker<EnergyResult>(), "Energy", {"KiloJoules", "KiloCalorie", "", ""},
-                 {1, 0.23889f, 0, 0}, 0},
-        KindCase{"Gfr", maker<GfrResult>(), "Glomerular Filtration Rate", {"ml/min", "ml/min/1.72m2", "", ""},
-                 {1, 1, 0, 0}, 0},
-        KindCase{"Ecg", maker<EcgIntervalResult>(), "ECG Interval", {"s", "ms", "box", ""}, {1, 1000, 25, 0}, 0}),
+        KindCase{"Sodium",
+                 maker<PlasmaSodiumResult>(),
+                 "Plasma Sodium",
+                 {"mmol/L", "", "", ""},
+                 {1, 0, 0, 0},
+                 40.0f},
+        KindCase{"Pressure",
+                 maker<PressureResult>(),
+                 "Pressure",
+                 {"kPa", "mmHg", "cmH20", ""},
+                 {1, 7.501f, 10.197f, 0},
+                 0},
+        KindCase{"Altitude",
+                 maker<AltitudeResult>(),
+                 "Altitude",
+                 {"meters", "feet", "", ""},
+                 {1, 3.281f, 0, 0},
+                 0},
+        KindCase{"Energy",
+                 maker<EnergyResult>(),
+                 "Energy",
+                 {"KiloJoules", "KiloCalorie", "", ""},
+                 {1, 0.23889f, 0, 0},
+                 0},
+        KindCase{"Gfr",
+                 maker<GfrResult>(),
+                 "Glomerular Filtration Rate",
+                 {"ml/min", "ml/min/1.72m2", "", ""},
+                 {1, 1, 0, 0},
+                 0},
+        KindCase{
+            "Ecg", maker<EcgIntervalResult>(), "ECG Interval", {"s", "ms", "box", ""}, {1, 1000, 25, 0}, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TimeKind, UnitsAndDate)
@@ -129,10 +192,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"InchesToCm", maker<HeightResult>(), 1, 70, 0, 177.66498f},
                       ConversionCase{"FeetToCm", maker<HeightResult>(), 2, 5.75f, 0, 174.24243f},
                       ConversionCase{"GlucoseMgToMmol", maker<PlasmaGlucoseResult>(), 1, 100, 0, 5.5f},
-                      ConversionCase{"CreatinineMgToUmol", maker<PlasmaCreatinineResult>(), 2, 1.13f, 0, 99.892f},
+                      ConversionCase{"CreatinineMgToUmol", maker<PlasmaCreatinineResult>(), 2, 1.13f, 0,
+                                     99.892f},
                       ConversionCase{"UreaMgToMmol", maker<PlasmaUreaResult>(), 1, 30, 0, 30.0f / 6.006f},
                       ConversionCase{"BaseUnchanged", maker<PressureResult>(), 0, 12.5f, 0, 12.5f}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A unit index the record does not have (a foreign data file, a slip in a caller) reads no
+// number at all: NaN, which shows "N/A", never a value in some other unit or memory past the table.
+struct MissingUnitCase {
+    const char* label;
+    std::function<std::unique_ptr<Result>()> make;
+    int unit;
+};
+
+std::ostream& operator<<(std::ostream& os, const MissingUnitCase& c)
+{
+    return os << c.label;
+}
+
+class MissingUnit : public ::testing::TestWithParam<MissingUnitCase> {};
+
+TEST_P(MissingUnit, GivesNaN)
+{
+    const MissingUnitCase& c = GetParam();
+    auto r = c.make();
+    EXPECT_FALSE(r->hasUnit(c.unit));
+    r->SetValue(0, 70.0f);
+    EXPECT_TRUE(std::isnan(r->GetValue(c.unit)));
+    EXPECT_TRUE(std::isnan(r->ToBaseUnit(c.unit)));
+    r->SetValue(c.unit, 70.0f);
+    EXPECT_TRUE(std::isnan(r->value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MissingUnit,
+                         ::testing::Values(MissingUnitCase{"Negative", maker<WeightResult>(), -1},
+                                           MissingUnitCase{"OnePastTheWeightUnits", maker<WeightResult>(), 2},
+                                           MissingUnitCase{"OnePastTheUreaUnits", maker<PlasmaUreaResult>(),
+                                                           3},
+                                           MissingUnitCase{"PastTheTable", maker<HeightResult>(), 4},
+                                           MissingUnitCase{"FarPastTheTable", maker<HeightResult>(), 1000},
+                                           MissingUnitCase{"PlainRecordUnitOne", maker<Result>(), 1}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Conversion, EveryNamedUnitAndTheBaseOfAPlainRecordAreUnits)
+{
+    PlasmaUreaResult urea;
+    for (int unit = 0; unit < urea.unitCount(); ++unit)
+        EXPECT_TRUE(urea.hasUnit(unit)) << unit;
+    Result plain;
+    plain.SetValue(0, 3.5f);
+    EXPECT_EQ(plain.GetValue(0), 3.5f);
+}
 
 TEST(Conversion, UreaInMgPerDlIsMolar)
 {
@@ -198,8 +309,7 @@ TEST(Registration, FourClassesUnderCObject)
 }
 
 // Storing then loading through the archive format.
-template <class T>
-QByteArray store(T& record)
+template <class T> QByteArray store(T& record)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -209,8 +319,7 @@ QByteArray store(T& record)
     return bytes;
 }
 
-template <class T>
-void load(const QByteArray& bytes, T& record)
+template <class T> void load(const QByteArray& bytes, T& record)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
@@ -230,8 +339,8 @@ TEST(Serialize, ResultFieldOrderAndRoundTrip)
     // auxTime (marker + 8), auxText (4), kindName (4 + 12), auxNumber, value, selectedUnit.
     EXPECT_EQ(bytes, testsupport::hex("0A000080 0000000000000000 FFFEFF00 FFFEFF06 5700650069006700680074 00 "
                                       "07000000")
-                             .append(QByteArray(reinterpret_cast<const char*>(&w.value), 4))
-                             .append(testsupport::hex("01000000")));
+                         .append(QByteArray(reinterpret_cast<const char*>(&w.value), 4))
+                         .append(testsupport::hex("01000000")));
     Result back;
     load(bytes, back);
     EXPECT_EQ(back.kindName, QStringLiteral("Weight"));

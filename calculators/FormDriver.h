@@ -1,0 +1,53 @@
+// One driver of a calculator form without a user, for quorvane-cli and the tests: the form opened as
+// the calculator list opens it, steps applied in the command line's syntax, what it shows read back.
+#pragma once
+
+#include "calculators/FormRegistry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class FormDriver {
+public:
+    using SavedChoices = CalculatorForm::SavedChoices;
+
+    // How a step puts text into an edit box: replaced at once, or one key press per character as a
+    // user types it (select all, delete, keys).
+    enum class Typing { Insert, Keys };
+
+    // Constructed and prepared as the calculator list does it (saved choices, number pad setting),
+    // then initialised without being shown. Null for an id that has no form.
+    static std::unique_ptr<CalculatorForm> open(int catalogueId, const SavedChoices& saved = {},
+                                                bool numberPadEnabled = true);
+
+    explicit FormDriver(CalculatorForm& form, Typing typing = Typing::Insert);
+
+    // One step: "ITEM=TEXT" types into an edit box, "ITEM=#N" picks entry N of a list,
+    // "ITEM=on"/"ITEM=off" sets a check box, "ITEM=YYYY-MM-DDTHH:MM:SS" sets a date picker,
+    // "calculate" and "reset" choose those commands. Returns why the step does not fit the form;
+    // empty when it was applied.
+    QString apply(const QString& step);
+    // The steps in order, up to the first that does not fit; its error text, or empty.
+    QString applyAll(const QStringList& steps);
+    // Whether a "calculate" step ran.
+    bool calculated() const { return m_calculated; }
+
+    // Exit, as the user closes the form; `saved` with the choices the form hands back over it.
+    SavedChoices close(const SavedChoices& saved);
+
+    // The form as one JSON object: {"id":ID,"fields":{...},"lists":{...},"checks":{...},
+    // "saved":[...],"hints":[...]}, the lists in the order of their ids' text.
+    QByteArray describe(int catalogueId, const SavedChoices& saved) const;
+
+    CalculatorForm& form() const { return m_form; }
+
+private:
+    QString setItem(int id, const QString& value);
+    void typeInto(QWidget& edit, const QString& text);
+
+    CalculatorForm& m_form;
+    Typing m_typing;
+    bool m_calculated = false;
+};
