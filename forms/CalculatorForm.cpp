@@ -370,7 +370,7 @@ void CalculatorForm::OnSize(int cx, int cy)
 
 void CalculatorForm::OnPaint(QPainter& painter)
 {
-    PaintForm(painter, backgroundImage);
+    m_canvas.paint(painter, *this, backgroundImage);
 }
 
 void CalculatorForm::PaintForm(QPainter& painter, const BackgroundImage& image)

@@ -164,6 +164,8 @@ public:
     void CopyBackSavedChoices(SavedChoices& saved) const;
 
     CNumberPad* numberPad() const { return m_numberPad; }
+    // The background and labels as last painted.
+    const FormCanvas& canvas() const { return m_canvas; }
     // What the form declared, for checks of its ids against its template.
     const auto& declaration() const { return m_declaration; }
     int numberPadId() const { return m_declaration.numberPad; }
@@ -290,6 +292,7 @@ private:
 
     Declaration m_declaration;
     CNumberPad* m_numberPad;
+    FormCanvas m_canvas;
     QLabel* m_hintLine;
     std::vector<Hint> m_hints;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing

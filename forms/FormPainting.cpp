@@ -5,13 +5,25 @@
 #include "platform/ui/Shell.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPair>
+#include <QPixmap>
 
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
-    image.bitmap = platform::ResourceModule::loadBitmap(skinPath, bitmapId);
+    // Skin modules stay loaded for the whole run, so a bitmap decoded once is kept with its module.
+    static QHash<QPair<const platform::ResourceModule*, int>, QImage> decoded;
+    image.bitmap = QImage();
+    if (const platform::ResourceModule* module = platform::ResourceModule::load(skinPath)) {
+        const QPair<const platform::ResourceModule*, int> key(module, bitmapId);
+        auto found = decoded.constFind(key);
+        if (found == decoded.constEnd())
+            found = decoded.insert(key, module->bitmap(bitmapId));
+        image.bitmap = *found;
+    }
     image.width = 240;
     image.height = 320;
 }
@@ -22,6 +34,9 @@ namespace {
 // the em, so the height is converted with the face's own proportions.
 QFont labelFont(int cellHeight)
 {
+    static QHash<int, QFont> made; // by cell height
+    if (const auto found = made.constFind(cellHeight); found != made.constEnd())
+        return *found;
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setWeight(QFont::Bold);
@@ -29,6 +44,7 @@ QFont labelFont(int cellHeight)
     const QFontMetricsF metrics(font);
     const qreal cellPerEm = (metrics.ascent() + metrics.descent()) / 100.0;
     font.setPixelSize(std::max(1, int(cellHeight / (cellPerEm > 0 ? cellPerEm : 1.0))));
+    made.insert(cellHeight, font);
     return font;
 }
 
@@ -67,16 +83,32 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
 // device's fonts are narrower than ours, and a label spilling over the next control is unreadable.
 QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& text)
 {
+    // Every form shows the same labels in the same boxes again and again: the size found is kept.
+    static QHash<QString, int> fittedPixels;
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5/")
+                            .arg(font.key())
+                            .arg(r.width())
+                            .arg(r.height())
+                            .arg(flags)
+                            .arg(text.size()) +
+                        text;
+    if (const auto found = fittedPixels.constFind(key); found != fittedPixels.constEnd()) {
+        QFont fitted = font;
+        fitted.setPixelSize(*found);
+        return fitted;
+    }
     QFont fitted = font;
     const int smallest = std::max(1, font.pixelSize() * 3 / 5);
     while (fitted.pixelSize() > smallest) {
         const QFontMetrics metrics(fitted);
         const int allowed = std::max(r.height(), metrics.height()) + 1;
-        const QRect needed = metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
         if (needed.height() <= allowed)
             break;
         fitted.setPixelSize(fitted.pixelSize() - 1);
     }
+    fittedPixels.insert(key, fitted.pixelSize());
     return fitted;
 }
 
@@ -123,6 +155,56 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
         painter.drawText(r, flags, text);
         painter.setFont(isLarge ? normal : chosen);
     }
+}
+
+QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
+{
+    const QWidget* client = form.clientArea();
+    QString key = QStringLiteral("%1x%2@%3 %4 %5x%6 %7 %8|")
+                      .arg(client->width())
+                      .arg(client->height())
+                      .arg(client->devicePixelRatioF())
+                      .arg(image.bitmap.cacheKey())
+                      .arg(image.width)
+                      .arg(image.height)
+                      .arg(platform::ShellFontPixels())
+                      .arg(client->palette().brush(client->backgroundRole()).color().rgba());
+    for (const platform::Dialog::Control& control : form.controls()) {
+        if (control.tpl->kind != platform::ControlKind::Static)
+            continue;
+        const auto* field = qobject_cast<const QLabel*>(control.widget);
+        const QString text = field ? field->text() : control.text;
+        const QRect& r = control.rect;
+        key += QStringLiteral("%1,%2,%3,%4,%5,%6:")
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height())
+                   .arg(int(control.tpl->style))
+                   .arg(text.size()) +
+               text;
+    }
+    return key;
+}
+
+void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
+{
+    const QString key = contentKey(form, image);
+    if (key != m_key || m_layer.isNull()) {
+        const QWidget* client = form.clientArea();
+        const qreal ratio = client->devicePixelRatioF();
+        m_layer = QPixmap(client->size() * ratio);
+        m_layer.setDevicePixelRatio(ratio);
+        QPainter layer(&m_layer);
+        // What the client area's own background fill puts under a picture with transparent parts.
+        layer.fillRect(QRect(QPoint(0, 0), client->size()),
+                       client->palette().brush(client->backgroundRole()));
+        ::PaintForm(layer, form, image);
+        m_key = key;
+        ++m_renders;
+    }
+    // Only the part being repainted is copied: a blinking cursor costs the few pixels of its box.
+    painter.drawPixmap(QPoint(0, 0), m_layer);
 }
 
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)

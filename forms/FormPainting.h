@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 
@@ -20,7 +21,8 @@ struct BackgroundImage {
 
 // Takes bitmap `bitmapId` of the skin file named by `skinPath` (a device path or a bare name in the
 // program folder) into `image`; the nominal size is 240 x 320 whatever the picture's own size. A
-// missing file or bitmap leaves the image without a picture. The module stays loaded.
+// missing file or bitmap leaves the image without a picture. The module stays loaded, and each of
+// its bitmaps is decoded once.
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath);
 
 // Paints the form's client area: the nominal picture stretched over it, then the text of every
@@ -28,6 +30,24 @@ void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPat
 // outline. A text starting with "+" is drawn larger without the "+"; one starting with "-" is a
 // double rule along the top of its rectangle.
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
+
+// A form's painted layer (the background and the labels, as PaintForm draws them) kept as a picture
+// of the client area, so that a paint only copies the part it needs. The layer is drawn again when
+// anything it shows changes: the client size or pixel ratio, the background, the font size, or the
+// text, place or style of a static control. Widgets are not in it: they paint themselves.
+class FormCanvas {
+public:
+    void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
+    // How often the layer has been drawn.
+    int renders() const { return m_renders; }
+
+private:
+    static QString contentKey(const platform::Dialog& form, const BackgroundImage& image);
+
+    QString m_key;
+    QPixmap m_layer;
+    int m_renders = 0;
+};
 
 // Places number pad `padId` for a client area of cx x cy: in portrait three fifths of the width,
 // centred, as tall as the input panel and at the panel's height; in landscape the right 30 % of the
