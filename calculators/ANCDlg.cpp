@@ -14,6 +14,12 @@ ANCDlg::ANCDlg(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::TotalWbc, ctl::Polys, ctl::Bands},
+        .inputs =
+            {
+                {.edit = ctl::TotalWbc, .label = "Total WBC", .feeds = {ctl::Result}},
+                {.edit = ctl::Polys, .label = "Polys", .feeds = {ctl::Result}},
+                {.edit = ctl::Bands, .label = "Bands"},
+            },
     });
 }
 

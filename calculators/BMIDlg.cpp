@@ -18,8 +18,14 @@ BMIDlg::BMIDlg(QWidget* parent)
         .savedSlots = {weight, height},
         .inputs =
             {
-                {.edit = ctl::Weight, .unitList = ctl::WeightUnits, .label = "Weight", .feeds = {ctl::Result}},
-                {.edit = ctl::Height, .unitList = ctl::HeightUnits, .label = "Height", .feeds = {ctl::Result}},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .feeds = {ctl::Result}},
             },
     });
 }

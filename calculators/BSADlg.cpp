@@ -18,6 +18,17 @@ BSADlg::BSADlg(QWidget* parent)
         .padTargets = {ctl::Weight, ctl::Height},
         .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}},
         .savedSlots = {weight, height, {equationIndex, 3}},
+        .inputs =
+            {
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/CAgeCalculator.h"
 
+#include "platform/ui/DatePickerEdit.h"
 #include "quantities/NumberText.h"
 #include "resources/RenalIds.h"
 
@@ -112,6 +113,10 @@ void CAgeCalculator::OnCurrentChanged()
 
 void CAgeCalculator::OnCalculate()
 {
+    // The date used is the date each picker shows: a part typed but not yet taken is taken first.
+    for (const int id : {ctl::Birth, ctl::Current})
+        if (auto* picker = item<platform::DatePickerEdit>(id))
+            picker->commitTypedText();
     showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current)));
 }
 

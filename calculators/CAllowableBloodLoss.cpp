@@ -22,6 +22,15 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .padTargets = {ctl::StartingHct, ctl::Weight, ctl::AllowableHct},
         .unitLists = {{ctl::WeightUnits, weight}},
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
+        .inputs =
+            {
+                {.edit = ctl::StartingHct, .label = "Starting Hct", .feeds = {ctl::Result}},
+                {.edit = ctl::AllowableHct, .label = "Allowable Hct", .feeds = {ctl::Result}},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

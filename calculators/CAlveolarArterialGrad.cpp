@@ -19,9 +19,17 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
         .padTargets = {ctl::Pao2, ctl::Paco2, ctl::Altitude, ctl::Fio2, ctl::Quotient},
         .unitLists = {{ctl::Pao2Units, pao2},
                       {ctl::Paco2Units, paco2},
-                      {ctl::GradientUnits, gradient},
+                      {ctl::GradientUnits, gradient, ctl::Result},
                       {ctl::AltitudeUnits, altitude}},
         .savedSlots = {pao2, paco2, altitude, gradient},
+        .inputs =
+            {
+                {.edit = ctl::Pao2, .unitList = ctl::Pao2Units, .label = "PaO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Paco2, .unitList = ctl::Paco2Units, .label = "PaCO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Altitude, .unitList = ctl::AltitudeUnits, .label = "Altitude"},
+                {.edit = ctl::Fio2, .label = "FiO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Quotient, .label = "R.Q.", .feeds = {ctl::Result}},
+            },
     });
 }
 
@@ -65,7 +73,7 @@ void CAlveolarArterialGrad::OnReset()
 {
     // The defaults are the same numbers whatever units are chosen; the result stays.
     clearFields({ctl::Pao2, ctl::Paco2});
-    setFieldText(ctl::Altitude, QStringLiteral("372"));
+    setFieldText(ctl::Altitude, QStringLiteral("0")); // sea level
     setFieldText(ctl::Fio2, QStringLiteral("21"));
     setFieldText(ctl::Quotient, QStringLiteral("0.8"));
 }

@@ -15,8 +15,23 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Age, ctl::Weight, ctl::Height, ctl::Correction},
-        .unitLists = {{ctl::WeightUnits, weight}, {ctl::HeightUnits, height}, {ctl::EnergyUnits, energy}},
+        .unitLists = {{ctl::WeightUnits, weight},
+                      {ctl::HeightUnits, height},
+                      {ctl::EnergyUnits, energy, ctl::Result}},
         .savedSlots = {weight, height, energy},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Correction, .label = "Correction", .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -17,6 +17,18 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Weight, ctl::Creatinine},
         .unitLists = {{ctl::WeightUnits, weight}, {ctl::CreatinineUnits, creatinine}},
         .savedSlots = {weight, creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnits,
+                 .label = "Weight",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -16,9 +16,20 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Calcium, ctl::Albumin},
         .unitLists = {{ctl::CalciumUnits, calcium},
-                      {ctl::CorrectedCalciumUnits, correctedCalcium},
+                      {ctl::CorrectedCalciumUnits, correctedCalcium, ctl::Result},
                       {ctl::AlbuminUnits, albumin}},
         .savedSlots = {calcium, albumin, correctedCalcium},
+        .inputs =
+            {
+                {.edit = ctl::Calcium,
+                 .unitList = ctl::CalciumUnits,
+                 .label = "Calcium",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnits,
+                 .label = "Albumin",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

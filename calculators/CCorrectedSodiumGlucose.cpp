@@ -9,7 +9,7 @@ const platform::RuntimeClass CCorrectedSodiumGlucose::classCCorrectedSodiumGluco
 CCorrectedSodiumGlucose::CCorrectedSodiumGlucose(QWidget* parent)
     : CorrectedSodiumForm(213, &CorrectedSodiumGlucose, parent)
 {
-    declareCorrecting(glucose);
+    declareCorrecting(glucose, QStringLiteral("Glucose"));
 }
 
 const platform::RuntimeClass* CCorrectedSodiumGlucose::GetRuntimeClass() const

@@ -9,7 +9,7 @@ const platform::RuntimeClass CCorrectedSodiumProtein::classCCorrectedSodiumProte
 CCorrectedSodiumProtein::CCorrectedSodiumProtein(QWidget* parent)
     : CorrectedSodiumForm(212, &CorrectedSodiumProtein, parent)
 {
-    declareCorrecting(protein);
+    declareCorrecting(protein, QStringLiteral("Protein"));
 }
 
 const platform::RuntimeClass* CCorrectedSodiumProtein::GetRuntimeClass() const

@@ -17,6 +17,19 @@ CFENa::CFENa(QWidget* parent)
         .unitLists = {{ctl::PlasmaCreatinineUnits, plasmaCreatinine},
                       {ctl::UrinaryCreatinineUnits, urinaryCreatinine}},
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
+        .inputs =
+            {
+                {.edit = ctl::PlasmaSodium, .label = "Plasma sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::PlasmaCreatinine,
+                 .unitList = ctl::PlasmaCreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::UrinarySodium, .label = "Urinary sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::UrinaryCreatinine,
+                 .unitList = ctl::UrinaryCreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

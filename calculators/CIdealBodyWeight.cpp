@@ -16,6 +16,13 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
         .padTargets = {ctl::Height},
         .unitLists = {{ctl::HeightUnits, height}, {ctl::ResultWeightUnits, resultWeight}},
         .savedSlots = {height, resultWeight},
+        .inputs =
+            {
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnits,
+                 .label = "Height",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -20,6 +20,22 @@ CLevey::CLevey(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Creatinine, ctl::Nitrogen, ctl::Albumin},
         .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
         .savedSlots = {bun, creatinine, albumin},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Nitrogen,
+                 .unitList = ctl::NitrogenUnit,
+                 .label = "BUN or urea",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnits,
+                 .label = "Albumin",
+                 .feeds = {ctl::Result}},
+            },
         .switchedUnitLists = {{ctl::NitrogenUnit, ctl::NitrogenChoice, {&bun, &urea}}},
     });
 }

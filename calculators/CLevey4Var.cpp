@@ -20,6 +20,14 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .padTargets = {ctl::Age, ctl::Creatinine},
         .unitLists = {{ctl::CreatinineUnits, creatinine}},
         .savedSlots = {creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

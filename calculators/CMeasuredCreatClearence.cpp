@@ -17,8 +17,22 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
         .padTargets = {ctl::Time, ctl::Volume, ctl::Urinary, ctl::Plasma, ctl::BodySurface},
         .unitLists = {{ctl::UrinaryCreatinineUnits, urinaryCreatinine},
                       {ctl::PlasmaCreatinineUnits, plasmaCreatinine},
-                      {ctl::ClearanceUnits, clearance}},
+                      {ctl::ClearanceUnits, clearance, ctl::Result}},
         .savedSlots = {urinaryCreatinine, plasmaCreatinine, clearance},
+        .inputs =
+            {
+                {.edit = ctl::Time, .label = "Time", .feeds = {ctl::Result}},
+                {.edit = ctl::Volume, .label = "Urine volume", .feeds = {ctl::Result}},
+                {.edit = ctl::Urinary,
+                 .unitList = ctl::UrinaryCreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Plasma,
+                 .unitList = ctl::PlasmaCreatinineUnits,
+                 .label = "Plasma creatinine",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::BodySurface, .label = "BSA", .feeds = {ctl::Result}},
+            },
     });
 }
 

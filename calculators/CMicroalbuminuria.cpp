@@ -17,6 +17,17 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
         .padTargets = {ctl::Albumin, ctl::Creatinine},
         .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
         .savedSlots = {albumin, creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnits,
+                 .label = "Urinary albumin",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnits,
+                 .label = "Urinary creatinine",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -24,6 +24,19 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .padTargets = {ctl::Sodium, ctl::Nitrogen, ctl::Glucose, ctl::Measured},
         .unitLists = {{ctl::GlucoseUnits, glucose}},
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Sodium", .feeds = {ctl::Calculated, ctl::Gap}},
+                {.edit = ctl::Nitrogen,
+                 .unitList = ctl::NitrogenUnit,
+                 .label = "BUN or urea",
+                 .feeds = {ctl::Calculated, ctl::Gap}},
+                {.edit = ctl::Glucose,
+                 .unitList = ctl::GlucoseUnits,
+                 .label = "Glucose",
+                 .feeds = {ctl::Calculated, ctl::Gap}},
+                {.edit = ctl::Measured, .label = "Measured osmolality", .feeds = {ctl::Gap}},
+            },
         .switchedUnitLists = {{ctl::NitrogenUnit, ctl::NitrogenChoice, {&bun, &urea}}},
     });
 }

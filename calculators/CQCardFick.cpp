@@ -22,6 +22,14 @@ CQCardFick::CQCardFick(QWidget* parent)
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Vo2, ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa},
         .unitLists = {{ctl::HemoglobinUnits, hemoglobin}},
+        .inputs =
+            {
+                {.edit = ctl::Vo2, .unitList = ctl::Vo2Units, .label = "VO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Hb, .unitList = ctl::HemoglobinUnits, .label = "Hb", .feeds = {ctl::Result}},
+                {.edit = ctl::Sao2, .label = "SaO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Svo2, .label = "SvO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Bsa, .label = "BSA"},
+            },
     });
 }
 
@@ -58,9 +66,18 @@ void CQCardFick::OnInitForm()
     selectListEntry(ctl::ResultUnits, 0);
 }
 
-void CQCardFick::switchMode(FickMode mode)
+void CQCardFick::switchMode(FickMode target)
 {
-    const bool perSquareMetre = mode == FickMode::PerSquareMetre;
+    const bool perSquareMetre = target == FickMode::PerSquareMetre;
+    if (target == mode) {
+        // Picking the mode already shown changes nothing: the VO2 box is converted once per change.
+        if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
+            box->setChecked(perSquareMetre);
+        selectListEntry(ctl::Vo2Units, perSquareMetre ? 1 : 0);
+        selectListEntry(ctl::ResultUnits, perSquareMetre ? 1 : 0);
+        return;
+    }
+    mode = target;
     if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(perSquareMetre);
     if (QWidget* bsa = item(ctl::Bsa)) {
@@ -71,10 +88,9 @@ void CQCardFick::switchMode(FickMode mode)
         if (!perSquareMetre)
             bsa->setEnabled(false);
     }
-    setFieldText(ctl::Vo2, ConvertFickVo2(fieldText(ctl::Vo2), mode));
-    // Only the texts change, never the selections.
-    setFieldText(ctl::Vo2Units, perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
-    setFieldText(ctl::ResultUnits, perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
+    setFieldText(ctl::Vo2, ConvertFickVo2(fieldText(ctl::Vo2), target));
+    selectListEntry(ctl::Vo2Units, perSquareMetre ? 1 : 0);
+    selectListEntry(ctl::ResultUnits, perSquareMetre ? 1 : 0);
     clearFields({ctl::Result});
 }
 
@@ -84,7 +100,6 @@ void CQCardFick::OnBsaClicked()
     switchMode(box && box->isChecked() ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
-// No test of the mode already in force: every pick converts the VO2 box again.
 void CQCardFick::OnVo2UnitChanged()
 {
     switchMode(listSelection(ctl::Vo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
@@ -112,7 +127,8 @@ void CQCardFick::OnCalculate()
 
 void CQCardFick::OnReset()
 {
-    // The mode, the check box and the BSA box's enabled state stay.
-    setFieldText(ctl::Vo2, kDefaultVo2);
+    // The mode, the check box and the BSA box's enabled state stay; VO2 gets the mode's default.
+    setFieldText(ctl::Vo2,
+                 mode == FickMode::PerSquareMetre ? ConvertFickVo2(kDefaultVo2, mode) : kDefaultVo2);
     clearFields({ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result});
 }

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-// Always opens in the absolute mode. The mode lives only in what the form shows: the BSA check box
-// and the texts of the VO2 and result lists.
+// Always opens in the absolute mode, shown by the BSA check box and the VO2 and result lists.
 class CQCardFick : public CalculatorForm {
 public:
     explicit CQCardFick(QWidget* parent = nullptr);
@@ -17,6 +16,7 @@ public:
 
     PlasmaHemoglobineResult hemoglobin; // not saved: starts at "g/dL" every time
     float lastResult = 0.0f;            // litres per minute (per m2 in that mode)
+    FickMode mode = FickMode::Absolute; // the mode the VO2 box's number is in
 
 protected:
     const platform::MessageMap* GetMessageMap() const override;
@@ -28,5 +28,5 @@ private:
     void OnBsaClicked();
     void OnVo2UnitChanged();
     void OnResultUnitChanged();
-    void switchMode(FickMode mode);
+    void switchMode(FickMode target);
 };

@@ -17,8 +17,19 @@ CQTc::CQTc(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::QtInterval, ctl::RrInterval},
-        .unitLists = {{ctl::RrUnits, rr}, {ctl::QtUnits, qt}, {ctl::QtcUnits, qtc}},
+        .unitLists = {{ctl::RrUnits, rr}, {ctl::QtUnits, qt}, {ctl::QtcUnits, qtc, ctl::Result}},
         .savedSlots = {qt, rr, qtc},
+        .inputs =
+            {
+                {.edit = ctl::QtInterval,
+                 .unitList = ctl::QtUnits,
+                 .label = "QT interval",
+                 .feeds = {ctl::Result}},
+                {.edit = ctl::RrInterval,
+                 .unitList = ctl::RrUnits,
+                 .label = "RR interval",
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -9,7 +9,7 @@ CorrectedSodiumForm::CorrectedSodiumForm(int templateId, Correction correction, 
 {
 }
 
-void CorrectedSodiumForm::declareCorrecting(Result& correcting)
+void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& correctingLabel)
 {
     m_correcting = &correcting;
     declare({
@@ -17,6 +17,14 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting)
         .padTargets = {ctl::Sodium, ctl::Correcting},
         .unitLists = {{ctl::CorrectingUnit, correcting}},
         .savedSlots = {correcting},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::Correcting,
+                 .unitList = ctl::CorrectingUnit,
+                 .label = correctingLabel,
+                 .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -14,7 +14,7 @@ protected:
 
     CorrectedSodiumForm(int templateId, Correction correction, QWidget* parent);
     // Called once from the form's constructor with the record behind list 1093 (saved slot 0).
-    void declareCorrecting(Result& correcting);
+    void declareCorrecting(Result& correcting, const QString& correctingLabel);
 
     const platform::MessageMap* GetMessageMap() const override;
 

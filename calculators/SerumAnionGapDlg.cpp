@@ -14,6 +14,12 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Serum Na", .feeds = {ctl::Result}},
+                {.edit = ctl::Chloride, .label = "Serum Cl", .feeds = {ctl::Result}},
+                {.edit = ctl::Bicarbonate, .label = "Serum HCO3", .feeds = {ctl::Result}},
+            },
     });
 }
 

@@ -14,6 +14,12 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Sodium, ctl::Potassium, ctl::Chloride},
+        .inputs =
+            {
+                {.edit = ctl::Sodium, .label = "Urinary Na", .feeds = {ctl::Result}},
+                {.edit = ctl::Potassium, .label = "Urinary K", .feeds = {ctl::Result}},
+                {.edit = ctl::Chloride, .label = "Urinary Cl", .feeds = {ctl::Result}},
+            },
     });
 }
 

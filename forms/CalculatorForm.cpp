@@ -1,10 +1,14 @@
 #include "forms/CalculatorForm.h"
 
+#include "forms/FocusFrame.h"
 #include "platform/ui/CommandBar.h"
 #include "quantities/NumberText.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -40,6 +44,7 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     : platform::Dialog(templateOf(templateId), parent)
     , m_numberPad(new CNumberPad(clientArea()))
     , m_hintLine(new QLabel)
+    , m_focusFrame(new FocusFrame(this))
 {
     // The pad exists (and its window class is registered) before the template is instantiated;
     // declare() binds it to its control.
@@ -130,8 +135,139 @@ bool CalculatorForm::OnInitDialog()
     // After the form's set-up: the choice list has its entries and its pick by now.
     for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
         fillSwitchedList(list);
-    // The first control that takes the focus gets it, which binds the pad when it is an edit box.
-    return true;
+    applyTabOrder();
+    // The first control of the Tab order takes the focus, which binds the pad when it is an edit box.
+    const std::vector<QWidget*> chain = tabChain();
+    if (chain.empty())
+        return true;
+    chain.front()->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+const std::vector<CalculatorForm::CommandKey>& CalculatorForm::CommandKeys()
+{
+    static const std::vector<CommandKey> keys{
+        {cmd::Exit, QKeySequence(Qt::Key_Escape)},
+        {cmd::FormInterpretation, QKeySequence(Qt::Key_F1)},
+        {cmd::Reset, QKeySequence(Qt::CTRL | Qt::Key_R)},
+    };
+    return keys;
+}
+
+void CalculatorForm::keyPressEvent(QKeyEvent* event)
+{
+    // Reached only when the control with the focus did not take the key: an open list takes its
+    // Enter itself.
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && others == Qt::NoModifier) {
+        event->accept();
+        sendCommand(cmd::Calculate);
+        return;
+    }
+    platform::Dialog::keyPressEvent(event);
+}
+
+std::vector<int> CalculatorForm::resultFields() const
+{
+    std::vector<int> ids;
+    for (const Control& control : controls())
+        if (control.widget && control.tpl->kind == platform::ControlKind::Static &&
+            control.tpl->style.testFlag(platform::ControlStyle::Border) && control.tpl->id != platform::kNoId)
+            ids.push_back(control.tpl->id);
+    return ids;
+}
+
+namespace {
+
+// Screen order of two template rectangles: by line (centres within a third of a line apart), then
+// left to right.
+bool standsBefore(const QRect& a, const QRect& b)
+{
+    constexpr int kSameLine = 4; // dialog units
+    if (std::abs(a.center().y() - b.center().y()) > kSameLine)
+        return a.center().y() < b.center().y();
+    return a.x() < b.x();
+}
+
+bool takesTab(const QWidget* w)
+{
+    return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+} // namespace
+
+std::vector<QWidget*> CalculatorForm::tabChain() const
+{
+    struct Group {
+        QRect where; // of its first control, in dialog units
+        std::vector<QWidget*> widgets;
+    };
+    const auto rectOf = [this](int id) {
+        for (const Control& control : controls())
+            if (control.tpl->id == id)
+                return control.tpl->unitRect();
+        return QRect();
+    };
+    std::vector<int> placed;
+    const auto take = [this, &placed](Group& group, int id) {
+        QWidget* w = item(id);
+        if (id == 0 || !takesTab(w) || std::find(placed.begin(), placed.end(), id) != placed.end())
+            return;
+        placed.push_back(id);
+        group.widgets.push_back(w);
+    };
+
+    std::vector<Group> values;
+    for (const InputSpec& input : m_declaration.inputs) {
+        Group group{rectOf(input.edit), {}};
+        take(group, input.edit);
+        take(group, input.unitList);
+        values.push_back(std::move(group));
+    }
+    std::vector<Group> results;
+    for (const int id : resultFields()) {
+        Group group{rectOf(id), {}};
+        take(group, id);
+        for (const UnitList& list : m_declaration.unitLists)
+            if (list.result == id)
+                take(group, list.listId);
+        results.push_back(std::move(group));
+    }
+    // Every other control stands where it is on the screen among the values.
+    for (const Control& control : controls()) {
+        if (!control.widget || control.tpl->id == platform::kNoId)
+            continue;
+        Group group{control.tpl->unitRect(), {}};
+        take(group, control.tpl->id);
+        if (group.widgets.empty())
+            continue;
+        const auto before = std::find_if(values.begin(), values.end(),
+                                         [&](const Group& g) { return standsBefore(group.where, g.where); });
+        values.insert(before, std::move(group));
+    }
+    std::sort(results.begin(), results.end(),
+              [](const Group& a, const Group& b) { return standsBefore(a.where, b.where); });
+
+    std::vector<QWidget*> chain;
+    for (const std::vector<Group>* groups : {&values, &results})
+        for (const Group& group : *groups)
+            chain.insert(chain.end(), group.widgets.begin(), group.widgets.end());
+    if (platform::CommandBar* bar = commandBar())
+        for (int index = 0; index < 2; ++index)
+            if (QAbstractButton* key = bar->button(index); takesTab(key))
+                chain.push_back(key);
+    return chain;
+}
+
+void CalculatorForm::applyTabOrder()
+{
+    // A result can be reached from the keyboard, so that its text can be read and copied.
+    for (const int id : resultFields())
+        if (QWidget* field = item(id))
+            field->setFocusPolicy(Qt::TabFocus);
+    const std::vector<QWidget*> chain = tabChain();
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CalculatorForm::OnInitForm() {}
@@ -323,10 +459,10 @@ QString CalculatorForm::fieldText(int id) const
 
 void CalculatorForm::showResult(int id, const std::optional<QString>& text)
 {
-    if (std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end())
-        setItemText(id, QString());
-    else if (text)
-        setItemText(id, *text);
+    // No previous result ever stays beside new inputs: nothing empties the field.
+    const bool blocked =
+        std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();
+    setItemText(id, text && !blocked ? *text : QString());
 }
 
 void CalculatorForm::clearFields(std::initializer_list<int> ids)
@@ -361,6 +497,15 @@ void CalculatorForm::CreateMenuBar(int menuId)
     auto* bar = new platform::CommandBar;
     bar->loadMenu(*menu);
     setCommandBar(bar);
+    // The menu shows each key beside its command; the form holds the actions as well, so that the
+    // keys work while the menu is closed.
+    for (const CommandKey& key : CommandKeys()) {
+        if (QAction* action = bar->commandAction(key.command)) {
+            action->setShortcut(key.key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+    }
 }
 
 void CalculatorForm::OnSize(int cx, int cy)

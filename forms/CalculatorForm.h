@@ -52,7 +52,7 @@
 //
 //     void BMIDlg::OnCalculate()
 //     {
-//         // Read texts, call the pure computation, show what it returns (nothing keeps the old text).
+//         // Read texts, call the pure computation, show what it returns (nothing empties the field).
 //         showResult(ctl::Result, BodyMassIndex(fieldText(ctl::Weight), weight.selectedUnit,
 //                                               fieldText(ctl::Height), height.selectedUnit));
 //     }
@@ -105,6 +105,7 @@
 #include "quantities/Result.h"
 #include "resources/Resources.h"
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QStringView>
 #include <array>
@@ -114,6 +115,7 @@
 #include <optional>
 #include <vector>
 
+class FocusFrame;
 class QLabel;
 
 class CalculatorForm : public platform::Dialog {
@@ -176,6 +178,22 @@ public:
     static InterpretationViewer setInterpretationViewer(InterpretationViewer viewer);
 
     const platform::MessageMap* GetMessageMap() const override;
+
+    // The keys of the form's commands, shown beside them in the Options menu. Enter (and keypad
+    // Enter) is Calculate when no control (an open list) takes it first.
+    struct CommandKey {
+        int command;
+        QKeySequence key;
+    };
+    static const std::vector<CommandKey>& CommandKeys();
+
+    // The Tab order, derived from the declaration: each input's box then its unit list, the other
+    // controls where they stand among them, then the results (each with its unit list), then the
+    // soft keys.
+    std::vector<QWidget*> tabChain() const;
+    // The result fields: the template's bordered statics.
+    std::vector<int> resultFields() const;
+    FocusFrame* focusFrame() const { return m_focusFrame; }
 
 protected:
     struct UnitList {
@@ -248,8 +266,8 @@ protected:
     // For Calculate and Reset.
     QString fieldText(int id) const; // what the device reads of a field: its first 19 characters
     void setFieldText(int id, const QString& text) { setItemText(id, text); }
-    // Shows a computed text; nothing leaves the field as it was. During Calculate a result whose
-    // required input is missing stays empty whatever the text.
+    // Shows a computed text; nothing empties the field, and so does a result whose required input is
+    // missing, whatever the text.
     void showResult(int id, const std::optional<QString>& text);
     void clearFields(std::initializer_list<int> ids);
     // Index of the selected entry of a combo box, -1 when none is.
@@ -279,8 +297,10 @@ protected:
 
     void OnExit();
     void OnInterpretation();
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void applyTabOrder();
     void fillUnitList(const UnitList& list);
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;
@@ -294,6 +314,7 @@ private:
     CNumberPad* m_numberPad;
     FormCanvas m_canvas;
     QLabel* m_hintLine;
+    FocusFrame* m_focusFrame;
     std::vector<Hint> m_hints;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
 };

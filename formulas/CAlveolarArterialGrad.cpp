@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace {
+constexpr int kKiloPascal = 0;
 constexpr int kMmHg = 1;
 } // namespace
 
@@ -43,5 +44,7 @@ QString AlveolarArterialGradient(const AlveolarArterialInput& input)
     result.SetValue(kMmHg, gradient);
     if (result.value < 0.0f)
         return QStringLiteral("Negative");
-    return FormatResult(result.GetValue(input.resultUnit), ResultFormat::Fixed0);
+    // 1 kPa is 7.5 mmHg and a normal gradient is under 2 kPa: kPa needs a decimal.
+    return FormatResult(result.GetValue(input.resultUnit),
+                        input.resultUnit == kKiloPascal ? ResultFormat::Fixed1 : ResultFormat::Fixed0);
 }

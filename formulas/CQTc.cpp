@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+namespace {
+constexpr int kSeconds = 0;
+} // namespace
+
 QString CorrectedQT(const QTcInput& input)
 {
     EcgIntervalResult qt;
@@ -20,5 +24,9 @@ QString CorrectedQT(const QTcInput& input)
 
     EcgIntervalResult result;
     result.SetValue(0, qtc);
-    return FormatResult(result.GetValue(input.resultUnit), ResultFormat::Fixed2);
+    // Seconds need three decimals: 0.445 s would show as 0.45, across the 450 ms limit.
+    const float shown = result.GetValue(input.resultUnit);
+    if (input.resultUnit == kSeconds)
+        return FormatFixed(static_cast<double>(shown), 3);
+    return FormatResult(shown, ResultFormat::Fixed2);
 }

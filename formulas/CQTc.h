@@ -12,6 +12,6 @@ struct QTcInput {
     int resultUnit = 0;
 };
 
-// Bazett: QT / sqrt(RR), both in seconds, shown with "%0.2f" in the result unit; "N/A" for an
-// R-R interval of 0 or below.
+// Bazett: QT / sqrt(RR), both in seconds, shown in the result unit with "%0.3f" in "s" and "%0.2f"
+// in "ms" and "box"; "N/A" for an R-R interval of 0 or below.
 QString CorrectedQT(const QTcInput& input);

@@ -146,8 +146,9 @@ WeightResult::WeightResult()
 {
 }
 
+// Exact: 2.54 cm to the inch, 30.48 cm to the foot.
 HeightResult::HeightResult()
-    : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", 0.394f}, {"feet", 0.033f}})
+    : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", float(1.0 / 2.54)}, {"feet", float(1.0 / 30.48)}})
 {
 }
 
@@ -189,7 +190,7 @@ PlasmaUreaResult::PlasmaUreaResult()
 }
 
 PlasmaGlucoseResult::PlasmaGlucoseResult()
-    : Result("Plasma Glucose", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 18.181818f}})
+    : Result("Plasma Glucose", 0.0f, {{"mmol/l", 1.0f}, {"mg/dl", 18.016f}}) // 180.16 g/mol
 {
 }
 

@@ -128,7 +128,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              CheckBox(CLevey::Black, QString(), 95, 23, 11, 10),
              Label(kNoId, QStringLiteral("+Estimated GFR:"), 8, 95, 39, 29),
              TextField(CLevey::Result, QString(), 48, 97, 39, 11, ResultField),
-             Label(kNoId, QStringLiteral("ml/min/1.72m2"), 88, 98, 61, 8),
+             Label(kNoId, QStringLiteral("ml/min/1.73m2"), 88, 98, 61, 8), // MDRD is normalised to 1.73 m2
              EditBox(CLevey::Albumin, 48, 71, 40, 14),
              Label(kNoId, QStringLiteral("Albumin:"), 14, 73, 32, 8),
              ComboBox(CLevey::AlbuminUnits, 95, 71, 45, 77),
@@ -157,7 +157,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              CheckBox(CLevey4Var::Black, QString(), 94, 23, 10, 10),
              Label(kNoId, QStringLiteral("+Estimated GFR:"), 7, 71, 42, 28),
              TextField(CLevey4Var::Result, QString(), 49, 76, 41, 14, ResultField),
-             Label(kNoId, QStringLiteral("ml/min/1.72m2"), 92, 80, 57, 8),
+             Label(kNoId, QStringLiteral("ml/min/1.73m2"), 92, 80, 57, 8),
              Label(kNoId, QStringLiteral("Black?"), 106, 23, 43, 8),
              Label(kNoId, QStringLiteral("-"), 7, 63, 142, 8),
          }},

@@ -495,6 +495,7 @@ void Dialog::notify(Notify code, int id)
 
 bool Dialog::sendCommand(int command)
 {
+    emit commandSent(command);
     return OnCommand(command);
 }
 

@@ -110,6 +110,11 @@ public:
 
     virtual const MessageMap* GetMessageMap() const;
 
+signals:
+    // Every command on its way to the message map, whoever sent it (a soft key, a key, the program).
+    void commandSent(int command);
+
+public:
 protected:
     // Routes one command through the message map (then OK and Cancel); a derived dialog may wrap
     // the routing of a command in steps of its own.

@@ -2,13 +2,16 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 
@@ -16,10 +19,6 @@ namespace {
 
 constexpr char kRaiseRequest[] = "raise\n";
 constexpr char kRaisedReply[] = "raised\n";
-// A running instance answers within its event loop; one that takes longer than this is busy or hung,
-// and the try counts as failed.
-constexpr int kAnswerTimeoutMs = 1000;
-
 QString runtimeFolder()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -81,15 +80,24 @@ SingleInstance::Outcome SingleInstance::start(int tries, int pauseMs)
     // The instance may run for days: age alone must never make its lock look abandoned. A lock whose
     // process is gone (a crash, SIGKILL) is still recognised as stale and taken over.
     m_lock->setStaleLockTime(0);
+    // Each try has its own slot of `pauseMs`: waiting for an answer uses the slot, the rest of it is
+    // the pause. So a first instance that holds the lock but never answers costs at most
+    // tries x pauseMs in all, then this start goes on by itself.
+    QElapsedTimer clock;
+    clock.start();
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (attempt > 0)
-            QThread::msleep(static_cast<unsigned long>(pauseMs));
+        const qint64 slotEnd = qint64(attempt + 1) * pauseMs;
         if (m_lock->tryLock(0)) {
             listen();
             return Outcome::First;
         }
-        if (askToRaise())
+        if (askToRaise(QDeadlineTimer(std::max<qint64>(0, slotEnd - clock.elapsed()))))
             return Outcome::RaisedOther;
+        if (attempt + 1 < tries) {
+            const qint64 rest = slotEnd - clock.elapsed();
+            if (rest > 0)
+                QThread::msleep(static_cast<unsigned long>(rest));
+        }
     }
     m_lock.reset();
     return Outcome::StartAnyway;
@@ -110,18 +118,19 @@ bool SingleInstance::listen()
     return m_server->listen(serverName());
 }
 
-bool SingleInstance::askToRaise()
+bool SingleInstance::askToRaise(QDeadlineTimer deadline)
 {
+    const auto left = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
     QLocalSocket socket;
     socket.connectToServer(serverName());
-    if (!socket.waitForConnected(kAnswerTimeoutMs))
+    if (!socket.waitForConnected(left()))
         return false;
     socket.write(kRaiseRequest);
-    if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
+    if (!socket.waitForBytesWritten(left()))
         return false;
     QByteArray reply;
     while (!reply.contains('\n')) {
-        if (!socket.waitForReadyRead(kAnswerTimeoutMs))
+        if (deadline.hasExpired() || !socket.waitForReadyRead(left()))
             return false;
         reply += socket.readAll();
     }

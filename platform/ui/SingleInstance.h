@@ -2,6 +2,7 @@
 // instance listens for "raise your window".
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
@@ -28,7 +29,8 @@ public:
     ~SingleInstance() override;
 
     // Takes the lock, or asks its holder to raise its window: up to `tries` attempts `pauseMs`
-    // apart. A lock left behind by a process that no longer runs is taken over.
+    // apart, the whole wait within tries x pauseMs even when the holder never answers. A lock left
+    // behind by a process that no longer runs is taken over.
     Outcome start(int tries = 40, int pauseMs = 250);
 
     // The window that a later start brings to the front.
@@ -50,7 +52,8 @@ signals:
 
 private:
     bool listen();
-    bool askToRaise();
+    // Asks the lock's holder to raise its window; false when no answer comes before `deadline`.
+    bool askToRaise(QDeadlineTimer deadline);
     void serveConnection();
     void raiseWindow();
 

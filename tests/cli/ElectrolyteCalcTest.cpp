@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ElectrolyteCase{"UrinaryAnionGap", {"4", "1062=20", "1063=10", "1064=50"}, {{"1072", "-20.00"}}, {}},
         ElectrolyteCase{"PlasmaOsmolarGapWithBun",
                         {"16", "--saved", "1,1,1", "1089=140", "1090=14", "1091=90", "1093=300"},
-                        {{"1137", "289.9"}, {"1138", "10.1"}},
+                        {{"1137", "290.0"}, {"1138", "10.0"}}, // glucose 90 mg/dl is 4.9956 mmol/l
                         {1, 1, 1}},
         ElectrolyteCase{"CorrectedCalcium",
                         {"8", "--saved", "0,0,1", "1089=2.0", "1090=30"},

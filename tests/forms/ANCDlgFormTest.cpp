@@ -36,10 +36,11 @@ TEST_P(AncForm, CalculateShowsTheCountWithItsBlank)
 INSTANTIATE_TEST_SUITE_P(WorkedValues, AncForm,
                          ::testing::Values(AncCase{"Wbc4500", "4500", "60", "5", "2925 "},
                                            AncCase{"Wbc7_2", "7.2", "45", "2", "3 "},
-                                           AncCase{"NoPercentages", "5000", "", "", "0 "}),
+                                           AncCase{"NoPolysIsMissing", "5000", "", "", ""},
+                                           AncCase{"NoBandsCountsAsZero", "5000", "60", "", "3000 "}),
                          RowName());
 
-TEST_F(AncFormKeeps, AnEmptyCountLeavesThePreviousResultAndResetLeavesItToo)
+TEST_F(AncFormKeeps, AnEmptyCountEmptiesThePreviousResultAndResetLeavesTheField)
 {
     auto* form = open();
     EXPECT_EQ(text(*form, ctl::Result), QString()); // blank until the first Calculate
@@ -51,8 +52,11 @@ TEST_F(AncFormKeeps, AnEmptyCountLeavesThePreviousResultAndResetLeavesItToo)
     type(*form, ctl::TotalWbc, QString());
     type(*form, ctl::Polys, QStringLiteral("90"));
     calculate(*form);
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2925 "));
+    EXPECT_EQ(text(*form, ctl::Result), QString()) << "no 2925 beside an empty count";
 
+    type(*form, ctl::TotalWbc, QStringLiteral("4500"));
+    type(*form, ctl::Polys, QStringLiteral("60"));
+    calculate(*form);
     reset(*form);
     for (const int id : {ctl::TotalWbc, ctl::Polys, ctl::Bands})
         EXPECT_EQ(text(*form, id), QString()) << id;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, AnionGapForm,
                              GapCase{"SerumNormal", kSerum, {"140", "104", "24"}, "12.00"},
                              GapCase{"SerumHighGap", kSerum, {"140", "100", "10"}, "30.00"},
                              GapCase{"SerumNegativeGap", kSerum, {"130", "110", "28"}, "-8.00"},
-                             GapCase{"SerumEmptyCountsAsZero", kSerum, {"", "", ""}, "0.00"},
+                             GapCase{"SerumEmptyIsMissing", kSerum, {"", "", ""}, ""},
                              // Urinary: Na + K - Cl.
                              GapCase{"UrinaryPositiveGap", kUrinary, {"40", "30", "60"}, "10.00"},
                              GapCase{"UrinaryNegativeGap", kUrinary, {"20", "10", "50"}, "-20.00"}),
@@ -72,7 +72,7 @@ TEST_F(AnionGapFormReset, SerumEmptiesSodiumBicarbonateAndResultButKeepsTheChlor
     EXPECT_EQ(text(*form, chloride), QStringLiteral("104"));
 
     calculate(*form);
-    EXPECT_EQ(text(*form, kResult), QStringLiteral("-104.00"));
+    EXPECT_EQ(text(*form, kResult), QString()) << "sodium and bicarbonate are missing";
 }
 
 TEST_F(AnionGapFormReset, UrinaryEmptiesTheThreeInputsAndTheResult)

@@ -21,12 +21,20 @@ struct Case {
     int choice;     // BSA: equation 0 Dubois, 1 Haycock, 2 Mosteller; IBW: gender 0 male, 1 female
     int resultUnit; // IBW: 0 kg, 1 lb
     const char* expected;
+    // What the form shows when it differs from the computation: a required input that is missing
+    // empties the result.
+    const char* formShows = nullptr;
 };
+
+inline const char* shownByForm(const Case& c)
+{
+    return c.formShows ? c.formShows : c.expected;
+}
 
 inline const Case kCases[] = {
     {"Bmi70kg175cm", Bmi, "70", 0, "175", 0, 0, 0, "22.9"},
     {"Bmi100kg160cm", Bmi, "100", 0, "160", 0, 0, 0, "39.1"},
-    {"Bmi154lb69inchs", Bmi, "154", 1, "69", 1, 0, 0, "22.8"},
+    {"Bmi154lb69inchs", Bmi, "154", 1, "69", 1, 0, 0, "22.7"}, // 2.54 cm to the inch
     {"BsaDubois70kg175cm", Bsa, "70", 0, "175", 0, 0, 0, "1.85"},
     {"BsaHaycock70kg175cm", Bsa, "70", 0, "175", 0, 1, 0, "1.85"},
     {"BsaMosteller70kg175cm", Bsa, "70", 0, "175", 0, 2, 0, "1.84"},
@@ -39,8 +47,8 @@ inline const Case kCases[] = {
     {"IbwMale160cm", Ibw, "", 0, "160", 0, 0, 0, "57 "},
     {"IbwFemale160cm", Ibw, "", 0, "160", 0, 1, 0, "54 "},
     {"IbwMale70inchs", Ibw, "", 0, "70", 1, 0, 0, "70 "},
-    {"IbwMaleEmptyHeight", Ibw, "", 0, "", 0, 0, 0, "-59 "},
-    {"IbwFemaleEmptyHeight", Ibw, "", 0, "", 0, 1, 0, "-50 "},
+    {"IbwMaleEmptyHeight", Ibw, "", 0, "", 0, 0, 0, "-59 ", ""},
+    {"IbwFemaleEmptyHeight", Ibw, "", 0, "", 0, 1, 0, "-50 ", ""},
 };
 
 // The field that shows the result.

@@ -48,7 +48,7 @@ TEST_P(BodySizeForms, WorkedValues)
     auto form = open(c.form);
     ASSERT_NE(form, nullptr);
     run(*form, bodysize::steps(c));
-    EXPECT_EQ(form->itemText(bodysize::resultItem(c.form)), QString::fromLatin1(c.expected));
+    EXPECT_EQ(form->itemText(bodysize::resultItem(c.form)), QString::fromLatin1(bodysize::shownByForm(c)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BodySizeForms, ::testing::ValuesIn(bodysize::kCases),

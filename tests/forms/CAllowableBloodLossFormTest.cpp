@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, BloodLossForm,
                                            BloodLossCase{"AdultMan154lb", "154", 1, 0, "45", "30", "1746"},
                                            BloodLossCase{"AllowableAboveStarting", "70", 0, 0, "30", "45",
                                                          "-2625"},
-                                           BloodLossCase{"NoStartingHct", "70", 0, 0, "", "30", "N/A"}),
+                                           BloodLossCase{"NoStartingHct", "70", 0, 0, "", "30", ""}),
                          RowName());
 
 TEST_F(BloodLossFormSetUp, TheSortedAgeListGivesTheIndexOfTheShownOrder)

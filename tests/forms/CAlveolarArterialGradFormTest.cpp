@@ -18,6 +18,7 @@ constexpr int kKpa = 0;
 constexpr int kMmHg = 1;
 constexpr int kMeters = 0;
 constexpr int kFeet = 1;
+constexpr int kCmH2O = 2;
 
 struct GradientCase {
     const char* name;
@@ -51,10 +52,13 @@ TEST_P(GradientForm, CalculateShowsTheGradientInTheResultUnit)
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, GradientForm,
     ::testing::Values(GradientCase{"SeaLevelMmHg", "90", "40", kMmHg, "0", kMeters, kMmHg, "10"},
-                      GradientCase{"DefaultAltitude", "90", "40", kMmHg, nullptr, kMeters, kMmHg, "1"},
-                      GradientCase{"DefaultAltitudeInKpa", "90", "40", kMmHg, nullptr, kMeters, kKpa, "0"},
+                      // The altitude starts at sea level: room air, PaO2 90, PaCO2 40 gives 10, not 1.
+                      GradientCase{"DefaultAltitude", "90", "40", kMmHg, nullptr, kMeters, kMmHg, "10"},
+                      GradientCase{"DefaultAltitudeInKpa", "90", "40", kMmHg, nullptr, kMeters, kKpa, "1.3"},
+                      GradientCase{"Altitude372m", "90", "40", kMmHg, "372", kMeters, kMmHg, "1"},
                       GradientCase{"KpaInputs", "12", "5.3", kKpa, "0", kMeters, kMmHg, "10"},
-                      GradientCase{"KpaInputsAndResult", "12", "5.3", kKpa, "0", kMeters, kKpa, "1"},
+                      GradientCase{"KpaInputsAndResult", "12", "5.3", kKpa, "0", kMeters, kKpa, "1.3"},
+                      GradientCase{"CmH2OStaysWhole", "90", "40", kMmHg, "0", kMeters, kCmH2O, "13"},
                       GradientCase{"BelowZero", "100", "40", kMmHg, "0", kMeters, kMmHg, "Negative"},
                       GradientCase{"MileHighInFeet", "60", "40", kMmHg, "5280", kFeet, kMmHg, "7"}),
     RowName());
@@ -62,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GradientFormSetUp, OpensWithTheDefaultsAndFourUnitLists)
 {
     auto* form = open();
-    EXPECT_EQ(text(*form, ctl::Altitude), QStringLiteral("372"));
+    EXPECT_EQ(text(*form, ctl::Altitude), QStringLiteral("0")) << "sea level";
     EXPECT_EQ(text(*form, ctl::Fio2), QStringLiteral("21"));
     EXPECT_EQ(text(*form, ctl::Quotient), QStringLiteral("0.8"));
     EXPECT_EQ(text(*form, ctl::Pao2), QString());
@@ -92,13 +96,13 @@ TEST_F(GradientFormReset, RestoresTheDefaultsEmptiesTheGasesAndKeepsTheResult)
     reset(*form);
     EXPECT_EQ(text(*form, ctl::Pao2), QString());
     EXPECT_EQ(text(*form, ctl::Paco2), QString());
-    EXPECT_EQ(text(*form, ctl::Altitude), QStringLiteral("372"));
+    EXPECT_EQ(text(*form, ctl::Altitude), QStringLiteral("0")) << "sea level";
     EXPECT_EQ(text(*form, ctl::Fio2), QStringLiteral("21"));
     EXPECT_EQ(text(*form, ctl::Quotient), QStringLiteral("0.8"));
     EXPECT_EQ(text(*form, ctl::Result), shown);
 }
 
-TEST_F(GradientFormUnits, APickChangesNothingShownUntilTheNextCalculate)
+TEST_F(GradientFormUnits, AResultUnitPickReExpressesTheShownResult)
 {
     auto* form = open({kMmHg, kMmHg, kMeters, kMmHg});
     type(*form, ctl::Pao2, QStringLiteral("90"));
@@ -107,10 +111,10 @@ TEST_F(GradientFormUnits, APickChangesNothingShownUntilTheNextCalculate)
     calculate(*form);
     ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("10"));
     pick(*form, ctl::GradientUnits, 2);
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("10"));
-    EXPECT_EQ(text(*form, ctl::GradientUnits), QStringLiteral("cmH20"));
-    calculate(*form);
     EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("13")); // 9.73 mmHg in cmH20
+    EXPECT_EQ(text(*form, ctl::GradientUnits), QStringLiteral("cmH20"));
+    pick(*form, ctl::Pao2Units, 0);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("13")) << "an input's unit waits for Calculate";
 }
 
 TEST_F(GradientFormSlots, PaO2PaCO2AltitudeAndResultUnitsRoundTrip)

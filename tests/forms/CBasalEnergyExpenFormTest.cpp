@@ -57,9 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"FemaleKcal", "30", "60", 0, "165", 0, kFemale, nullptr, kKiloCalorie, "1387"},
         EnergyCase{"FemaleKj", "30", "60", 0, "165", 0, kFemale, nullptr, kKiloJoules, "5806"},
         EnergyCase{"MaleImperialCorrected", "30", "154", 1, "69", 1, kMale, "1.2", kKiloCalorie, "2034"},
-        EnergyCase{"MaleEmptyKj", "", "", 0, "", 0, kMale, nullptr, kKiloJoules, "276"},
-        EnergyCase{"FemaleEmptyKcal", "", "", 0, "", 0, kFemale, nullptr, kKiloCalorie, "655"},
-        EnergyCase{"NoCorrection", "30", "70", 0, "175", 0, kMale, "", kKiloCalorie, "0"}),
+        // Empty inputs no longer give the constant alone: age, weight, height and the correction are
+        // required.
+        EnergyCase{"MaleEmptyKj", "", "", 0, "", 0, kMale, nullptr, kKiloJoules, ""},
+        EnergyCase{"FemaleEmptyKcal", "", "", 0, "", 0, kFemale, nullptr, kKiloCalorie, ""},
+        EnergyCase{"NoCorrection", "30", "70", 0, "175", 0, kMale, "", kKiloCalorie, ""}),
     RowName());
 
 TEST_F(EnergyFormSetUp, OpensWithCorrection1MaleAndItsLists)
@@ -97,12 +99,15 @@ protected:
     CBasalEnergyExpen* form = nullptr;
 };
 
-TEST_F(EnergyFormResult, AnEnergyUnitPickWaitsForTheNextCalculate)
+TEST_F(EnergyFormResult, AnEnergyUnitPickReExpressesTheResult)
 {
     pick(*form, ctl::EnergyUnits, kKiloJoules);
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("1803"));
-    calculate(*form);
     EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("7548"));
+    pick(*form, ctl::EnergyUnits, kKiloCalorie);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("1803"));
+    reset(*form);
+    pick(*form, ctl::EnergyUnits, kKiloJoules);
+    EXPECT_EQ(text(*form, ctl::Result), QString()) << "an empty result stays empty";
 }
 
 TEST_F(EnergyFormResult, ResetPutsTheCorrectionBackAndKeepsUnitsAndGender)
@@ -115,8 +120,8 @@ TEST_F(EnergyFormResult, ResetPutsTheCorrectionBackAndKeepsUnitsAndGender)
     EXPECT_EQ(text(*form, ctl::Gender), QStringLiteral("Female"));
     EXPECT_EQ(text(*form, ctl::WeightUnits), QStringLiteral("lb"));
     EXPECT_EQ(text(*form, ctl::EnergyUnits), QStringLiteral("KiloCalorie"));
-    calculate(*form); // empty inputs, female, correction 1
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("655"));
+    calculate(*form); // empty inputs: nothing to compute
+    EXPECT_EQ(text(*form, ctl::Result), QString());
 }
 
 TEST_F(EnergyFormSlots, WeightHeightAndEnergyUnitsRoundTrip)

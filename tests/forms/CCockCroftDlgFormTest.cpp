@@ -39,13 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
                    Case{"AgeAbove140IsNegative",
                         {"1037=150", "1010=70", "1039=100", "calculate"},
                         {{ctl::Result, "-9"}}},
-                   // Nothing to compute: the field keeps what it showed.
-                   Case{"EmptyCreatinineKeepsResult",
+                   // A required input missing: the old result does not stay beside it.
+                   Case{"EmptyCreatinineEmptiesResult",
                         {"1037=40", "1010=70", "1039=100", "calculate", "1039=", "calculate"},
-                        {{ctl::Result, "86"}}},
-                   Case{"ZeroWeightKeepsResult",
+                        {{ctl::Result, ""}}},
+                   Case{"ZeroWeightEmptiesResult",
                         {"1037=40", "1010=70", "1039=100", "calculate", "1010=0", "calculate"},
-                        {{ctl::Result, "86"}}},
+                        {{ctl::Result, ""}}},
+                   // Age 0 would give (140 - 0) x weight: it is missing too.
+                   Case{"EmptyAgeEmptiesResult", {"1010=70", "1039=100", "calculate"}, {{ctl::Result, ""}}},
                    // Picking a unit only stores it; the shown result waits for the next Calculate.
                    Case{"UnitPickDoesNotRecompute",
                         {"1037=40", "1010=70", "1039=100", "calculate", "1040=#1"},

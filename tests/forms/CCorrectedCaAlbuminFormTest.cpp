@@ -44,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CalciumCase{"ShownInMgPerDecilitre", {0, 0, 1}, "2.0", "30", "8.80 "},
                       CalciumCase{"TypedInMgPerDecilitreAndGramsPerDecilitre", {1, 1, 1}, "8", "3", "8.80 "},
                       CalciumCase{"NormalAlbuminLeavesTheCalcium", {0, 0, 0}, "2.35", "40", "2.35 "},
-                      CalciumCase{"EmptyAlbuminRaisesByZeroPointEight", {0, 0, 0}, "2.0", "", "2.80 "}),
+                      CalciumCase{"EmptyAlbuminIsMissing", {0, 0, 0}, "2.0", "", ""}),
     RowName());
 
-TEST_F(CorrectedCalciumFormUnits, SavedUnitsShownResultUnitPickedAfterCalculateWaitsForTheNextCalculate)
+TEST_F(CorrectedCalciumFormUnits, SavedUnitsShownAndAResultUnitPickReExpressesTheResult)
 {
     auto* form = open({2, 3, 0});
     EXPECT_EQ(entries(*form, ctl::CalciumUnits), kCalciumUnits);
@@ -66,10 +66,9 @@ TEST_F(CorrectedCalciumFormUnits, SavedUnitsShownResultUnitPickedAfterCalculateW
     calculate(*form);
     EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.20 "));
 
+    // The shown result follows the unit picked for it at once.
     pick(*form, ctl::CorrectedCalciumUnits, 1);
     EXPECT_EQ(text(*form, ctl::CorrectedCalciumUnits), QStringLiteral("mg/dl"));
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.20 "));
-    calculate(*form);
     EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("8.80 "));
 
     const SavedChoices back = savedBack(*form);

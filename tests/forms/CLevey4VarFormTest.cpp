@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate"},
                  {{ctl::Result, "60"}}},
             Case{"CreatinineInMicromoles", {"1089=60", "1090=88.4", "calculate"}, {{ctl::Result, "81"}}},
-            Case{"EmptyCreatinineIsNA", {"1089=60", "calculate"}, {{ctl::Result, "N/A"}}},
+            Case{"EmptyCreatinineIsMissing", {"1089=60", "calculate"}, {{ctl::Result, ""}}},
             Case{"OpensAsNonBlackMale", {}, {{ctl::Gender, "Male"}, {ctl::Result, ""}}},
             Case{"ResetEmptiesInputsKeepsChoices",
                  {"1089=60", "1090=1.0", "1092=#2", "1097=#1", "calculate", "reset"},

@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"MgPerDlOverMmolPerLitre",
                  {"1089=3", "1094=#2", "1090=10", "1092=#1", "calculate"},
                  {{ctl::Result, "26.5"}, {ctl::AlbuminUnits, "mg/dL"}}},
-            Case{"EmptyCreatinineIsNA", {"1089=0.03", "calculate"}, {{ctl::Result, "N/A"}}},
+            Case{"EmptyCreatinineIsMissing", {"1089=0.03", "calculate"}, {{ctl::Result, ""}}},
             Case{"ResetEmptiesFieldsKeepsUnits",
                  {"1089=3", "1094=#2", "1090=10", "1092=#1", "calculate", "reset"},
                  {{ctl::Albumin, ""},

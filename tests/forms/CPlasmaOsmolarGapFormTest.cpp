@@ -50,26 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedValues, PlasmaOsmolarGapForm,
     ::testing::Values(
         OsmolarCase{"UreaInMmolPerLitre", {0, 0, 0}, {}, {"140", "5", "5", "300"}, "290.0", "10.0"},
-        // BUN and urea in mmol/l are the same molar amount: 14 mg/dL of BUN is 5 mmol/l of urea.
+        // BUN and urea in mmol/l are the same molar amount: 14 mg/dL of BUN is 5 mmol/l of urea; 90 mg/dl
+        // of glucose is 4.9956 mmol/l.
         OsmolarCase{"BunAndGlucosePickedInMgPerDecilitre",
                     {},
                     {{ctl::NitrogenChoice, 0}, {ctl::NitrogenUnit, 1}, {ctl::GlucoseUnits, 1}},
                     {"140", "14", "90", "300"},
-                    "289.9",
-                    "10.1"},
+                    "290.0",
+                    "10.0"},
         OsmolarCase{"BunInMgPerDecilitreFromTheSavedSlots",
                     {1, 1, 1},
                     {},
                     {"140", "14", "90", "300"},
-                    "289.9",
-                    "10.1"},
+                    "290.0",
+                    "10.0"},
         OsmolarCase{"UreaInMgPerDecilitreAfterSwitching",
                     {1, 0, 1},
                     {{ctl::NitrogenChoice, 1}, {ctl::NitrogenUnit, 1}},
                     {"140", "30", "5", "300"},
                     "290.0",
                     "10.0"},
-        OsmolarCase{"EmptyForm", {}, {}, {"", "", "", ""}, "0.0", "0.0"}),
+        OsmolarCase{"EmptyFormShowsNothing", {}, {}, {"", "", "", ""}, "", ""},
+        // Without the measured value the gap is missing, but the calculated osmolality still shows.
+        OsmolarCase{"NoMeasuredValue", {0, 0, 0}, {}, {"140", "5", "5", ""}, "290.0", ""}),
     RowName());
 
 class PlasmaOsmolarGapReset : public Fixture {};

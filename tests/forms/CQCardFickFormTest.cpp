@@ -125,16 +125,33 @@ TEST_F(FickFormModes, TheIndexPerSquareMetreIsTheQuotientOfTheVo2BoxAlone)
     EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
 }
 
-TEST_F(FickFormModes, ListPicksSwitchByTheIndexPickedAndConvertEveryTime)
+TEST_F(FickFormModes, ListPicksConvertOnlyWhenTheModeChanges)
 {
     pick(*form, ctl::Vo2Units, 1);
     expectMode(true, "115.6", "1.73");
-    pick(*form, ctl::ResultUnits, 1);
-    expectMode(true, "66.8", "1.73"); // no test of the mode in force
+    pick(*form, ctl::ResultUnits, 1); // the mode already shown: nothing changes
+    expectMode(true, "115.6", "1.73");
+    pick(*form, ctl::Vo2Units, 1);
+    expectMode(true, "115.6", "1.73");
     pick(*form, ctl::ResultUnits, 0);
-    expectMode(false, "115.6", "");
+    expectMode(false, "200.0", "");
     pick(*form, ctl::Vo2Units, 0);
     expectMode(false, "200.0", "");
+}
+
+TEST_F(FickFormModes, TheIndexStaysWhateverTheListsArePicked)
+{
+    pick(*form, ctl::Vo2Units, 1);
+    calculate(*form);
+    ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
+    pick(*form, ctl::ResultUnits, 1);
+    pick(*form, ctl::Vo2Units, 1);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1")) << "the mode did not change";
+    bsaSwitch(*form).click();
+    bsaSwitch(*form).click();
+    calculate(*form);
+    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("115.6"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
 }
 
 TEST_F(FickFormModes, ResetKeepsTheModeAndPutsVo2Back)
@@ -142,12 +159,15 @@ TEST_F(FickFormModes, ResetKeepsTheModeAndPutsVo2Back)
     bsaSwitch(*form).click();
     calculate(*form);
     reset(*form);
-    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("200"));
+    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("115.6")) << "the default of the mode shown";
     for (const int id : {ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
     EXPECT_TRUE(bsaSwitch(*form).isChecked());
     EXPECT_TRUE(bsaEnabled(*form));
     EXPECT_EQ(text(*form, ctl::ResultUnits), QStringLiteral("L/min/m2"));
+    bsaSwitch(*form).click();
+    reset(*form);
+    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("200"));
 }
 
 TEST_F(FickFormModes, AHaemoglobinUnitPickKeepsTheResult)

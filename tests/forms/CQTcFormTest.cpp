@@ -43,11 +43,11 @@ TEST_P(QtcForm, CalculateShowsBazettInTheResultUnit)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, QtcForm,
-                         ::testing::Values(QtcCase{"InSeconds", "400", kMs, "800", kMs, kS, "0.45"},
+                         ::testing::Values(QtcCase{"InSeconds", "400", kMs, "800", kMs, kS, "0.447"},
                                            QtcCase{"InMilliseconds", "400", kMs, "800", kMs, kMs, "447.21"},
                                            QtcCase{"InBoxes", "400", kMs, "800", kMs, kBox, "11.18"},
                                            QtcCase{"OneSecondRr", "0.36", kS, "1", kS, kMs, "360.00"},
-                                           QtcCase{"NoRr", "400", kMs, "", kMs, kMs, "N/A"}),
+                                           QtcCase{"NoRr", "400", kMs, "", kMs, kMs, ""}),
                          RowName());
 
 TEST_F(QtcFormSetUp, ThreeIntervalListsAndItsOwnPadId)
@@ -86,7 +86,7 @@ TEST_F(QtcFormSlots, QtRrAndResultUnitsRoundTrip)
     type(*form, ctl::QtInterval, QStringLiteral("400"));
     type(*form, ctl::RrInterval, QStringLiteral("20")); // 0.8 s in boxes
     calculate(*form);
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("0.45"));
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("0.447"));
 
     pick(*form, ctl::QtUnits, kBox);
     pick(*form, ctl::RrUnits, kS);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         SodiumCase{"TriglycerideInGramsPerLitrePicked", kLipid, {}, 2, "130", "17.6", "134 "},
         SodiumCase{"GlucoseInMmolPerLitre", kGlucose, {}, kNoPick, "130", "30", "137 "},
         SodiumCase{"GlucoseInMgPerDecilitrePicked", kGlucose, {}, 1, "130", "540", "137 "},
-        SodiumCase{"GlucoseEmptyLowersTheSodium", kGlucose, {}, kNoPick, "130", "", "129 "}),
+        SodiumCase{"GlucoseEmptyIsMissing", kGlucose, {}, kNoPick, "130", "", ""}),
     RowName());
 
 struct UnitCase {

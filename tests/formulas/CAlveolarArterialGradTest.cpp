@@ -53,14 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
     AlveolarArterialGradient, GradientTable,
     ::testing::Values(
         GradientRow{"SeaLevel_mmHg", "90", kMmHg, "40", kMmHg, "0", kMetres, "21", "0.8", kMmHg, "10"},
-        // The form's default altitude: barometric pressure 720.6658 mmHg.
-        GradientRow{"DefaultAltitude372m_mmHg", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kMmHg,
+        // 372 m: barometric pressure 720.6658 mmHg.
+        GradientRow{"Altitude372m_mmHg", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kMmHg,
                     "1"},
-        GradientRow{"DefaultAltitude372m_kPa", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kKPa,
-                    "0"},
+        GradientRow{"Altitude372m_kPa", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kKPa,
+                    "0.2"},
         GradientRow{"SeaLevel_cmH2O", "90", kMmHg, "40", kMmHg, "0", kMetres, "21", "0.8", kCmH2O, "13"},
         GradientRow{"InputsInKPa_mmHg", "12", kKPa, "5.3", kKPa, "0", kMetres, "21", "0.8", kMmHg, "10"},
-        GradientRow{"InputsInKPa_kPa", "12", kKPa, "5.3", kKPa, "0", kMetres, "21", "0.8", kKPa, "1"},
+        // kPa with one decimal: 10 mmHg is 1.3 kPa.
+        GradientRow{"InputsInKPa_kPa", "12", kKPa, "5.3", kKPa, "0", kMetres, "21", "0.8", kKPa, "1.3"},
         // 5280 feet is 1609.27 m; barometric pressure 603.91 mmHg.
         GradientRow{"OneMileInFeet", "60", kMmHg, "40", kMmHg, "5280", kFeet, "21", "0.8", kMmHg, "7"},
         GradientRow{"SlightlyBelowZero_Negative", "100", kMmHg, "40", kMmHg, "0", kMetres, "21", "0.8", kMmHg,
@@ -93,7 +94,7 @@ TEST_P(GradientUnits, SamePatientSameGradient)
                                   QStringLiteral("30"), QStringLiteral("0.8"), resultUnit});
 
     // 83.55 mmHg = 11.14 kPa = 113.58 cmH20, none near a rounding boundary.
-    const char* expected[] = {"11", "84", "114"};
+    const char* expected[] = {"11.1", "84", "114"};
     EXPECT_EQ(text, QString::fromLatin1(expected[resultUnit]));
 }
 

@@ -63,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlasmaOsmolarGapTest,
     testing::Values(
         OsmolarRow{"UreaInMmolL", patient("140", kUrea, "5", kMmolL, "5", kMmolL, "300"), "290.0", "10.0"},
-        // BUN 14 mg/dL is 5 mmol/l of urea nitrogen, the same molar amount of urea.
+        // BUN 14 mg/dL is 5 mmol/l of urea nitrogen, the same molar amount of urea; glucose 90 mg/dl is
+        // 4.9956 mmol/l (180.16 g/mol): 280 + 4.9956 + 4.998 = 289.994.
         OsmolarRow{"BunInMgDlGlucoseInMgDl", patient("140", kBun, "14", kBunMgDl, "90", kGlucoseMgDl, "300"),
-                   "289.9", "10.1"},
+                   "290.0", "10.0"},
         OsmolarRow{"BunInMmolLCountsAsUrea", patient("140", kBun, "5", kMmolL, "5", kMmolL, "300"), "290.0",
                    "10.0"},
         // 30 mg/dL of urea is 4.995 mmol/l (60.06 g/mol).
@@ -79,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         OsmolarRow{"BunIgnoresUreaUnit",
                    withUnits(patient("140", kBun, "5", kMmolL, "5", kMmolL, "300"), kMmolL, kUreaGL), "290.0",
                    "10.0"},
-        OsmolarRow{"NegativeGap", patient("140", kBun, "14", kBunMgDl, "90", kGlucoseMgDl, "280"), "289.9",
-                   "-9.9"},
+        OsmolarRow{"NegativeGap", patient("140", kBun, "14", kBunMgDl, "90", kGlucoseMgDl, "280"), "290.0",
+                   "-10.0"},
         OsmolarRow{"EmptyForm", patient("", kBun, "", kMmolL, "", kMmolL, ""), "0.0", "0.0"},
         OsmolarRow{"OverflowingMeasuredIsNA", patient("140", kUrea, "5", kMmolL, "5", kMmolL, "1e39"),
                    "290.0", "N/A"}),
@@ -100,7 +101,7 @@ TEST(PlasmaOsmolarGapUnits, SamePatientInEveryUnitShowsTheSame)
         {kBun, kMmolL, "5"},         {kBun, kBunMgDl, "14.0056"}, {kUrea, kMmolL, "5"},
         {kUrea, kUreaMgDl, "30.03"}, {kUrea, kUreaGL, "0.3003"},
     };
-    const std::pair<int, const char*> glucoseEntries[] = {{kMmolL, "5.5"}, {kGlucoseMgDl, "100"}};
+    const std::pair<int, const char*> glucoseEntries[] = {{kMmolL, "5.5"}, {kGlucoseMgDl, "99.088"}};
     for (const NitrogenEntry& n : nitrogenEntries) {
         for (const auto& [glucoseUnit, glucose] : glucoseEntries) {
             SCOPED_TRACE(testing::Message() << "nitrogen " << n.text << " (choice " << n.choice << ", unit "

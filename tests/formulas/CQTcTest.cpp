@@ -36,7 +36,7 @@ TEST_P(QTcTable, ShowsCorrectedQT)
 
 INSTANTIATE_TEST_SUITE_P(
     Bazett, QTcTable,
-    ::testing::Values(QTcRow{"QT400ms_RR800ms_InSeconds", "400", kMs, "800", kMs, kS, "0.45"},
+    ::testing::Values(QTcRow{"QT400ms_RR800ms_InSeconds", "400", kMs, "800", kMs, kS, "0.447"},
                       QTcRow{"QT400ms_RR800ms_InMs", "400", kMs, "800", kMs, kMs, "447.21"},
                       QTcRow{"QT400ms_RR800ms_InBoxes", "400", kMs, "800", kMs, kBox, "11.18"},
                       QTcRow{"RROneSecond_NoCorrection", "0.36", kS, "1", kS, kMs, "360.00"},

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
@@ -56,6 +57,22 @@ TEST_F(SingleInstanceTest, AHeldLockWithNobodyAnsweringStartsAnywayAfterItsTries
     clock.start();
     EXPECT_EQ(second.start(4, 50), SingleInstance::Outcome::StartAnyway);
     EXPECT_GE(clock.elapsed(), 3 * 50);
+}
+
+// A holder that accepts the connection but never answers (hung in a long task) must not stretch each
+// try by its own answer timeout: the whole wait is the tries' slots.
+TEST_F(SingleInstanceTest, AHolderThatNeverAnswersCostsNoMoreThanTheTries)
+{
+    QLockFile held(SingleInstance::lockFilePathFor(QStringLiteral("k5")));
+    ASSERT_TRUE(held.tryLock(0));
+    QLocalServer silent; // listening, but this thread never runs its event loop to answer
+    ASSERT_TRUE(silent.listen(SingleInstance::serverNameFor(QStringLiteral("k5"))));
+    SingleInstance second(QStringLiteral("k5"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(second.start(8, 50), SingleInstance::Outcome::StartAnyway);
+    // 8 x 50 ms; a wait per try of its own (a second or more each) would take eight seconds.
+    EXPECT_LT(clock.elapsed(), 4000);
 }
 
 TEST_F(SingleInstanceTest, KeysFollowTheProgramsPath)
