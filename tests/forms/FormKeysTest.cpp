@@ -128,6 +128,8 @@ TEST_P(FormKeys, TabGoesValueUnitNextValueThenResultsThenSoftKeys)
     int previousInput = -1;
     int lastValue = -1;
     for (const CalculatorForm::InputSpec& input : form->inputs()) {
+        if (!form->item(input.edit)->isEnabled())
+            continue; // the Fick BSA box, disabled in the absolute mode, is off the way
         const int edit = at(form->item(input.edit));
         ASSERT_LT(edit, int(visited.size())) << "input " << input.edit << " is not on the way";
         EXPECT_GT(edit, previousInput) << "inputs in screen order: " << input.edit;
