@@ -87,6 +87,8 @@ const platform::MessageMap* CalculatorForm::GetMessageMap() const
         nullptr, {
                      platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
+                     platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
+                     platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
                  });
     return &map;
 }
@@ -135,6 +137,7 @@ bool CalculatorForm::OnInitDialog()
     // After the form's set-up: the choice list has its entries and its pick by now.
     for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
         fillSwitchedList(list);
+    setUpMeaning();
     applyTabOrder();
     // The first control of the Tab order takes the focus, which binds the pad when it is an edit box.
     const std::vector<QWidget*> chain = tabChain();
@@ -288,17 +291,22 @@ bool CalculatorForm::OnCommand(int command)
     if (command == cmd::Reset) {
         const bool handled = platform::Dialog::OnCommand(command);
         m_hints.clear();
+        markImplausible();
         showHints();
+        updateOutOfDate();
         return handled;
     }
     if (command != cmd::Calculate)
         return platform::Dialog::OnCommand(command);
+    m_working = Working();
     checkInputs();
     const bool handled = platform::Dialog::OnCommand(command);
     for (const int id : m_blockedResults)
         setItemText(id, QString());
     m_blockedResults.clear();
+    checkAllPlausible();
     showHints();
+    afterCalculate();
     return handled;
 }
 

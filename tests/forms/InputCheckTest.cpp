@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {kWeight},
                  {Kind::NotANumber},
                  "Weight: \u201c70,000\u201d read as 70 (decimal comma)."},
-        CheckRow{"NegativeIsNotMissing", "-70", "175", "-22.9", {}, {}}),
+        // Not missing, but impossible: a soft hint, and the result still shows.
+        CheckRow{"NegativeIsNotMissing",
+                 "-70",
+                 "175",
+                 "-22.9",
+                 {kWeight},
+                 {Kind::Implausible},
+                 "Weight -70 kg cannot be negative."}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameFixture, ResetClearsTheHintsAndTheNextCalculateChecksAgain)
