@@ -99,7 +99,7 @@ QString recordText(const CalculatorForm& form, int id, const FormWords& words)
         record.warnings << hint.text;
     record.when = QDateTime::currentDateTime();
     record.program = QStringLiteral("Quorvane");
-    record.version = QStringLiteral(QUORVANE_VERSION);
+    record.version = QCoreApplication::applicationVersion();
     return CopyRecordText(record);
 }
 
@@ -122,8 +122,13 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
     }
     if (!driver.calculated())
         driver.apply(QStringLiteral("calculate"));
+    // The form's own copy record where it declares its results; else one read from its words.
+    QString text = form->results().empty() ? recordText(*form, id, words) : form->copyRecordText();
+    // A form whose caption is blank (the age calculator) is named as the catalogue names it.
+    if (text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\n')))
+        text = CalculatorName(id) + text.mid(text.indexOf(QLatin1Char('\n')));
     const SavedChoices out = driver.close(saved);
-    return {driver.describe(id, out), recordText(*form, id, words), QString()};
+    return {driver.describe(id, out), text, QString()};
 }
 
 CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION)); // the copy record names it
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
