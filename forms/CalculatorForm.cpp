@@ -56,7 +56,7 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     m_hintLine->setFont(clientArea()->font());
     m_hintLine->setWordWrap(true);
     m_hintLine->setTextFormat(Qt::PlainText);
-    m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_hintLine->setContentsMargins(3, 0, 3, 0);
     m_hintLine->setAccessibleName(tr("Hints"));
     const int lineHeight = m_hintLine->fontMetrics().lineSpacing();
@@ -358,9 +358,26 @@ void CalculatorForm::showHints()
     for (const Hint& hint : m_hints)
         lines << hint.text;
     const QString text = lines.join(QLatin1Char('\n'));
-    if (text == m_hintLine->text())
+    if (text == m_hintLine->toolTip())
         return;
-    m_hintLine->setText(text);
+    // More hints than the line holds: the missing inputs are named together, the others follow.
+    QString shown = text;
+    if (lines.size() > kHintLines) {
+        QStringList missing;
+        QStringList others;
+        for (const Hint& hint : m_hints) {
+            const auto input = std::find_if(m_declaration.inputs.begin(), m_declaration.inputs.end(),
+                                            [&hint](const InputSpec& in) { return in.edit == hint.item; });
+            if (hint.kind == HintKind::Missing && input != m_declaration.inputs.end())
+                missing << input->label;
+            else
+                others << hint.text;
+        }
+        if (!missing.isEmpty())
+            others.prepend(tr("Missing: %1.").arg(missing.join(QStringLiteral(", "))));
+        shown = others.join(QLatin1Char('\n'));
+    }
+    m_hintLine->setText(shown);
     m_hintLine->setToolTip(text);
     // A live region: screen readers read the new text out.
     m_hintLine->setAccessibleDescription(text);

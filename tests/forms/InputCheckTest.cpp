@@ -154,3 +154,20 @@ TEST_F(FrameFixture, ScreenReadersGetTheHints)
 }
 
 } // namespace
+
+namespace {
+
+// Four missing inputs do not fit two lines: the line names them together; the full texts stay in
+// the hints and for screen readers.
+TEST_F(FrameFixture, ManyMissingInputsAreNamedTogether)
+{
+    auto form = open(16, {0, 0, 1});
+    form->sendCommand(cmd::Calculate);
+    ASSERT_EQ(form->hints().size(), 4u);
+    EXPECT_EQ(form->hintLine()->text(),
+              QStringLiteral("Missing: Sodium, BUN or urea, Glucose, Measured osmolality."));
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->hintLine());
+    EXPECT_EQ(line->text(QAccessible::Description).count(QLatin1Char('\n')), 3);
+}
+
+} // namespace
