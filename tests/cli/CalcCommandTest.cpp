@@ -197,12 +197,14 @@ TEST_P(CalcErrors, ExitTwoWithOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, CalcErrors,
-    ::testing::Values(
-        ErrorRow{"UnknownId", {"99"}}, ErrorRow{"NegativeId", {"-1"}}, ErrorRow{"IdNotANumber", {"bmi"}},
-        ErrorRow{"UnknownItem", {"0", "4242=1"}}, ErrorRow{"ResultFieldIsNotAnInput", {"0", "1110=5"}},
-        ErrorRow{"ListEntryOutOfRange", {"0", "1011=#2"}}, ErrorRow{"ListEntryNotANumber", {"0", "1011=#x"}},
-        ErrorRow{"UnknownStep", {"0", "frobnicate"}}, ErrorRow{"BadSavedList", {"0", "--saved", "1,x"}},
-        ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
+    ::testing::Values(ErrorRow{"UnknownId", {"99"}}, ErrorRow{"NegativeId", {"-1"}},
+                      ErrorRow{"NotACalculator", {"frobnicator"}}, ErrorRow{"UnknownItem", {"0", "4242=1"}},
+                      ErrorRow{"ResultFieldIsNotAnInput", {"0", "1110=5"}},
+                      ErrorRow{"ListEntryOutOfRange", {"0", "1011=#2"}},
+                      ErrorRow{"ListEntryNotANumber", {"0", "1011=#x"}},
+                      ErrorRow{"UnknownStep", {"0", "frobnicate"}},
+                      ErrorRow{"BadSavedList", {"0", "--saved", "1,x"}},
+                      ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
 // Volume and recovery only: the speed is shown by bench/bench_forms.
