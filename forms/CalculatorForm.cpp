@@ -1,6 +1,7 @@
 #include "forms/CalculatorForm.h"
 
 #include "forms/FocusFrame.h"
+#include "forms/FormAccessibility.h"
 #include "platform/ui/CommandBar.h"
 #include "quantities/NumberText.h"
 
@@ -46,6 +47,7 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     , m_hintLine(new QLabel)
     , m_focusFrame(new FocusFrame(this))
 {
+    InstallFormAccessibility();
     // The pad exists (and its window class is registered) before the template is instantiated;
     // declare() binds it to its control.
     m_numberPad->hide();
@@ -136,6 +138,7 @@ bool CalculatorForm::OnInitDialog()
     for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
         fillSwitchedList(list);
     applyTabOrder();
+    nameControls();
     // The first control of the Tab order takes the focus, which binds the pad when it is an edit box.
     const std::vector<QWidget*> chain = tabChain();
     if (chain.empty())
@@ -259,6 +262,83 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     return chain;
 }
 
+QString CalculatorForm::resultUnit(int id) const
+{
+    for (const UnitList& list : m_declaration.unitLists)
+        if (list.result == id)
+            if (const auto* combo = item<QComboBox>(list.listId))
+                return combo->currentText();
+    // A fixed unit is the nearest label to the right on the result's line.
+    QRect self;
+    for (const Control& control : controls())
+        if (control.tpl->id == id)
+            self = control.tpl->unitRect();
+    const Control* nearest = nullptr;
+    for (const Control& control : controls()) {
+        const QRect r = control.tpl->unitRect();
+        if (!control.tpl->isLabel() || control.text.isEmpty() || control.text.startsWith(QLatin1Char('-')) ||
+            r.x() < self.right() - 1 || std::abs(r.center().y() - self.center().y()) > 4)
+            continue;
+        if (!nearest || r.x() < nearest->tpl->x)
+            nearest = &control;
+    }
+    return nearest ? platform::LabelAsName(nearest->text) : QString();
+}
+
+QString CalculatorForm::resultValue(const QWidget* field) const
+{
+    const auto* label = qobject_cast<const QLabel*>(field);
+    if (!label || label->text().trimmed().isEmpty())
+        return QString();
+    for (const Control& control : controls())
+        if (control.widget == field) {
+            const QString unit = resultUnit(control.tpl->id);
+            return unit.isEmpty() ? label->text().trimmed()
+                                  : label->text().trimmed() + QLatin1Char(' ') + unit;
+        }
+    return label->text().trimmed();
+}
+
+void CalculatorForm::nameControls()
+{
+    for (const InputSpec& input : m_declaration.inputs) {
+        if (input.label.isEmpty())
+            continue;
+        if (QWidget* edit = item(input.edit))
+            edit->setAccessibleName(input.label);
+        if (QWidget* unit = input.unitList ? item(input.unitList) : nullptr)
+            unit->setAccessibleName(tr("%1 unit").arg(input.label));
+    }
+    m_announced.assign(resultFields().size(), QString());
+    // A pick in any list can change a unit or a result: the readers hear of it.
+    for (QComboBox* list : clientArea()->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { announceChanges(); });
+    announceChanges();
+}
+
+void CalculatorForm::announceChanges()
+{
+    // Each input describes itself by its unit, which changes with its list.
+    for (const InputSpec& input : m_declaration.inputs) {
+        QWidget* edit = item(input.edit);
+        const auto* unit = input.unitList ? item<QComboBox>(input.unitList) : nullptr;
+        if (edit && unit && edit->accessibleDescription() != unit->currentText())
+            edit->setAccessibleDescription(unit->currentText());
+    }
+    const std::vector<int> results = resultFields();
+    m_announced.resize(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        QWidget* field = item(results[i]);
+        const QString value = field ? resultValue(field) : QString();
+        if (!field || value == m_announced[i])
+            continue;
+        m_announced[i] = value;
+        field->setAccessibleDescription(value);
+        QAccessibleValueChangeEvent changed(field, value);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void CalculatorForm::applyTabOrder()
 {
     // A result can be reached from the keyboard, so that its text can be read and copied.
@@ -274,13 +354,22 @@ void CalculatorForm::OnInitForm() {}
 
 QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control, QWidget* parent)
 {
-    if (control.kind != platform::ControlKind::ComboBox)
-        return platform::Dialog::createControl(control, parent);
+    if (control.kind != platform::ControlKind::ComboBox) {
+        QWidget* widget = platform::Dialog::createControl(control, parent);
+        // Marked before anything asks for its interface, which is then the result's.
+        if (widget && control.kind == platform::ControlKind::Static &&
+            control.style.testFlag(platform::ControlStyle::Border))
+            MarkResultField(widget);
+        return widget;
+    }
     // The text part of a drop-down list would let "mg/dxyz" or "30" stand where a unit is shown
     // while another unit is used; a pick list shows only its entries.
     platform::ControlTemplate pickList = control;
     pickList.style |= platform::ControlStyle::DropDownList;
-    return platform::Dialog::createControl(pickList, parent);
+    QWidget* list = platform::Dialog::createControl(pickList, parent);
+    if (list)
+        MarkPickList(list);
+    return list;
 }
 
 bool CalculatorForm::OnCommand(int command)
@@ -289,6 +378,7 @@ bool CalculatorForm::OnCommand(int command)
         const bool handled = platform::Dialog::OnCommand(command);
         m_hints.clear();
         showHints();
+        announceChanges();
         return handled;
     }
     if (command != cmd::Calculate)
@@ -299,6 +389,7 @@ bool CalculatorForm::OnCommand(int command)
         setItemText(id, QString());
     m_blockedResults.clear();
     showHints();
+    announceChanges();
     return handled;
 }
 
@@ -394,6 +485,7 @@ void CalculatorForm::onUnitPicked(const UnitList& list)
     // A result shown in another unit than its list names would be a wrong number: re-express it.
     if (list.result != 0 && !itemText(list.result).isEmpty())
         sendCommand(cmd::Calculate);
+    announceChanges();
 }
 
 void CalculatorForm::pickUnit(int listId)

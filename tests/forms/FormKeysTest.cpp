@@ -14,23 +14,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using frametest::formClassName;
 using frametest::FrameFixture;
+using frametest::registeredForms;
 
 namespace {
-
-std::vector<int> registeredForms()
-{
-    std::vector<int> ids;
-    for (int id = 0; id < 50; ++id)
-        if (FindCalculatorForm(id))
-            ids.push_back(id);
-    return ids;
-}
-
-std::string formName(const ::testing::TestParamInfo<int>& info)
-{
-    return FindCalculatorForm(info.param)->formClass;
-}
 
 class FormKeys : public FrameFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -128,6 +116,8 @@ TEST_P(FormKeys, TabGoesValueUnitNextValueThenResultsThenSoftKeys)
     int previousInput = -1;
     int lastValue = -1;
     for (const CalculatorForm::InputSpec& input : form->inputs()) {
+        if (!form->item(input.edit)->isVisible() || !form->item(input.edit)->isEnabled())
+            continue; // a box the form's mode leaves out
         const int edit = at(form->item(input.edit));
         ASSERT_LT(edit, int(visited.size())) << "input " << input.edit << " is not on the way";
         EXPECT_GT(edit, previousInput) << "inputs in screen order: " << input.edit;
@@ -172,6 +162,6 @@ TEST_P(FormKeys, TabGoesValueUnitNextValueThenResultsThenSoftKeys)
         QApplication::focusWidget()->mapTo(form.get(), QApplication::focusWidget()->rect().center())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, FormKeys, ::testing::ValuesIn(registeredForms()), formName);
+INSTANTIATE_TEST_SUITE_P(Registry, FormKeys, ::testing::ValuesIn(registeredForms()), formClassName);
 
 } // namespace
