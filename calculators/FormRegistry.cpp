@@ -6,21 +6,29 @@
 #include "calculators/CAgeCalculator.h"
 #include "calculators/CAllowableBloodLoss.h"
 #include "calculators/CAlveolarArterialGrad.h"
+#include "calculators/CAnionGapAlbumin.h"
 #include "calculators/CBasalEnergyExpen.h"
+#include "calculators/CCkdEpi2021.h"
 #include "calculators/CCockCroftDlg.h"
 #include "calculators/CCorrectedCaAlbumin.h"
 #include "calculators/CCorrectedSodiumGlucose.h"
 #include "calculators/CCorrectedSodiumLipid.h"
 #include "calculators/CCorrectedSodiumProtein.h"
+#include "calculators/CCystatinGfr.h"
 #include "calculators/CFENa.h"
+#include "calculators/CFEUrea.h"
 #include "calculators/CIdealBodyWeight.h"
 #include "calculators/CLevey.h"
 #include "calculators/CLevey4Var.h"
 #include "calculators/CMeasuredCreatClearence.h"
 #include "calculators/CMicroalbuminuria.h"
+#include "calculators/CMifflinStJeor.h"
+#include "calculators/CPaO2FiO2.h"
 #include "calculators/CPlasmaOsmolarGap.h"
+#include "calculators/CPredictedBodyWeight.h"
 #include "calculators/CQCardFick.h"
 #include "calculators/CQTc.h"
+#include "calculators/CQTcFormulas.h"
 #include "calculators/SerumAnionGapDlg.h"
 #include "calculators/UrinaryAnionGapDlg.h"
 
@@ -56,6 +64,15 @@ const CalculatorFormEntry kForms[] = {
     {20, "CAgeCalculator", 232, true, &make<CAgeCalculator>},
     {21, "CAllowableBloodLoss", 234, true, &make<CAllowableBloodLoss>},
     {22, "CQCardFick", 235, true, &make<CQCardFick>},
+    // The newer calculators, in the catalogue's spare slots.
+    {23, "CCkdEpi2021", 240, true, &make<CCkdEpi2021>},
+    {24, "CCystatinGfr", 241, true, &make<CCystatinGfr>},
+    {25, "CQTcFormulas", 242, true, &make<CQTcFormulas>},
+    {26, "CMifflinStJeor", 243, true, &make<CMifflinStJeor>},
+    {27, "CPredictedBodyWeight", 244, true, &make<CPredictedBodyWeight>},
+    {28, "CAnionGapAlbumin", 245, true, &make<CAnionGapAlbumin>},
+    {29, "CFEUrea", 246, true, &make<CFEUrea>},
+    {30, "CPaO2FiO2", 247, true, &make<CPaO2FiO2>},
 };
 
 } // namespace

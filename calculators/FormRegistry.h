@@ -16,7 +16,7 @@ struct CalculatorFormEntry {
     std::unique_ptr<CalculatorForm> (*create)(QWidget* parent);
 };
 
-// The entry of catalogue id `id` (0 to 22), or null.
+// The entry of catalogue id `id` (0 to 30), or null.
 const CalculatorFormEntry* FindCalculatorForm(int id);
 // A new form for the id, or null for an unknown id.
 std::unique_ptr<CalculatorForm> CreateCalculatorForm(int id, QWidget* parent = nullptr);

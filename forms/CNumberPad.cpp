@@ -1,5 +1,6 @@
 #include "forms/CNumberPad.h"
 
+#include "forms/FormPainting.h"
 #include "platform/ui/Dialog.h"
 #include "resources/pictures/ProgramBitmap.h"
 
@@ -89,21 +90,38 @@ void CNumberPad::resizeEvent(QResizeEvent* event)
 void CNumberPad::paintEvent(QPaintEvent*)
 {
     layoutKeys();
-    QPainter painter(this);
-    // The gaps between keys show the button shadow colour.
-    painter.fillRect(rect(), palette().color(QPalette::Dark));
-    QFont font = painter.font();
+    QFont font = this->font();
     font.setBold(true);
-    painter.setFont(font);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int index = 0; index < kKeyCount; ++index) {
-        const QRect cell = keyRects[std::size_t(index)].toRect();
-        if (!keyFace.isNull())
-            painter.drawImage(cell, keyFace, QRect(0, 0, keyFaceWidth, keyFaceHeight));
-        else
-            painter.fillRect(cell, palette().color(QPalette::Button));
-        painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(kKeyTexts[index]));
-    }
+    // Every form's pad looks the same: drawn once per size and kept.
+    const QColor ink = palette().color(foregroundRole());
+    const QString key = QStringLiteral("pad %1x%2@%3 %4 %5 %6 %7 %8x%9 ")
+                            .arg(width())
+                            .arg(height())
+                            .arg(devicePixelRatioF())
+                            .arg(keyFace.cacheKey())
+                            .arg(palette().color(QPalette::Dark).rgba())
+                            .arg(palette().color(QPalette::Button).rgba())
+                            .arg(ink.rgba())
+                            .arg(keyFaceWidth)
+                            .arg(keyFaceHeight) +
+                        font.key();
+    const QPixmap picture = KeptPicture(key, size(), devicePixelRatioF(), [&](QPainter& painter) {
+        // The gaps between keys show the button shadow colour.
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int index = 0; index < kKeyCount; ++index) {
+            const QRect cell = keyRects[std::size_t(index)].toRect();
+            if (!keyFace.isNull())
+                painter.drawImage(cell, keyFace, QRect(0, 0, keyFaceWidth, keyFaceHeight));
+            else
+                painter.fillRect(cell, palette().color(QPalette::Button));
+            painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(kKeyTexts[index]));
+        }
+    });
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, 0), picture);
 }
 
 void CNumberPad::mousePressEvent(QMouseEvent* event)

@@ -430,6 +430,11 @@ void CalculatorForm::checkInputs()
     }
 }
 
+void CalculatorForm::addHint(int item, HintKind kind, const QString& text)
+{
+    m_hints.push_back({item, kind, text});
+}
+
 void CalculatorForm::showHints()
 {
     QStringList lines;

@@ -286,6 +286,9 @@ protected:
     // Fills switched unit list `listId` again from the record now behind it, for a form whose own
     // handler of the choice list replaces the frame's.
     void switchUnitList(int listId);
+    // A hint of the form's own during Calculate (a choice not made, inputs that contradict each
+    // other); shown with the frame's, cleared by the next Calculate or Reset.
+    void addHint(int item, HintKind kind, const QString& text);
 
     bool OnInitDialog() override;
     // Calculate is wrapped in the input checks; Reset clears the hints.

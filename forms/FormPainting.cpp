@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPair>
 #include <QPixmap>
+#include <QPixmapCache>
 
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
@@ -187,24 +188,38 @@ QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundIma
     return key;
 }
 
+QPixmap KeptPicture(const QString& key, const QSize& size, qreal ratio,
+                    const std::function<void(QPainter&)>& draw)
+{
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&picture);
+        draw(painter);
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {
-    const QString key = contentKey(form, image);
-    if (key != m_key || m_layer.isNull()) {
-        const QWidget* client = form.clientArea();
-        const qreal ratio = client->devicePixelRatioF();
-        m_layer = QPixmap(client->size() * ratio);
-        m_layer.setDevicePixelRatio(ratio);
-        QPainter layer(&m_layer);
-        // What the client area's own background fill puts under a picture with transparent parts.
-        layer.fillRect(QRect(QPoint(0, 0), client->size()),
-                       client->palette().brush(client->backgroundRole()));
-        ::PaintForm(layer, form, image);
-        m_key = key;
-        ++m_renders;
-    }
+    const QWidget* client = form.clientArea();
+    // Forms opened again with the same content share one layer.
+    const QPixmap layer =
+        KeptPicture(QStringLiteral("form ") + contentKey(form, image), client->size(),
+                    client->devicePixelRatioF(), [&](QPainter& layerPainter) {
+                        // What the client area's own background fill puts under a
+                        // picture with transparent parts.
+                        layerPainter.fillRect(QRect(QPoint(0, 0), client->size()),
+                                              client->palette().brush(client->backgroundRole()));
+                        ::PaintForm(layerPainter, form, image);
+                        ++m_renders;
+                    });
     // Only the part being repainted is copied: a blinking cursor costs the few pixels of its box.
-    painter.drawPixmap(QPoint(0, 0), m_layer);
+    painter.drawPixmap(QPoint(0, 0), layer);
 }
 
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)

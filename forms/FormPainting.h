@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QPainter;
 namespace platform {
@@ -38,16 +39,20 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
 class FormCanvas {
 public:
     void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
-    // How often the layer has been drawn.
+    // How often this canvas has drawn the layer (not when it found one kept).
     int renders() const { return m_renders; }
 
 private:
     static QString contentKey(const platform::Dialog& form, const BackgroundImage& image);
 
-    QString m_key;
-    QPixmap m_layer;
     int m_renders = 0;
 };
+
+// A picture of `size` logical pixels at `ratio` device pixels each, drawn by `draw` the first time
+// `key` is asked for and kept in Qt's pixmap cache (bounded; a picture pushed out is drawn again).
+// The key must name everything the picture shows.
+QPixmap KeptPicture(const QString& key, const QSize& size, qreal ratio,
+                    const std::function<void(QPainter&)>& draw);
 
 // Places number pad `padId` for a client area of cx x cy: in portrait three fifths of the width,
 // centred, as tall as the input panel and at the panel's height; in landscape the right 30 % of the

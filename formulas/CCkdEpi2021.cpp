@@ -80,6 +80,17 @@ Category KdigoRiskCategory(KdigoRisk risk)
     return {QStringLiteral("KDIGO risk: very high"), Severity::Critical};
 }
 
+QString KdigoRiskText(GfrStage g, AlbuminuriaStage a)
+{
+    static const char* const gNames[] = {"G1", "G2", "G3a", "G3b", "G4", "G5"};
+    static const char* const aNames[] = {"A1", "A2", "A3"};
+    static const char* const risks[] = {"low risk", "moderately increased risk", "high risk",
+                                        "very high risk"};
+    return QLatin1String(gNames[static_cast<int>(g)]) + QLatin1Char(' ') +
+           QLatin1String(aNames[static_cast<int>(a)]) + QStringLiteral(": ") +
+           QLatin1String(risks[static_cast<int>(KdigoRiskOf(g, a))]);
+}
+
 AcrUnit AcrUnitOf(int recordUnit)
 {
     return recordUnit == 1 ? AcrUnit::MgPerMmol : AcrUnit::MgPerG;

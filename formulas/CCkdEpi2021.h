@@ -24,6 +24,8 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working = nullptr);
 enum class KdigoRisk { Low, Moderate, High, VeryHigh };
 KdigoRisk KdigoRiskOf(GfrStage g, AlbuminuriaStage a);
 Category KdigoRiskCategory(KdigoRisk risk);
+// "G3a A2: high risk", the line shown beside the grid.
+QString KdigoRiskText(GfrStage g, AlbuminuriaStage a);
 
 // The albumin/creatinine ratio's unit for the A table: unit 0 of its record is mg/g, unit 1 mg/mmol.
 AcrUnit AcrUnitOf(int recordUnit);

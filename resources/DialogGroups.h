@@ -30,3 +30,5 @@ const std::vector<platform::DialogTemplate>& ElectrolyteDialogs();
 const std::vector<platform::DialogTemplate>& ProgramDialogs();
 // Haematology, cardiopulmonary and energy forms: 203, 234, 206, 222, 235, 208.
 const std::vector<platform::DialogTemplate>& CardioDialogs();
+// The newer calculators: 240 to 247.
+const std::vector<platform::DialogTemplate>& NewEquationDialogs();

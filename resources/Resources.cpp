@@ -10,6 +10,7 @@ const DialogTemplate* FindDialogTemplate(int id)
 {
     static const std::vector<DialogTemplate>* const groups[] = {
         &BodySizeDialogs(), &RenalDialogs(), &ElectrolyteDialogs(), &ProgramDialogs(), &CardioDialogs(),
+        &NewEquationDialogs(),
     };
     for (const auto* group : groups)
         for (const DialogTemplate& t : *group)

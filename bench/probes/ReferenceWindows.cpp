@@ -68,9 +68,7 @@ std::unique_ptr<QDialog> makeDialog(QWidget* parent)
         place(new QLabel(QString::fromLatin1(text), d), r)->setAlignment(align);
     };
     const auto unitList = [d](const QStringList& items, const QRect& r) {
-        auto* combo = place(new QComboBox(d), r);
-        combo->setEditable(true);
-        combo->addItems(items);
+        place(new QComboBox(d), r)->addItems(items); // a pick list, as the form's unit lists are
     };
     label("Body Mass Index", units(7, 7, 142, 8), Qt::AlignHCenter);
     label("Weight:", units(15, 25, 38, 13), Qt::AlignRight);

@@ -18,6 +18,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionComplex>
 #include <algorithm>
 
@@ -94,6 +95,31 @@ public:
             style->setParent(QCoreApplication::instance()); // goes with the application
         }
         return style;
+    }
+};
+
+// A pick list (no text part) drawn with the slim arrow. Without a text part the style's layout
+// matters only to the picture, so the list paints through the compact style instead of taking it
+// as its own: a style change makes a combo box build its drop-down list at once, which costs more
+// than the rest of a form's lists together.
+class CompactPickList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyle* style = CompactComboStyle::instance();
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        style->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+            option.currentText = placeholderText();
+        }
+        style->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
     }
 };
 
@@ -263,8 +289,8 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         return edit;
     }
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
         const bool editable = !style.testFlag(ControlStyle::DropDownList);
+        QComboBox* combo = editable ? new QComboBox(parent) : new CompactPickList(parent);
         // Typing into the text part is only text: it never adds, picks or completes an entry.
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (editable) {
@@ -630,12 +656,13 @@ void Dialog::setFooter(QWidget* footer, int footerHeight)
 
 void Dialog::showEvent(QShowEvent* event)
 {
-    // The slim combo arrow is given at the first show: a style change makes a combo box build its
-    // drop-down list at once, which forms that are never shown (the command-line tool) can skip.
+    // A list with a text part takes the slim arrow as its style at the first show (its text part is
+    // placed by the style): a style change makes a combo box build its drop-down list at once, which
+    // forms that are never shown (the command-line tool) can skip.
     if (!m_styled) {
         m_styled = true;
         for (const Control& control : m_controls)
-            if (auto* combo = qobject_cast<QComboBox*>(control.widget))
+            if (auto* combo = qobject_cast<QComboBox*>(control.widget); combo && combo->isEditable())
                 combo->setStyle(CompactComboStyle::instance());
     }
     QDialog::showEvent(event);

@@ -36,6 +36,14 @@ const char* const kEntryNames[] = {
     "Age Calculator",
     "Allowable Blood Loss",
     "Cardiac output (Fick)",
+    "eGFR (CKD-EPI 2021)",
+    "eGFR (Cystatin C)",
+    "QTc (Four Formulas)",
+    "Resting Energy (Mifflin)",
+    "Predicted Body Weight",
+    "Anion Gap (Albumin)",
+    "FEUrea",
+    "PaO2 FiO2 Ratio",
 };
 
 QString pagePath(const QString& name)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleHints>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ bool waitFor(const std::function<bool()>& done)
 
 TEST_F(FrameFixture, EveryFormsLayerHasThePixelsOfTheDirectPainting)
 {
+    QPixmapCache::clear();
     for (int id = 0; FindCalculatorForm(id); ++id) {
         SCOPED_TRACE(id);
         auto form = open(id);
@@ -75,6 +77,9 @@ TEST_F(FrameFixture, EveryFormsLayerHasThePixelsOfTheDirectPainting)
         EXPECT_EQ(paintedThrough(canvas, *form), paintedDirectly(*form));
         EXPECT_EQ(paintedThrough(canvas, *form), paintedDirectly(*form)) << "painted from the kept layer";
         EXPECT_EQ(canvas.renders(), 1);
+        FormCanvas again; // the same form opened once more
+        EXPECT_EQ(paintedThrough(again, *form), paintedDirectly(*form));
+        EXPECT_EQ(again.renders(), 0) << "an equal layer is shared";
     }
 }
 
@@ -95,6 +100,7 @@ TEST_F(FrameFixture, LayerIsDrawnAgainExactlyWhenWhatItShowsChanges)
         {"background", [](CalculatorForm& f) { f.backgroundImage.bitmap = picture(99); }, true},
         {"no background", [](CalculatorForm& f) { f.backgroundImage.bitmap = QImage(); }, true},
     };
+    QPixmapCache::clear();
     auto form = open(0);
     ASSERT_NE(form, nullptr);
     form->show(); // a hidden window takes a new size only when it is shown

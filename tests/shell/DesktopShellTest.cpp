@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {QStringLiteral("Creatinine Clearance (Measured)"),
                                 QStringLiteral("Estimated Clearance of Creatinine (Cockroft)")}},
                       FindCase{"creatinine", "Creatinine Clearance (Measured)", {}},
-                      FindCase{"eGFR", "GFR (Levey 4 Variable Equation)", {}},
+                      FindCase{"eGFR", "eGFR (CKD-EPI 2021)", {}},
                       // "Age Calculator" begins with the letters too, but the anion gaps are called AG.
-                      FindCase{"ag", "Serum Anion Gap", {}}, FindCase{"QT", "QTc", {QStringLiteral("QTc")}},
+                      FindCase{"ag", "Anion Gap (Albumin)", {}},
+                      FindCase{"QT", "QTc", {QStringLiteral("QTc"), QStringLiteral("QTc (Four Formulas)")}},
                       FindCase{"calcium", "Corrected Calcium (Albumin)", {}},
                       FindCase{"sodium",
                                "Corrected Sodium (Glucose)",
@@ -139,7 +140,7 @@ TEST_F(DesktopShell, EscapeClearsAndHidesTheLineAndTheWholeListComesBack)
     QTest::keyClick(list(), Qt::Key_Escape);
     EXPECT_FALSE(findLine().isVisible());
     EXPECT_TRUE(findLine().text().isEmpty());
-    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kCalculatorCount);
+    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
     EXPECT_EQ(selectedName(), QStringLiteral("Corrected Sodium (Lipids)")) << "the selection stays";
 
     // Ctrl+F opens the line empty; Escape in the line closes it again and the list has the focus.
@@ -147,18 +148,18 @@ TEST_F(DesktopShell, EscapeClearsAndHidesTheLineAndTheWholeListComesBack)
     EXPECT_TRUE(findLine().isVisible());
     EXPECT_TRUE(findLine().hasFocus());
     type(QStringLiteral("qt"));
-    EXPECT_EQ(view().itemCount(), 1);
+    EXPECT_EQ(view().itemCount(), 2); // QTc and QTc (Four Formulas)
     QTest::keyClick(&findLine(), Qt::Key_Escape);
     EXPECT_FALSE(findLine().isVisible());
     EXPECT_TRUE(list()->hasFocus());
-    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kCalculatorCount);
+    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
 }
 
 TEST_F(DesktopShell, TheFindTextHoldsAcrossAFavouritesSwitch)
 {
     entry(0).favorite = 1;
     type(QStringLiteral("body"));
-    ASSERT_EQ(view().itemCount(), 3);
+    ASSERT_EQ(view().itemCount(), 4);
     ASSERT_TRUE(choose(cmd::Favorites));
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Body Mass Index")});
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/GridCtrl.h"
 #include "platform/ui/ListControl.h"
 #include "properties/CPropertiesOfDlg.h"
+#include "resources/NewEquationIds.h"
 #include "resources/Resources.h"
 #include "shell/QuorvaneView.h"
 
@@ -288,9 +289,9 @@ TEST_F(EntryCommands, TheAnionGapFormsDoNotRewriteTheDataFileAndTheOthersDo)
 TEST_F(EntryCommands, EveryFormKeepsTheSlotsOfTheOpenerTable)
 {
     // Slots per calculator id, as the opener hands them in and copies them back.
-    const int slotCounts[CQuorvaneDoc::kCalculatorCount] = {2, 3, 2, 0, 0, 0, 4, 3, 3, 1, 1, 1,
-                                                            3, 2, 2, 2, 3, 3, 1, 3, 0, 2, 0};
-    for (int id = 0; id < CQuorvaneDoc::kCalculatorCount; ++id) {
+    const int slotCounts[CQuorvaneDoc::kBuiltInCount] = {2, 3, 2, 0, 0, 0, 4, 3, 3, 1, 1, 1, 3, 2, 2, 2,
+                                                         3, 3, 1, 3, 0, 2, 0, 2, 1, 2, 3, 3, 1, 4, 1};
+    for (int id = 0; id < CQuorvaneDoc::kBuiltInCount; ++id) {
         std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
         ASSERT_TRUE(form) << "form " << id << " is not there";
         EXPECT_EQ(form->savedSlotCount(), slotCounts[id]) << "id " << id;
@@ -310,6 +311,36 @@ TEST_F(EntryCommands, ASavedChoiceComesBackHoweverTheFormIsClosed)
     EXPECT_EQ(entry(1).savedChoices[1], 0);
     EXPECT_EQ(entry(1).savedChoices[2], 1);
     EXPECT_EQ(entry(1).savedChoices[3], 7); // beyond the form's slots: untouched
+}
+
+// A newer calculator in the list: with its properties, under the favourites filter, and its units
+// handed back when its form closes.
+TEST_F(EntryCommands, ANewerEntryIsListedFilteredOpenedAndKeepsItsUnits)
+{
+    start();
+    const int row = rowOf(QStringLiteral("eGFR (CKD-EPI 2021)"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(view().itemText(row, 1), QStringLiteral("Nephrology"));
+    EXPECT_EQ(view().itemImage(row), 2);
+    EXPECT_GE(rowOf(QStringLiteral("PaO2 FiO2 Ratio")), 0);
+
+    entry(23).favorite = 1;
+    ASSERT_TRUE(choose(cmd::Favorites));
+    ASSERT_EQ(view().itemCount(), 1);
+    EXPECT_EQ(view().itemText(0, 0), QStringLiteral("eGFR (CKD-EPI 2021)"));
+
+    entry(23).savedChoices = {2, 1, 7, 7, 7, 7, 7, 7, 7, 7};
+    onNextDialog([](platform::Dialog& form) {
+        EXPECT_EQ(form.itemText(idc::CCkdEpi2021::CreatinineUnit),
+                  QStringLiteral("mg/dl")); // the saved creatinine unit
+        EXPECT_EQ(form.itemText(idc::CCkdEpi2021::AcrUnits), QStringLiteral("mg/mmol"));
+        ASSERT_TRUE(form.pickListEntry(idc::CCkdEpi2021::CreatinineUnit, 0));
+    });
+    view().OpenCalculator(23);
+    EXPECT_EQ(entry(23).savedChoices[0], 0);
+    EXPECT_EQ(entry(23).savedChoices[1], 1);
+    EXPECT_EQ(entry(23).savedChoices[2], 7);
+    EXPECT_EQ(loadedCatalogue(dataFile()).entry(23).savedChoices[0], 0);
 }
 
 struct UnsafeName {

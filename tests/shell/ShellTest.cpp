@@ -65,7 +65,7 @@ using Shell = ShellFixture;
 TEST_F(Shell, AFirstStartListsTheCalculatorsByNameWithLargeIconsAndWritesNothing)
 {
     start();
-    ASSERT_EQ(view().itemCount(), 23);
+    ASSERT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
     EXPECT_EQ(view().itemText(0, 0), QStringLiteral("Absolute Neutrophil Count"));
     EXPECT_EQ(view().itemText(1, 0), QStringLiteral("Age Calculator"));
     EXPECT_EQ(view().itemText(2, 0), QStringLiteral("Allowable Blood Loss"));
@@ -276,7 +276,7 @@ TEST_F(Shell, DamagedViewSettingsFallBackToTheirDefaults)
     EXPECT_EQ(view().viewStyle(), 0);
     EXPECT_FALSE(view().favoritesOnly());
     EXPECT_TRUE(view().numberPadEnabled()); // any non-zero value is on
-    EXPECT_EQ(view().itemCount(), 23);
+    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
 }
 
 TEST_F(Shell, AProgramPathElsewhereMovesTheDataFileAndThePages)
@@ -312,7 +312,7 @@ TEST_F(Shell, TheDataFileIsLoadedOverTheDefaultsAndItsNamesShow)
     ASSERT_TRUE(doc.OnSaveDocument(dataFile()));
     start();
     const int row = rowOf(QStringLiteral("Zzz corrected QT"));
-    ASSERT_EQ(row, 22);
+    ASSERT_EQ(row, CQuorvaneDoc::kBuiltInCount - 1);
     EXPECT_EQ(view().itemText(row, 2), QStringLiteral("Bazett"));
     EXPECT_EQ(view().interpretationPath(entry(19)),
               QStringLiteral("Program Files\\Quorvane\\Zzz corrected QT\\Zzz corrected QT.htm"));
@@ -324,7 +324,7 @@ TEST_F(Shell, ADamagedDataFileIsReportedAndTheProgramCarriesOn)
     start();
     ASSERT_EQ(m_messages->messages().size(), 1u);
     EXPECT_EQ(m_messages->messages().front().text, QStringLiteral("Unexpected file format."));
-    EXPECT_EQ(view().itemCount(), 23);
+    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
 }
 
 TEST_F(Shell, TheSkinsDialogListsTheSkinFilesAndItsChoiceCountsEvenWhenCancelled)
@@ -361,7 +361,7 @@ TEST_F(Shell, TheSkinsDialogListsTheSkinFilesAndItsChoiceCountsEvenWhenCancelled
         platform::SettingsStore::readString(QStringLiteral("Version 1.2"), QStringLiteral("IconPath"), {}),
         QStringLiteral("Slate.vmi"));
     // The items keep their image numbers and show the new pictures.
-    EXPECT_EQ(view().itemCount(), 23);
+    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
     EXPECT_NE(view().largeImageList().image(0), before);
 }
 
@@ -383,7 +383,7 @@ TEST_F(Shell, ANamedIconSkinThatIsMissingLeavesTheListWithoutPictures)
     writeSettings("[Version%201.2]\nIconPath=Nowhere.vmi\n");
     start();
     EXPECT_TRUE(view().largeImageList().isNull());
-    EXPECT_EQ(view().itemCount(), 23);
+    EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
     const QModelIndex first = view().currentView()->model()->index(0, 0);
     EXPECT_FALSE(first.data(Qt::DecorationRole).isValid());
 }

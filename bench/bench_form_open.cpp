@@ -1,0 +1,292 @@
+// Opening a calculator form against opening the bare-Qt reference dialog (the body mass index
+// form's controls at the same places, bench/probes), both measured in this run:
+//
+//   xvfb-run -a build/bench/bench_form_open             a real display: click to content drawn
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_form_open   construction and first paint alone
+//
+// - OpenToFirstFrame: from the list's open call (construct, prepare as the list does, show) to the
+//   dialog's first frame on the screen; the reference from its construction to its first frame.
+//   Interleaved, medians; "ratio" is quorvane / reference.
+// - OpenEveryForm: the same for each calculator in turn; mean milliseconds per form.
+// - IdleWithCursor: CPU time while the form waits with the cursor blinking in its first box. The
+//   blink is made fast (every 20 ms) so that a few seconds show what hours of idling cost.
+// - FirstFormMemory: resident memory the first form adds over the main window, each side in a
+//   fresh process (the first form of a process pays for everything shown the first time).
+#include "bench/probes/ReferenceWindows.h"
+#include "calculators/FormRegistry.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FirstFrame.h"
+#include "shell/MainFrm.h"
+#include "shell/QuorvaneApp.h"
+#include "shell/QuorvaneView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+long residentKiB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Lets events run until the window's first frame is out.
+void waitForFirstFrame(QWidget& window)
+{
+    bool drawn = false;
+    platform::afterFirstFrame(&window, [&drawn] { drawn = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!drawn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (timer.elapsed() > 10000) {
+            std::fputs("bench_form_open: a window never drew its first frame\n", stderr);
+            std::exit(1);
+        }
+    }
+}
+
+void runFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The program's main window and the reference list window, both shown, as the parents of what opens.
+struct Windows {
+    std::unique_ptr<CQuorvaneApp> app;
+    std::unique_ptr<QWidget> referenceList;
+};
+
+Windows& windows()
+{
+    static Windows shown;
+    return shown;
+}
+
+void showWindows(bool quorvane, bool reference)
+{
+    Windows& w = windows();
+    if (quorvane && !w.app) {
+        w.app = std::make_unique<CQuorvaneApp>(CQuorvaneApp::Options{false, true});
+        if (!w.app->InitInstance()) {
+            std::fputs("bench_form_open: the program did not start\n", stderr);
+            std::exit(1);
+        }
+        waitForFirstFrame(*w.app->mainFrame());
+    }
+    if (reference && !w.referenceList) {
+        w.referenceList = reference::makeListWindow();
+        w.referenceList->show();
+        waitForFirstFrame(*w.referenceList);
+    }
+}
+
+// Opens calculator `id` as a tap in the list does; `whileOpen` runs once its first frame is out,
+// then the form is closed. Returns the seconds from the open call to the first frame.
+double openForm(int id, const std::function<void(QDialog&)>& whileOpen = {})
+{
+    double seconds = 0;
+    QElapsedTimer timer;
+    const platform::ScopedModalRunner runner([&](platform::Dialog& dialog) {
+        dialog.show();
+        waitForFirstFrame(dialog);
+        seconds = double(timer.nsecsElapsed()) * 1e-9;
+        if (whileOpen)
+            whileOpen(dialog);
+        dialog.EndDialog(platform::Dialog::kResultCancel);
+        return dialog.result();
+    });
+    timer.start();
+    windows().app->view()->OpenCalculator(id);
+    settle();
+    return seconds;
+}
+
+double openReference(const std::function<void(QDialog&)>& whileOpen = {})
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QDialog> dialog = reference::makeDialog(windows().referenceList.get());
+    dialog->show();
+    waitForFirstFrame(*dialog);
+    const double seconds = double(timer.nsecsElapsed()) * 1e-9;
+    if (whileOpen)
+        whileOpen(*dialog);
+    dialog.reset();
+    settle();
+    return seconds;
+}
+
+void OpenToFirstFrame(benchmark::State& state)
+{
+    showWindows(true, true);
+    openForm(0); // the first opening of each pays for what is shown the first time
+    openReference();
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        theirs.push_back(openReference());
+        ours.push_back(openForm(0));
+        state.SetIterationTime(ours.back());
+    }
+    state.counters["quorvane_ms"] = median(ours) * 1e3;
+    state.counters["reference_ms"] = median(theirs) * 1e3;
+    state.counters["ratio"] = median(ours) / median(theirs);
+}
+BENCHMARK(OpenToFirstFrame)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void OpenEveryForm(benchmark::State& state)
+{
+    showWindows(true, false);
+    std::vector<int> ids;
+    for (int id = 0; FindCalculatorForm(id); ++id)
+        ids.push_back(id);
+    for (const int id : ids)
+        openForm(id);
+    double total = 0;
+    for (auto _ : state) {
+        double round = 0;
+        for (const int id : ids)
+            round += openForm(id);
+        state.SetIterationTime(round);
+        total += round;
+    }
+    state.counters["forms"] = double(ids.size());
+    state.counters["ms_per_form"] = total * 1e3 / double(state.iterations()) / double(ids.size());
+}
+BENCHMARK(OpenEveryForm)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// CPU seconds per second of waiting with the cursor blinking in the first edit box.
+double idleCpu(QDialog& dialog, double seconds)
+{
+    QApplication::setActiveWindow(&dialog);
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setFocus();
+    runFor(0.1);
+    const double before = processCpuSeconds();
+    runFor(seconds);
+    return (processCpuSeconds() - before) / seconds;
+}
+
+void IdleWithCursor(benchmark::State& state)
+{
+    showWindows(true, true);
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(40);
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        double cpu = 0;
+        openReference([&cpu](QDialog& d) { cpu = idleCpu(d, 1.5); });
+        theirs.push_back(cpu);
+        openForm(0, [&cpu](QDialog& d) { cpu = idleCpu(d, 1.5); });
+        ours.push_back(cpu);
+    }
+    hints->setCursorFlashTime(flashTime);
+    state.counters["quorvane_cpu_pct"] = median(ours) * 100;
+    state.counters["reference_cpu_pct"] = median(theirs) * 100;
+    state.counters["ratio"] = median(ours) / median(theirs);
+}
+BENCHMARK(IdleWithCursor)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One side of FirstFormMemory, in its own process: prints the KiB the first form added.
+int memoryProbe(const char* side)
+{
+    const bool ours = std::strcmp(side, "quorvane") == 0;
+    showWindows(ours, !ours);
+    settle();
+    long before = residentKiB();
+    long after = before;
+    const auto measure = [&after](QDialog&) { after = residentKiB(); };
+    if (ours)
+        openForm(0, measure);
+    else
+        openReference(measure);
+    std::printf("added_kib=%ld\n", after - before);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+void FirstFormMemory(benchmark::State& state)
+{
+    const auto probe = [](const char* side) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--memory-probe"), QString::fromLatin1(side)});
+        process.waitForFinished(-1);
+        const QByteArray out = process.readAllStandardOutput();
+        const qsizetype at = out.indexOf("added_kib=");
+        return at < 0 ? 0.0 : out.mid(at + 10).trimmed().toDouble();
+    };
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        theirs.push_back(probe("reference"));
+        ours.push_back(probe("quorvane"));
+    }
+    state.counters["quorvane_MiB"] = median(ours) / 1024;
+    state.counters["reference_MiB"] = median(theirs) / 1024;
+    state.counters["ratio"] = median(theirs) > 0 ? median(ours) / median(theirs) : 0;
+}
+BENCHMARK(FirstFormMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A user of its own: no settings, no data file; the program's zoom unless one is set.
+    const QTemporaryDir home;
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        qputenv(folder, home.filePath(QString::fromLatin1(folder)).toLocal8Bit());
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--memory-probe") == 0)
+        return memoryProbe(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    windows() = {};
+    return 0;
+}

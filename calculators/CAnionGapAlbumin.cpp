@@ -1,0 +1,74 @@
+#include "calculators/CAnionGapAlbumin.h"
+
+#include "formulas/CAnionGapAlbumin.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CAnionGapAlbumin;
+
+const platform::RuntimeClass CAnionGapAlbumin::classCAnionGapAlbumin{"CAnionGapAlbumin", 0xFFFF,
+                                                                     &platform::Dialog::classDialog, nullptr};
+
+const platform::RuntimeClass* CAnionGapAlbumin::GetRuntimeClass() const
+{
+    return &classCAnionGapAlbumin;
+}
+
+const platform::MessageMap* CAnionGapAlbumin::GetMessageMap() const
+{
+    static const platform::MessageMap map(
+        CalculatorForm::GetMessageMap(),
+        {
+            platform::onCommand(cmd::Calculate, &CAnionGapAlbumin::OnCalculate),
+            platform::onCommand(cmd::Reset, &CAnionGapAlbumin::OnReset),
+        });
+    return &map;
+}
+
+CAnionGapAlbumin::CAnionGapAlbumin(QWidget* parent)
+    : EquationForm(245, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate, ctl::Albumin},
+        .unitLists = {{ctl::AlbuminUnit, albumin}},
+        .savedSlots = {albumin},
+        .inputs =
+            {
+                {.edit = ctl::Sodium,
+                 .label = QStringLiteral("Serum sodium"),
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                {.edit = ctl::Chloride,
+                 .label = QStringLiteral("Serum chloride"),
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                {.edit = ctl::Bicarbonate,
+                 .label = QStringLiteral("Bicarbonate"),
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                {.edit = ctl::Albumin,
+                 .unitList = ctl::AlbuminUnit,
+                 .label = QStringLiteral("Albumin"),
+                 .feeds = {ctl::Corrected, ctl::Ratio}},
+            },
+    });
+}
+
+void CAnionGapAlbumin::OnInitForm() {}
+
+void CAnionGapAlbumin::OnCalculate()
+{
+    const AnionGapAlbuminOutput out = AnionGapAlbumin({
+        .sodium = fieldText(ctl::Sodium),
+        .chloride = fieldText(ctl::Chloride),
+        .bicarbonate = fieldText(ctl::Bicarbonate),
+        .albumin = fieldText(ctl::Albumin),
+        .albuminUnit = albumin.selectedUnit,
+    });
+    showResult(ctl::Gap, out.gap);
+    showResult(ctl::Corrected, out.corrected);
+    showResult(ctl::Ratio, out.ratio);
+}
+
+void CAnionGapAlbumin::OnReset()
+{
+    clearFields(
+        {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate, ctl::Albumin, ctl::Gap, ctl::Corrected, ctl::Ratio});
+}

@@ -1,0 +1,79 @@
+#include "calculators/CCkdEpi2021.h"
+
+#include "calculators/KdigoRiskGrid.h"
+#include "formulas/CCkdEpi2021.h"
+#include "quantities/NumberText.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CCkdEpi2021;
+
+const platform::RuntimeClass CCkdEpi2021::classCCkdEpi2021{"CCkdEpi2021", 0xFFFF,
+                                                           &platform::Dialog::classDialog, nullptr};
+
+const platform::RuntimeClass* CCkdEpi2021::GetRuntimeClass() const
+{
+    return &classCCkdEpi2021;
+}
+
+const platform::MessageMap* CCkdEpi2021::GetMessageMap() const
+{
+    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
+                                          {
+                                              platform::onCommand(cmd::Calculate, &CCkdEpi2021::OnCalculate),
+                                              platform::onCommand(cmd::Reset, &CCkdEpi2021::OnReset),
+                                          });
+    return &map;
+}
+
+CCkdEpi2021::CCkdEpi2021(QWidget* parent)
+    : EquationForm(240, parent)
+    , m_grid(new KdigoRiskGrid)
+{
+    bindControl(ctl::Grid, m_grid);
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Creatinine, ctl::Acr},
+        .unitLists = {{ctl::CreatinineUnit, creatinine}, {ctl::AcrUnits, acr}},
+        .savedSlots = {creatinine, acr},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::Egfr, ctl::Risk}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnit,
+                 .label = QStringLiteral("Creatinine"),
+                 .feeds = {ctl::Egfr, ctl::Risk}},
+                {.edit = ctl::Acr,
+                 .unitList = ctl::AcrUnits,
+                 .label = QStringLiteral("Albumin/creatinine ratio")},
+            },
+    });
+}
+
+void CCkdEpi2021::OnInitForm()
+{
+    fillSexList(ctl::Sex);
+}
+
+void CCkdEpi2021::OnCalculate()
+{
+    const QString egfr = CkdEpi2021({
+        .age = fieldText(ctl::Age),
+        .sex = pickedSex(ctl::Sex),
+        .creatinine = fieldText(ctl::Creatinine),
+        .creatinineUnit = creatinine.selectedUnit,
+    });
+    showResult(ctl::Egfr, egfr);
+    const std::optional<double> shown = ShownNumber(egfr);
+    const std::optional<GfrStage> g = shown ? GfrStageOf(*shown) : std::nullopt;
+    const float ratio = TextToFloat(fieldText(ctl::Acr));
+    const std::optional<AlbuminuriaStage> a =
+        ratio > 0.0f ? AlbuminuriaStageOf(double(ratio), AcrUnitOf(acr.selectedUnit)) : std::nullopt;
+    m_grid->setPatient(g, a);
+    showResult(ctl::Risk, g && a ? KdigoRiskText(*g, *a) : QString());
+}
+
+void CCkdEpi2021::OnReset()
+{
+    clearFields({ctl::Age, ctl::Creatinine, ctl::Acr, ctl::Egfr, ctl::Risk});
+    m_grid->setPatient(std::nullopt, std::nullopt);
+}

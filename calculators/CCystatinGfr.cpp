@@ -1,0 +1,68 @@
+#include "calculators/CCystatinGfr.h"
+
+#include "formulas/CCystatinGfr.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CCystatinGfr;
+
+const platform::RuntimeClass CCystatinGfr::classCCystatinGfr{"CCystatinGfr", 0xFFFF,
+                                                             &platform::Dialog::classDialog, nullptr};
+
+const platform::RuntimeClass* CCystatinGfr::GetRuntimeClass() const
+{
+    return &classCCystatinGfr;
+}
+
+const platform::MessageMap* CCystatinGfr::GetMessageMap() const
+{
+    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
+                                          {
+                                              platform::onCommand(cmd::Calculate, &CCystatinGfr::OnCalculate),
+                                              platform::onCommand(cmd::Reset, &CCystatinGfr::OnReset),
+                                          });
+    return &map;
+}
+
+CCystatinGfr::CCystatinGfr(QWidget* parent)
+    : EquationForm(241, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Age, ctl::Cystatin, ctl::Creatinine},
+        .unitLists = {{ctl::CreatinineUnit, creatinine}},
+        .savedSlots = {creatinine},
+        .inputs =
+            {
+                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::EgfrCys, ctl::EgfrCrCys}},
+                {.edit = ctl::Cystatin,
+                 .label = QStringLiteral("Cystatin C"),
+                 .feeds = {ctl::EgfrCys, ctl::EgfrCrCys}},
+                {.edit = ctl::Creatinine,
+                 .unitList = ctl::CreatinineUnit,
+                 .label = QStringLiteral("Creatinine")},
+            },
+    });
+}
+
+void CCystatinGfr::OnInitForm()
+{
+    fillSexList(ctl::Sex);
+}
+
+void CCystatinGfr::OnCalculate()
+{
+    const CystatinGfrOutput out = CystatinGfr({
+        .age = fieldText(ctl::Age),
+        .sex = pickedSex(ctl::Sex),
+        .cystatin = fieldText(ctl::Cystatin),
+        .creatinine = fieldText(ctl::Creatinine),
+        .creatinineUnit = creatinine.selectedUnit,
+    });
+    showResult(ctl::EgfrCys, out.cystatin);
+    showResult(ctl::EgfrCrCys, out.combined);
+}
+
+void CCystatinGfr::OnReset()
+{
+    clearFields({ctl::Age, ctl::Cystatin, ctl::Creatinine, ctl::EgfrCys, ctl::EgfrCrCys});
+}

@@ -1,0 +1,21 @@
+// eGFR from cystatin C, alone (CKD-EPI 2012) and with creatinine (CKD-EPI 2021), dialog 241.
+#pragma once
+
+#include "calculators/EquationForm.h"
+
+class CCystatinGfr : public EquationForm {
+public:
+    explicit CCystatinGfr(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCCystatinGfr;
+
+    PlasmaCreatinineResult creatinine;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

@@ -1,0 +1,78 @@
+#include "calculators/CFEUrea.h"
+
+#include "formulas/CFEUrea.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CFEUrea;
+
+const platform::RuntimeClass CFEUrea::classCFEUrea{"CFEUrea", 0xFFFF, &platform::Dialog::classDialog,
+                                                   nullptr};
+
+const platform::RuntimeClass* CFEUrea::GetRuntimeClass() const
+{
+    return &classCFEUrea;
+}
+
+const platform::MessageMap* CFEUrea::GetMessageMap() const
+{
+    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
+                                          {
+                                              platform::onCommand(cmd::Calculate, &CFEUrea::OnCalculate),
+                                              platform::onCommand(cmd::Reset, &CFEUrea::OnReset),
+                                          });
+    return &map;
+}
+
+CFEUrea::CFEUrea(QWidget* parent)
+    : EquationForm(246, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::PlasmaUrea, ctl::UrineUrea, ctl::PlasmaCreatinine, ctl::UrineCreatinine},
+        .unitLists = {{ctl::PlasmaUreaUnit, plasmaUrea},
+                      {ctl::UrineUreaUnit, urineUrea},
+                      {ctl::PlasmaCreatinineUnit, plasmaCreatinine},
+                      {ctl::UrineCreatinineUnit, urineCreatinine}},
+        .savedSlots = {plasmaUrea, urineUrea, plasmaCreatinine, urineCreatinine},
+        .inputs =
+            {
+                {.edit = ctl::PlasmaUrea,
+                 .unitList = ctl::PlasmaUreaUnit,
+                 .label = QStringLiteral("Plasma urea"),
+                 .feeds = {ctl::Percent}},
+                {.edit = ctl::UrineUrea,
+                 .unitList = ctl::UrineUreaUnit,
+                 .label = QStringLiteral("Urine urea"),
+                 .feeds = {ctl::Percent}},
+                {.edit = ctl::PlasmaCreatinine,
+                 .unitList = ctl::PlasmaCreatinineUnit,
+                 .label = QStringLiteral("Plasma creatinine"),
+                 .feeds = {ctl::Percent}},
+                {.edit = ctl::UrineCreatinine,
+                 .unitList = ctl::UrineCreatinineUnit,
+                 .label = QStringLiteral("Urine creatinine"),
+                 .feeds = {ctl::Percent}},
+            },
+    });
+}
+
+void CFEUrea::OnInitForm() {}
+
+void CFEUrea::OnCalculate()
+{
+    showResult(ctl::Percent, FEUrea({
+                                 .plasmaUrea = fieldText(ctl::PlasmaUrea),
+                                 .plasmaUreaUnit = plasmaUrea.selectedUnit,
+                                 .urineUrea = fieldText(ctl::UrineUrea),
+                                 .urineUreaUnit = urineUrea.selectedUnit,
+                                 .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
+                                 .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                 .urineCreatinine = fieldText(ctl::UrineCreatinine),
+                                 .urineCreatinineUnit = urineCreatinine.selectedUnit,
+                             }));
+}
+
+void CFEUrea::OnReset()
+{
+    clearFields({ctl::PlasmaUrea, ctl::UrineUrea, ctl::PlasmaCreatinine, ctl::UrineCreatinine, ctl::Percent});
+}

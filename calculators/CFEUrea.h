@@ -1,0 +1,24 @@
+// Fractional excretion of urea (dialog 246).
+#pragma once
+
+#include "calculators/EquationForm.h"
+
+class CFEUrea : public EquationForm {
+public:
+    explicit CFEUrea(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCFEUrea;
+
+    PlasmaUreaResult plasmaUrea;
+    PlasmaUreaResult urineUrea;
+    PlasmaCreatinineResult plasmaCreatinine;
+    PlasmaCreatinineResult urineCreatinine;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

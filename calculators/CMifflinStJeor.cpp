@@ -1,0 +1,73 @@
+#include "calculators/CMifflinStJeor.h"
+
+#include "formulas/CMifflinStJeor.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CMifflinStJeor;
+
+const platform::RuntimeClass CMifflinStJeor::classCMifflinStJeor{"CMifflinStJeor", 0xFFFF,
+                                                                 &platform::Dialog::classDialog, nullptr};
+
+const platform::RuntimeClass* CMifflinStJeor::GetRuntimeClass() const
+{
+    return &classCMifflinStJeor;
+}
+
+const platform::MessageMap* CMifflinStJeor::GetMessageMap() const
+{
+    static const platform::MessageMap map(
+        CalculatorForm::GetMessageMap(),
+        {
+            platform::onCommand(cmd::Calculate, &CMifflinStJeor::OnCalculate),
+            platform::onCommand(cmd::Reset, &CMifflinStJeor::OnReset),
+        });
+    return &map;
+}
+
+CMifflinStJeor::CMifflinStJeor(QWidget* parent)
+    : EquationForm(243, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Weight, ctl::Height, ctl::Age},
+        .unitLists = {{ctl::WeightUnit, weight},
+                      {ctl::HeightUnit, height},
+                      {ctl::EnergyUnit, energy, ctl::Energy}},
+        .savedSlots = {weight, height, energy},
+        .inputs =
+            {
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnit,
+                 .label = QStringLiteral("Weight"),
+                 .feeds = {ctl::Energy}},
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnit,
+                 .label = QStringLiteral("Height"),
+                 .feeds = {ctl::Energy}},
+                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::Energy}},
+            },
+    });
+}
+
+void CMifflinStJeor::OnInitForm()
+{
+    fillSexList(ctl::Sex);
+}
+
+void CMifflinStJeor::OnCalculate()
+{
+    showResult(ctl::Energy, MifflinStJeor({
+                                .weight = fieldText(ctl::Weight),
+                                .weightUnit = weight.selectedUnit,
+                                .height = fieldText(ctl::Height),
+                                .heightUnit = height.selectedUnit,
+                                .age = fieldText(ctl::Age),
+                                .sex = pickedSex(ctl::Sex),
+                                .resultUnit = energy.selectedUnit,
+                            }));
+}
+
+void CMifflinStJeor::OnReset()
+{
+    clearFields({ctl::Weight, ctl::Height, ctl::Age, ctl::Energy});
+}

@@ -1,0 +1,23 @@
+// Resting energy expenditure by Mifflin-St Jeor (dialog 243).
+#pragma once
+
+#include "calculators/EquationForm.h"
+
+class CMifflinStJeor : public EquationForm {
+public:
+    explicit CMifflinStJeor(QWidget* parent = nullptr);
+    const platform::RuntimeClass* GetRuntimeClass() const override;
+    static const platform::RuntimeClass classCMifflinStJeor;
+
+    WeightResult weight;
+    HeightResult height;
+    EnergyResult energy;
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void OnInitForm() override;
+
+private:
+    void OnCalculate();
+    void OnReset();
+};

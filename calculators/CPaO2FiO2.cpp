@@ -1,0 +1,57 @@
+#include "calculators/CPaO2FiO2.h"
+
+#include "formulas/CPaO2FiO2.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CPaO2FiO2;
+
+const platform::RuntimeClass CPaO2FiO2::classCPaO2FiO2{"CPaO2FiO2", 0xFFFF, &platform::Dialog::classDialog,
+                                                       nullptr};
+
+const platform::RuntimeClass* CPaO2FiO2::GetRuntimeClass() const
+{
+    return &classCPaO2FiO2;
+}
+
+const platform::MessageMap* CPaO2FiO2::GetMessageMap() const
+{
+    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
+                                          {
+                                              platform::onCommand(cmd::Calculate, &CPaO2FiO2::OnCalculate),
+                                              platform::onCommand(cmd::Reset, &CPaO2FiO2::OnReset),
+                                          });
+    return &map;
+}
+
+CPaO2FiO2::CPaO2FiO2(QWidget* parent)
+    : EquationForm(247, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::PaO2, ctl::FiO2},
+        .unitLists = {{ctl::PaO2Unit, pao2}},
+        .savedSlots = {pao2},
+        .inputs =
+            {
+                {.edit = ctl::PaO2,
+                 .unitList = ctl::PaO2Unit,
+                 .label = QStringLiteral("PaO2"),
+                 .feeds = {ctl::Ratio}},
+                {.edit = ctl::FiO2, .label = QStringLiteral("FiO2"), .feeds = {ctl::Ratio}},
+            },
+    });
+}
+
+void CPaO2FiO2::OnInitForm() {}
+
+void CPaO2FiO2::OnCalculate()
+{
+    showResult(ctl::Ratio, PaO2FiO2Ratio({.pao2 = fieldText(ctl::PaO2),
+                                          .pao2Unit = pao2.selectedUnit,
+                                          .fio2 = fieldText(ctl::FiO2)}));
+}
+
+void CPaO2FiO2::OnReset()
+{
+    clearFields({ctl::PaO2, ctl::FiO2, ctl::Ratio});
+}

@@ -1,0 +1,80 @@
+#include "calculators/CPredictedBodyWeight.h"
+
+#include "formulas/CPredictedBodyWeight.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CPredictedBodyWeight;
+
+const platform::RuntimeClass CPredictedBodyWeight::classCPredictedBodyWeight{
+    "CPredictedBodyWeight", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+const platform::RuntimeClass* CPredictedBodyWeight::GetRuntimeClass() const
+{
+    return &classCPredictedBodyWeight;
+}
+
+const platform::MessageMap* CPredictedBodyWeight::GetMessageMap() const
+{
+    static const platform::MessageMap map(
+        CalculatorForm::GetMessageMap(),
+        {
+            platform::onCommand(cmd::Calculate, &CPredictedBodyWeight::OnCalculate),
+            platform::onCommand(cmd::Reset, &CPredictedBodyWeight::OnReset),
+        });
+    return &map;
+}
+
+CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
+    : EquationForm(244, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Height, ctl::Weight},
+        .unitLists = {{ctl::HeightUnit, height},
+                      {ctl::WeightUnit, actualWeight},
+                      {ctl::ResultUnit, resultWeight, ctl::Predicted}},
+        .savedSlots = {height, actualWeight, resultWeight},
+        .inputs =
+            {
+                {.edit = ctl::Height,
+                 .unitList = ctl::HeightUnit,
+                 .label = QStringLiteral("Height"),
+                 .feeds = {ctl::Predicted, ctl::Tidal6, ctl::Tidal8, ctl::Adjusted}},
+                {.edit = ctl::Weight, .unitList = ctl::WeightUnit, .label = QStringLiteral("Actual weight")},
+            },
+    });
+}
+
+void CPredictedBodyWeight::OnInitForm()
+{
+    fillSexList(ctl::Sex);
+    // The unit beside the adjusted weight is text on the background, like the labels.
+    if (auto* unit = item<QWidget>(ctl::AdjustedUnit))
+        unit->setAutoFillBackground(false);
+}
+
+void CPredictedBodyWeight::OnCalculate()
+{
+    const PredictedBodyWeightOutput out = PredictedBodyWeight({
+        .height = fieldText(ctl::Height),
+        .heightUnit = height.selectedUnit,
+        .sex = pickedSex(ctl::Sex),
+        .weight = fieldText(ctl::Weight),
+        .weightUnit = actualWeight.selectedUnit,
+        .resultUnit = resultWeight.selectedUnit,
+    });
+    showResult(ctl::Predicted, out.predicted);
+    showResult(ctl::Tidal6, out.tidal6);
+    showResult(ctl::Tidal8, out.tidal8);
+    showResult(ctl::Adjusted, out.adjusted);
+    // The adjusted weight is in the unit picked for the predicted one.
+    setFieldText(ctl::AdjustedUnit, out.adjusted.isEmpty()
+                                        ? QString()
+                                        : resultWeight.unitNames[size_t(resultWeight.selectedUnit)]);
+}
+
+void CPredictedBodyWeight::OnReset()
+{
+    clearFields({ctl::Height, ctl::Weight, ctl::Predicted, ctl::Tidal6, ctl::Tidal8, ctl::Adjusted,
+                 ctl::AdjustedUnit});
+}

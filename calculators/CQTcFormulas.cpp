@@ -1,0 +1,74 @@
+#include "calculators/CQTcFormulas.h"
+
+#include "formulas/CQTcFormulas.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CQTcFormulas;
+
+const platform::RuntimeClass CQTcFormulas::classCQTcFormulas{"CQTcFormulas", 0xFFFF,
+                                                             &platform::Dialog::classDialog, nullptr};
+
+const platform::RuntimeClass* CQTcFormulas::GetRuntimeClass() const
+{
+    return &classCQTcFormulas;
+}
+
+const platform::MessageMap* CQTcFormulas::GetMessageMap() const
+{
+    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
+                                          {
+                                              platform::onCommand(cmd::Calculate, &CQTcFormulas::OnCalculate),
+                                              platform::onCommand(cmd::Reset, &CQTcFormulas::OnReset),
+                                          });
+    return &map;
+}
+
+#include "quantities/NumberText.h"
+
+CQTcFormulas::CQTcFormulas(QWidget* parent)
+    : EquationForm(242, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::QtInterval, ctl::Rate, ctl::Rr},
+        .unitLists = {{ctl::QtUnit, qt}, {ctl::RrUnit, rr}},
+        .savedSlots = {qt, rr},
+        .inputs =
+            {
+                {.edit = ctl::QtInterval,
+                 .unitList = ctl::QtUnit,
+                 .label = QStringLiteral("QT"),
+                 .feeds = {ctl::Bazett, ctl::Fridericia, ctl::Framingham, ctl::Hodges}},
+                // One of the two is needed; the form says so itself.
+                {.edit = ctl::Rate, .label = QStringLiteral("Heart rate")},
+                {.edit = ctl::Rr, .unitList = ctl::RrUnit, .label = QStringLiteral("RR")},
+            },
+    });
+}
+
+void CQTcFormulas::OnInitForm() {}
+
+void CQTcFormulas::OnCalculate()
+{
+    const QTcFormulasOutput out = QTcFormulas({
+        .qt = fieldText(ctl::QtInterval),
+        .qtUnit = qt.selectedUnit,
+        .rate = fieldText(ctl::Rate),
+        .rr = fieldText(ctl::Rr),
+        .rrUnit = rr.selectedUnit,
+    });
+    if (out.rateConflict)
+        addHint(ctl::Rate, HintKind::Implausible, tr("Heart rate and RR disagree: give one of them."));
+    else if (TextToFloat(fieldText(ctl::Rate)) == 0.0f && TextToFloat(fieldText(ctl::Rr)) == 0.0f)
+        addHint(ctl::Rate, HintKind::Missing, tr("Heart rate or RR is missing."));
+    showResult(ctl::Bazett, out.bazett);
+    showResult(ctl::Fridericia, out.fridericia);
+    showResult(ctl::Framingham, out.framingham);
+    showResult(ctl::Hodges, out.hodges);
+}
+
+void CQTcFormulas::OnReset()
+{
+    clearFields(
+        {ctl::QtInterval, ctl::Rate, ctl::Rr, ctl::Bazett, ctl::Fridericia, ctl::Framingham, ctl::Hodges});
+}

@@ -1,0 +1,17 @@
+// What the newer calculators' forms share on top of the frame: the sex list, which starts with no
+// pick, so that no equation silently assumes a sex.
+#pragma once
+
+#include "forms/CalculatorForm.h"
+#include "formulas/EquationSupport.h"
+
+class EquationForm : public CalculatorForm {
+    Q_OBJECT
+protected:
+    using CalculatorForm::CalculatorForm;
+
+    // Fills a sex list with "Male" and "Female" and leaves it unpicked.
+    void fillSexList(int listId);
+    // The pick of a sex list (sex::none when there is none); a missing pick is named in the hint line.
+    int pickedSex(int listId);
+};

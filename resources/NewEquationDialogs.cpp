@@ -1,0 +1,196 @@
+// Forms of the newer calculators: 240 to 247. Same grid as the handheld's forms (156 x 177 dialog
+// units, labels right-aligned in the first column, boxes at 58, unit lists at 102); the pad sits
+// below 121, where the input panel docks.
+#include "resources/DialogGroups.h"
+#include "resources/NewEquationIds.h"
+
+#include <initializer_list>
+
+using namespace platform;
+using namespace dialogs;
+
+namespace {
+
+using Controls = std::vector<ControlTemplate>;
+
+Controls join(std::initializer_list<Controls> parts)
+{
+    Controls all;
+    for (const Controls& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Controls title(const QString& text)
+{
+    return {Label(kNoId, text, 7, 4, 142, 8, Center)};
+}
+
+// A label, its box at 58 and either a unit list (listId) or a fixed unit's label at 102.
+Controls input(const QString& label, int y, int editId, int listId, const QString& unit = QString())
+{
+    Controls c{Label(kNoId, label, 2, y + 2, 53, 8, Right), EditBox(editId, 58, y, 40, 13)};
+    if (listId)
+        c.push_back(ComboBox(listId, 102, y, 46, 80));
+    else if (!unit.isEmpty())
+        c.push_back(Label(kNoId, unit, 102, y + 2, 50, 8));
+    return c;
+}
+
+Controls sexList(int y, int listId)
+{
+    return {Label(kNoId, QStringLiteral("Sex:"), 2, y + 2, 53, 8, Right), ComboBox(listId, 58, y, 40, 40)};
+}
+
+Controls separator(int y)
+{
+    return {Label(kNoId, QStringLiteral("-"), 7, y, 142, 8)};
+}
+
+// A result: its large label, the field at 58 and a unit list or a unit label at 102.
+Controls result(const QString& label, int y, int fieldId, int listId, const QString& unit = QString())
+{
+    Controls c{Label(kNoId, label, 2, y + 1, 53, 12, Right),
+               TextField(fieldId, QString(), 58, y, 40, 13, ResultField)};
+    if (listId)
+        c.push_back(ComboBox(listId, 102, y, 46, 60));
+    else if (!unit.isEmpty())
+        c.push_back(Label(kNoId, unit, 101, y + 3, 55, 8));
+    return c;
+}
+
+Controls pad(int id, int x, int cx)
+{
+    return {CustomControl(id, kNumberPad, kCustom1, x, 122, cx, 48)};
+}
+
+} // namespace
+
+const std::vector<DialogTemplate>& NewEquationDialogs()
+{
+    const QString gfrUnit = QStringLiteral("ml/min/1.73m2");
+    static const std::vector<DialogTemplate> dialogs{
+        {240, QStringLiteral("eGFR (CKD-EPI 2021)"), 156, 177, 8, kShellFont,
+         join({
+             {Label(kNoId, QStringLiteral("Age:"), 2, 7, 25, 8, Right),
+              EditBox(idc::CCkdEpi2021::Age, 29, 5, 28, 13),
+              Label(kNoId, QStringLiteral("Sex:"), 60, 7, 20, 8, Right),
+              ComboBox(idc::CCkdEpi2021::Sex, 82, 5, 46, 40)},
+             input(QStringLiteral("Creatinine:"), 20, idc::CCkdEpi2021::Creatinine,
+                   idc::CCkdEpi2021::CreatinineUnit),
+             input(QStringLiteral("ACR (opt.):"), 35, idc::CCkdEpi2021::Acr, idc::CCkdEpi2021::AcrUnits),
+             separator(49),
+             result(QStringLiteral("+eGFR:"), 52, idc::CCkdEpi2021::Egfr, 0, gfrUnit),
+             {Label(kNoId, QStringLiteral("KDIGO:"), 2, 77, 53, 8, Right),
+              TextField(idc::CCkdEpi2021::Risk, QString(), 58, 76, 91, 11, ResultField),
+              CustomControl(idc::CCkdEpi2021::Grid, QStringLiteral("QuorvaneRiskGrid"), QString(), 7, 89, 142,
+                            32)},
+             pad(idc::CCkdEpi2021::NumberPad, 46, 59),
+         })},
+        {241, QStringLiteral("eGFR (Cystatin C)"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("eGFR (Cystatin C)")),
+             input(QStringLiteral("Age:"), 14, idc::CCystatinGfr::Age, 0, QStringLiteral("Years")),
+             sexList(28, idc::CCystatinGfr::Sex),
+             input(QStringLiteral("Cystatin C:"), 42, idc::CCystatinGfr::Cystatin, 0, QStringLiteral("mg/L")),
+             input(QStringLiteral("Creat. (opt.):"), 56, idc::CCystatinGfr::Creatinine,
+                   idc::CCystatinGfr::CreatinineUnit),
+             separator(70),
+             result(QStringLiteral("+eGFRcys:"), 73, idc::CCystatinGfr::EgfrCys, 0, gfrUnit),
+             result(QStringLiteral("+eGFRcr-cys:"), 97, idc::CCystatinGfr::EgfrCrCys, 0, gfrUnit),
+             pad(idc::CCystatinGfr::NumberPad, 46, 59),
+         })},
+        {242, QStringLiteral("QTc (Four Formulas)"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("QTc (Four Formulas)")),
+             input(QStringLiteral("QT:"), 14, idc::CQTcFormulas::QtInterval, idc::CQTcFormulas::QtUnit),
+             input(QStringLiteral("Heart rate:"), 28, idc::CQTcFormulas::Rate, 0, QStringLiteral("/min")),
+             input(QStringLiteral("or RR:"), 42, idc::CQTcFormulas::Rr, idc::CQTcFormulas::RrUnit),
+             separator(56),
+             result(QStringLiteral("Bazett:"), 59, idc::CQTcFormulas::Bazett, 0, QStringLiteral("ms")),
+             result(QStringLiteral("Fridericia:"), 74, idc::CQTcFormulas::Fridericia, 0,
+                    QStringLiteral("ms")),
+             result(QStringLiteral("Framingham:"), 89, idc::CQTcFormulas::Framingham, 0,
+                    QStringLiteral("ms")),
+             result(QStringLiteral("Hodges:"), 104, idc::CQTcFormulas::Hodges, 0, QStringLiteral("ms")),
+             pad(idc::CQTcFormulas::NumberPad, 46, 59),
+         })},
+        {243, QStringLiteral("Resting Energy (Mifflin)"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("Resting Energy (Mifflin-St Jeor)")),
+             input(QStringLiteral("Weight:"), 14, idc::CMifflinStJeor::Weight,
+                   idc::CMifflinStJeor::WeightUnit),
+             input(QStringLiteral("Height:"), 28, idc::CMifflinStJeor::Height,
+                   idc::CMifflinStJeor::HeightUnit),
+             input(QStringLiteral("Age:"), 42, idc::CMifflinStJeor::Age, 0, QStringLiteral("Years")),
+             sexList(56, idc::CMifflinStJeor::Sex),
+             separator(70),
+             result(QStringLiteral("+REE:"), 74, idc::CMifflinStJeor::Energy,
+                    idc::CMifflinStJeor::EnergyUnit),
+             {Label(kNoId, QStringLiteral("per day"), 102, 89, 46, 8)},
+             pad(idc::CMifflinStJeor::NumberPad, 46, 59),
+         })},
+        {244, QStringLiteral("Predicted Body Weight"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("Predicted Body Weight")),
+             sexList(14, idc::CPredictedBodyWeight::Sex),
+             input(QStringLiteral("Height:"), 28, idc::CPredictedBodyWeight::Height,
+                   idc::CPredictedBodyWeight::HeightUnit),
+             input(QStringLiteral("Actual (opt.):"), 42, idc::CPredictedBodyWeight::Weight,
+                   idc::CPredictedBodyWeight::WeightUnit),
+             separator(56),
+             result(QStringLiteral("+PBW:"), 59, idc::CPredictedBodyWeight::Predicted,
+                    idc::CPredictedBodyWeight::ResultUnit),
+             result(QStringLiteral("6 ml/kg:"), 74, idc::CPredictedBodyWeight::Tidal6, 0,
+                    QStringLiteral("ml")),
+             result(QStringLiteral("8 ml/kg:"), 89, idc::CPredictedBodyWeight::Tidal8, 0,
+                    QStringLiteral("ml")),
+             result(QStringLiteral("Adjusted:"), 104, idc::CPredictedBodyWeight::Adjusted, 0),
+             {TextField(idc::CPredictedBodyWeight::AdjustedUnit, QString(), 102, 107, 46, 8)},
+             pad(idc::CPredictedBodyWeight::NumberPad, 46, 59),
+         })},
+        {245, QStringLiteral("Anion Gap (Albumin)"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("Anion Gap (Albumin)")),
+             input(QStringLiteral("Serum Na:"), 14, idc::CAnionGapAlbumin::Sodium, 0,
+                   QStringLiteral("mmol/l")),
+             input(QStringLiteral("Serum Cl:"), 28, idc::CAnionGapAlbumin::Chloride, 0,
+                   QStringLiteral("mmol/l")),
+             input(QStringLiteral("HCO3:"), 42, idc::CAnionGapAlbumin::Bicarbonate, 0,
+                   QStringLiteral("mmol/l")),
+             input(QStringLiteral("Albumin:"), 56, idc::CAnionGapAlbumin::Albumin,
+                   idc::CAnionGapAlbumin::AlbuminUnit),
+             separator(70),
+             result(QStringLiteral("Anion gap:"), 73, idc::CAnionGapAlbumin::Gap, 0,
+                    QStringLiteral("mmol/l")),
+             result(QStringLiteral("+Corr. AG:"), 87, idc::CAnionGapAlbumin::Corrected, 0,
+                    QStringLiteral("mmol/l")),
+             result(QStringLiteral("Delta ratio:"), 104, idc::CAnionGapAlbumin::Ratio, 0),
+             pad(idc::CAnionGapAlbumin::NumberPad, 46, 59),
+         })},
+        {246, QStringLiteral("FEUrea"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("Fractional Excretion of Urea")),
+             input(QStringLiteral("Plasma urea:"), 14, idc::CFEUrea::PlasmaUrea,
+                   idc::CFEUrea::PlasmaUreaUnit),
+             input(QStringLiteral("Urine urea:"), 28, idc::CFEUrea::UrineUrea, idc::CFEUrea::UrineUreaUnit),
+             input(QStringLiteral("Plasma creat.:"), 42, idc::CFEUrea::PlasmaCreatinine,
+                   idc::CFEUrea::PlasmaCreatinineUnit),
+             input(QStringLiteral("Urine creat.:"), 56, idc::CFEUrea::UrineCreatinine,
+                   idc::CFEUrea::UrineCreatinineUnit),
+             separator(70),
+             result(QStringLiteral("+FEUrea:"), 74, idc::CFEUrea::Percent, 0, QStringLiteral("%")),
+             pad(idc::CFEUrea::NumberPad, 46, 59),
+         })},
+        {247, QStringLiteral("PaO2 FiO2 Ratio"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("PaO2/FiO2 Ratio")),
+             input(QStringLiteral("PaO2:"), 14, idc::CPaO2FiO2::PaO2, idc::CPaO2FiO2::PaO2Unit),
+             input(QStringLiteral("FiO2:"), 28, idc::CPaO2FiO2::FiO2, 0, QStringLiteral("%")),
+             separator(43),
+             result(QStringLiteral("+P/F:"), 47, idc::CPaO2FiO2::Ratio, 0, QStringLiteral("mmHg")),
+             pad(idc::CPaO2FiO2::NumberPad, 46, 59),
+         })},
+    };
+    return dialogs;
+}
