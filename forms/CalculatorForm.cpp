@@ -172,11 +172,22 @@ void CalculatorForm::keyPressEvent(QKeyEvent* event)
 
 std::vector<int> CalculatorForm::resultFields() const
 {
+    // A form that declares its inputs shows its results in the other edit boxes, if not in statics.
+    const auto isInput = [this](int id) {
+        return std::any_of(m_declaration.inputs.begin(), m_declaration.inputs.end(),
+                           [id](const InputSpec& input) { return input.edit == id; }) ||
+               std::find(m_declaration.padTargets.begin(), m_declaration.padTargets.end(), id) !=
+                   m_declaration.padTargets.end();
+    };
     std::vector<int> ids;
-    for (const Control& control : controls())
-        if (control.widget && control.tpl->kind == platform::ControlKind::Static &&
-            control.tpl->style.testFlag(platform::ControlStyle::Border) && control.tpl->id != platform::kNoId)
-            ids.push_back(control.tpl->id);
+    for (const Control& control : controls()) {
+        const platform::ControlTemplate& c = *control.tpl;
+        if (!control.widget || c.id == platform::kNoId)
+            continue;
+        if ((c.kind == platform::ControlKind::Static && c.style.testFlag(platform::ControlStyle::Border)) ||
+            (c.kind == platform::ControlKind::Edit && !m_declaration.inputs.empty() && !isInput(c.id)))
+            ids.push_back(c.id);
+    }
     return ids;
 }
 
@@ -287,16 +298,14 @@ QString CalculatorForm::resultUnit(int id) const
 
 QString CalculatorForm::resultValue(const QWidget* field) const
 {
-    const auto* label = qobject_cast<const QLabel*>(field);
-    if (!label || label->text().trimmed().isEmpty())
-        return QString();
-    for (const Control& control : controls())
-        if (control.widget == field) {
-            const QString unit = resultUnit(control.tpl->id);
-            return unit.isEmpty() ? label->text().trimmed()
-                                  : label->text().trimmed() + QLatin1Char(' ') + unit;
-        }
-    return label->text().trimmed();
+    for (const Control& control : controls()) {
+        if (control.widget != field)
+            continue;
+        const QString text = itemText(control.tpl->id).trimmed();
+        const QString unit = resultUnit(control.tpl->id);
+        return text.isEmpty() || unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+    }
+    return QString();
 }
 
 void CalculatorForm::nameControls()

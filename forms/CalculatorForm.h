@@ -191,7 +191,7 @@ public:
     // controls where they stand among them, then the results (each with its unit list), then the
     // soft keys.
     std::vector<QWidget*> tabChain() const;
-    // The result fields: the template's bordered statics.
+    // The result fields: the bordered statics, and the edit boxes that are no declared input.
     std::vector<int> resultFields() const;
     FocusFrame* focusFrame() const { return m_focusFrame; }
     // What a screen reader hears as a result's value: its text and unit; empty while it is empty.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -40,11 +41,37 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
     auto form = open(GetParam());
     ASSERT_NE(form, nullptr);
     showActive(*form);
+    // The required inputs (every box of a form that declares none) get a value, every list that
+    // shows no choice its first: then each form has results to read.
+    std::vector<QLineEdit*> boxes;
+    for (const CalculatorForm::InputSpec& input : form->inputs())
+        if (input.required())
+            boxes.push_back(form->item<QLineEdit>(input.edit));
+    if (form->inputs().empty())
+        for (QLineEdit* box : form->clientArea()->findChildren<QLineEdit*>())
+            boxes.push_back(box);
     int next = 0;
-    for (QLineEdit* box : form->clientArea()->findChildren<QLineEdit*>())
-        if (box->isVisible() && !box->isReadOnly() && box->text().isEmpty())
+    for (QLineEdit* box : boxes)
+        if (box && box->isVisible() && !box->isReadOnly() && box->text().isEmpty())
             box->setText(kValues[next++ % kValues.size()]);
+    for (const platform::Dialog::Control& control : form->controls())
+        if (auto* list = qobject_cast<QComboBox*>(control.widget); list && list->currentIndex() < 0 && list->count())
+            form->pickListEntry(control.tpl->id, 0);
     form->sendCommand(cmd::Calculate);
+    // Optional boxes one at a time until a result shows (heart rate or RR, not both).
+    const auto anyResult = [&form] {
+        const std::vector<int> results = form->resultFields();
+        return std::any_of(results.begin(), results.end(),
+                           [&form](int id) { return !form->itemText(id).trimmed().isEmpty(); });
+    };
+    for (QLineEdit* box : form->clientArea()->findChildren<QLineEdit*>()) {
+        if (anyResult())
+            break;
+        if (box->isVisible() && !box->isReadOnly() && box->text().isEmpty()) {
+            box->setText(kValues[next++ % kValues.size()]);
+            form->sendCommand(cmd::Calculate);
+        }
+    }
 
     std::vector<QAccessibleInterface*> all;
     walk(QAccessible::queryAccessibleInterface(form.get()), all);
@@ -65,15 +92,24 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
     }
     EXPECT_GT(focusable, 2);
 
+    // Each result that shows something has it as its value, with its unit; the boxes filled above
+    // give every form at least one. (A result of an input left out, or of a choice not made, stays
+    // empty and has nothing to say.)
+    int withValue = 0;
     for (const int id : form->resultFields()) {
         QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form->item(id));
         ASSERT_NE(result, nullptr);
+        EXPECT_FALSE(result->text(QAccessible::Name).isEmpty()) << "result " << id;
         const QString text = form->itemText(id).trimmed();
-        EXPECT_FALSE(text.isEmpty()) << "result " << id << " after Calculate";
+        if (text.isEmpty()) {
+            EXPECT_TRUE(result->text(QAccessible::Value).isEmpty()) << "result " << id;
+            continue;
+        }
+        ++withValue;
         EXPECT_TRUE(result->text(QAccessible::Value).startsWith(text))
             << "result " << id << ": " << result->text(QAccessible::Value).toStdString();
-        EXPECT_FALSE(result->text(QAccessible::Name).isEmpty()) << "result " << id;
     }
+    EXPECT_GT(withValue, 0) << "no result after Calculate: " << form->hintLine()->text().toStdString();
 
     // Inputs are named by their label and described by their unit; unit lists say whose unit.
     for (const CalculatorForm::InputSpec& input : form->inputs()) {
