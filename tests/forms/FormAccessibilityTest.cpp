@@ -55,7 +55,8 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
         if (box && box->isVisible() && !box->isReadOnly() && box->text().isEmpty())
             box->setText(kValues[next++ % kValues.size()]);
     for (const platform::Dialog::Control& control : form->controls())
-        if (auto* list = qobject_cast<QComboBox*>(control.widget); list && list->currentIndex() < 0 && list->count())
+        if (auto* list = qobject_cast<QComboBox*>(control.widget);
+            list && list->currentIndex() < 0 && list->count())
             form->pickListEntry(control.tpl->id, 0);
     form->sendCommand(cmd::Calculate);
     // Optional boxes one at a time until a result shows (heart rate or RR, not both).
