@@ -34,6 +34,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -237,14 +238,19 @@ int memoryProbe(const char* side)
     const bool ours = std::strcmp(side, "quorvane") == 0;
     showWindows(ours, !ours);
     settle();
-    long before = residentKiB();
+    const long before = residentKiB();
+    const long heapBefore = long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024);
     long after = before;
-    const auto measure = [&after](QDialog&) { after = residentKiB(); };
+    long heapAfter = heapBefore;
+    const auto measure = [&](QDialog&) {
+        after = residentKiB();
+        heapAfter = long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024);
+    };
     if (ours)
         openForm(0, measure);
     else
         openReference(measure);
-    std::printf("added_kib=%ld\n", after - before);
+    std::printf("added_kib=%ld heap_kib=%ld\n", after - before, heapAfter - heapBefore);
     std::fflush(stdout);
     _exit(0);
 }
@@ -257,17 +263,30 @@ void FirstFormMemory(benchmark::State& state)
                       {QStringLiteral("--memory-probe"), QString::fromLatin1(side)});
         process.waitForFinished(-1);
         const QByteArray out = process.readAllStandardOutput();
-        const qsizetype at = out.indexOf("added_kib=");
-        return at < 0 ? 0.0 : out.mid(at + 10).trimmed().toDouble();
+        const QList<QByteArray> fields = out.trimmed().split(' ');
+        const auto value = [&fields](const QByteArray& name) {
+            for (const QByteArray& field : fields)
+                if (field.startsWith(name + '='))
+                    return field.mid(name.size() + 1).toDouble();
+            return 0.0;
+        };
+        return std::pair(value("added_kib"), value("heap_kib"));
     };
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, oursHeap, theirsHeap;
     for (auto _ : state) {
-        theirs.push_back(probe("reference"));
-        ours.push_back(probe("quorvane"));
+        const auto [reference, referenceHeap] = probe("reference");
+        const auto [quorvane, quorvaneHeap] = probe("quorvane");
+        theirs.push_back(reference);
+        theirsHeap.push_back(referenceHeap);
+        ours.push_back(quorvane);
+        oursHeap.push_back(quorvaneHeap);
     }
     state.counters["quorvane_MiB"] = median(ours) / 1024;
     state.counters["reference_MiB"] = median(theirs) / 1024;
     state.counters["ratio"] = median(theirs) > 0 ? median(ours) / median(theirs) : 0;
+    // Of which the heap (pictures, widgets, font caches); the rest is code and data touched first.
+    state.counters["quorvane_heap_MiB"] = median(oursHeap) / 1024;
+    state.counters["reference_heap_MiB"] = median(theirsHeap) / 1024;
 }
 BENCHMARK(FirstFormMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -16,9 +16,19 @@ ANCDlg::ANCDlg(QWidget* parent)
         .padTargets = {ctl::TotalWbc, ctl::Polys, ctl::Bands},
         .inputs =
             {
-                {.edit = ctl::TotalWbc, .label = "Total WBC", .feeds = {ctl::Result}},
-                {.edit = ctl::Polys, .label = "Polys", .feeds = {ctl::Result}},
-                {.edit = ctl::Bands, .label = "Bands"},
+                {.edit = ctl::TotalWbc,
+                 .label = "Total WBC",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWhiteCellCount},
+                {.edit = ctl::Polys,
+                 .label = "Polys",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kDifferential},
+                {.edit = ctl::Bands, .label = "Bands", .plausible = &plausible::kDifferential},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "ANC", .unit = "c/mm3", .category = &NeutrophilCategory},
             },
     });
 }
@@ -41,7 +51,7 @@ const platform::MessageMap* ANCDlg::GetMessageMap() const
 void ANCDlg::OnCalculate()
 {
     showResult(ctl::Result, AbsoluteNeutrophilCount(fieldText(ctl::TotalWbc), fieldText(ctl::Polys),
-                                                    fieldText(ctl::Bands)));
+                                                    fieldText(ctl::Bands), working()));
 }
 
 void ANCDlg::OnReset()

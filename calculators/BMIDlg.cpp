@@ -21,11 +21,17 @@ BMIDlg::BMIDlg(QWidget* parent)
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
                  .label = "Height",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHeight},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "BMI", .unit = "kg/m2", .category = &BmiCategory},
             },
     });
 }
@@ -48,7 +54,7 @@ const platform::MessageMap* BMIDlg::GetMessageMap() const
 void BMIDlg::OnCalculate()
 {
     showResult(ctl::Result, BodyMassIndex(fieldText(ctl::Weight), weight.selectedUnit, fieldText(ctl::Height),
-                                          height.selectedUnit));
+                                          height.selectedUnit, working()));
 }
 
 void BMIDlg::OnReset()

@@ -23,11 +23,17 @@ BSADlg::BSADlg(QWidget* parent)
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
                  .label = "Height",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHeight},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "BSA", .unit = "m2"},
             },
     });
 }
@@ -64,8 +70,9 @@ void BSADlg::OnCalculate()
 {
     // Kept even when nothing can be computed, so the choice is saved.
     equationIndex = listSelection(ctl::Equation);
-    showResult(ctl::Result, BodySurfaceArea(fieldText(ctl::Weight), weight.selectedUnit,
-                                            fieldText(ctl::Height), height.selectedUnit, equationIndex));
+    showResult(ctl::Result,
+               BodySurfaceArea(fieldText(ctl::Weight), weight.selectedUnit, fieldText(ctl::Height),
+                               height.selectedUnit, equationIndex, working()));
 }
 
 void BSADlg::OnReset()

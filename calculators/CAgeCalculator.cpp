@@ -45,6 +45,7 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
         .padTargets = {ctl::Birth, ctl::Current},
         .unitLists = {},
         .savedSlots = {},
+        .results = {{.field = ctl::Result, .label = "Age"}},
     });
 }
 
@@ -117,7 +118,7 @@ void CAgeCalculator::OnCalculate()
     for (const int id : {ctl::Birth, ctl::Current})
         if (auto* picker = item<platform::DatePickerEdit>(id))
             picker->commitTypedText();
-    showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current)));
+    showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current), working()));
 }
 
 void CAgeCalculator::OnReset()

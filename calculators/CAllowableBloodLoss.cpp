@@ -24,12 +24,23 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
         .savedSlots = {weight, {ageGroup, kAgeGroupCount}},
         .inputs =
             {
-                {.edit = ctl::StartingHct, .label = "Starting Hct", .feeds = {ctl::Result}},
-                {.edit = ctl::AllowableHct, .label = "Allowable Hct", .feeds = {ctl::Result}},
+                {.edit = ctl::StartingHct,
+                 .label = "Starting Hct",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHaematocrit},
+                {.edit = ctl::AllowableHct,
+                 .label = "Allowable Hct",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHaematocrit},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWeight},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "EABL", .unit = "mL"},
             },
     });
 }
@@ -77,13 +88,15 @@ void CAllowableBloodLoss::OnAgeGroupChanged()
 
 void CAllowableBloodLoss::OnCalculate()
 {
-    const AllowableBloodLossOutput out = AllowableBloodLoss({
-        .startingHct = fieldText(ctl::StartingHct),
-        .allowableHct = fieldText(ctl::AllowableHct),
-        .weight = fieldText(ctl::Weight),
-        .weightUnit = weight.selectedUnit,
-        .ageGroup = ageGroup,
-    });
+    const AllowableBloodLossOutput out = AllowableBloodLoss(
+        {
+            .startingHct = fieldText(ctl::StartingHct),
+            .allowableHct = fieldText(ctl::AllowableHct),
+            .weight = fieldText(ctl::Weight),
+            .weightUnit = weight.selectedUnit,
+            .ageGroup = ageGroup,
+        },
+        working());
     lastResult = out.millilitres;
     setFieldText(ctl::Result, out.text);
 }

@@ -24,11 +24,38 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
         .savedSlots = {pao2, paco2, altitude, gradient},
         .inputs =
             {
-                {.edit = ctl::Pao2, .unitList = ctl::Pao2Units, .label = "PaO2", .feeds = {ctl::Result}},
-                {.edit = ctl::Paco2, .unitList = ctl::Paco2Units, .label = "PaCO2", .feeds = {ctl::Result}},
-                {.edit = ctl::Altitude, .unitList = ctl::AltitudeUnits, .label = "Altitude"},
-                {.edit = ctl::Fio2, .label = "FiO2", .feeds = {ctl::Result}},
-                {.edit = ctl::Quotient, .label = "R.Q.", .feeds = {ctl::Result}},
+                {.edit = ctl::Pao2,
+                 .unitList = ctl::Pao2Units,
+                 .label = "PaO2",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kPaO2},
+                {.edit = ctl::Paco2,
+                 .unitList = ctl::Paco2Units,
+                 .label = "PaCO2",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kPaCO2},
+                {.edit = ctl::Altitude,
+                 .unitList = ctl::AltitudeUnits,
+                 .label = "Altitude",
+                 .plausible = &plausible::kAltitude},
+                {.edit = ctl::Fio2, .label = "FiO2", .feeds = {ctl::Result}, .plausible = &plausible::kFiO2},
+                {.edit = ctl::Quotient,
+                 .label = "R.Q.",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kRespiratoryQuotient},
+            },
+        .results =
+            {
+                {.field = ctl::Result,
+                 .label = "A-a gradient",
+                 .unitList = ctl::GradientUnits,
+                 .category =
+                     [this](double shown) {
+                         return AaGradientCategory(
+                             shown / double(gradient.factors[std::size_t(gradient.selectedUnit)]) *
+                                 double(gradient.factors[1]),
+                             double(TextToFloat(fieldText(ctl::Fio2))));
+                     }},
             },
     });
 }
@@ -56,17 +83,19 @@ void CAlveolarArterialGrad::OnInitForm()
 
 void CAlveolarArterialGrad::OnCalculate()
 {
-    showResult(ctl::Result, AlveolarArterialGradient({
-                                .pao2 = fieldText(ctl::Pao2),
-                                .pao2Unit = pao2.selectedUnit,
-                                .paco2 = fieldText(ctl::Paco2),
-                                .paco2Unit = paco2.selectedUnit,
-                                .altitude = fieldText(ctl::Altitude),
-                                .altitudeUnit = altitude.selectedUnit,
-                                .fio2 = fieldText(ctl::Fio2),
-                                .respiratoryQuotient = fieldText(ctl::Quotient),
-                                .resultUnit = gradient.selectedUnit,
-                            }));
+    showResult(ctl::Result, AlveolarArterialGradient(
+                                {
+                                    .pao2 = fieldText(ctl::Pao2),
+                                    .pao2Unit = pao2.selectedUnit,
+                                    .paco2 = fieldText(ctl::Paco2),
+                                    .paco2Unit = paco2.selectedUnit,
+                                    .altitude = fieldText(ctl::Altitude),
+                                    .altitudeUnit = altitude.selectedUnit,
+                                    .fio2 = fieldText(ctl::Fio2),
+                                    .respiratoryQuotient = fieldText(ctl::Quotient),
+                                    .resultUnit = gradient.selectedUnit,
+                                },
+                                working()));
 }
 
 void CAlveolarArterialGrad::OnReset()

@@ -21,16 +21,28 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
         .savedSlots = {weight, height, energy},
         .inputs =
             {
-                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Age,
+                 .label = "Age",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
                  .label = "Height",
-                 .feeds = {ctl::Result}},
-                {.edit = ctl::Correction, .label = "Correction", .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHeight},
+                {.edit = ctl::Correction,
+                 .label = "Correction",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kEnergyFactor},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "Energy", .unitList = ctl::EnergyUnits},
             },
     });
 }
@@ -61,16 +73,18 @@ void CBasalEnergyExpen::OnInitForm()
 
 void CBasalEnergyExpen::OnCalculate()
 {
-    showResult(ctl::Result, BasalEnergyExpenditure({
-                                .age = fieldText(ctl::Age),
-                                .weight = fieldText(ctl::Weight),
-                                .weightUnit = weight.selectedUnit,
-                                .height = fieldText(ctl::Height),
-                                .heightUnit = height.selectedUnit,
-                                .gender = listSelection(ctl::Gender),
-                                .correction = fieldText(ctl::Correction),
-                                .energyUnit = energy.selectedUnit,
-                            }));
+    showResult(ctl::Result, BasalEnergyExpenditure(
+                                {
+                                    .age = fieldText(ctl::Age),
+                                    .weight = fieldText(ctl::Weight),
+                                    .weightUnit = weight.selectedUnit,
+                                    .height = fieldText(ctl::Height),
+                                    .heightUnit = height.selectedUnit,
+                                    .gender = listSelection(ctl::Gender),
+                                    .correction = fieldText(ctl::Correction),
+                                    .energyUnit = energy.selectedUnit,
+                                },
+                                working()));
 }
 
 void CBasalEnergyExpen::OnReset()

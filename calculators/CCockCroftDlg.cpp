@@ -19,15 +19,24 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
         .savedSlots = {weight, creatinine},
         .inputs =
             {
-                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Age,
+                 .label = "Age",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = "Weight",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kWeight},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Plasma creatinine",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumCreatinine},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "CrCl", .unit = "ml/min", .category = &CockcroftCategory},
             },
     });
 }
@@ -56,14 +65,16 @@ void CCockCroftDlg::OnInitForm()
 
 void CCockCroftDlg::OnCalculate()
 {
-    showResult(ctl::Result, CockcroftClearance({
-                                .age = fieldText(ctl::Age),
-                                .weight = fieldText(ctl::Weight),
-                                .creatinine = fieldText(ctl::Creatinine),
-                                .weightUnit = weight.selectedUnit,
-                                .creatinineUnit = creatinine.selectedUnit,
-                                .gender = listSelection(ctl::Gender),
-                            }));
+    showResult(ctl::Result, CockcroftClearance(
+                                {
+                                    .age = fieldText(ctl::Age),
+                                    .weight = fieldText(ctl::Weight),
+                                    .creatinine = fieldText(ctl::Creatinine),
+                                    .weightUnit = weight.selectedUnit,
+                                    .creatinineUnit = creatinine.selectedUnit,
+                                    .gender = listSelection(ctl::Gender),
+                                },
+                                working()));
 }
 
 void CCockCroftDlg::OnReset()

@@ -24,11 +24,25 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
                 {.edit = ctl::Calcium,
                  .unitList = ctl::CalciumUnits,
                  .label = "Calcium",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kCalcium},
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
                  .label = "Albumin",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumAlbumin},
+            },
+        .results =
+            {
+                {.field = ctl::Result,
+                 .label = "Corrected calcium",
+                 .unitList = ctl::CorrectedCalciumUnits,
+                 .category =
+                     [this](double shown) {
+                         return CorrectedCalciumCategory(
+                             shown /
+                             double(correctedCalcium.factors[std::size_t(correctedCalcium.selectedUnit)]));
+                     }},
             },
     });
 }
@@ -53,7 +67,7 @@ void CCorrectedCaAlbumin::OnCalculate()
 {
     showResult(ctl::Result,
                CorrectedCalciumAlbumin(fieldText(ctl::Calcium), calcium.selectedUnit, fieldText(ctl::Albumin),
-                                       albumin.selectedUnit, correctedCalcium.selectedUnit));
+                                       albumin.selectedUnit, correctedCalcium.selectedUnit, working()));
 }
 
 void CCorrectedCaAlbumin::OnReset()

@@ -9,7 +9,7 @@ const platform::RuntimeClass CCorrectedSodiumGlucose::classCCorrectedSodiumGluco
 CCorrectedSodiumGlucose::CCorrectedSodiumGlucose(QWidget* parent)
     : CorrectedSodiumForm(213, &CorrectedSodiumGlucose, parent)
 {
-    declareCorrecting(glucose, QStringLiteral("Glucose"));
+    declareCorrecting(glucose, QStringLiteral("Glucose"), plausible::kGlucose);
 }
 
 const platform::RuntimeClass* CCorrectedSodiumGlucose::GetRuntimeClass() const

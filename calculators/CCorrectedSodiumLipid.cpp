@@ -9,7 +9,7 @@ const platform::RuntimeClass CCorrectedSodiumLipid::classCCorrectedSodiumLipid{
 CCorrectedSodiumLipid::CCorrectedSodiumLipid(QWidget* parent)
     : CorrectedSodiumForm(214, &CorrectedSodiumLipid, parent)
 {
-    declareCorrecting(triglyceride, QStringLiteral("Triglyceride"));
+    declareCorrecting(triglyceride, QStringLiteral("Triglyceride"), plausible::kTriglyceride);
 }
 
 const platform::RuntimeClass* CCorrectedSodiumLipid::GetRuntimeClass() const

@@ -9,7 +9,7 @@ const platform::RuntimeClass CCorrectedSodiumProtein::classCCorrectedSodiumProte
 CCorrectedSodiumProtein::CCorrectedSodiumProtein(QWidget* parent)
     : CorrectedSodiumForm(212, &CorrectedSodiumProtein, parent)
 {
-    declareCorrecting(protein, QStringLiteral("Protein"));
+    declareCorrecting(protein, QStringLiteral("Protein"), plausible::kTotalProtein);
 }
 
 const platform::RuntimeClass* CCorrectedSodiumProtein::GetRuntimeClass() const

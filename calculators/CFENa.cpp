@@ -19,16 +19,28 @@ CFENa::CFENa(QWidget* parent)
         .savedSlots = {plasmaCreatinine, urinaryCreatinine},
         .inputs =
             {
-                {.edit = ctl::PlasmaSodium, .label = "Plasma sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::PlasmaSodium,
+                 .label = "Plasma sodium",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::PlasmaCreatinine,
                  .unitList = ctl::PlasmaCreatinineUnits,
                  .label = "Plasma creatinine",
-                 .feeds = {ctl::Result}},
-                {.edit = ctl::UrinarySodium, .label = "Urinary sodium", .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumCreatinine},
+                {.edit = ctl::UrinarySodium,
+                 .label = "Urinary sodium",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineSodium},
                 {.edit = ctl::UrinaryCreatinine,
                  .unitList = ctl::UrinaryCreatinineUnits,
                  .label = "Urinary creatinine",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineCreatinine},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "FENa", .unit = "%", .category = &FenaCategory},
             },
     });
 }
@@ -50,14 +62,16 @@ const platform::MessageMap* CFENa::GetMessageMap() const
 
 void CFENa::OnCalculate()
 {
-    showResult(ctl::Result, FractionalExcretionOfSodium({
-                                .plasmaSodium = fieldText(ctl::PlasmaSodium),
-                                .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
-                                .urinarySodium = fieldText(ctl::UrinarySodium),
-                                .urinaryCreatinine = fieldText(ctl::UrinaryCreatinine),
-                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                            }));
+    showResult(ctl::Result, FractionalExcretionOfSodium(
+                                {
+                                    .plasmaSodium = fieldText(ctl::PlasmaSodium),
+                                    .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
+                                    .urinarySodium = fieldText(ctl::UrinarySodium),
+                                    .urinaryCreatinine = fieldText(ctl::UrinaryCreatinine),
+                                    .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                    .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                                },
+                                working()));
 }
 
 void CFENa::OnReset()

@@ -21,7 +21,12 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnits,
                  .label = "Height",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHeight},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "IBW", .unitList = ctl::ResultWeightUnits},
             },
     });
 }
@@ -51,8 +56,9 @@ void CIdealBodyWeight::OnInitForm()
 
 void CIdealBodyWeight::OnCalculate()
 {
-    showResult(ctl::Result, IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit,
-                                            listSelection(ctl::Gender), resultWeight.selectedUnit));
+    showResult(ctl::Result,
+               IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit, listSelection(ctl::Gender),
+                               resultWeight.selectedUnit, working()));
 }
 
 void CIdealBodyWeight::OnReset()

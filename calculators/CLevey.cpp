@@ -22,21 +22,31 @@ CLevey::CLevey(QWidget* parent)
         .savedSlots = {bun, creatinine, albumin},
         .inputs =
             {
-                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Age,
+                 .label = "Age",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Plasma creatinine",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumCreatinine},
                 {.edit = ctl::Nitrogen,
                  .unitList = ctl::NitrogenUnit,
                  .label = "BUN or urea",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUreaNitrogen},
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
                  .label = "Albumin",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumAlbumin},
             },
         .switchedUnitLists = {{ctl::NitrogenUnit, ctl::NitrogenChoice, {&bun, &urea}}},
+        .results =
+            {
+                {.field = ctl::Result, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
+            },
     });
 }
 
@@ -67,19 +77,21 @@ void CLevey::OnInitForm()
 void CLevey::OnCalculate()
 {
     const auto* black = item<QCheckBox>(ctl::Black);
-    showResult(ctl::Result, SixVariableGfr({
-                                .age = fieldText(ctl::Age),
-                                .creatinine = fieldText(ctl::Creatinine),
-                                .nitrogen = fieldText(ctl::Nitrogen),
-                                .albumin = fieldText(ctl::Albumin),
-                                .creatinineUnit = creatinine.selectedUnit,
-                                .nitrogenChoice = listSelection(ctl::NitrogenChoice),
-                                .bunUnit = bun.selectedUnit,
-                                .ureaUnit = urea.selectedUnit,
-                                .albuminUnit = albumin.selectedUnit,
-                                .gender = listSelection(ctl::Gender),
-                                .black = black && black->isChecked(),
-                            }));
+    showResult(ctl::Result, SixVariableGfr(
+                                {
+                                    .age = fieldText(ctl::Age),
+                                    .creatinine = fieldText(ctl::Creatinine),
+                                    .nitrogen = fieldText(ctl::Nitrogen),
+                                    .albumin = fieldText(ctl::Albumin),
+                                    .creatinineUnit = creatinine.selectedUnit,
+                                    .nitrogenChoice = listSelection(ctl::NitrogenChoice),
+                                    .bunUnit = bun.selectedUnit,
+                                    .ureaUnit = urea.selectedUnit,
+                                    .albuminUnit = albumin.selectedUnit,
+                                    .gender = listSelection(ctl::Gender),
+                                    .black = black && black->isChecked(),
+                                },
+                                working()));
 }
 
 void CLevey::OnReset()

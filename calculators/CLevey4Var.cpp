@@ -22,11 +22,19 @@ CLevey4Var::CLevey4Var(QWidget* parent)
         .savedSlots = {creatinine},
         .inputs =
             {
-                {.edit = ctl::Age, .label = "Age", .feeds = {ctl::Result}},
+                {.edit = ctl::Age,
+                 .label = "Age",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Plasma creatinine",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumCreatinine},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "GFR", .unit = "ml/min/1.73m2", .category = &GfrCategory},
             },
     });
 }
@@ -56,13 +64,15 @@ void CLevey4Var::OnInitForm()
 void CLevey4Var::OnCalculate()
 {
     const auto* black = item<QCheckBox>(ctl::Black);
-    showResult(ctl::Result, FourVariableGfr({
-                                .age = fieldText(ctl::Age),
-                                .creatinine = fieldText(ctl::Creatinine),
-                                .creatinineUnit = creatinine.selectedUnit,
-                                .gender = listSelection(ctl::Gender),
-                                .black = black && black->isChecked(),
-                            }));
+    showResult(ctl::Result, FourVariableGfr(
+                                {
+                                    .age = fieldText(ctl::Age),
+                                    .creatinine = fieldText(ctl::Creatinine),
+                                    .creatinineUnit = creatinine.selectedUnit,
+                                    .gender = listSelection(ctl::Gender),
+                                    .black = black && black->isChecked(),
+                                },
+                                working()));
 }
 
 void CLevey4Var::OnReset()

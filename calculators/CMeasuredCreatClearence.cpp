@@ -21,17 +21,32 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
         .savedSlots = {urinaryCreatinine, plasmaCreatinine, clearance},
         .inputs =
             {
-                {.edit = ctl::Time, .label = "Time", .feeds = {ctl::Result}},
-                {.edit = ctl::Volume, .label = "Urine volume", .feeds = {ctl::Result}},
+                {.edit = ctl::Time,
+                 .label = "Time",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kCollectionTime},
+                {.edit = ctl::Volume,
+                 .label = "Urine volume",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineVolume},
                 {.edit = ctl::Urinary,
                  .unitList = ctl::UrinaryCreatinineUnits,
                  .label = "Urinary creatinine",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineCreatinine},
                 {.edit = ctl::Plasma,
                  .unitList = ctl::PlasmaCreatinineUnits,
                  .label = "Plasma creatinine",
-                 .feeds = {ctl::Result}},
-                {.edit = ctl::BodySurface, .label = "BSA", .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumCreatinine},
+                {.edit = ctl::BodySurface,
+                 .label = "BSA",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kBodySurfaceArea},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "Creatinine clearance", .unitList = ctl::ClearanceUnits},
             },
     });
 }
@@ -60,16 +75,18 @@ void CMeasuredCreatClearence::OnInitForm()
 
 void CMeasuredCreatClearence::OnCalculate()
 {
-    showResult(ctl::Result, MeasuredClearance({
-                                .time = fieldText(ctl::Time),
-                                .urineVolume = fieldText(ctl::Volume),
-                                .urinaryCreatinine = fieldText(ctl::Urinary),
-                                .plasmaCreatinine = fieldText(ctl::Plasma),
-                                .bodySurfaceArea = fieldText(ctl::BodySurface),
-                                .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
-                                .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                                .clearanceUnit = clearance.selectedUnit,
-                            }));
+    showResult(ctl::Result, MeasuredClearance(
+                                {
+                                    .time = fieldText(ctl::Time),
+                                    .urineVolume = fieldText(ctl::Volume),
+                                    .urinaryCreatinine = fieldText(ctl::Urinary),
+                                    .plasmaCreatinine = fieldText(ctl::Plasma),
+                                    .bodySurfaceArea = fieldText(ctl::BodySurface),
+                                    .urinaryCreatinineUnit = urinaryCreatinine.selectedUnit,
+                                    .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                    .clearanceUnit = clearance.selectedUnit,
+                                },
+                                working()));
 }
 
 void CMeasuredCreatClearence::OnReset()

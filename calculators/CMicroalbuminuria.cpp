@@ -22,11 +22,20 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnits,
                  .label = "Urinary albumin",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineAlbumin},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = "Urinary creatinine",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineCreatinine},
+            },
+        .results =
+            {
+                {.field = ctl::Result,
+                 .label = "Albumin/creatinine ratio",
+                 .unit = "mg/g",
+                 .category = [](double shown) { return AlbuminuriaCategory(shown, AcrUnit::MgPerG); }},
             },
     });
 }
@@ -49,12 +58,14 @@ const platform::MessageMap* CMicroalbuminuria::GetMessageMap() const
 
 void CMicroalbuminuria::OnCalculate()
 {
-    showResult(ctl::Result, AlbuminCreatinineRatio({
-                                .albumin = fieldText(ctl::Albumin),
-                                .creatinine = fieldText(ctl::Creatinine),
-                                .albuminUnit = albumin.selectedUnit,
-                                .creatinineUnit = creatinine.selectedUnit,
-                            }));
+    showResult(ctl::Result, AlbuminCreatinineRatio(
+                                {
+                                    .albumin = fieldText(ctl::Albumin),
+                                    .creatinine = fieldText(ctl::Creatinine),
+                                    .albuminUnit = albumin.selectedUnit,
+                                    .creatinineUnit = creatinine.selectedUnit,
+                                },
+                                working()));
 }
 
 void CMicroalbuminuria::OnReset()

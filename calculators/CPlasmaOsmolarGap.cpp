@@ -26,18 +26,34 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
         .savedSlots = {bun, glucose, SavedSlot::flag(bunChosen)},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Sodium", .feeds = {ctl::Calculated, ctl::Gap}},
+                {.edit = ctl::Sodium,
+                 .label = "Sodium",
+                 .feeds = {ctl::Calculated, ctl::Gap},
+                 .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::Nitrogen,
                  .unitList = ctl::NitrogenUnit,
                  .label = "BUN or urea",
-                 .feeds = {ctl::Calculated, ctl::Gap}},
+                 .feeds = {ctl::Calculated, ctl::Gap},
+                 .plausible = &plausible::kUreaNitrogen},
                 {.edit = ctl::Glucose,
                  .unitList = ctl::GlucoseUnits,
                  .label = "Glucose",
-                 .feeds = {ctl::Calculated, ctl::Gap}},
-                {.edit = ctl::Measured, .label = "Measured osmolality", .feeds = {ctl::Gap}},
+                 .feeds = {ctl::Calculated, ctl::Gap},
+                 .plausible = &plausible::kGlucose},
+                {.edit = ctl::Measured,
+                 .label = "Measured osmolality",
+                 .feeds = {ctl::Gap},
+                 .plausible = &plausible::kOsmolality},
             },
         .switchedUnitLists = {{ctl::NitrogenUnit, ctl::NitrogenChoice, {&bun, &urea}}},
+        .results =
+            {
+                {.field = ctl::Calculated, .label = "Calculated osmolality", .unit = "mosm/kg"},
+                {.field = ctl::Gap,
+                 .label = "Osmolar gap",
+                 .unit = "mosm/kg",
+                 .category = &OsmolarGapCategory},
+            },
     });
 }
 
@@ -82,7 +98,7 @@ void CPlasmaOsmolarGap::OnCalculate()
     input.bunUnit = bun.selectedUnit;
     input.ureaUnit = urea.selectedUnit;
     input.glucoseUnit = glucose.selectedUnit;
-    const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(input);
+    const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(input, working());
     showResult(ctl::Calculated, shown.calculated);
     showResult(ctl::Gap, shown.gap);
 }

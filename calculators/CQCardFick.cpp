@@ -24,11 +24,29 @@ CQCardFick::CQCardFick(QWidget* parent)
         .unitLists = {{ctl::HemoglobinUnits, hemoglobin}},
         .inputs =
             {
-                {.edit = ctl::Vo2, .unitList = ctl::Vo2Units, .label = "VO2", .feeds = {ctl::Result}},
-                {.edit = ctl::Hb, .unitList = ctl::HemoglobinUnits, .label = "Hb", .feeds = {ctl::Result}},
-                {.edit = ctl::Sao2, .label = "SaO2", .feeds = {ctl::Result}},
-                {.edit = ctl::Svo2, .label = "SvO2", .feeds = {ctl::Result}},
+                {.edit = ctl::Vo2,
+                 .unitList = ctl::Vo2Units,
+                 .label = "VO2",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kOxygenUptake},
+                {.edit = ctl::Hb,
+                 .unitList = ctl::HemoglobinUnits,
+                 .label = "Hb",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kHaemoglobin},
+                {.edit = ctl::Sao2,
+                 .label = "SaO2",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSaturation},
+                {.edit = ctl::Svo2,
+                 .label = "SvO2",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSaturation},
                 {.edit = ctl::Bsa, .label = "BSA"},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "Cardiac output", .unitList = ctl::ResultUnits},
             },
     });
 }
@@ -114,13 +132,15 @@ void CQCardFick::OnCalculate()
 {
     // Per square metre the VO2 box already holds VO2 per m2: the same quotient is the cardiac index,
     // and the BSA is not divided by again.
-    const FickOutput out = CardiacOutputFick({
-        .vo2 = fieldText(ctl::Vo2),
-        .hb = fieldText(ctl::Hb),
-        .hbUnit = hemoglobin.selectedUnit,
-        .sao2 = fieldText(ctl::Sao2),
-        .svo2 = fieldText(ctl::Svo2),
-    });
+    const FickOutput out = CardiacOutputFick(
+        {
+            .vo2 = fieldText(ctl::Vo2),
+            .hb = fieldText(ctl::Hb),
+            .hbUnit = hemoglobin.selectedUnit,
+            .sao2 = fieldText(ctl::Sao2),
+            .svo2 = fieldText(ctl::Svo2),
+        },
+        working());
     lastResult = out.litresPerMinute;
     setFieldText(ctl::Result, out.text);
 }

@@ -24,11 +24,24 @@ CQTc::CQTc(QWidget* parent)
                 {.edit = ctl::QtInterval,
                  .unitList = ctl::QtUnits,
                  .label = "QT interval",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kQtInterval},
                 {.edit = ctl::RrInterval,
                  .unitList = ctl::RrUnits,
                  .label = "RR interval",
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kRrInterval},
+            },
+        .results =
+            {
+                {.field = ctl::Result,
+                 .label = "QTc",
+                 .unitList = ctl::QtcUnits,
+                 .category =
+                     [this](double shown) {
+                         return QtcCategory(shown / double(qtc.factors[std::size_t(qtc.selectedUnit)]) *
+                                            1000.0);
+                     }},
             },
     });
 }
@@ -50,13 +63,15 @@ const platform::MessageMap* CQTc::GetMessageMap() const
 
 void CQTc::OnCalculate()
 {
-    showResult(ctl::Result, CorrectedQT({
-                                .qt = fieldText(ctl::QtInterval),
-                                .qtUnit = qt.selectedUnit,
-                                .rr = fieldText(ctl::RrInterval),
-                                .rrUnit = rr.selectedUnit,
-                                .resultUnit = qtc.selectedUnit,
-                            }));
+    showResult(ctl::Result, CorrectedQT(
+                                {
+                                    .qt = fieldText(ctl::QtInterval),
+                                    .qtUnit = qt.selectedUnit,
+                                    .rr = fieldText(ctl::RrInterval),
+                                    .rrUnit = rr.selectedUnit,
+                                    .resultUnit = qtc.selectedUnit,
+                                },
+                                working()));
 }
 
 void CQTc::OnReset()

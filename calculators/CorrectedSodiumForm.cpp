@@ -9,7 +9,8 @@ CorrectedSodiumForm::CorrectedSodiumForm(int templateId, Correction correction, 
 {
 }
 
-void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& correctingLabel)
+void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& correctingLabel,
+                                            const PlausibleRange& correctingRange)
 {
     m_correcting = &correcting;
     declare({
@@ -19,11 +20,22 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& c
         .savedSlots = {correcting},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Sodium", .feeds = {ctl::Result}},
+                {.edit = ctl::Sodium,
+                 .label = "Sodium",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::Correcting,
                  .unitList = ctl::CorrectingUnit,
                  .label = correctingLabel,
-                 .feeds = {ctl::Result}},
+                 .feeds = {ctl::Result},
+                 .plausible = &correctingRange},
+            },
+        .results =
+            {
+                {.field = ctl::Result,
+                 .label = "Corrected sodium",
+                 .unit = "mmol/l",
+                 .category = &SodiumCategory},
             },
     });
 }
@@ -41,8 +53,8 @@ const platform::MessageMap* CorrectedSodiumForm::GetMessageMap() const
 
 void CorrectedSodiumForm::OnCalculate()
 {
-    showResult(ctl::Result,
-               m_correction(fieldText(ctl::Sodium), fieldText(ctl::Correcting), m_correcting->selectedUnit));
+    showResult(ctl::Result, m_correction(fieldText(ctl::Sodium), fieldText(ctl::Correcting),
+                                         m_correcting->selectedUnit, working()));
 }
 
 void CorrectedSodiumForm::OnReset()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
+#include "formulas/Working.h"
 
 #include <QString>
 #include <QStringView>
@@ -10,11 +11,14 @@
 class CorrectedSodiumForm : public CalculatorForm {
 protected:
     // The form's pure computation: sodium text, correcting text, the correcting record's unit.
-    using Correction = QString (*)(QStringView sodium, QStringView correcting, int correctingUnit);
+    using Correction = QString (*)(QStringView sodium, QStringView correcting, int correctingUnit,
+                                   Working* working);
 
     CorrectedSodiumForm(int templateId, Correction correction, QWidget* parent);
     // Called once from the form's constructor with the record behind list 1093 (saved slot 0).
-    void declareCorrecting(Result& correcting, const QString& correctingLabel);
+    // The correcting value's record, name and plausible range.
+    void declareCorrecting(Result& correcting, const QString& correctingLabel,
+                           const PlausibleRange& correctingRange);
 
     const platform::MessageMap* GetMessageMap() const override;
 

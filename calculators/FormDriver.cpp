@@ -188,9 +188,15 @@ QByteArray FormDriver::describe(int catalogueId, const SavedChoices& saved) cons
         hints.append(QJsonObject{{QStringLiteral("item"), hint.item},
                                  {QStringLiteral("kind"), CalculatorForm::hintKindName(hint.kind)},
                                  {QStringLiteral("text"), hint.text}});
+    QJsonObject categories;
+    for (const auto& [item, category] : m_form.shownCategories())
+        categories.insert(QString::number(item), category.text);
+    const QJsonArray working = QJsonArray::fromStringList(m_form.lastWorking().lines());
 
     return "{\"id\":" + QByteArray::number(catalogueId) +
            ",\"fields\":" + QJsonDocument(fields).toJson(QJsonDocument::Compact) + ",\"lists\":{" + lists +
            "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" +
-           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) + "}";
+           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) +
+           ",\"categories\":" + QJsonDocument(categories).toJson(QJsonDocument::Compact) +
+           ",\"working\":" + QJsonDocument(working).toJson(QJsonDocument::Compact) + "}";
 }

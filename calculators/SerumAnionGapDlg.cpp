@@ -16,9 +16,25 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
         .padTargets = {ctl::Sodium, ctl::Chloride, ctl::Bicarbonate},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Serum Na", .feeds = {ctl::Result}},
-                {.edit = ctl::Chloride, .label = "Serum Cl", .feeds = {ctl::Result}},
-                {.edit = ctl::Bicarbonate, .label = "Serum HCO3", .feeds = {ctl::Result}},
+                {.edit = ctl::Sodium,
+                 .label = "Serum Na",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumSodium},
+                {.edit = ctl::Chloride,
+                 .label = "Serum Cl",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kSerumChloride},
+                {.edit = ctl::Bicarbonate,
+                 .label = "Serum HCO3",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kBicarbonate},
+            },
+        .results =
+            {
+                {.field = ctl::Result,
+                 .label = "Serum anion gap",
+                 .unit = "mmol/L",
+                 .category = &SerumAnionGapCategory},
             },
     });
 }
@@ -41,8 +57,8 @@ const platform::MessageMap* SerumAnionGapDlg::GetMessageMap() const
 
 void SerumAnionGapDlg::OnCalculate()
 {
-    showResult(ctl::Result,
-               SerumAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Chloride), fieldText(ctl::Bicarbonate)));
+    showResult(ctl::Result, SerumAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Chloride),
+                                          fieldText(ctl::Bicarbonate), working()));
 }
 
 void SerumAnionGapDlg::OnReset()

@@ -16,9 +16,22 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
         .padTargets = {ctl::Sodium, ctl::Potassium, ctl::Chloride},
         .inputs =
             {
-                {.edit = ctl::Sodium, .label = "Urinary Na", .feeds = {ctl::Result}},
-                {.edit = ctl::Potassium, .label = "Urinary K", .feeds = {ctl::Result}},
-                {.edit = ctl::Chloride, .label = "Urinary Cl", .feeds = {ctl::Result}},
+                {.edit = ctl::Sodium,
+                 .label = "Urinary Na",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineSodium},
+                {.edit = ctl::Potassium,
+                 .label = "Urinary K",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrinePotassium},
+                {.edit = ctl::Chloride,
+                 .label = "Urinary Cl",
+                 .feeds = {ctl::Result},
+                 .plausible = &plausible::kUrineChloride},
+            },
+        .results =
+            {
+                {.field = ctl::Result, .label = "Urinary anion gap", .unit = "mmol/L"},
             },
     });
 }
@@ -41,8 +54,8 @@ const platform::MessageMap* UrinaryAnionGapDlg::GetMessageMap() const
 
 void UrinaryAnionGapDlg::OnCalculate()
 {
-    showResult(ctl::Result,
-               UrinaryAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Potassium), fieldText(ctl::Chloride)));
+    showResult(ctl::Result, UrinaryAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Potassium),
+                                            fieldText(ctl::Chloride), working()));
 }
 
 void UrinaryAnionGapDlg::OnReset()

@@ -113,8 +113,9 @@ QString applyDump(const QJsonDocument& json, CQuorvaneDoc& doc)
                        key == QLatin1String("comment")) {
                 ok = v.isString();
                 if (ok)
-                    (key == QLatin1String("name") ? e.name : key == QLatin1String("system") ? e.system : e.comment) =
-                        v.toString();
+                    (key == QLatin1String("name")     ? e.name
+                     : key == QLatin1String("system") ? e.system
+                                                      : e.comment) = v.toString();
             } else if (key == QLatin1String("backgroundId")) {
                 ok = readInt(v, &e.backgroundId);
             } else if (key == QLatin1String("iconIndex")) {
@@ -163,10 +164,10 @@ int dump(const QString& path)
     QStringList entries;
     for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k)
         entries << entryJson(k, doc.entry(k));
-    const QByteArray text = QStringLiteral("{\"error\":%1,\"entries\":[%2]}")
-                                .arg(error.isEmpty() ? QStringLiteral("null") : quoted(error),
-                                     entries.join(QLatin1Char(',')))
-                                .toUtf8();
+    const QByteArray text =
+        QStringLiteral("{\"error\":%1,\"entries\":[%2]}")
+            .arg(error.isEmpty() ? QStringLiteral("null") : quoted(error), entries.join(QLatin1Char(',')))
+            .toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     std::fputc('\n', stdout);
     return error.isEmpty() ? 0 : 1;
@@ -176,7 +177,8 @@ int restore(const QString& jsonPath, const QString& path)
 {
     QFile in(jsonPath);
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "quorvane-cli: cannot read %s: %s\n", qPrintable(jsonPath), qPrintable(in.errorString()));
+        std::fprintf(stderr, "quorvane-cli: cannot read %s: %s\n", qPrintable(jsonPath),
+                     qPrintable(in.errorString()));
         return 1;
     }
     QJsonParseError parseError;

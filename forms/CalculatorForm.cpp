@@ -58,7 +58,7 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     m_hintLine->setFont(clientArea()->font());
     m_hintLine->setWordWrap(true);
     m_hintLine->setTextFormat(Qt::PlainText);
-    m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_hintLine->setContentsMargins(3, 0, 3, 0);
     m_hintLine->setAccessibleName(tr("Hints"));
     const int lineHeight = m_hintLine->fontMetrics().lineSpacing();
@@ -89,6 +89,8 @@ const platform::MessageMap* CalculatorForm::GetMessageMap() const
         nullptr, {
                      platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
+                     platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
+                     platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
                  });
     return &map;
 }
@@ -137,6 +139,7 @@ bool CalculatorForm::OnInitDialog()
     // After the form's set-up: the choice list has its entries and its pick by now.
     for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
         fillSwitchedList(list);
+    setUpMeaning();
     applyTabOrder();
     nameControls();
     // The first control of the Tab order takes the focus, which binds the pad when it is an edit box.
@@ -153,6 +156,7 @@ const std::vector<CalculatorForm::CommandKey>& CalculatorForm::CommandKeys()
         {cmd::Exit, QKeySequence(Qt::Key_Escape)},
         {cmd::FormInterpretation, QKeySequence(Qt::Key_F1)},
         {cmd::Reset, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {cmd::CopyResult, QKeySequence(Qt::CTRL | Qt::Key_C)},
     };
     return keys;
 }
@@ -302,8 +306,14 @@ QString CalculatorForm::resultValue(const QWidget* field) const
         if (control.widget != field)
             continue;
         const QString text = itemText(control.tpl->id).trimmed();
+        if (text.isEmpty())
+            return text;
         const QString unit = resultUnit(control.tpl->id);
-        return text.isEmpty() || unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+        QString value = unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+        for (const auto& [id, category] : shownCategories())
+            if (id == control.tpl->id && !category.text.isEmpty())
+                value += QStringLiteral(", ") + category.text;
+        return value;
     }
     return QString();
 }
@@ -342,7 +352,6 @@ void CalculatorForm::announceChanges()
         if (!field || value == m_announced[i])
             continue;
         m_announced[i] = value;
-        field->setAccessibleDescription(value);
         QAccessibleValueChangeEvent changed(field, value);
         QAccessible::updateAccessibility(&changed);
     }
@@ -386,18 +395,23 @@ bool CalculatorForm::OnCommand(int command)
     if (command == cmd::Reset) {
         const bool handled = platform::Dialog::OnCommand(command);
         m_hints.clear();
+        markImplausible();
         showHints();
+        updateOutOfDate();
         announceChanges();
         return handled;
     }
     if (command != cmd::Calculate)
         return platform::Dialog::OnCommand(command);
+    m_working = Working();
     checkInputs();
     const bool handled = platform::Dialog::OnCommand(command);
     for (const int id : m_blockedResults)
         setItemText(id, QString());
     m_blockedResults.clear();
+    checkAllPlausible();
     showHints();
+    afterCalculate();
     announceChanges();
     return handled;
 }
@@ -450,9 +464,26 @@ void CalculatorForm::showHints()
     for (const Hint& hint : m_hints)
         lines << hint.text;
     const QString text = lines.join(QLatin1Char('\n'));
-    if (text == m_hintLine->text())
+    if (text == m_hintLine->toolTip())
         return;
-    m_hintLine->setText(text);
+    // More hints than the line holds: the missing inputs are named together, the others follow.
+    QString shown = text;
+    if (lines.size() > kHintLines) {
+        QStringList missing;
+        QStringList others;
+        for (const Hint& hint : m_hints) {
+            const auto input = std::find_if(m_declaration.inputs.begin(), m_declaration.inputs.end(),
+                                            [&hint](const InputSpec& in) { return in.edit == hint.item; });
+            if (hint.kind == HintKind::Missing && input != m_declaration.inputs.end())
+                missing << input->label;
+            else
+                others << hint.text;
+        }
+        if (!missing.isEmpty())
+            others.prepend(tr("Missing: %1.").arg(missing.join(QStringLiteral(", "))));
+        shown = others.join(QLatin1Char('\n'));
+    }
+    m_hintLine->setText(shown);
     m_hintLine->setToolTip(text);
     // A live region: screen readers read the new text out.
     m_hintLine->setAccessibleDescription(text);

@@ -101,6 +101,10 @@
 
 #include "forms/CNumberPad.h"
 #include "forms/FormPainting.h"
+#include "formulas/Category.h"
+#include "formulas/CopyRecord.h"
+#include "formulas/Plausibility.h"
+#include "formulas/Working.h"
 #include "platform/ui/Dialog.h"
 #include "quantities/Result.h"
 #include "resources/Resources.h"
@@ -117,6 +121,7 @@
 
 class FocusFrame;
 class QLabel;
+class CategoryLine;
 
 class CalculatorForm : public platform::Dialog {
     Q_OBJECT
@@ -129,8 +134,31 @@ public:
         int unitList = 0;         // the list of its unit; 0 when the unit is fixed
         QString label{};          // plain words: "Weight", "Plasma creatinine"
         std::vector<int> feeds{}; // results that cannot be computed without it; empty: optional
+        // What a patient can have, in the base unit of the record behind `unitList` (or in the
+        // range's fixed unit); null: not checked.
+        const PlausibleRange* plausible = nullptr;
         bool required() const { return !feeds.empty(); }
     };
+
+    // One result field and what the frame shows about it besides its number.
+    struct ResultSpec {
+        int field = 0;
+        QString label{};  // "BMI", for the copy record and the category line's accessible name
+        QString unit{};   // the fixed unit shown beside it, or
+        int unitList = 0; // the list that names its unit
+        // The accepted interpretation of the number as shown; none for a result without one.
+        std::function<std::optional<Category>(double shown)> category{};
+    };
+    const std::vector<ResultSpec>& results() const { return m_declaration.results; }
+
+    // The category line of each result that shows one: result field id -> category.
+    std::vector<std::pair<int, Category>> shownCategories() const;
+    // The working of the last Calculate.
+    const Working& lastWorking() const { return m_working; }
+    // True once an input or a unit changed after the shown results were calculated.
+    bool resultsOutOfDate() const { return m_outOfDate; }
+    // The plain-text record Copy Result puts on the clipboard.
+    QString copyRecordText() const;
     const std::vector<InputSpec>& inputs() const { return m_declaration.inputs; }
 
     // What the hint line says about one input after Calculate.
@@ -258,6 +286,7 @@ protected:
         std::vector<SavedSlot> savedSlots{}; // slot 0 first
         std::vector<InputSpec> inputs{};     // every edit box, in screen order
         std::vector<SwitchedUnitList> switchedUnitLists{};
+        std::vector<ResultSpec> results{}; // every result field
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -266,6 +295,12 @@ protected:
 
     // Form-specific set-up, after the frame has filled the unit lists.
     virtual void OnInitForm();
+
+    // Where Calculate writes the working: the form passes it to its pure computation.
+    Working* working() { return &m_working; }
+    // The record an input is read into, for its plausible range in the unit shown; the frame finds
+    // the record of a declared unit list. A form whose list follows another choice says which.
+    virtual const Result* inputRecord(const InputSpec& input) const;
 
     // For Calculate and Reset.
     QString fieldText(int id) const; // what the device reads of a field: its first 19 characters
@@ -293,6 +328,8 @@ protected:
     bool OnInitDialog() override;
     // Calculate is wrapped in the input checks; Reset clears the hints.
     bool OnCommand(int command) override;
+    // Checks an input's plausibility when it loses the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Every list of a form is a pick list.
     QWidget* createControl(const platform::ControlTemplate& control, QWidget* parent) override;
     void OnSize(int cx, int cy) override;
@@ -304,6 +341,8 @@ protected:
 
     void OnExit();
     void OnInterpretation();
+    void OnWorking();
+    void OnCopyResult();
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -320,6 +359,16 @@ private:
     void checkInputs();
     void showHints();
 
+    // What a result means (CalculatorFormMeaning.cpp).
+    void setUpMeaning();
+    void checkPlausible(const InputSpec& input);
+    void checkAllPlausible();
+    void markImplausible();
+    void afterCalculate();
+    void updateOutOfDate();
+    QString inputState() const;
+    QString unitText(const InputSpec& input) const;
+
     Declaration m_declaration;
     CNumberPad* m_numberPad;
     FormCanvas m_canvas;
@@ -328,4 +377,14 @@ private:
     std::vector<QString> m_announced; // the result values screen readers were last told
     std::vector<Hint> m_hints;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
+    Working m_working;
+    struct CategoryRow {
+        int field;
+        CategoryLine* line;
+    };
+    std::vector<CategoryRow> m_categoryLines;
+    QString m_calculatedState; // the inputs as they were at the last Calculate
+    bool m_calculated = false;
+    bool m_outOfDate = false;
+    std::vector<CopyRecord::Value> m_calculatedInputs; // the inputs as Calculate read them
 };

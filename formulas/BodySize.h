@@ -2,6 +2,8 @@
 // the units picked for them and read back in kg and cm.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct WeightAndHeight {
@@ -10,5 +12,6 @@ struct WeightAndHeight {
     bool bothNonZero() const { return kg != 0.0f && cm != 0.0f; }
 };
 
+// Writes both inputs, with their conversions, to `working` when given.
 WeightAndHeight ReadWeightAndHeight(const QString& weightText, int weightUnit, const QString& heightText,
-                                    int heightUnit);
+                                    int heightUnit, Working* working = nullptr);

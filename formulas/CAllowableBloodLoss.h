@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -33,4 +35,4 @@ struct AllowableBloodLossOutput {
 };
 
 // EABL = weight x volume / Hs x (Hs - Ha) x 1000, in millilitres.
-AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input);
+AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input, Working* working = nullptr);

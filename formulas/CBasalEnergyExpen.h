@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct BasalEnergyInput {
@@ -17,4 +19,4 @@ struct BasalEnergyInput {
 
 // Harris-Benedict (rounded coefficients) times the correction factor, shown with "%0.0f" in the
 // energy unit.
-QString BasalEnergyExpenditure(const BasalEnergyInput& input);
+QString BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working = nullptr);

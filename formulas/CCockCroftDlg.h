@@ -3,6 +3,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,4 +19,4 @@ struct CockcroftInput {
 
 // The clearance text ("%0.0f"), or nothing when weight or creatinine is zero: the form then keeps
 // the result it showed.
-std::optional<QString> CockcroftClearance(const CockcroftInput& input);
+std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* working = nullptr);

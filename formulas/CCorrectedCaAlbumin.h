@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -9,4 +11,4 @@
 // with "%0.2f ". The unit indices are the three records' selectedUnit values (calcium units for
 // the result). Always shown.
 QString CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringView albumin, int albuminUnit,
-                                int resultUnit);
+                                int resultUnit, Working* working = nullptr);

@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct FENaInput {
@@ -14,4 +16,4 @@ struct FENaInput {
 };
 
 // The percentage text with two decimals and a trailing blank ("%0.2f ").
-QString FractionalExcretionOfSodium(const FENaInput& input);
+QString FractionalExcretionOfSodium(const FENaInput& input, Working* working = nullptr);

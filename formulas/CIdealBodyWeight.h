@@ -2,9 +2,12 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 // Ideal body weight from the height (read in inches) and the gender list's selection (0 male,
 // anything else female), shown in `resultUnit` of a weight record with "%0.0f " (trailing blank).
 // Every input gives a number: an empty height counts as 0.
-QString IdealBodyWeight(const QString& heightText, int heightUnit, int gender, int resultUnit);
+QString IdealBodyWeight(const QString& heightText, int heightUnit, int gender, int resultUnit,
+                        Working* working = nullptr);

@@ -3,6 +3,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct SixVariableGfrInput {
@@ -20,4 +22,4 @@ struct SixVariableGfrInput {
 };
 
 // The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
-QString SixVariableGfr(const SixVariableGfrInput& input);
+QString SixVariableGfr(const SixVariableGfrInput& input, Working* working = nullptr);

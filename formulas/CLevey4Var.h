@@ -3,6 +3,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct FourVariableGfrInput {
@@ -14,4 +16,4 @@ struct FourVariableGfrInput {
 };
 
 // The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
-QString FourVariableGfr(const FourVariableGfrInput& input);
+QString FourVariableGfr(const FourVariableGfrInput& input, Working* working = nullptr);

@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct MeasuredClearanceInput {
@@ -16,4 +18,4 @@ struct MeasuredClearanceInput {
 };
 
 // The clearance text ("%0.1f ", trailing blank included) in clearanceUnit.
-QString MeasuredClearance(const MeasuredClearanceInput& input);
+QString MeasuredClearance(const MeasuredClearanceInput& input, Working* working = nullptr);

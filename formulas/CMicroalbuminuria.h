@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct AlbuminCreatinineInput {
@@ -12,4 +14,4 @@ struct AlbuminCreatinineInput {
 };
 
 // The ratio text ("%0.1f").
-QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input);
+QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* working = nullptr);

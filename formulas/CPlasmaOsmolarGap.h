@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +25,7 @@ struct PlasmaOsmolarGapTexts {
     QString gap;        // measured - calculated
 };
 
-PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input);
+PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Working* working = nullptr);
 
 // The entries of the list that says what the nitrogen field holds, in index order.
 QStringList NitrogenChoices();

@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -27,7 +29,7 @@ struct FickOutput {
 // VO2 / ((SaO2 - SvO2) x Hb x 13.4). The same quotient serves both modes: in the per-square-metre
 // mode the VO2 box already holds VO2 per m2, so the quotient is the cardiac index and the body
 // surface area is not divided by again.
-FickOutput CardiacOutputFick(const FickInput& input);
+FickOutput CardiacOutputFick(const FickInput& input, Working* working = nullptr);
 
 // The VO2 box's text after switching to `mode`: the number divided by 1.73 m2 for the
 // per-square-metre mode, multiplied by it for the absolute mode, shown with "%0.1f".

@@ -2,6 +2,8 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Working.h"
+
 #include <QString>
 
 struct QTcInput {
@@ -14,4 +16,4 @@ struct QTcInput {
 
 // Bazett: QT / sqrt(RR), both in seconds, shown in the result unit with "%0.3f" in "s" and "%0.2f"
 // in "ms" and "box"; "N/A" for an R-R interval of 0 or below.
-QString CorrectedQT(const QTcInput& input);
+QString CorrectedQT(const QTcInput& input, Working* working = nullptr);

@@ -14,7 +14,7 @@ QString valueLine(const CopyRecord::Value& v, const QString& emptyText)
     else
         line += value + QLatin1Char(' ') + v.unit;
     if (!v.category.isEmpty())
-        line += QStringLiteral(" (") + v.category + QLatin1Char(')');
+        line += QStringLiteral("; ") + v.category;
     return line + QLatin1Char('\n');
 }
 

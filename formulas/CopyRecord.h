@@ -24,6 +24,6 @@ struct CopyRecord {
     QString version;
 };
 
-// Calculator, each input, each result with its category, the warnings, the date and time, the
-// program and version; lines end with "\n".
+// Calculator, each input, each result with its category after a semicolon, the warnings, the date and time,
+// the program and version; lines end with "\n".
 QString CopyRecordText(const CopyRecord& record);

@@ -49,6 +49,8 @@ const MenuTemplate* FindMenuTemplate(int id)
                        {
                            MenuCommand(QStringLiteral("Exit"), cmd::Exit),
                            MenuCommand(QStringLiteral("Interpretation..."), cmd::FormInterpretation),
+                           MenuCommand(QStringLiteral("Working..."), cmd::Working),
+                           MenuCommand(QStringLiteral("Copy Result"), cmd::CopyResult),
                            MenuCommand(QStringLiteral("Reset"), cmd::Reset),
                        }),
          }},

@@ -33,6 +33,8 @@ inline constexpr int Calculate = 32798;
 inline constexpr int Exit = 32797;
 inline constexpr int FormInterpretation = 32817;
 inline constexpr int Reset = 32796;
+inline constexpr int Working = 32840;
+inline constexpr int CopyResult = 32841;
 // popup 156
 inline constexpr int Open = 32815;
 inline constexpr int PopupInterpretation = 32803;

@@ -28,7 +28,6 @@ FindLine::FindLine(CQuorvaneView& view, QWidget* parent)
     setAccessibleDescription(
         tr("Name, system, comment or abbreviation; Enter opens the selected calculator"));
     setPlaceholderText(tr("Find: name, system or abbreviation"));
-    setClearButtonEnabled(true);
     hide();
     connect(this, &QLineEdit::textChanged, &m_view, &CQuorvaneView::setFindText);
     m_view.setKeyFilter([this](QKeyEvent* event) { return takeListKey(event); });
@@ -36,6 +35,9 @@ FindLine::FindLine(CQuorvaneView& view, QWidget* parent)
 
 void FindLine::open(const QString& typed)
 {
+    // The clear button's picture comes from the icon theme, a lookup that reads the whole theme
+    // index: made when the line is first used, not during start-up.
+    setClearButtonEnabled(true);
     show();
     // Not a shortcut's focus reason: that would select the text, and the next key would replace it.
     setFocus(Qt::OtherFocusReason);

@@ -193,10 +193,13 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
             connect(action, &QAction::changed, button, follow);
             connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
         }
-        button->show();
         m_buttons[index] = button;
     }
+    // Placed before they are shown: a child shown without a size is sized to its hint first.
     layoutButtons();
+    for (QAbstractButton* button : m_buttons)
+        if (button)
+            button->show();
 }
 
 void CommandBar::openPopup(int index)

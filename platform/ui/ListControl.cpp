@@ -131,7 +131,7 @@ public:
         return column;
     }
 
-    void sort(const ListControl::Comparator& compare)
+    void sortBy(const ListControl::Comparator& compare)
     {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         std::vector<int> order(m_items.size());
@@ -685,7 +685,7 @@ QString ListControl::itemText(int row, int column) const
 
 void ListControl::sortItems(const Comparator& compare)
 {
-    m_model->sort(compare);
+    m_model->sortBy(compare);
 }
 
 int ListControl::hitTest(const QPoint& point) const

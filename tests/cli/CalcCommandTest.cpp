@@ -60,7 +60,8 @@ TEST(CalcCommand, PrintsTheWholeFormAsOneLine)
         {QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=70"), QStringLiteral("1012=175")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("{\"id\":0,\"fields\":{")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith("\"hints\":[]}\n"));
+    EXPECT_TRUE(run.out.contains("\"hints\":[],\"categories\":{\"1110\":")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("]}\n"));
     EXPECT_EQ(run.out.count('\n'), 1);
     const QJsonObject form = parse(run.out);
     const QJsonObject fields = form.value(QLatin1String("fields")).toObject();
@@ -99,6 +100,30 @@ TEST(CalcCommand, PrintsTheHints)
                           QJsonObject{{QStringLiteral("item"), 1012},
                                       {QStringLiteral("kind"), QStringLiteral("missing")},
                                       {QStringLiteral("text"), QStringLiteral("Height is missing.")}}}));
+}
+
+// An implausible value is a hint of its own kind; the result still shows, with its category and the
+// working that produced it.
+TEST(CalcCommand, PrintsImplausibleHintsCategoriesAndTheWorking)
+{
+    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=700"),
+                                  QStringLiteral("1012=175")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject form = parse(run.out);
+    EXPECT_EQ(form.value(QLatin1String("fields")).toObject().value(QLatin1String("1110")).toString(),
+              QStringLiteral("228.6"));
+    EXPECT_EQ(
+        form.value(QLatin1String("hints")).toArray(),
+        (QJsonArray{QJsonObject{{QStringLiteral("item"), 1010},
+                                {QStringLiteral("kind"), QStringLiteral("implausible")},
+                                {QStringLiteral("text"),
+                                 QStringLiteral("Weight 700 kg is implausibly high. Is the unit lb?")}}}));
+    EXPECT_EQ(form.value(QLatin1String("categories")).toObject(),
+              (QJsonObject{{QStringLiteral("1110"), QString::fromUtf8("Obesity class III (WHO \u226540)")}}));
+    const QJsonArray working = form.value(QLatin1String("working")).toArray();
+    ASSERT_GE(working.size(), 4);
+    EXPECT_TRUE(working.contains(QStringLiteral("Weight: 700 kg")));
+    EXPECT_TRUE(working.contains(QStringLiteral("Result: BMI = 228.6 kg/m2")));
 }
 
 TEST(CalcCommand, ListsTakeOnlyEntryNumbers)

@@ -1,5 +1,6 @@
 #include "tests/common/TestSupport.h"
 
+#include <QFile>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* os)
@@ -32,6 +33,18 @@ QString sourceDir()
 {
     const QByteArray dir = qgetenv("QUORVANE_SOURCE_DIR");
     return dir.isEmpty() ? QStringLiteral(QUORVANE_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(dir);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace testsupport

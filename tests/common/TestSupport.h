@@ -20,4 +20,8 @@ QByteArray hex(const char* text);
 QString buildDir();
 QString sourceDir();
 
+// A whole file written or read; false or empty when that fails.
+bool writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
 } // namespace testsupport

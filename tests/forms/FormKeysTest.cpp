@@ -75,6 +75,19 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     press(QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(sent, (std::vector<int>{cmd::Calculate, cmd::Calculate, cmd::Reset}));
+    // Ctrl+C copies the result, unless a box has text marked: then it copies that text.
+    auto* box = form->inputs().empty() ? nullptr : form->item<QLineEdit>(form->inputs().front().edit);
+    if (box && box->isVisible() && box->isEnabled()) {
+        box->setFocus();
+        box->setText(QStringLiteral("12"));
+        box->selectAll();
+        press(QKeySequence(Qt::CTRL | Qt::Key_C));
+        EXPECT_EQ(sent.size(), 3u) << "marked text is the box's to copy";
+        box->deselect();
+        press(QKeySequence(Qt::CTRL | Qt::Key_C));
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(sent.back(), cmd::CopyResult);
+    }
 
     press(QKeySequence(Qt::Key_F1));
     EXPECT_EQ(viewerRuns, 1);

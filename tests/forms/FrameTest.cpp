@@ -191,6 +191,7 @@ TEST_F(FrameFixture, MenuBarOffersCalculateAndTheOptions)
     for (QAction* a : bar->popup(1)->actions())
         options << a->text();
     EXPECT_EQ(options, (QStringList{QStringLiteral("Exit"), QStringLiteral("Interpretation..."),
+                                    QStringLiteral("Working..."), QStringLiteral("Copy Result"),
                                     QStringLiteral("Reset")}));
     EXPECT_EQ(form->clientArea()->size(), QSize(240, 268));
     EXPECT_EQ(form->size(), QSize(240, 268 + form->hintLine()->height() + platform::CommandBar::kHeight))

@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {kWeight},
                  {Kind::NotANumber},
                  "Weight: \u201c70,000\u201d read as 70 (decimal comma)."},
-        CheckRow{"NegativeIsNotMissing", "-70", "175", "-22.9", {}, {}}),
+        // Not missing, but impossible: a soft hint, and the result still shows.
+        CheckRow{"NegativeIsNotMissing",
+                 "-70",
+                 "175",
+                 "-22.9",
+                 {kWeight},
+                 {Kind::Implausible},
+                 "Weight -70 kg cannot be negative."}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameFixture, ResetClearsTheHintsAndTheNextCalculateChecksAgain)
@@ -144,6 +151,23 @@ TEST_F(FrameFixture, ScreenReadersGetTheHints)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("Hints"));
     EXPECT_EQ(line->text(QAccessible::Description), QStringLiteral("Weight is missing.\nHeight is missing."));
+}
+
+} // namespace
+
+namespace {
+
+// Four missing inputs do not fit two lines: the line names them together; the full texts stay in
+// the hints and for screen readers.
+TEST_F(FrameFixture, ManyMissingInputsAreNamedTogether)
+{
+    auto form = open(16, {0, 0, 1});
+    form->sendCommand(cmd::Calculate);
+    ASSERT_EQ(form->hints().size(), 4u);
+    EXPECT_EQ(form->hintLine()->text(),
+              QStringLiteral("Missing: Sodium, BUN or urea, Glucose, Measured osmolality."));
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(form->hintLine());
+    EXPECT_EQ(line->text(QAccessible::Description).count(QLatin1Char('\n')), 3);
 }
 
 } // namespace

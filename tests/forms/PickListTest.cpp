@@ -7,13 +7,16 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using frametest::FrameFixture;
 
 namespace {
 
-constexpr int kFormCount = 23;
+// The 23 calculators and the newer ones in the spare slots.
+constexpr int kFormCount = 31;
+constexpr int kHandheldFormCount = 23;
 
 class EveryForm : public FrameFixture, public ::testing::WithParamInterface<int> {};
 
@@ -29,6 +32,15 @@ TEST_P(EveryForm, ListsShowOnlyTheirEntries)
         EXPECT_FALSE(combo->isEditable()) << "list " << id << " has a text part";
         EXPECT_EQ(combo->lineEdit(), nullptr) << "list " << id;
         ASSERT_GT(combo->count(), 0) << "list " << id;
+        // The newer forms open their sex lists with nothing picked, so that nobody is a man by
+        // default; a unit list always shows its unit.
+        const bool unitList =
+            std::any_of(form->inputs().begin(), form->inputs().end(),
+                        [id](const CalculatorForm::InputSpec& in) { return in.unitList == id; });
+        if (GetParam() >= kHandheldFormCount && !unitList && combo->currentIndex() < 0) {
+            EXPECT_TRUE(combo->currentText().isEmpty()) << "list " << id;
+            continue;
+        }
         EXPECT_GE(combo->currentIndex(), 0) << "list " << id << " shows no entry";
         EXPECT_EQ(combo->currentText(), combo->itemText(combo->currentIndex())) << "list " << id;
     }

@@ -142,35 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
 // Every edit box of every form is declared once, in screen order, with a label.
 TEST(InputDeclarations, EveryEditBoxIsDeclaredOnceWithALabel)
 {
-    for (int id = 0; id < 23; ++id) {
+    for (int id = 0; FindCalculatorForm(id); ++id) {
         auto form = openForm(id);
         ASSERT_NE(form, nullptr);
         std::vector<int> declared;
+        std::vector<int> results;
         for (const CalculatorForm::InputSpec& input : form->inputs()) {
             declared.push_back(input.edit);
+            results.insert(results.end(), input.feeds.begin(), input.feeds.end());
             EXPECT_FALSE(input.label.isEmpty()) << "form " << id << " input " << input.edit;
             if (input.unitList != 0) {
                 EXPECT_NE(form->item<QComboBox>(input.unitList), nullptr) << "form " << id;
             }
         }
+        // The edit boxes in resource order, less the results that are edit boxes.
         std::vector<int> boxes;
-        for (const int target :
-             {1010, 1012, 1037, 1039, 1048, 1049, 1050, 1062, 1063, 1064, 1074, 1075, 1076, 1077, 1078,
-              1079, 1080, 1081, 1089, 1090, 1091, 1092, 1093, 1094, 1120, 1121, 1122, 1123, 1124})
-            if (auto* edit = form->item<QLineEdit>(target); edit && !edit->isReadOnly())
-                boxes.push_back(target);
+        for (const platform::Dialog::Control& control : form->controls()) {
+            const auto* edit = qobject_cast<const QLineEdit*>(control.widget.data());
+            const int item = control.tpl->id;
+            if (edit && !edit->isReadOnly() &&
+                std::find(results.begin(), results.end(), item) == results.end())
+                boxes.push_back(item);
+        }
+        std::sort(boxes.begin(), boxes.end());
         std::vector<int> sortedDeclared = declared;
         std::sort(sortedDeclared.begin(), sortedDeclared.end());
-        std::vector<int> resultBoxes; // results that are edit boxes are not inputs
-        for (const CalculatorForm::InputSpec& input : form->inputs())
-            for (const int r : input.feeds)
-                resultBoxes.push_back(r);
-        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                                   [&](int b) {
-                                       return std::find(resultBoxes.begin(), resultBoxes.end(), b) !=
-                                              resultBoxes.end();
-                                   }),
-                    boxes.end());
         EXPECT_EQ(sortedDeclared, boxes) << "form " << id;
     }
 }

@@ -24,7 +24,7 @@ TEST(CopyRecord, OneValueALineWithUnitsCategoryWarningsDateAndProgram)
                              "Weight: 700 kg\n"
                              "Height: 175 cm\n"
                              "Bands: (empty)\n"
-                             "BMI: 228.6 kg/m2 (Obesity class III)\n"
+                             "BMI: 228.6 kg/m2; Obesity class III\n"
                              "Gap: 2925\n"
                              "Other: (no result)\n"
                              "Warning: Weight 700 kg is implausibly high. Is the unit lb?\n"

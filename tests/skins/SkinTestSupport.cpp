@@ -135,18 +135,6 @@ void put16(QByteArray& bytes, qsizetype at, quint16 value)
     bytes[at + 1] = char(value >> 8);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 ProcessResult run(const QString& program, const QStringList& args, const QString& workingDir)
 {
     QProcess process;

@@ -1,6 +1,8 @@
 // Builders for the skin tests: packed DIBs of any layout, bitmap files, byte patching.
 #pragma once
 
+#include "tests/common/TestSupport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRgb>
@@ -33,8 +35,8 @@ quint16 get16(const QByteArray& bytes, qsizetype at);
 void put32(QByteArray& bytes, qsizetype at, quint32 value);
 void put16(QByteArray& bytes, qsizetype at, quint16 value);
 
-bool writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
+using testsupport::readFile;
+using testsupport::writeFile;
 
 struct ProcessResult {
     int exitCode = -1;

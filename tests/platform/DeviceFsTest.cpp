@@ -1,6 +1,5 @@
 #include "platform/core/DeviceFs.h"
 #include "tests/common/TestSupport.h"
-#include "tests/skins/SkinTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +23,8 @@ protected:
         m_user = m_dir.filePath("user");
         for (const QString& folder : {m_install, m_user, m_dir.filePath("outside")})
             ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(skintest::writeFile(m_dir.filePath("outside/secret.txt"), "secret"));
-        ASSERT_TRUE(skintest::writeFile(m_dir.filePath("secret.txt"), "secret"));
+        ASSERT_TRUE(testsupport::writeFile(m_dir.filePath("outside/secret.txt"), "secret"));
+        ASSERT_TRUE(testsupport::writeFile(m_dir.filePath("secret.txt"), "secret"));
         place(m_install, "Program Files/Quorvane/Default.vmi");
         DeviceFs::setRoots(m_install, m_user);
     }
@@ -35,7 +34,7 @@ protected:
     {
         const QString file = root + "/" + relative;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-        ASSERT_TRUE(skintest::writeFile(file, content));
+        ASSERT_TRUE(testsupport::writeFile(file, content));
     }
 
     QStringList filesOutsideTheRoots() const
@@ -149,7 +148,7 @@ TEST_F(DeviceFsTest, WritesGoToTheUserRootAndMakeTheFolders)
     const QString target = DeviceFs::resolveForWriting("\\Program Files\\Quorvane\\data.ves");
     EXPECT_EQ(target, m_user + "/Program Files/Quorvane/data.ves");
     EXPECT_TRUE(QFileInfo(m_user + "/Program Files/Quorvane").isDir());
-    ASSERT_TRUE(skintest::writeFile(target, "data"));
+    ASSERT_TRUE(testsupport::writeFile(target, "data"));
     EXPECT_EQ(DeviceFs::resolveForReading("Program Files\\Quorvane\\data.ves"), target);
 
     // A file that exists only in the install root is written beside it in the user root.

@@ -1,0 +1,315 @@
+// The frame's side of what a result means: plausibility hints with a coloured frame round the box,
+// the out-of-date mark, the category line under each result, the Working... window and Copy Result.
+
+#include "forms/CalculatorForm.h"
+#include "forms/ResultMeaning.h"
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+// The frame round a box whose value is implausible: the abnormal colour, readable on every skin.
+const char* const kImplausibleStyle = "QLineEdit { border: 2px solid #B3261E; }";
+
+// A widget's own palette dimmed: the text of an out-of-date result.
+void dim(QWidget* widget, bool outOfDate)
+{
+    if (!widget)
+        return;
+    if (outOfDate) {
+        QPalette palette = widget->palette();
+        const QColor faded(0x80, 0x80, 0x80);
+        palette.setColor(QPalette::WindowText, faded);
+        palette.setColor(QPalette::Text, faded);
+        widget->setPalette(palette);
+        widget->setAccessibleDescription(CalculatorForm::tr("Out of date: an input changed after Calculate"));
+    } else {
+        widget->setPalette(QPalette());
+        widget->setAccessibleDescription(QString());
+    }
+}
+
+} // namespace
+
+const Result* CalculatorForm::inputRecord(const InputSpec& input) const
+{
+    for (const UnitList& list : m_declaration.unitLists)
+        if (list.listId == input.unitList)
+            return list.record;
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        if (list.listId == input.unitList)
+            return switchedRecord(list);
+    return nullptr;
+}
+
+QString CalculatorForm::unitText(const InputSpec& input) const
+{
+    if (const Result* record = inputRecord(input)) {
+        const int unit = record->selectedUnit;
+        return unit >= 0 && unit < int(record->unitNames.size()) ? record->unitNames[std::size_t(unit)]
+                                                                 : QString();
+    }
+    if (input.unitList != 0)
+        return itemText(input.unitList);
+    return input.plausible ? QString::fromUtf16(input.plausible->fixedUnit) : QString();
+}
+
+void CalculatorForm::setUpMeaning()
+{
+    // Checks on focus-out, and the out-of-date mark once any input or choice changes.
+    for (const Control& control : controls()) {
+        QWidget* widget = control.widget;
+        if (!widget || !control.tpl)
+            continue;
+        const int id = control.tpl->id;
+        const bool isResult = std::any_of(m_declaration.results.begin(), m_declaration.results.end(),
+                                          [id](const ResultSpec& r) { return r.field == id; });
+        if (isResult)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connect(edit, &QLineEdit::textChanged, this, [this] { updateOutOfDate(); });
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { updateOutOfDate(); });
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+            connect(check, &QCheckBox::toggled, this, [this] { updateOutOfDate(); });
+        else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget))
+            connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { updateOutOfDate(); });
+    }
+    for (const InputSpec& input : m_declaration.inputs)
+        if (QWidget* edit = item(input.edit))
+            edit->installEventFilter(this);
+
+    for (const ResultSpec& result : m_declaration.results) {
+        if (!result.category)
+            continue;
+        const auto found = std::find_if(controls().begin(), controls().end(), [&result](const Control& c) {
+            return c.tpl && c.tpl->id == result.field;
+        });
+        if (found == controls().end())
+            continue;
+        auto* line = new CategoryLine(clientArea());
+        line->setObjectName(QStringLiteral("category%1").arg(result.field));
+        QFont font = line->font();
+        font.setPixelSize(std::max(9, found->rect.height() * 9 / 21));
+        line->setFont(font);
+        // Under the result, from its left edge to the form's right margin: two short lines.
+        const int left = found->rect.left();
+        const int right = kClientWidth - 6;
+        const int height = 2 * QFontMetrics(font).lineSpacing() + 2;
+        line->setGeometry(left, found->rect.bottom() + 2, right - left, height);
+        m_categoryLines.push_back({result.field, line});
+    }
+}
+
+bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+C in a box copies the text marked in it; with nothing marked it copies the result.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !box->hasSelectedText())
+            return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        for (const InputSpec& input : m_declaration.inputs) {
+            if (item(input.edit) != watched)
+                continue;
+            // The hints of other inputs stay; this input's implausible hint is renewed.
+            m_hints.erase(std::remove_if(m_hints.begin(), m_hints.end(),
+                                         [&input](const Hint& h) {
+                                             return h.item == input.edit && h.kind == HintKind::Implausible;
+                                         }),
+                          m_hints.end());
+            checkPlausible(input);
+            markImplausible();
+            showHints();
+        }
+    }
+    return platform::Dialog::eventFilter(watched, event);
+}
+
+void CalculatorForm::checkPlausible(const InputSpec& input)
+{
+    if (!input.plausible)
+        return;
+    const QString text = itemText(input.edit);
+    const NumberReading reading = ReadNumberText(text);
+    // Missing and unreadable values have their own hints.
+    if (reading.shape != TextShape::Plain || reading.value == 0.0f)
+        return;
+    std::vector<UnitOption> units;
+    int unit = 0;
+    if (const Result* record = inputRecord(input)) {
+        for (int i = 0; i < record->unitCount(); ++i)
+            units.push_back({record->unitNames[std::size_t(i)], double(record->factors[std::size_t(i)])});
+        unit = record->selectedUnit;
+    } else {
+        units.push_back({unitText(input), 1.0});
+    }
+    const std::optional<QString> hint =
+        ImplausibleHint(*input.plausible, input.label, text, double(reading.value), units, unit);
+    if (hint)
+        m_hints.push_back({input.edit, HintKind::Implausible, *hint});
+}
+
+void CalculatorForm::checkAllPlausible()
+{
+    for (const InputSpec& input : m_declaration.inputs) {
+        const bool flagged = std::any_of(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
+            return h.item == input.edit && h.kind != HintKind::Implausible;
+        });
+        if (!flagged)
+            checkPlausible(input);
+    }
+    markImplausible();
+}
+
+void CalculatorForm::markImplausible()
+{
+    for (const InputSpec& input : m_declaration.inputs) {
+        auto* edit = item<QLineEdit>(input.edit);
+        if (!edit)
+            continue;
+        const auto hint = std::find_if(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
+            return h.item == input.edit && h.kind == HintKind::Implausible;
+        });
+        const bool implausible = hint != m_hints.end();
+        edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : QString());
+        edit->setAccessibleDescription(implausible ? hint->text : QString());
+    }
+}
+
+QString CalculatorForm::inputState() const
+{
+    QString state;
+    for (const Control& control : controls()) {
+        const QWidget* widget = control.widget;
+        if (!widget || !control.tpl)
+            continue;
+        const int id = control.tpl->id;
+        if (std::any_of(m_declaration.results.begin(), m_declaration.results.end(),
+                        [id](const ResultSpec& r) { return r.field == id; }))
+            continue;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            state += edit->text();
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            state += QString::number(combo->currentIndex());
+        else if (const auto* check = qobject_cast<const QCheckBox*>(widget))
+            state += check->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+        else if (const auto* picker = qobject_cast<const QDateTimeEdit*>(widget))
+            state += picker->dateTime().toString(Qt::ISODate);
+        else
+            continue;
+        state += QChar(0x1F); // between controls
+    }
+    return state;
+}
+
+void CalculatorForm::afterCalculate()
+{
+    m_calculated = true;
+    m_calculatedState = inputState();
+    m_calculatedInputs.clear();
+    for (const InputSpec& input : m_declaration.inputs)
+        m_calculatedInputs.push_back({input.label, itemText(input.edit), unitText(input), {}});
+    for (const CategoryRow& row : m_categoryLines) {
+        const auto spec = std::find_if(m_declaration.results.begin(), m_declaration.results.end(),
+                                       [&row](const ResultSpec& r) { return r.field == row.field; });
+        const std::optional<double> shown = ShownNumber(itemText(row.field));
+        const std::optional<Category> category =
+            shown && spec != m_declaration.results.end() ? spec->category(*shown) : std::nullopt;
+        row.line->setCategory(category, spec != m_declaration.results.end() ? spec->label : QString());
+    }
+    updateOutOfDate();
+}
+
+void CalculatorForm::updateOutOfDate()
+{
+    // Out of date while the inputs differ from those the results were calculated from; changing a
+    // value back makes the results current again.
+    const bool outOfDate = m_calculated && inputState() != m_calculatedState;
+    if (outOfDate == m_outOfDate)
+        return;
+    m_outOfDate = outOfDate;
+    for (const ResultSpec& result : m_declaration.results)
+        dim(item(result.field), outOfDate);
+    for (const CategoryRow& row : m_categoryLines)
+        row.line->setOutOfDate(outOfDate);
+    if (outOfDate) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+std::vector<std::pair<int, Category>> CalculatorForm::shownCategories() const
+{
+    std::vector<std::pair<int, Category>> shown;
+    for (const CategoryRow& row : m_categoryLines)
+        if (row.line->category())
+            shown.emplace_back(row.field, *row.line->category());
+    return shown;
+}
+
+QString CalculatorForm::copyRecordText() const
+{
+    CopyRecord record;
+    record.calculator =
+        dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
+    record.inputs = m_calculatedInputs;
+    if (!m_calculated)
+        for (const InputSpec& input : m_declaration.inputs)
+            record.inputs.push_back({input.label, itemText(input.edit), unitText(input), {}});
+    for (const ResultSpec& result : m_declaration.results) {
+        QString unit = result.unitList != 0 ? itemText(result.unitList) : result.unit;
+        QString category;
+        for (const CategoryRow& row : m_categoryLines)
+            if (row.field == result.field && row.line->category())
+                category = row.line->category()->text;
+        record.results.push_back({result.label, itemText(result.field), unit, category});
+    }
+    for (const Hint& hint : m_hints)
+        record.warnings << hint.text;
+    if (m_outOfDate)
+        record.warnings << tr("The inputs on screen changed after this result was calculated; the inputs "
+                              "listed are those it was calculated from.");
+    record.when = QDateTime::currentDateTime();
+    record.program = QStringLiteral("Quorvane");
+    record.version = QCoreApplication::applicationVersion();
+    return CopyRecordText(record);
+}
+
+void CalculatorForm::OnCopyResult()
+{
+    QApplication::clipboard()->setText(copyRecordText());
+}
+
+void CalculatorForm::OnWorking()
+{
+    QStringList lines;
+    if (m_working.lines().isEmpty())
+        lines << tr("Nothing calculated yet: choose Calculate first.");
+    else if (m_outOfDate)
+        lines << tr("Out of date: an input changed after this Calculate.") << QString();
+    lines << m_working.lines();
+    // A result the frame emptied because an input is missing says why.
+    for (const Hint& hint : m_hints)
+        if (hint.kind == HintKind::Missing)
+            lines << tr("Not shown: %1").arg(hint.text);
+    const QString caption =
+        dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
+    auto* window = new WorkingWindow(caption, lines, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}

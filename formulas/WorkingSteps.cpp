@@ -1,0 +1,120 @@
+#include "formulas/WorkingSteps.h"
+
+#include "formulas/Category.h"
+#include "quantities/Result.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace working {
+
+namespace {
+
+template <class T> QString shortest(T value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("undefined");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("infinite") : QStringLiteral("-infinite");
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (error != std::errc())
+        return QStringLiteral("?");
+    return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
+QString withUnit(const QString& value, const QString& unit)
+{
+    return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+}
+
+} // namespace
+
+QString num(float value)
+{
+    return shortest(value);
+}
+
+QString num(double value)
+{
+    // Ten significant digits: more than a single-precision result keeps, fewer than a double's noise.
+    if (!std::isfinite(value))
+        return shortest(value);
+    return QString::number(value, 'g', 10);
+}
+
+void add(Working* w, const QString& line)
+{
+    if (w)
+        w->add(line);
+}
+
+void equation(Working* w, const QString& formula)
+{
+    add(w, formula);
+}
+
+void read(Working* w, const QString& label, QStringView typed, float value, const QString& unit)
+{
+    if (!w)
+        return;
+    const QString text = typed.trimmed().toString();
+    QString line = label + QStringLiteral(": ");
+    if (text.isEmpty())
+        line += QStringLiteral("empty, read as ") + withUnit(num(value), unit);
+    else if (!ShownNumber(text))
+        line += QLatin1Char('"') + text + QStringLiteral("\" read as ") + withUnit(num(value), unit);
+    else if (value == 0.0f)
+        line += withUnit(num(value), unit) + QStringLiteral(" (read as 0)");
+    else
+        line += withUnit(num(value), unit);
+    w->add(line);
+}
+
+void readIn(Working* w, const QString& label, QStringView typed, float typedValue, const Result& record,
+            int unit)
+{
+    if (!w)
+        return;
+    const bool known = unit >= 0 && unit < int(record.unitNames.size());
+    const QString unitName = known ? record.unitNames[std::size_t(unit)] : QString();
+    const float base = record.value;
+    const float factor = known ? record.factors[std::size_t(unit)] : 1.0f;
+    if (factor == 1.0f) {
+        read(w, label, typed, typedValue, unitName);
+        return;
+    }
+    Working line;
+    read(&line, label, typed, typedValue, unitName);
+    w->add(line.lines().constFirst() + QStringLiteral(" = ") + withUnit(num(base), record.unitNames[0]) +
+           QStringLiteral(" (1 ") + record.unitNames[0] + QStringLiteral(" = ") + num(factor) +
+           QLatin1Char(' ') + unitName + QLatin1Char(')'));
+}
+
+void step(Working* w, const QString& what, const QString& expression, float value, const QString& unit)
+{
+    add(w, what + QStringLiteral(" = ") + expression + QStringLiteral(" = ") + withUnit(num(value), unit));
+}
+
+void step(Working* w, const QString& what, const QString& expression, double value, const QString& unit)
+{
+    add(w, what + QStringLiteral(" = ") + expression + QStringLiteral(" = ") + withUnit(num(value), unit));
+}
+
+void result(Working* w, const QString& label, const QString& shown, const QString& unit)
+{
+    add(w, kResultPrefix.toString() + label + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit));
+}
+
+void noResult(Working* w, const QString& why)
+{
+    add(w, QStringLiteral("No result: ") + why);
+}
+
+void reference(Working* w, const QString& citation)
+{
+    add(w, QStringLiteral("Reference: ") + citation);
+}
+
+} // namespace working

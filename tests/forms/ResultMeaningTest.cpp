@@ -1,0 +1,233 @@
+// What a result means, through the real forms: the working's result line states the shown result
+// in every form, Copy Result puts a plain record on the clipboard, results go out of date when an
+// input changes, implausible values are flagged without blocking, and categories follow the units.
+#include "forms/ResultMeaning.h"
+#include "formulas/WorkingSteps.h"
+#include "tests/forms/FrameFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using frametest::FrameFixture;
+
+namespace {
+
+struct FormCase {
+    int id;
+    const char* name;
+    std::vector<std::pair<int, const char*>> fields;
+};
+
+std::ostream& operator<<(std::ostream& os, const FormCase& c)
+{
+    return os << c.name;
+}
+
+const FormCase kForms[] = {
+    {0, "BodyMassIndex", {{1010, "70"}, {1012, "175"}}},
+    {1, "BodySurfaceArea", {{1010, "70"}, {1012, "175"}}},
+    {2, "Cockcroft", {{1037, "40"}, {1010, "70"}, {1039, "100"}}},
+    {3, "NeutrophilCount", {{1048, "4500"}, {1049, "60"}, {1050, "5"}}},
+    {4, "UrinaryAnionGap", {{1062, "60"}, {1063, "30"}, {1064, "120"}}},
+    {5, "SerumAnionGap", {{1076, "140"}, {1075, "104"}, {1074, "24"}}},
+    {6, "AaGradient", {{1077, "12"}, {1078, "5.3"}}},
+    {7, "BasalEnergy", {{1089, "30"}, {1090, "70"}, {1091, "175"}}},
+    {8, "CorrectedCalcium", {{1089, "2.0"}, {1090, "30"}}},
+    {9, "SodiumProtein", {{1089, "130"}, {1090, "120"}}},
+    {10, "SodiumLipid", {{1089, "130"}, {1090, "20"}}},
+    {11, "SodiumGlucose", {{1089, "130"}, {1090, "30"}}},
+    {12, "MeasuredClearance", {{1121, "1440"}, {1122, "10000"}, {1123, "100"}}},
+    {13, "FENa", {{1089, "140"}, {1090, "70"}, {1091, "200"}, {1092, "5000"}}},
+    {14, "IdealBodyWeight", {{1089, "175"}}},
+    {15, "Microalbuminuria", {{1089, "0.03"}, {1090, "8840"}}},
+    {16, "OsmolarGap", {{1089, "140"}, {1090, "5"}, {1091, "5"}, {1093, "300"}}},
+    {17, "SixVariableGfr", {{1089, "60"}, {1090, "88.4"}, {1091, "7"}, {1093, "40"}}},
+    {18, "FourVariableGfr", {{1089, "60"}, {1090, "88.4"}}},
+    {19, "QTc", {{1089, "0.4"}, {1090, "0.8"}}},
+    {20, "Age", {}},
+    {21, "BloodLoss", {{1089, "45"}, {1091, "30"}, {1090, "70"}}},
+    {22, "Fick", {{1091, "15"}, {1090, "98"}, {1092, "70"}}},
+};
+
+class FormWorking : public FrameFixture, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormWorking, WorkingResultLineIsTheShownResult)
+{
+    auto form = open(GetParam().id);
+    ASSERT_TRUE(form);
+    for (const auto& [id, text] : GetParam().fields)
+        form->setItemText(id, QString::fromUtf8(text));
+    form->sendCommand(cmd::Calculate);
+
+    QStringList stated;
+    for (const QString& line : form->lastWorking().lines())
+        if (line.startsWith(working::kResultPrefix))
+            stated << line.mid(line.indexOf(QStringLiteral(" = ")) + 3);
+    const std::vector<CalculatorForm::ResultSpec>& results = form->results();
+    ASSERT_FALSE(results.empty());
+    ASSERT_EQ(stated.size(), qsizetype(results.size()))
+        << form->lastWorking().lines().join(QLatin1Char('\n')).toStdString();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const QString shown =
+            form->itemText(results[i].field).trimmed().replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(stated[qsizetype(i)] == shown ||
+                    stated[qsizetype(i)].startsWith(shown + QLatin1Char(' ')))
+            << stated[qsizetype(i)].toStdString() << " vs " << shown.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormWorking, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+constexpr int kWeight = 1010;
+constexpr int kHeight = 1012;
+constexpr int kBmi = 1110;
+
+class Meaning : public FrameFixture {};
+
+TEST_F(Meaning, CopyResultPutsOneValueALineOnTheClipboard)
+{
+    auto form = open(0);
+    form->setItemText(kWeight, QStringLiteral("70"));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    form->sendCommand(cmd::Calculate);
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(form->sendCommand(cmd::CopyResult));
+
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("Body Mass Index"));
+    EXPECT_EQ(lines[1], QStringLiteral("Weight: 70 kg"));
+    EXPECT_EQ(lines[2], QStringLiteral("Height: 175 cm"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("BMI: 22.9 kg/m2; Normal weight (WHO 18.5\u201324.9)"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Calculated: 20"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Quorvane"))) << lines[5].toStdString();
+}
+
+TEST_F(Meaning, CopyAfterAChangeKeepsTheInputsTheResultCameFromAndSaysSo)
+{
+    auto form = open(0);
+    form->setItemText(kWeight, QStringLiteral("70"));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    form->sendCommand(cmd::Calculate);
+    form->setItemText(kWeight, QStringLiteral("90"));
+    const QString text = form->copyRecordText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Weight: 70 kg\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("90")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Warning: The inputs on screen changed")));
+}
+
+TEST_F(Meaning, ResultGoesOutOfDateWhenAnInputChangesAndBackWhenCalculated)
+{
+    auto form = open(0);
+    form->setItemText(kWeight, QStringLiteral("70"));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    EXPECT_FALSE(form->resultsOutOfDate()) << "nothing calculated yet";
+    form->sendCommand(cmd::Calculate);
+    EXPECT_FALSE(form->resultsOutOfDate());
+
+    form->setItemText(kWeight, QStringLiteral("80"));
+    EXPECT_TRUE(form->resultsOutOfDate());
+    EXPECT_EQ(form->itemText(kBmi), QStringLiteral("22.9")) << "the text stays until Calculate";
+    EXPECT_TRUE(form->item(kBmi)->accessibleDescription().contains(QStringLiteral("Out of date")));
+
+    form->setItemText(kWeight, QStringLiteral("70"));
+    EXPECT_FALSE(form->resultsOutOfDate()) << "the inputs are those of the result again";
+
+    form->pickListEntry(1011, 1); // lb
+    EXPECT_TRUE(form->resultsOutOfDate()) << "a unit change counts";
+    form->sendCommand(cmd::Calculate);
+    EXPECT_FALSE(form->resultsOutOfDate());
+    EXPECT_TRUE(form->item(kBmi)->accessibleDescription().isEmpty());
+}
+
+TEST_F(Meaning, ImplausibleValueIsFlaggedButTheResultShows)
+{
+    auto form = open(0);
+    form->setItemText(kWeight, QStringLiteral("700"));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    form->sendCommand(cmd::Calculate);
+    EXPECT_EQ(form->itemText(kBmi), QStringLiteral("228.6"));
+    ASSERT_EQ(form->hints().size(), 1u);
+    EXPECT_EQ(form->hints()[0].item, kWeight);
+    EXPECT_EQ(form->hints()[0].kind, CalculatorForm::HintKind::Implausible);
+    EXPECT_EQ(form->hints()[0].text, QStringLiteral("Weight 700 kg is implausibly high. Is the unit lb?"));
+    EXPECT_TRUE(form->hintLine()->text().contains(QStringLiteral("implausibly high")));
+    EXPECT_FALSE(form->item(kWeight)->styleSheet().isEmpty()) << "the box gets a coloured frame";
+
+    form->setItemText(kWeight, QStringLiteral("70"));
+    form->sendCommand(cmd::Calculate);
+    EXPECT_TRUE(form->hints().empty());
+    EXPECT_TRUE(form->item(kWeight)->styleSheet().isEmpty());
+}
+
+TEST_F(Meaning, ImplausibleValueIsFlaggedWhenItsBoxLosesTheFocus)
+{
+    auto form = open(0);
+    showActive(*form);
+    form->item(kWeight)->setFocus();
+    form->setItemText(kWeight, QStringLiteral("-70"));
+    form->item(kHeight)->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(form->hints().size(), 1u);
+    EXPECT_EQ(form->hints()[0].text, QStringLiteral("Weight -70 kg cannot be negative."));
+}
+
+TEST_F(Meaning, CategoryLineFollowsTheShownNumberAndItsUnit)
+{
+    auto bmi = open(0);
+    bmi->setItemText(kWeight, QStringLiteral("70"));
+    bmi->setItemText(kHeight, QStringLiteral("175"));
+    bmi->sendCommand(cmd::Calculate);
+    auto categories = bmi->shownCategories();
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0].first, kBmi);
+    EXPECT_TRUE(categories[0].second.text.startsWith(QStringLiteral("Normal weight")));
+    const auto* line = bmi->findChild<CategoryLine*>(QStringLiteral("category1110"));
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->isHidden());
+
+    // Corrected calcium 8.80 mg/dl is 2.20 mmol/L, the lower limit of normal.
+    auto calcium = open(8);
+    calcium->setItemText(1089, QStringLiteral("2.0"));
+    calcium->setItemText(1090, QStringLiteral("30"));
+    calcium->pickListEntry(1094, 1);
+    calcium->sendCommand(cmd::Calculate);
+    ASSERT_EQ(calcium->itemText(1117).trimmed(), QStringLiteral("8.80"));
+    categories = calcium->shownCategories();
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0].second.text, QStringLiteral("Normal"));
+
+    // A form without an accepted category shows none.
+    auto bsa = open(1);
+    bsa->setItemText(kWeight, QStringLiteral("70"));
+    bsa->setItemText(kHeight, QStringLiteral("175"));
+    bsa->sendCommand(cmd::Calculate);
+    EXPECT_TRUE(bsa->shownCategories().empty());
+    EXPECT_FALSE(bsa->findChild<CategoryLine*>());
+}
+
+TEST_F(Meaning, WorkingWindowShowsSelectableTextOfTheLastCalculate)
+{
+    auto form = open(0);
+    form->setItemText(kWeight, QStringLiteral("70"));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    form->sendCommand(cmd::Calculate);
+    ASSERT_TRUE(form->sendCommand(cmd::Working));
+    auto* window = form->findChild<WorkingWindow*>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->text().contains(QStringLiteral("Result: BMI = 22.9 kg/m2")));
+    const auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("workingText"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    window->close();
+}
+
+} // namespace

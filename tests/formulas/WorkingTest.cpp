@@ -1,0 +1,212 @@
+// The working of every computation: its result line states exactly the text the computation
+// returns, asking for the working changes no result, and inputs read as 0 are marked.
+#include "formulas/ANCDlg.h"
+#include "formulas/BMIDlg.h"
+#include "formulas/BSADlg.h"
+#include "formulas/CAgeCalculator.h"
+#include "formulas/CAllowableBloodLoss.h"
+#include "formulas/CAlveolarArterialGrad.h"
+#include "formulas/CBasalEnergyExpen.h"
+#include "formulas/CCockCroftDlg.h"
+#include "formulas/CCorrectedCaAlbumin.h"
+#include "formulas/CCorrectedSodiumGlucose.h"
+#include "formulas/CCorrectedSodiumLipid.h"
+#include "formulas/CCorrectedSodiumProtein.h"
+#include "formulas/CFENa.h"
+#include "formulas/CIdealBodyWeight.h"
+#include "formulas/CLevey.h"
+#include "formulas/CLevey4Var.h"
+#include "formulas/CMeasuredCreatClearence.h"
+#include "formulas/CMicroalbuminuria.h"
+#include "formulas/CPlasmaOsmolarGap.h"
+#include "formulas/CQCardFick.h"
+#include "formulas/CQTc.h"
+#include "formulas/SerumAnionGapDlg.h"
+#include "formulas/UrinaryAnionGapDlg.h"
+#include "formulas/WorkingSteps.h"
+#include "tests/common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// One computation with its inputs; returns the shown texts (one per result field), writing its
+// working when given one.
+struct Case {
+    const char* name;
+    std::function<QStringList(Working*)> run;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c)
+{
+    return os << c.name;
+}
+
+QStringList one(const std::optional<QString>& text)
+{
+    return text ? QStringList{*text} : QStringList{};
+}
+
+const Case kCases[] = {
+    {"BMI", [](Working* w) { return one(BodyMassIndex(S("154"), 1, S("69"), 1, w)); }},
+    {"BSA Dubois", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 0, w)); }},
+    {"BSA Haycock", [](Working* w) { return one(BodySurfaceArea(S("80"), 0, S("180"), 0, 1, w)); }},
+    {"BSA Mosteller", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 2, w)); }},
+    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, 0, 1, w)}; }},
+    {"Age", [](Working* w) { return QStringList{AgeText(1000.0, 1201.0, w)}; }},
+    {"Cockcroft",
+     [](Working* w) {
+         return one(CockcroftClearance({S("40"), S("154"), S("1.13"), 1, 2, 0}, w));
+     }},
+    {"Measured clearance",
+     [](Working* w) {
+         return QStringList{
+             MeasuredClearance({S("24"), S("1440"), S("10000"), S("100"), S("2"), 0, 0, 1}, w)};
+     }},
+    {"Six-variable GFR",
+     [](Working* w) {
+         return QStringList{
+             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, 1, true}, w)};
+     }},
+    {"Four-variable GFR",
+     [](Working* w) {
+         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, 1, true}, w)};
+     }},
+    {"FENa",
+     [](Working* w) {
+         return QStringList{FractionalExcretionOfSodium({S("140"), S("2.26"), S("70"), S("5000"), 2, 0}, w)};
+     }},
+    {"ACR",
+     [](Working* w) {
+         return QStringList{AlbuminCreatinineRatio({S("3"), S("10"), 2, 1}, w)};
+     }},
+    {"Serum anion gap", [](Working* w) { return QStringList{SerumAnionGap(u"140", u"104", u"24", w)}; }},
+    {"Urinary anion gap", [](Working* w) { return QStringList{UrinaryAnionGap(u"60", u"30", u"120", w)}; }},
+    {"Osmolar gap",
+     [](Working* w) {
+         const PlasmaOsmolarGapTexts t =
+             PlasmaOsmolarGap({S("140"), S("14"), S("90"), S("300"), 0, 1, 0, 1}, w);
+         return QStringList{t.calculated, t.gap};
+     }},
+    {"Corrected Na glucose",
+     [](Working* w) { return QStringList{CorrectedSodiumGlucose(u"130", u"540", 1, w)}; }},
+    {"Corrected Na lipid", [](Working* w) { return QStringList{CorrectedSodiumLipid(u"130", u"20", 0, w)}; }},
+    {"Corrected Na protein",
+     [](Working* w) { return QStringList{CorrectedSodiumProtein(u"130", u"12", 1, w)}; }},
+    {"Corrected calcium",
+     [](Working* w) { return QStringList{CorrectedCalciumAlbumin(u"8", 1, u"3", 1, 1, w)}; }},
+    {"ANC", [](Working* w) { return one(AbsoluteNeutrophilCount(u"4500", u"60", u"5", w)); }},
+    {"Blood loss",
+     [](Working* w) {
+         return QStringList{AllowableBloodLoss({S("45"), S("30"), S("154"), 1, 0}, w).text};
+     }},
+    {"A-a gradient mmHg",
+     [](Working* w) {
+         return QStringList{
+             AlveolarArterialGradient({S("12"), 0, S("5.3"), 0, S("5280"), 1, S("21"), S("0.8"), 1}, w)};
+     }},
+    {"A-a gradient negative",
+     [](Working* w) {
+         return QStringList{
+             AlveolarArterialGradient({S("100"), 1, S("40"), 1, S("0"), 0, S("21"), S("0.8"), 1}, w)};
+     }},
+    {"QTc",
+     [](Working* w) {
+         return QStringList{CorrectedQT({S("400"), 1, S("800"), 1, 2}, w)};
+     }},
+    {"Basal energy",
+     [](Working* w) {
+         return QStringList{BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, 0, S("1.2"), 1}, w)};
+     }},
+    {"Fick",
+     [](Working* w) {
+         return QStringList{CardiacOutputFick({S("250"), S("150"), 1, S("98"), S("65")}, w).text};
+     }},
+};
+
+// "Result: <label> = <value>[ <unit>]": the value, which the shown text must equal.
+QStringList resultValues(const Working& working)
+{
+    QStringList values;
+    for (const QString& line : working.lines()) {
+        if (!line.startsWith(working::kResultPrefix))
+            continue;
+        const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+        values << line.mid(equals + 3);
+    }
+    return values;
+}
+
+class EveryComputation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EveryComputation, ResultLineStatesTheShownText)
+{
+    const Case& c = GetParam();
+    Working working;
+    const QStringList shown = c.run(&working);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(c.run(nullptr), shown) << "asking for the working changed the result";
+    const QStringList values = resultValues(working);
+    ASSERT_EQ(values.size(), shown.size()) << working.lines().join(QLatin1Char('\n')).toStdString();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString text = shown[i].trimmed().replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        // The value, then the unit when the result has one.
+        EXPECT_TRUE(values[i] == text || values[i].startsWith(text + QLatin1Char(' ')))
+            << values[i].toStdString() << " vs " << text.toStdString();
+    }
+    // Every equation names its source; the age is calendar arithmetic.
+    if (std::string(c.name) != "Age") {
+        EXPECT_TRUE(working.lines().last().startsWith(QStringLiteral("Reference: ")));
+    }
+    EXPECT_GE(working.lines().size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryComputation, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST(Working, ConversionsAndMarksForInputsReadAsZero)
+{
+    Working working;
+    EXPECT_FALSE(BodyMassIndex(S(""), 0, S("175"), 0, &working));
+    const QStringList& lines = working.lines();
+    EXPECT_TRUE(lines.contains(S("Weight: empty, read as 0 kg")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(S("Height: 175 cm"))) << lines.join(QLatin1Char('\n')).toStdString();
+
+    Working converted;
+    BodyMassIndex(S("154"), 1, S("175"), 0, &converted);
+    EXPECT_TRUE(converted.lines().contains(S("Weight: 154 lb = 69.853935 kg (1 kg = 2.2046 lb)")))
+        << converted.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.last().startsWith(S("No result: ")));
+
+    Working typed;
+    SerumAnionGap(u"140", u"1o4", u"0", &typed);
+    EXPECT_TRUE(typed.lines().contains(S("Serum Cl: \"1o4\" read as 1 mmol/l")));
+    EXPECT_TRUE(typed.lines().contains(S("Serum HCO3: 0 mmol/l (read as 0)")));
+}
+
+TEST(Working, NumbersReadBackAsTheSameValue)
+{
+    for (const float v : {0.1f, 69.853935f, 1.0f / 3.0f, 1e-7f, 1234567.0f}) {
+        bool ok = false;
+        EXPECT_EQ(working::num(v).toFloat(&ok), v);
+        EXPECT_TRUE(ok);
+    }
+    EXPECT_EQ(working::num(std::numeric_limits<float>::infinity()), S("infinite"));
+    EXPECT_EQ(working::num(std::nan("")), S("undefined"));
+}
+
+} // namespace
