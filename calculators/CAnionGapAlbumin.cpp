@@ -36,17 +36,32 @@ CAnionGapAlbumin::CAnionGapAlbumin(QWidget* parent)
             {
                 {.edit = ctl::Sodium,
                  .label = QStringLiteral("Serum sodium"),
-                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio},
+                 .plausible = &plausible::kSerumSodium},
                 {.edit = ctl::Chloride,
                  .label = QStringLiteral("Serum chloride"),
-                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio},
+                 .plausible = &plausible::kSerumChloride},
                 {.edit = ctl::Bicarbonate,
                  .label = QStringLiteral("Bicarbonate"),
-                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio}},
+                 .feeds = {ctl::Gap, ctl::Corrected, ctl::Ratio},
+                 .plausible = &plausible::kBicarbonate},
                 {.edit = ctl::Albumin,
                  .unitList = ctl::AlbuminUnit,
                  .label = QStringLiteral("Albumin"),
-                 .feeds = {ctl::Corrected, ctl::Ratio}},
+                 .feeds = {ctl::Corrected, ctl::Ratio},
+                 .plausible = &plausible::kSerumAlbumin},
+            },
+        .results =
+            {
+                {.field = ctl::Gap, .label = QStringLiteral("Anion gap"), .unit = QStringLiteral("mmol/l")},
+                {.field = ctl::Corrected,
+                 .label = QStringLiteral("Corrected anion gap"),
+                 .unit = QStringLiteral("mmol/l"),
+                 .category = &CorrectedAnionGapCategory},
+                {.field = ctl::Ratio,
+                 .label = QStringLiteral("Delta ratio"),
+                 .category = &DeltaRatioCategory},
             },
     });
 }
@@ -55,13 +70,15 @@ void CAnionGapAlbumin::OnInitForm() {}
 
 void CAnionGapAlbumin::OnCalculate()
 {
-    const AnionGapAlbuminOutput out = AnionGapAlbumin({
-        .sodium = fieldText(ctl::Sodium),
-        .chloride = fieldText(ctl::Chloride),
-        .bicarbonate = fieldText(ctl::Bicarbonate),
-        .albumin = fieldText(ctl::Albumin),
-        .albuminUnit = albumin.selectedUnit,
-    });
+    const AnionGapAlbuminOutput out = AnionGapAlbumin(
+        {
+            .sodium = fieldText(ctl::Sodium),
+            .chloride = fieldText(ctl::Chloride),
+            .bicarbonate = fieldText(ctl::Bicarbonate),
+            .albumin = fieldText(ctl::Albumin),
+            .albuminUnit = albumin.selectedUnit,
+        },
+        working());
     showResult(ctl::Gap, out.gap);
     showResult(ctl::Corrected, out.corrected);
     showResult(ctl::Ratio, out.ratio);

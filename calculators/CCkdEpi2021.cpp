@@ -37,14 +37,27 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
         .savedSlots = {creatinine, acr},
         .inputs =
             {
-                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::Egfr, ctl::Risk}},
+                {.edit = ctl::Age,
+                 .label = QStringLiteral("Age"),
+                 .feeds = {ctl::Egfr, ctl::Risk},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnit,
                  .label = QStringLiteral("Creatinine"),
-                 .feeds = {ctl::Egfr, ctl::Risk}},
+                 .feeds = {ctl::Egfr, ctl::Risk},
+                 .plausible = &plausible::kSerumCreatinine},
                 {.edit = ctl::Acr,
                  .unitList = ctl::AcrUnits,
-                 .label = QStringLiteral("Albumin/creatinine ratio")},
+                 .label = QStringLiteral("Albumin/creatinine ratio"),
+                 .plausible = &plausible::kAlbuminCreatinineRatio},
+            },
+        .results =
+            {
+                {.field = ctl::Egfr,
+                 .label = QStringLiteral("eGFR"),
+                 .unit = QStringLiteral("ml/min/1.73m2"),
+                 .category = &GfrCategory},
+                {.field = ctl::Risk, .label = QStringLiteral("KDIGO")},
             },
     });
 }
@@ -56,20 +69,18 @@ void CCkdEpi2021::OnInitForm()
 
 void CCkdEpi2021::OnCalculate()
 {
-    const QString egfr = CkdEpi2021({
-        .age = fieldText(ctl::Age),
-        .sex = pickedSex(ctl::Sex),
-        .creatinine = fieldText(ctl::Creatinine),
-        .creatinineUnit = creatinine.selectedUnit,
-    });
+    const QString egfr = CkdEpi2021(
+        {
+            .age = fieldText(ctl::Age),
+            .sex = pickedSex(ctl::Sex),
+            .creatinine = fieldText(ctl::Creatinine),
+            .creatinineUnit = creatinine.selectedUnit,
+        },
+        working());
     showResult(ctl::Egfr, egfr);
-    const std::optional<double> shown = ShownNumber(egfr);
-    const std::optional<GfrStage> g = shown ? GfrStageOf(*shown) : std::nullopt;
-    const float ratio = TextToFloat(fieldText(ctl::Acr));
-    const std::optional<AlbuminuriaStage> a =
-        ratio > 0.0f ? AlbuminuriaStageOf(double(ratio), AcrUnitOf(acr.selectedUnit)) : std::nullopt;
-    m_grid->setPatient(g, a);
-    showResult(ctl::Risk, g && a ? KdigoRiskText(*g, *a) : QString());
+    const KdigoPlace place = KdigoPlaceOf(egfr, fieldText(ctl::Acr), acr.selectedUnit, working());
+    m_grid->setPatient(place.g, place.a);
+    showResult(ctl::Risk, place.text);
 }
 
 void CCkdEpi2021::OnReset()

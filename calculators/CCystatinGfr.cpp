@@ -33,13 +33,29 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
         .savedSlots = {creatinine},
         .inputs =
             {
-                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::EgfrCys, ctl::EgfrCrCys}},
+                {.edit = ctl::Age,
+                 .label = QStringLiteral("Age"),
+                 .feeds = {ctl::EgfrCys, ctl::EgfrCrCys},
+                 .plausible = &plausible::kAdultAge},
                 {.edit = ctl::Cystatin,
                  .label = QStringLiteral("Cystatin C"),
-                 .feeds = {ctl::EgfrCys, ctl::EgfrCrCys}},
+                 .feeds = {ctl::EgfrCys, ctl::EgfrCrCys},
+                 .plausible = &plausible::kCystatinC},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnit,
-                 .label = QStringLiteral("Creatinine")},
+                 .label = QStringLiteral("Creatinine"),
+                 .plausible = &plausible::kSerumCreatinine},
+            },
+        .results =
+            {
+                {.field = ctl::EgfrCys,
+                 .label = QStringLiteral("eGFRcys"),
+                 .unit = QStringLiteral("ml/min/1.73m2"),
+                 .category = &GfrCategory},
+                {.field = ctl::EgfrCrCys,
+                 .label = QStringLiteral("eGFRcr-cys"),
+                 .unit = QStringLiteral("ml/min/1.73m2"),
+                 .category = &GfrCategory},
             },
     });
 }
@@ -51,13 +67,15 @@ void CCystatinGfr::OnInitForm()
 
 void CCystatinGfr::OnCalculate()
 {
-    const CystatinGfrOutput out = CystatinGfr({
-        .age = fieldText(ctl::Age),
-        .sex = pickedSex(ctl::Sex),
-        .cystatin = fieldText(ctl::Cystatin),
-        .creatinine = fieldText(ctl::Creatinine),
-        .creatinineUnit = creatinine.selectedUnit,
-    });
+    const CystatinGfrOutput out = CystatinGfr(
+        {
+            .age = fieldText(ctl::Age),
+            .sex = pickedSex(ctl::Sex),
+            .cystatin = fieldText(ctl::Cystatin),
+            .creatinine = fieldText(ctl::Creatinine),
+            .creatinineUnit = creatinine.selectedUnit,
+        },
+        working());
     showResult(ctl::EgfrCys, out.cystatin);
     showResult(ctl::EgfrCrCys, out.combined);
 }

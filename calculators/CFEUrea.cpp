@@ -39,19 +39,30 @@ CFEUrea::CFEUrea(QWidget* parent)
                 {.edit = ctl::PlasmaUrea,
                  .unitList = ctl::PlasmaUreaUnit,
                  .label = QStringLiteral("Plasma urea"),
-                 .feeds = {ctl::Percent}},
+                 .feeds = {ctl::Percent},
+                 .plausible = &plausible::kUreaNitrogen},
                 {.edit = ctl::UrineUrea,
                  .unitList = ctl::UrineUreaUnit,
                  .label = QStringLiteral("Urine urea"),
-                 .feeds = {ctl::Percent}},
+                 .feeds = {ctl::Percent},
+                 .plausible = &plausible::kUrineUrea},
                 {.edit = ctl::PlasmaCreatinine,
                  .unitList = ctl::PlasmaCreatinineUnit,
                  .label = QStringLiteral("Plasma creatinine"),
-                 .feeds = {ctl::Percent}},
+                 .feeds = {ctl::Percent},
+                 .plausible = &plausible::kSerumCreatinine},
                 {.edit = ctl::UrineCreatinine,
                  .unitList = ctl::UrineCreatinineUnit,
                  .label = QStringLiteral("Urine creatinine"),
-                 .feeds = {ctl::Percent}},
+                 .feeds = {ctl::Percent},
+                 .plausible = &plausible::kUrineCreatinine},
+            },
+        .results =
+            {
+                {.field = ctl::Percent,
+                 .label = QStringLiteral("FEUrea"),
+                 .unit = QStringLiteral("%"),
+                 .category = &FEUreaCategory},
             },
     });
 }
@@ -60,16 +71,18 @@ void CFEUrea::OnInitForm() {}
 
 void CFEUrea::OnCalculate()
 {
-    showResult(ctl::Percent, FEUrea({
-                                 .plasmaUrea = fieldText(ctl::PlasmaUrea),
-                                 .plasmaUreaUnit = plasmaUrea.selectedUnit,
-                                 .urineUrea = fieldText(ctl::UrineUrea),
-                                 .urineUreaUnit = urineUrea.selectedUnit,
-                                 .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
-                                 .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
-                                 .urineCreatinine = fieldText(ctl::UrineCreatinine),
-                                 .urineCreatinineUnit = urineCreatinine.selectedUnit,
-                             }));
+    showResult(ctl::Percent, FEUrea(
+                                 {
+                                     .plasmaUrea = fieldText(ctl::PlasmaUrea),
+                                     .plasmaUreaUnit = plasmaUrea.selectedUnit,
+                                     .urineUrea = fieldText(ctl::UrineUrea),
+                                     .urineUreaUnit = urineUrea.selectedUnit,
+                                     .plasmaCreatinine = fieldText(ctl::PlasmaCreatinine),
+                                     .plasmaCreatinineUnit = plasmaCreatinine.selectedUnit,
+                                     .urineCreatinine = fieldText(ctl::UrineCreatinine),
+                                     .urineCreatinineUnit = urineCreatinine.selectedUnit,
+                                 },
+                                 working()));
 }
 
 void CFEUrea::OnReset()

@@ -39,12 +39,23 @@ CMifflinStJeor::CMifflinStJeor(QWidget* parent)
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnit,
                  .label = QStringLiteral("Weight"),
-                 .feeds = {ctl::Energy}},
+                 .feeds = {ctl::Energy},
+                 .plausible = &plausible::kWeight},
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnit,
                  .label = QStringLiteral("Height"),
-                 .feeds = {ctl::Energy}},
-                {.edit = ctl::Age, .label = QStringLiteral("Age"), .feeds = {ctl::Energy}},
+                 .feeds = {ctl::Energy},
+                 .plausible = &plausible::kHeight},
+                {.edit = ctl::Age,
+                 .label = QStringLiteral("Age"),
+                 .feeds = {ctl::Energy},
+                 .plausible = &plausible::kAdultAge},
+            },
+        .results =
+            {
+                {.field = ctl::Energy,
+                 .label = QStringLiteral("Resting energy"),
+                 .unitList = ctl::EnergyUnit},
             },
     });
 }
@@ -56,15 +67,17 @@ void CMifflinStJeor::OnInitForm()
 
 void CMifflinStJeor::OnCalculate()
 {
-    showResult(ctl::Energy, MifflinStJeor({
-                                .weight = fieldText(ctl::Weight),
-                                .weightUnit = weight.selectedUnit,
-                                .height = fieldText(ctl::Height),
-                                .heightUnit = height.selectedUnit,
-                                .age = fieldText(ctl::Age),
-                                .sex = pickedSex(ctl::Sex),
-                                .resultUnit = energy.selectedUnit,
-                            }));
+    showResult(ctl::Energy, MifflinStJeor(
+                                {
+                                    .weight = fieldText(ctl::Weight),
+                                    .weightUnit = weight.selectedUnit,
+                                    .height = fieldText(ctl::Height),
+                                    .heightUnit = height.selectedUnit,
+                                    .age = fieldText(ctl::Age),
+                                    .sex = pickedSex(ctl::Sex),
+                                    .resultUnit = energy.selectedUnit,
+                                },
+                                working()));
 }
 
 void CMifflinStJeor::OnReset()

@@ -36,8 +36,19 @@ CPaO2FiO2::CPaO2FiO2(QWidget* parent)
                 {.edit = ctl::PaO2,
                  .unitList = ctl::PaO2Unit,
                  .label = QStringLiteral("PaO2"),
-                 .feeds = {ctl::Ratio}},
-                {.edit = ctl::FiO2, .label = QStringLiteral("FiO2"), .feeds = {ctl::Ratio}},
+                 .feeds = {ctl::Ratio},
+                 .plausible = &plausible::kPaO2},
+                {.edit = ctl::FiO2,
+                 .label = QStringLiteral("FiO2"),
+                 .feeds = {ctl::Ratio},
+                 .plausible = &plausible::kFiO2},
+            },
+        .results =
+            {
+                {.field = ctl::Ratio,
+                 .label = QStringLiteral("PaO2/FiO2"),
+                 .unit = QStringLiteral("mmHg"),
+                 .category = &BerlinCategory},
             },
     });
 }
@@ -48,7 +59,8 @@ void CPaO2FiO2::OnCalculate()
 {
     showResult(ctl::Ratio, PaO2FiO2Ratio({.pao2 = fieldText(ctl::PaO2),
                                           .pao2Unit = pao2.selectedUnit,
-                                          .fio2 = fieldText(ctl::FiO2)}));
+                                          .fio2 = fieldText(ctl::FiO2)},
+                                         working()));
 }
 
 void CPaO2FiO2::OnReset()

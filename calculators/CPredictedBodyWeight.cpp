@@ -39,8 +39,25 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
                 {.edit = ctl::Height,
                  .unitList = ctl::HeightUnit,
                  .label = QStringLiteral("Height"),
-                 .feeds = {ctl::Predicted, ctl::Tidal6, ctl::Tidal8, ctl::Adjusted}},
-                {.edit = ctl::Weight, .unitList = ctl::WeightUnit, .label = QStringLiteral("Actual weight")},
+                 .feeds = {ctl::Predicted, ctl::Tidal6, ctl::Tidal8, ctl::Adjusted},
+                 .plausible = &plausible::kHeight},
+                {.edit = ctl::Weight,
+                 .unitList = ctl::WeightUnit,
+                 .label = QStringLiteral("Actual weight"),
+                 .plausible = &plausible::kWeight},
+            },
+        .results =
+            {
+                {.field = ctl::Predicted, .label = QStringLiteral("PBW"), .unitList = ctl::ResultUnit},
+                {.field = ctl::Tidal6,
+                 .label = QStringLiteral("Tidal volume 6 ml/kg"),
+                 .unit = QStringLiteral("ml")},
+                {.field = ctl::Tidal8,
+                 .label = QStringLiteral("Tidal volume 8 ml/kg"),
+                 .unit = QStringLiteral("ml")},
+                {.field = ctl::Adjusted,
+                 .label = QStringLiteral("Adjusted body weight"),
+                 .unitList = ctl::ResultUnit},
             },
     });
 }
@@ -55,14 +72,16 @@ void CPredictedBodyWeight::OnInitForm()
 
 void CPredictedBodyWeight::OnCalculate()
 {
-    const PredictedBodyWeightOutput out = PredictedBodyWeight({
-        .height = fieldText(ctl::Height),
-        .heightUnit = height.selectedUnit,
-        .sex = pickedSex(ctl::Sex),
-        .weight = fieldText(ctl::Weight),
-        .weightUnit = actualWeight.selectedUnit,
-        .resultUnit = resultWeight.selectedUnit,
-    });
+    const PredictedBodyWeightOutput out = PredictedBodyWeight(
+        {
+            .height = fieldText(ctl::Height),
+            .heightUnit = height.selectedUnit,
+            .sex = pickedSex(ctl::Sex),
+            .weight = fieldText(ctl::Weight),
+            .weightUnit = actualWeight.selectedUnit,
+            .resultUnit = resultWeight.selectedUnit,
+        },
+        working());
     showResult(ctl::Predicted, out.predicted);
     showResult(ctl::Tidal6, out.tidal6);
     showResult(ctl::Tidal8, out.tidal8);

@@ -38,10 +38,27 @@ CQTcFormulas::CQTcFormulas(QWidget* parent)
                 {.edit = ctl::QtInterval,
                  .unitList = ctl::QtUnit,
                  .label = QStringLiteral("QT"),
-                 .feeds = {ctl::Bazett, ctl::Fridericia, ctl::Framingham, ctl::Hodges}},
-                // One of the two is needed; the form says so itself.
-                {.edit = ctl::Rate, .label = QStringLiteral("Heart rate")},
-                {.edit = ctl::Rr, .unitList = ctl::RrUnit, .label = QStringLiteral("RR")},
+                 .feeds = {ctl::Bazett, ctl::Fridericia, ctl::Framingham, ctl::Hodges},
+                 .plausible = &plausible::kQtInterval},
+                {.edit = ctl::Rate,
+                 .label = QStringLiteral("Heart rate"),
+                 .plausible = &plausible::kHeartRate},
+                {.edit = ctl::Rr,
+                 .unitList = ctl::RrUnit,
+                 .label = QStringLiteral("RR"),
+                 .plausible = &plausible::kRrInterval},
+            },
+        .results =
+            {
+                {.field = ctl::Fridericia,
+                 .label = QStringLiteral("QTc Fridericia"),
+                 .unit = QStringLiteral("ms"),
+                 .category = &QtcCategory},
+                {.field = ctl::Bazett, .label = QStringLiteral("QTc Bazett"), .unit = QStringLiteral("ms")},
+                {.field = ctl::Framingham,
+                 .label = QStringLiteral("QTc Framingham"),
+                 .unit = QStringLiteral("ms")},
+                {.field = ctl::Hodges, .label = QStringLiteral("QTc Hodges"), .unit = QStringLiteral("ms")},
             },
     });
 }
@@ -50,13 +67,15 @@ void CQTcFormulas::OnInitForm() {}
 
 void CQTcFormulas::OnCalculate()
 {
-    const QTcFormulasOutput out = QTcFormulas({
-        .qt = fieldText(ctl::QtInterval),
-        .qtUnit = qt.selectedUnit,
-        .rate = fieldText(ctl::Rate),
-        .rr = fieldText(ctl::Rr),
-        .rrUnit = rr.selectedUnit,
-    });
+    const QTcFormulasOutput out = QTcFormulas(
+        {
+            .qt = fieldText(ctl::QtInterval),
+            .qtUnit = qt.selectedUnit,
+            .rate = fieldText(ctl::Rate),
+            .rr = fieldText(ctl::Rr),
+            .rrUnit = rr.selectedUnit,
+        },
+        working());
     if (out.rateConflict)
         addHint(ctl::Rate, HintKind::Implausible, tr("Heart rate and RR disagree: give one of them."));
     else if (TextToFloat(fieldText(ctl::Rate)) == 0.0f && TextToFloat(fieldText(ctl::Rr)) == 0.0f)

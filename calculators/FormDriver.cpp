@@ -112,17 +112,18 @@ QString FormDriver::setItem(int id, const QString& value)
         if (value.startsWith(QLatin1Char('#'))) {
             const std::optional<int> index = parseInt(value.mid(1));
             if (!index)
-                return QStringLiteral("'%1' is not an entry number of list %2").arg(value).arg(id);
+                return QStringLiteral("'%1' is not an entry number of list %2")
+                    .arg(value, QString::number(id));
             if (!m_form.pickListEntry(id, *index))
                 return QStringLiteral("list %1 has no entry %2").arg(id).arg(*index);
             return QString();
         }
         // Every list of a form is a pick list: nothing can be typed into it.
-        return QStringLiteral("list %1 takes #N, not '%2'").arg(id).arg(value);
+        return QStringLiteral("list %1 takes #N, not '%2'").arg(QString::number(id), value);
     }
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return QStringLiteral("check box %1 takes on or off, not '%2'").arg(id).arg(value);
+            return QStringLiteral("check box %1 takes on or off, not '%2'").arg(QString::number(id), value);
         if (check->isChecked() != (value == QLatin1String("on")))
             check->click();
         return QString();
@@ -130,7 +131,8 @@ QString FormDriver::setItem(int id, const QString& value)
     if (auto* picker = qobject_cast<QDateTimeEdit*>(widget)) {
         const QDateTime when = QDateTime::fromString(value, Qt::ISODate);
         if (!when.isValid() || value.size() != 19)
-            return QStringLiteral("date picker %1 takes YYYY-MM-DDTHH:MM:SS, not '%2'").arg(id).arg(value);
+            return QStringLiteral("date picker %1 takes YYYY-MM-DDTHH:MM:SS, not '%2'")
+                .arg(QString::number(id), value);
         picker->setDateTime(when);
         return QString();
     }

@@ -57,4 +57,7 @@ public:
     const dlgPref& entry(int slot) const { return entries[static_cast<std::size_t>(slot)]; }
 
     std::array<dlgPref, kEntryCount> entries;
+
+protected:
+    QString KindName() const override { return QStringLiteral("catalogue"); }
 };

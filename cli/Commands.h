@@ -7,4 +7,5 @@
 int runDataCommand(const QStringList& args);
 int runCalcCommand(const QStringList& args);
 int runBatchCommand(const QStringList& args);
+int runDescribeCommand(const QStringList& args);
 int runSkinCommand(const QStringList& args);

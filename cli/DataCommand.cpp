@@ -4,6 +4,8 @@
 
 #include "catalogue/QuorvaneDoc.h"
 #include "platform/core/MessageBox.h"
+#include "skins/CSelectYourBackground.h"
+#include "skins/CSelectYourIcon.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -22,37 +25,51 @@ int usage()
     return 2;
 }
 
-// JSON text of a string, escaped by Qt's own writer.
-QString quoted(const QString& text)
+// JSON text of one value, written by Qt's own writer.
+QString json(const QJsonValue& value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-QString ints(const std::array<std::int32_t, 10>& values)
+using Field = std::pair<const char*, QJsonValue>;
+
+// An object with its keys in the order given (QJsonObject would sort them). Every key and value
+// goes through Qt's writer and is joined as it is, so no text is ever read as a format.
+QString orderedObject(std::initializer_list<Field> fields)
 {
-    QStringList parts;
+    QString out = QStringLiteral("{");
+    for (const Field& f : fields) {
+        if (out.size() > 1)
+            out += QLatin1Char(',');
+        out += json(QString::fromLatin1(f.first)) + QLatin1Char(':') + json(f.second);
+    }
+    return out + QLatin1Char('}');
+}
+
+QJsonArray ints(const std::array<std::int32_t, 10>& values)
+{
+    QJsonArray array;
     for (auto v : values)
-        parts << QString::number(v);
-    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+        array.append(v);
+    return array;
 }
 
 // Keys in the order of the record, so a dump reads like the file.
 QString entryJson(int slot, const dlgPref& e)
 {
-    return QStringLiteral("{\"slot\":%1,\"id\":%2,\"name\":%3,\"system\":%4,\"comment\":%5,"
-                          "\"backgroundId\":%6,\"iconIndex\":%7,\"favorite\":%8,\"reserved1\":%9,")
-               .arg(slot)
-               .arg(e.id)
-               .arg(quoted(e.name), quoted(e.system), quoted(e.comment))
-               .arg(e.backgroundId)
-               .arg(e.iconIndex)
-               .arg(e.favorite)
-               .arg(e.reserved1) +
-           QStringLiteral("\"reservedValues\":%1,\"reserved2\":%2,\"savedChoices\":%3}")
-               .arg(ints(e.reservedValues))
-               .arg(e.reserved2)
-               .arg(ints(e.savedChoices));
+    return orderedObject({{"slot", slot},
+                          {"id", e.id},
+                          {"name", e.name},
+                          {"system", e.system},
+                          {"comment", e.comment},
+                          {"backgroundId", e.backgroundId},
+                          {"iconIndex", e.iconIndex},
+                          {"favorite", e.favorite},
+                          {"reserved1", e.reserved1},
+                          {"reservedValues", ints(e.reservedValues)},
+                          {"reserved2", e.reserved2},
+                          {"savedChoices", ints(e.savedChoices)}});
 }
 
 // Reads a whole number that fits an int32, or reports why not.
@@ -148,10 +165,93 @@ int writeDefaults(const QString& path)
     return doc.OnSaveDocument(path) ? 0 : 1;
 }
 
+// What in a text no one typed: control characters, and halves of a character (Qt's JSON carries
+// them as \ud800 and the like, which other readers may refuse). Empty when there is nothing.
+QString textWarning(const QString& text)
+{
+    int controls = 0;
+    int halves = 0;
+    QString first;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool half = QChar::isSurrogate(c);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFE || c == 0xFFFF;
+        if (!half && !control)
+            continue;
+        (half ? halves : controls) += 1;
+        if (first.isEmpty())
+            first = QStringLiteral("U+%1 at position %2")
+                        .arg(QString::number(static_cast<uint>(c), 16)
+                                 .toUpper()
+                                 .rightJustified(4, QLatin1Char('0')),
+                             QString::number(i));
+    }
+    if (controls == 0 && halves == 0)
+        return {};
+    QStringList parts;
+    if (controls > 0)
+        parts << QStringLiteral("%1 control character%2")
+                     .arg(QString::number(controls), controls > 1 ? QStringLiteral("s") : QString());
+    if (halves > 0)
+        parts << QStringLiteral("%1 unpaired surrogate%2")
+                     .arg(QString::number(halves), halves > 1 ? QStringLiteral("s") : QString());
+    return QStringLiteral("holds %1, the first %2").arg(parts.join(QStringLiteral(" and ")), first);
+}
+
+// Values the program never writes: a sign that the file is not a catalogue, or was damaged.
+// They change nothing in what was loaded; the program itself checks them where they are used.
+QStringList warnings(const CQuorvaneDoc& doc)
+{
+    QSet<int> icons;
+    for (int i = 0; i < CSelectYourIcon::kOfferedIcons; ++i)
+        icons.insert(i);
+    QSet<int> backgrounds{0}; // 0: none, as in a spare slot never filled
+    const std::vector<int> offered = CSelectYourBackground::defaultNumbers();
+    for (int n : offered)
+        backgrounds.insert(n);
+    CQuorvaneDoc defaults;
+    defaults.OnNewDocument();
+    for (const dlgPref& e : defaults.entries) {
+        icons.insert(e.iconIndex);
+        backgrounds.insert(e.backgroundId);
+    }
+
+    QStringList out;
+    const auto add = [&](int slot, const char* field, const QString& text) {
+        out << orderedObject({{"slot", slot}, {"field", QString::fromLatin1(field)}, {"text", text}});
+    };
+    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
+        const dlgPref& e = doc.entry(k);
+        const std::pair<const char*, const QString*> texts[] = {
+            {"name", &e.name}, {"system", &e.system}, {"comment", &e.comment}};
+        for (const auto& [field, text] : texts) {
+            const QString problem = textWarning(*text);
+            if (!problem.isEmpty())
+                add(k, field, problem);
+        }
+        if (!icons.contains(e.iconIndex))
+            add(k, "iconIndex",
+                QStringLiteral("%1 is not a picture the program offers (0 to %2)")
+                    .arg(QString::number(e.iconIndex), QString::number(CSelectYourIcon::kOfferedIcons - 1)));
+        if (!backgrounds.contains(e.backgroundId))
+            add(k, "backgroundId",
+                QStringLiteral("%1 is not a background the program offers (%2 to %3)")
+                    .arg(QString::number(e.backgroundId), QString::number(offered.front()),
+                         QString::number(offered.back())));
+    }
+    return out;
+}
+
 int dump(const QString& path)
 {
     CQuorvaneDoc doc;
     doc.OnNewDocument();
+    doc.SetKeepsDamagedFile(false); // a dump saves nothing, so its message promises no copy
     QString error;
     {
         platform::RecordingMessageSink sink;
@@ -164,12 +264,12 @@ int dump(const QString& path)
     QStringList entries;
     for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k)
         entries << entryJson(k, doc.entry(k));
-    const QByteArray text =
-        QStringLiteral("{\"error\":%1,\"entries\":[%2]}")
-            .arg(error.isEmpty() ? QStringLiteral("null") : quoted(error), entries.join(QLatin1Char(',')))
-            .toUtf8();
-    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-    std::fputc('\n', stdout);
+    const QString text =
+        QStringLiteral("{\"error\":") + json(error.isEmpty() ? QJsonValue() : QJsonValue(error)) +
+        QStringLiteral(",\"entries\":[") + entries.join(QLatin1Char(',')) +
+        QStringLiteral("],\"warnings\":[") + warnings(doc).join(QLatin1Char(',')) + QStringLiteral("]}\n");
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     return error.isEmpty() ? 0 : 1;
 }
 

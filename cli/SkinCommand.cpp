@@ -54,7 +54,7 @@ int runSkinCommand(const QStringList& args)
             return fail(QStringLiteral("%1 is not a readable skin module").arg(args[1]));
         const QImage image = module.bitmap(id);
         if (image.isNull())
-            return fail(QStringLiteral("%1 has no bitmap %2").arg(args[1]).arg(id));
+            return fail(QStringLiteral("%1 has no bitmap %2").arg(args[1], QString::number(id)));
         if (!image.save(args[3], "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(args[3]));
         return 0;

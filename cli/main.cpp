@@ -20,13 +20,18 @@ constexpr const char* kUsage =
     "  data restore JSON FILE     write the entries of a dump (JSON) to FILE\n"
     "\n"
     "Calculator forms:\n"
-    "  calc ID [--saved S0,S1,...] [STEP ...]\n"
-    "                             open form ID as the calculator list does, run the steps, choose\n"
-    "                             Calculate (unless a step did), Exit, and print the form as JSON.\n"
+    "  describe [CALCULATOR]      print the inputs, lists, check boxes, dates and results of one\n"
+    "                             calculator (or of all) as JSON, with their labels and names\n"
+    "  calc CALCULATOR [--saved S0,S1,...] [--format json|text] [STEP ...]\n"
+    "                             open the form as the calculator list does, run the steps, choose\n"
+    "                             Calculate (unless a step did), Exit, and print the form as JSON\n"
+    "                             (or as the plain-text record). CALCULATOR: an id, a catalogue\n"
+    "                             name or a short alias (\"bmi\").\n"
     "                             STEP: ITEM=TEXT (edit box), ITEM=#N (list entry), ITEM=on|off\n"
-    "                             (check box), ITEM=YYYY-MM-DDTHH:MM:SS (date), calculate, reset\n"
-    "  batch                      run one case per line of standard input,\n"
-    "                             {\"id\":0,\"saved\":[...],\"steps\":[...]}, printing one line each\n"
+    "                             (check box), ITEM=YYYY-MM-DDTHH:MM:SS (date), calculate, reset;\n"
+    "                             or by name: weight=70:kg, sex=female, black=on\n"
+    "  batch [--format json|text] run one case per line of standard input,\n"
+    "                             {\"id\":0,\"saved\":[...],\"steps\":[...]}, printing one each\n"
     "\n"
     "Skin files:\n"
     "  skin info FILE             list the bitmaps of FILE as JSON (id, width, height, bit count)\n"
@@ -41,6 +46,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"data", &runDataCommand},
+    {"describe", &runDescribeCommand},
     {"calc", &runCalcCommand},
     {"batch", &runBatchCommand},
     {"skin", &runSkinCommand},
@@ -64,6 +70,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION)); // the copy record names it
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

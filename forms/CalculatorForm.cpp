@@ -9,11 +9,25 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 
 namespace {
+
+// A font's line height, measured once: every form asks for its hint line, and each measuring of a
+// new font object resolves the dialog font's list of families again.
+int lineSpacingOf(const QFont& font)
+{
+    static QHash<QString, int> measured; // by font key
+    const QString key = font.key();
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd())
+        found = measured.insert(key, QFontMetrics(font).lineSpacing());
+    return *found;
+}
 
 const platform::DialogTemplate& templateOf(int id)
 {
@@ -61,7 +75,7 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_hintLine->setContentsMargins(3, 0, 3, 0);
     m_hintLine->setAccessibleName(tr("Hints"));
-    const int lineHeight = m_hintLine->fontMetrics().lineSpacing();
+    const int lineHeight = lineSpacingOf(m_hintLine->font());
     setFooter(m_hintLine, kHintLines * lineHeight + 4);
 }
 

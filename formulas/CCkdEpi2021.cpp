@@ -95,3 +95,22 @@ AcrUnit AcrUnitOf(int recordUnit)
 {
     return recordUnit == 1 ? AcrUnit::MgPerMmol : AcrUnit::MgPerG;
 }
+
+KdigoPlace KdigoPlaceOf(const QString& shownEgfr, const QString& acr, int acrUnit, Working* working)
+{
+    KdigoPlace place;
+    if (const std::optional<double> egfr = ShownNumber(shownEgfr))
+        place.g = GfrStageOf(*egfr);
+    AlbuminCreatinineRatioResult ratio;
+    const float typed = StoreTyped(ratio, acrUnit, acr);
+    if (typed > 0.0f) {
+        place.a = AlbuminuriaStageOf(static_cast<double>(typed), AcrUnitOf(acrUnit));
+        WorkingLine(working,
+                    WorkingConversion(QStringLiteral("ACR"), typed, ratio, acrUnit, acrUnit == 0 ? 1 : 0, 1));
+    }
+    if (place.g && place.a) {
+        place.text = KdigoRiskText(*place.g, *place.a);
+        WorkingLine(working, QStringLiteral("KDIGO 2024 heat map: ") + place.text);
+    }
+    return place;
+}

@@ -6,6 +6,7 @@
 #include "formulas/Working.h"
 
 #include <QString>
+#include <optional>
 
 struct CkdEpi2021Input {
     QString age;         // years
@@ -29,3 +30,13 @@ QString KdigoRiskText(GfrStage g, AlbuminuriaStage a);
 
 // The albumin/creatinine ratio's unit for the A table: unit 0 of its record is mg/g, unit 1 mg/mmol.
 AcrUnit AcrUnitOf(int recordUnit);
+
+// The patient's place in the heat map: the G stage of the eGFR as shown, the A stage of the ratio as
+// typed (none when it reads as 0), and the text of the KDIGO box, empty without both.
+struct KdigoPlace {
+    std::optional<GfrStage> g;
+    std::optional<AlbuminuriaStage> a;
+    QString text;
+};
+KdigoPlace KdigoPlaceOf(const QString& shownEgfr, const QString& acr, int acrUnit,
+                        Working* working = nullptr);

@@ -156,5 +156,9 @@ const PlausibleRange kUrineVolume{10.0, 20000.0, 1500.0, u"ml", {{u"Is it in lit
 const PlausibleRange kWhiteCellCount{50.0, 500000.0, 7000.0, u"c/mm3", {{u"Is it in 10^9/l?", 1000.0}}};
 const PlausibleRange kDifferential{0.0, 100.0, 50.0, u"%"};
 const PlausibleRange kEnergyFactor{0.5, 3.0, 1.2, u"", {{u"Is it a percent?", 0.01}}};
+const PlausibleRange kCystatinC{0.3, 10.0, 1.0, u"mg/L"};
+const PlausibleRange kHeartRate{20.0, 250.0, 75.0, u"/min"};
+const PlausibleRange kAlbuminCreatinineRatio{0.0, 5000.0, 10.0};
+const PlausibleRange kUrineUrea{1.0, 1500.0, 300.0};
 
 } // namespace plausible

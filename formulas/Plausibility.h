@@ -87,4 +87,9 @@ extern const PlausibleRange kUrineVolume;     // ml
 extern const PlausibleRange kWhiteCellCount;  // cells/mm3
 extern const PlausibleRange kDifferential;    // % of the white cells
 extern const PlausibleRange kEnergyFactor;    // x basal energy expenditure
+// Kinds of the newer calculators.
+extern const PlausibleRange kCystatinC;              // mg/L
+extern const PlausibleRange kHeartRate;              // /min
+extern const PlausibleRange kAlbuminCreatinineRatio; // mg/g
+extern const PlausibleRange kUrineUrea;              // mmol/l
 } // namespace plausible

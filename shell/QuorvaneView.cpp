@@ -28,6 +28,13 @@ constexpr int kLargeIconWidth = 48;
 constexpr int kSmallIconWidth = 16;
 constexpr int kImageListGrowth = 10;
 
+// The standard text first, then which file and why.
+QString cannotSaveText(const QString& refusal)
+{
+    return QStringLiteral("%1 The catalogue cannot be saved: %2.")
+        .arg(platform::Document::invalidFilenameText(), refusal);
+}
+
 const QString& entryText(const dlgPref& entry, int column)
 {
     static const QString none;
@@ -120,12 +127,23 @@ void CQuorvaneView::OnInitialUpdate()
     insertColumn(1, tr("System"), w / 3);
     insertColumn(2, tr("Comment"), w / 3);
 
-    const QString dataFile = platform::DeviceFs::resolveForReading(m_dataFilePath);
-    if (!dataFile.isEmpty() && QFileInfo(dataFile).isFile())
-        m_document.OnOpenDocument(dataFile); // a failure is reported there; the defaults stand
-    else
-        m_document.OnNewDocument();
+    loadCatalogue();
     FillList();
+}
+
+void CQuorvaneView::loadCatalogue()
+{
+    const QString dataFile = platform::DeviceFs::resolveForReading(m_dataFilePath);
+    if (!dataFile.isEmpty() && QFileInfo(dataFile).isFile()) {
+        m_document.OnOpenDocument(dataFile); // a failure is reported there; the defaults stand
+        platform::Document::RemoveStaleTemporaries(dataFile);
+    } else {
+        m_document.OnNewDocument();
+    }
+    // A data file that can never be saved is said at once, not first when a form closes.
+    const QString refusal = platform::DeviceFs::writeRefusal(m_dataFilePath);
+    if (!refusal.isEmpty())
+        platform::Document::Report(cannotSaveText(refusal));
 }
 
 void CQuorvaneView::applyViewStyle()
@@ -327,8 +345,13 @@ void CQuorvaneView::onReturnPressed()
 void CQuorvaneView::saveCatalogue()
 {
     m_document.SetModifiedFlag(true);
-    // An empty host path (a program folder the device refuses) is reported as an invalid file name.
-    m_document.OnSaveDocument(platform::DeviceFs::resolveForWriting(m_dataFilePath));
+    QString refusal;
+    const QString target = platform::DeviceFs::resolveForWriting(m_dataFilePath, &refusal);
+    if (target.isEmpty()) {
+        platform::Document::Report(cannotSaveText(refusal));
+        return;
+    }
+    m_document.OnSaveDocument(target);
 }
 
 void CQuorvaneView::onContextMenu(const QPoint& globalPoint)

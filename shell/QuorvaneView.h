@@ -72,6 +72,8 @@ private:
     void onTapped(const QPoint& point);
     void onReturnPressed();
     void onContextMenu(const QPoint& globalPoint);
+    // The data file over the defaults, at start.
+    void loadCatalogue();
     void saveCatalogue();
 
     CQuorvaneDoc& m_document;

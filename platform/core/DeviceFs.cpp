@@ -191,45 +191,115 @@ bool DeviceFs::exists(const QString& devicePath)
     return !resolveForReading(devicePath).isEmpty();
 }
 
-QString DeviceFs::resolveForWriting(const QString& devicePath)
+namespace {
+
+QString shown(const QString& hostPath)
+{
+    return QDir::toNativeSeparators(hostPath);
+}
+
+// Why `hostPath`, which leaves `root`, is refused: it, or a folder above it, is a link out.
+QString outsideText(const QString& root, const QString& hostPath)
+{
+    const QString real = QFileInfo(hostPath).canonicalFilePath();
+    if (real.isEmpty())
+        return QStringLiteral("%1 leads outside %2").arg(shown(hostPath), shown(root));
+    return QStringLiteral("%1 leads to %2, outside %3").arg(shown(hostPath), shown(real), shown(root));
+}
+
+struct WriteTarget {
+    QString file;
+    QString refusal; // why there is no file, in words; empty when there is one
+};
+
+WriteTarget refused(const QString& why)
+{
+    return {QString(), why};
+}
+
+// Where a write of `devicePath` goes in the user root, or why it cannot. Missing folders are made
+// when `make` is set, and taken as makeable otherwise.
+WriteTarget writeTarget(const QString& devicePath, bool make)
 {
     const std::optional<DevicePath> path = parseDevicePath(devicePath);
-    const QString root = userRoot();
-    if (!path || path->folder || path->components.isEmpty() || root.isEmpty())
-        return {};
-    if (!QDir().mkpath(root))
-        return {};
+    if (!path)
+        return refused(
+            QStringLiteral("\"%1\" is not a device path (drive letters, \".\" and \"..\", empty parts and "
+                           "the characters : < > \" | * ? are refused)")
+                .arg(devicePath));
+    if (path->folder || path->components.isEmpty())
+        return refused(QStringLiteral("\"%1\" names a folder, not a file").arg(devicePath));
+    const QString root = DeviceFs::userRoot();
+    if (root.isEmpty())
+        return refused(QStringLiteral("there is no user data folder"));
+    bool missing = false; // a folder on the way does not exist yet (and is not made)
+    if (!QFileInfo(root).isDir()) {
+        if (!make)
+            missing = true;
+        else if (!QDir().mkpath(root))
+            return refused(QStringLiteral("the folder %1 cannot be made").arg(shown(root)));
+    }
 
     // Reuse the spelling of folders that already exist; make the rest.
     QString current = root;
+    QString existing = root; // the deepest folder on the way that exists
     const qsizetype last = path->components.size() - 1;
     for (qsizetype i = 0; i < last; ++i) {
         const QString& component = path->components[i];
-        QString next = findEntry(current, component);
+        QString next = missing ? QString() : findEntry(current, component);
         if (next.isEmpty()) {
             next = current + QLatin1Char('/') + component;
-            if (!QDir().mkdir(next))
-                return {};
+            if (make && !QDir().mkdir(next))
+                return refused(QStringLiteral("the folder %1 cannot be made").arg(shown(next)));
+            missing = !make;
+        } else if (QFileInfo(next).isSymLink() && !QFileInfo::exists(next)) {
+            return refused(QStringLiteral("%1 is a link to %2, which does not exist")
+                               .arg(shown(next), shown(QFileInfo(next).symLinkTarget())));
+        } else if (!QFileInfo(next).isDir()) {
+            return refused(QStringLiteral("%1 is a file, where a folder is needed").arg(shown(next)));
+        } else if (!staysInside(root, next)) {
+            // Before anything is made in it.
+            return refused(outsideText(root, next));
         }
-        if (!QFileInfo(next).isDir())
-            return {};
         current = next;
+        if (!missing)
+            existing = current;
     }
-    if (!staysInside(root, current))
-        return {};
+    if (QFileInfo::exists(existing) && !staysInside(root, existing))
+        return refused(outsideText(root, existing));
+    if (missing)
+        return {current + QLatin1Char('/') + path->components[last], QString()};
 
     QString file = findEntry(current, path->components[last]);
     if (file.isEmpty()) {
         file = current + QLatin1Char('/') + path->components[last];
     } else {
         const QFileInfo info(file);
-        if (info.isDir() || !staysInside(root, file))
-            return {};
+        if (info.isSymLink() && !info.exists())
+            // A dangling link would carry the write elsewhere.
+            return refused(QStringLiteral("%1 is a link to %2, which does not exist")
+                               .arg(shown(file), shown(info.symLinkTarget())));
+        if (info.isDir())
+            return refused(QStringLiteral("%1 is a folder").arg(shown(file)));
+        if (!staysInside(root, file))
+            return refused(outsideText(root, file));
     }
-    // A dangling link would carry the write elsewhere.
-    if (QFileInfo(file).isSymLink() && !QFileInfo::exists(file))
-        return {};
-    return file;
+    return {file, QString()};
+}
+
+} // namespace
+
+QString DeviceFs::resolveForWriting(const QString& devicePath, QString* refusal)
+{
+    WriteTarget target = writeTarget(devicePath, true);
+    if (refusal)
+        *refusal = target.refusal;
+    return target.file;
+}
+
+QString DeviceFs::writeRefusal(const QString& devicePath)
+{
+    return writeTarget(devicePath, false).refusal;
 }
 
 QStringList DeviceFs::findFiles(const QString& pattern)

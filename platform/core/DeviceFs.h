@@ -36,9 +36,13 @@ public:
 
     // The host path of an existing file or folder, user root first; empty when refused or absent.
     static QString resolveForReading(const QString& devicePath);
-    // The host path to write the file at, in the user root, with its folders made; empty when refused.
-    // A trailing separator (a folder path) is refused.
-    static QString resolveForWriting(const QString& devicePath);
+    // The host path to write the file at, in the user root, with its folders made; empty when refused,
+    // and then `refusal` says why in words that name the paths. A trailing separator (a folder path)
+    // is refused.
+    static QString resolveForWriting(const QString& devicePath, QString* refusal = nullptr);
+    // Why a write of the file would be refused, found without making any folder; empty when it would
+    // not be.
+    static QString writeRefusal(const QString& devicePath);
     static bool exists(const QString& devicePath);
 
     // Names (without folder) of the files matching a pattern such as "\Program Files\Quorvane\*.vmi",

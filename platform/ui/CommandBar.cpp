@@ -195,11 +195,14 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
         }
         m_buttons[index] = button;
     }
-    // Placed before they are shown: a child shown without a size is sized to its hint first.
-    layoutButtons();
-    for (QAbstractButton* button : m_buttons)
-        if (button)
-            button->show();
+    // A hidden bar places its buttons when it is shown (its first resize event): measuring their
+    // texts loads the bold font, which bars that are never shown (the command-line tool) skip.
+    if (isVisible()) {
+        layoutButtons(); // before they are shown: a child shown without a size is sized to its hint
+        for (QAbstractButton* button : m_buttons)
+            if (button)
+                button->show();
+    }
 }
 
 void CommandBar::openPopup(int index)

@@ -131,6 +131,10 @@ TEST(CalcCommand, ListsTakeOnlyEntryNumbers)
     const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1011=lb")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("list 1011 takes #N")) << run.err.toStdString();
+    // A step is named as it was typed, percent signs and all.
+    const CliResult odd = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1011=#%1x")});
+    EXPECT_EQ(odd.exitCode, 2);
+    EXPECT_TRUE(odd.err.contains("'#%1x' is not an entry number of list 1011")) << odd.err.toStdString();
 }
 
 TEST(CalcCommand, TrailingBlanksAreKept)
@@ -193,12 +197,14 @@ TEST_P(CalcErrors, ExitTwoWithOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, CalcErrors,
-    ::testing::Values(
-        ErrorRow{"UnknownId", {"99"}}, ErrorRow{"NegativeId", {"-1"}}, ErrorRow{"IdNotANumber", {"bmi"}},
-        ErrorRow{"UnknownItem", {"0", "4242=1"}}, ErrorRow{"ResultFieldIsNotAnInput", {"0", "1110=5"}},
-        ErrorRow{"ListEntryOutOfRange", {"0", "1011=#2"}}, ErrorRow{"ListEntryNotANumber", {"0", "1011=#x"}},
-        ErrorRow{"UnknownStep", {"0", "frobnicate"}}, ErrorRow{"BadSavedList", {"0", "--saved", "1,x"}},
-        ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
+    ::testing::Values(ErrorRow{"UnknownId", {"99"}}, ErrorRow{"NegativeId", {"-1"}},
+                      ErrorRow{"NotACalculator", {"frobnicator"}}, ErrorRow{"UnknownItem", {"0", "4242=1"}},
+                      ErrorRow{"ResultFieldIsNotAnInput", {"0", "1110=5"}},
+                      ErrorRow{"ListEntryOutOfRange", {"0", "1011=#2"}},
+                      ErrorRow{"ListEntryNotANumber", {"0", "1011=#x"}},
+                      ErrorRow{"UnknownStep", {"0", "frobnicate"}},
+                      ErrorRow{"BadSavedList", {"0", "--saved", "1,x"}},
+                      ErrorRow{"TooManySaved", {"0", "--saved", "0,0,0,0,0,0,0,0,0,0,0"}}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
 // Volume and recovery only: the speed is shown by bench/bench_forms.

@@ -1,11 +1,15 @@
 #include "tests/cli/CliRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -25,8 +29,32 @@ void writeFile(const QString& path, const QByteArray& bytes)
 class DataCommand : public ::testing::Test {
 protected:
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QJsonObject dump(const QString& path, int expectedExit = 0) const
+    {
+        const CliResult r = runCli({QStringLiteral("data"), QStringLiteral("dump"), path});
+        EXPECT_EQ(r.exitCode, expectedExit) << r.err.toStdString();
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(r.out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+        return json.object();
+    }
+
+    void restore(const QJsonObject& top, const QString& path) const
+    {
+        writeFile(file("restore.json"), QJsonDocument(top).toJson());
+        const CliResult r =
+            runCli({QStringLiteral("data"), QStringLiteral("restore"), file("restore.json"), path});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    }
+
     QTemporaryDir dir;
 };
+
+QJsonObject entryOf(const QJsonObject& top, int slot)
+{
+    return top.value(QStringLiteral("entries")).toArray()[slot].toObject();
+}
 
 TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
 {
@@ -74,12 +102,170 @@ TEST_F(DataCommand, DumpReportsLoadErrors)
     writeFile(ves, readFile(ves).left(1000));
     const CliResult r = runCli({QStringLiteral("data"), QStringLiteral("dump"), ves});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(QJsonDocument::fromJson(r.out).object().value(QStringLiteral("error")).toString(),
-              QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(QJsonDocument::fromJson(r.out)
+                    .object()
+                    .value(QStringLiteral("error"))
+                    .toString()
+                    .startsWith(QStringLiteral("Unexpected file format.")));
 
     const CliResult missing = runCli({QStringLiteral("data"), QStringLiteral("dump"), file("nothing.ves")});
     EXPECT_EQ(missing.exitCode, 0);
     EXPECT_TRUE(QJsonDocument::fromJson(missing.out).object().value(QStringLiteral("error")).isNull());
+}
+
+// A text made of what breaks hand-made JSON and format strings: %N, quotes, backslashes, control
+// characters, characters beyond the first plane.
+QString randomText(std::mt19937& random)
+{
+    static const QString pieces[] = {
+        QStringLiteral("%"),
+        QStringLiteral("%1"),
+        QStringLiteral("%9"),
+        QStringLiteral("%L2"),
+        QStringLiteral("%%"),
+        QStringLiteral("\""),
+        QStringLiteral("\\"),
+        QStringLiteral("\\u0041"),
+        QStringLiteral("\n"),
+        QStringLiteral("\t"),
+        QString(QChar(0)),
+        QString(QChar(0x1F)),
+        QString(QChar(0x7F)),
+        QStringLiteral("9"),
+        QStringLiteral("mmol/l"),
+        QStringLiteral("\u00e9\u00df"),
+        QString::fromUcs4(U"\U0001F489"),
+        QString::fromUcs4(U"\U0001D11E"),
+        QStringLiteral("}],"),
+    };
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    QString text;
+    for (int n = length(random); n > 0; --n)
+        text += pieces[pick(random)];
+    return text;
+}
+
+TEST_F(DataCommand, TextsWithFormatCharactersRoundTrip)
+{
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::int32_t> anyInt(std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    QJsonArray entries;
+    for (int slot = 0; slot < 50; ++slot) {
+        QJsonObject e{{QStringLiteral("slot"), slot},
+                      // Never empty: an empty name in a built-in slot loads as the built-in entry.
+                      {QStringLiteral("name"), QStringLiteral("n") + randomText(random)},
+                      {QStringLiteral("system"), randomText(random)},
+                      {QStringLiteral("comment"), randomText(random)},
+                      {QStringLiteral("favorite"), anyInt(random)},
+                      {QStringLiteral("reserved1"), anyInt(random)},
+                      {QStringLiteral("reserved2"), anyInt(random)}};
+        QJsonArray choices;
+        for (int i = 0; i < 10; ++i)
+            choices.append(anyInt(random));
+        e[QStringLiteral("savedChoices")] = choices;
+        entries.append(e);
+    }
+    // The texts that a chained format once rewrote.
+    QJsonObject first = entries[0].toObject();
+    first[QStringLiteral("comment")] = QStringLiteral("target SpO2 92%6");
+    first[QStringLiteral("name")] = QStringLiteral("%1%2%3");
+    entries[0] = first;
+
+    const QString ves = file("data.ves");
+    restore(QJsonObject{{QStringLiteral("entries"), entries}}, ves);
+    const QByteArray written = readFile(ves);
+    const QJsonObject dumped = dump(ves);
+    ASSERT_EQ(dumped.value(QStringLiteral("entries")).toArray().size(), 50);
+    for (int slot = 0; slot < 50; ++slot) {
+        const QJsonObject in = entries[slot].toObject();
+        const QJsonObject out = entryOf(dumped, slot);
+        for (auto it = in.begin(); it != in.end(); ++it)
+            EXPECT_EQ(out.value(it.key()), it.value()) << "slot " << slot << " " << it.key().toStdString();
+    }
+    // And the dump is a backup: restoring it writes the same bytes.
+    restore(dumped, file("again.ves"));
+    EXPECT_EQ(readFile(file("again.ves")), written);
+}
+
+TEST_F(DataCommand, ADamagedFileDumpsWhatCouldBeReadAndCanBeRepaired)
+{
+    QJsonArray entries;
+    for (int slot = 0; slot < 50; ++slot)
+        entries.append(QJsonObject{{QStringLiteral("slot"), slot},
+                                   {QStringLiteral("comment"), QStringLiteral("note %1").arg(slot)}});
+    const QString ves = file("data.ves");
+    restore(QJsonObject{{QStringLiteral("entries"), entries}}, ves);
+    // Entry 3's name claims 65534 characters, more than the file holds.
+    QByteArray bytes = readFile(ves);
+    const qsizetype at = bytes.indexOf(QByteArray("\xFF\xFE\xFF", 3) + char(25) + QByteArray("A\0b\0s\0"));
+    ASSERT_GT(at, 0) << "entry 3 is \"Absolute Neutrophil Count\"";
+    bytes[at + 3] = char(0xFF);
+    bytes[at + 4] = char(0xFE);
+    bytes[at + 5] = char(0xFF);
+    writeFile(ves, bytes);
+
+    const QJsonObject damaged = dump(ves, 1);
+    ASSERT_EQ(damaged.value(QStringLiteral("entries")).toArray().size(), 50);
+    const QString error = damaged.value(QStringLiteral("error")).toString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unexpected file format. "))) << error.toStdString();
+    EXPECT_TRUE(error.contains(ves)) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("kept"))) << "a dump saves nothing";
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(entryOf(damaged, slot).value(QStringLiteral("comment")).toString(),
+                  QStringLiteral("note %1").arg(slot));
+    EXPECT_EQ(entryOf(damaged, 4).value(QStringLiteral("comment")).toString(), QString());
+    EXPECT_EQ(readFile(ves), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("data.ves"), QStringLiteral("restore.json")}));
+
+    // The dump restores to a file that loads cleanly with what was readable.
+    restore(damaged, file("repaired.ves"));
+    const QJsonObject repaired = dump(file("repaired.ves"));
+    EXPECT_TRUE(repaired.value(QStringLiteral("error")).isNull());
+    EXPECT_EQ(entryOf(repaired, 2).value(QStringLiteral("comment")).toString(), QStringLiteral("note 2"));
+}
+
+TEST_F(DataCommand, DumpWarnsOfTextsAndIndicesNoProgramWrote)
+{
+    const QString ves = file("data.ves");
+    ASSERT_EQ(runCli({QStringLiteral("data"), QStringLiteral("defaults"), ves}).exitCode, 0);
+    EXPECT_EQ(dump(ves).value(QStringLiteral("warnings")).toArray(), QJsonArray());
+
+    QString half = QStringLiteral("ok");
+    half += QChar(0xDC00);
+    const QJsonArray odd{
+        QJsonObject{{QStringLiteral("slot"), 2}, {QStringLiteral("iconIndex"), 99999}},
+        QJsonObject{{QStringLiteral("slot"), 4}, {QStringLiteral("backgroundId"), -7}},
+        QJsonObject{{QStringLiteral("slot"), 5},
+                    {QStringLiteral("comment"), QStringLiteral("a\u0007b\u0001")}},
+        QJsonObject{{QStringLiteral("slot"), 6}, {QStringLiteral("name"), half}},
+        // What the program itself writes stays silent: any offered picture or background.
+        QJsonObject{{QStringLiteral("slot"), 7},
+                    {QStringLiteral("iconIndex"), 7},
+                    {QStringLiteral("backgroundId"), 139}},
+        // A tab is no character a user can type into a cell; letters of any plane are.
+        QJsonObject{{QStringLiteral("slot"), 30},
+                    {QStringLiteral("comment"), QStringLiteral("tab\tand \u00e9 \U0001F489")}},
+    };
+    restore(QJsonObject{{QStringLiteral("entries"), odd}}, ves);
+    const QJsonObject top = dump(ves);
+    ASSERT_EQ(top.value(QStringLiteral("entries")).toArray().size(), 50);
+    EXPECT_TRUE(top.value(QStringLiteral("error")).isNull());
+    EXPECT_EQ(entryOf(top, 2).value(QStringLiteral("iconIndex")).toInt(), 99999) << "loaded as it is";
+    QStringList seen;
+    for (const QJsonValue& w : top.value(QStringLiteral("warnings")).toArray()) {
+        const QJsonObject o = w.toObject();
+        seen << QStringLiteral("%1 %2").arg(QString::number(o.value(QStringLiteral("slot")).toInt()),
+                                            o.value(QStringLiteral("field")).toString());
+        EXPECT_FALSE(o.value(QStringLiteral("text")).toString().isEmpty());
+    }
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("2 iconIndex"), QStringLiteral("4 backgroundId"),
+                                 QStringLiteral("5 comment"), QStringLiteral("6 name"),
+                                 QStringLiteral("30 comment")}));
 }
 
 TEST_F(DataCommand, MalformedDumpLeavesTheFileUntouched)

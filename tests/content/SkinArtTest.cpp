@@ -57,8 +57,8 @@ TEST(SkinArt, EverySkinHasAllPicturesAtTheirSize)
     for (const QString& skin : names) {
         for (const ArtSet& set : kSets) {
             for (int n = set.first; n <= set.last; ++n) {
-                const QString path =
-                    QString("%1/%2/%3/%4%5.svg").arg(skinsDir(), skin, set.folder, set.prefix).arg(n);
+                const QString path = QString("%1/%2/%3/%4%5.svg")
+                                         .arg(skinsDir(), skin, set.folder, set.prefix, QString::number(n));
                 SCOPED_TRACE(path.toStdString());
                 const QByteArray svg = readArt(path);
                 ASSERT_FALSE(svg.isEmpty()) << "missing";

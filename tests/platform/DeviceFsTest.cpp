@@ -181,6 +181,41 @@ TEST_F(DeviceFsTest, LinksOutOfARootAreRefused)
     EXPECT_TRUE(DeviceFs::findFiles("Program Files\\Linked\\*").isEmpty());
 }
 
+TEST_F(DeviceFsTest, RefusedWritesSayWhyAndNameThePaths)
+{
+    ASSERT_TRUE(QDir().mkpath(m_user + "/Program Files/Quorvane/data.ves"));
+    ASSERT_TRUE(QFile::link(m_dir.filePath("outside"), m_user + "/Program Files/Linked"));
+    place(m_user, "Program Files/plain.txt");
+    const QString outside = QFileInfo(m_dir.filePath("outside")).canonicalFilePath();
+    const struct {
+        const char* path;
+        QString says;
+    } rows[] = {
+        {"\\Program Files\\Quorvane\\data.ves", m_user + "/Program Files/Quorvane/data.ves is a folder"},
+        {"Program Files\\Linked\\data.ves",
+         m_user + "/Program Files/Linked leads to " + outside + ", outside " + m_user},
+        {"Program Files\\Linked\\New\\data.ves", m_user + "/Program Files/Linked leads to "},
+        {"Program Files\\plain.txt\\data.ves", m_user + "/Program Files/plain.txt is a file, where a folder"},
+        {"..\\..\\etc\\data.ves", "\"..\\..\\etc\\data.ves\" is not a device path"},
+        {"\\Program Files\\Quorvane\\", "names a folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        const QStringList before = QDir(m_user).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString asked = DeviceFs::writeRefusal(row.path);
+        EXPECT_TRUE(asked.contains(row.says)) << asked.toStdString();
+        EXPECT_EQ(QDir(m_user).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QString refusal;
+        EXPECT_TRUE(DeviceFs::resolveForWriting(row.path, &refusal).isEmpty());
+        EXPECT_EQ(refusal, asked);
+    }
+    // A file that can be written is no refusal, and asking makes no folder on the way.
+    EXPECT_EQ(DeviceFs::writeRefusal("\\Program Files\\New\\data.ves"), QString());
+    EXPECT_FALSE(QFileInfo::exists(m_user + "/Program Files/New"));
+    EXPECT_EQ(filesOutsideTheRoots(), QStringList({"secret.txt", "outside/secret.txt"}));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("outside/New"))) << "no folder made through the link";
+}
+
 TEST_F(DeviceFsTest, WildcardSearchListsBothRootsOnceEach)
 {
     place(m_install, "Program Files/Quorvane/Other.vmi");

@@ -246,7 +246,7 @@ TEST_F(CatalogueFile, TenRecordsLoadThenFormatError)
     }
     write(bytes.left(end));
     CQuorvaneDoc back;
-    EXPECT_EQ(load(back), QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(load(back).startsWith(QStringLiteral("Unexpected file format. ")));
     EXPECT_TRUE(back.IsModified());
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(back.entry(k).comment, QStringLiteral("from file")) << k;
@@ -262,7 +262,7 @@ TEST_F(CatalogueFile, TruncatedAnywhereReportsAndKeepsTheRest)
         write(bytes.left(cut));
         CQuorvaneDoc back;
         back.entry(40).comment = QStringLiteral("untouched");
-        EXPECT_EQ(load(back), QStringLiteral("Unexpected file format.")) << cut;
+        EXPECT_TRUE(load(back).startsWith(QStringLiteral("Unexpected file format. "))) << cut;
         if (cut < 7172 - 10 * 112) { // record 40 not reached
             EXPECT_EQ(back.entry(40).comment, QStringLiteral("untouched")) << cut;
         }
@@ -295,13 +295,13 @@ TEST_F(CatalogueFile, OversizedLengths)
     huge64.replace(0, 4, testsupport::hex("FF FE FF FF FF FF FF FF FF FF 00 00 00 80 00 00 00 00"));
     write(huge64);
     CQuorvaneDoc back;
-    EXPECT_EQ(load(back), QStringLiteral("Failed to open document."));
+    EXPECT_TRUE(load(back).startsWith(QStringLiteral("Failed to open document. ")));
     // A length the file cannot hold is a format error, not a 4 GB allocation.
     QByteArray huge32 = bytes;
     huge32.replace(0, 4, testsupport::hex("FF FE FF FF FF FF FF FF FF 7F"));
     write(huge32);
     CQuorvaneDoc again;
-    EXPECT_EQ(load(again), QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(load(again).startsWith(QStringLiteral("Unexpected file format. ")));
     EXPECT_EQ(again.entry(0).name, QStringLiteral("Body Mass Index"));
 }
 

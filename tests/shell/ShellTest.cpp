@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -323,9 +324,132 @@ TEST_F(Shell, ADamagedDataFileIsReportedAndTheProgramCarriesOn)
     ASSERT_TRUE(writeFile(dataFile(), testsupport::hex("FF FE FF 05 41 00")));
     start();
     ASSERT_EQ(m_messages->messages().size(), 1u);
-    EXPECT_EQ(m_messages->messages().front().text, QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(m_messages->messages().front().text.startsWith(QStringLiteral("Unexpected file format. ")));
     EXPECT_EQ(view().itemCount(), CQuorvaneDoc::kBuiltInCount);
 }
+
+TEST_F(Shell, ADamagedDataFileIsKeptBesideItBeforeTheFirstSave)
+{
+    CQuorvaneDoc doc;
+    doc.OnNewDocument();
+    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k)
+        doc.entry(k).comment = QStringLiteral("note %1").arg(k);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dataFile()).absolutePath()));
+    ASSERT_TRUE(doc.OnSaveDocument(dataFile()));
+    // Entry 3's name claims 65534 characters: the 46 records after it are whole but unreadable.
+    QByteArray damaged = readFile(dataFile());
+    const qsizetype at = damaged.indexOf(testsupport::hex("FF FE FF 19 41 00 62 00"));
+    ASSERT_GT(at, 0);
+    damaged.replace(at + 3, 3, testsupport::hex("FF FE FF"));
+    ASSERT_TRUE(writeFile(dataFile(), damaged));
+
+    start();
+    ASSERT_EQ(m_messages->messages().size(), 1u);
+    EXPECT_EQ(
+        m_messages->messages().front().text,
+        QStringLiteral("Unexpected file format. The catalogue %1 could not be read completely; it will be "
+                       "kept as data.ves.damaged.")
+            .arg(QDir::toNativeSeparators(dataFile())));
+    EXPECT_EQ(entry(2).comment, QStringLiteral("note 2"));
+
+    onNextDialog({});
+    tapRow(rowOf(QStringLiteral("Body Mass Index")));
+    EXPECT_EQ(m_messages->messages().size(), 1u);
+    EXPECT_EQ(readFile(dataFile() + QStringLiteral(".damaged")), damaged);
+    EXPECT_EQ(loadedCatalogue(dataFile()).entry(2).comment, QStringLiteral("note 2"));
+
+    // Kept once: the next saves and the next start go on as usual.
+    onNextDialog({});
+    tapRow(rowOf(QStringLiteral("Body Mass Index")));
+    start();
+    EXPECT_EQ(m_messages->messages().size(), 1u);
+    EXPECT_EQ(
+        QDir(QFileInfo(dataFile()).absolutePath()).entryList({QStringLiteral("data.ves*")}, QDir::Files),
+        (QStringList{QStringLiteral("data.ves"), QStringLiteral("data.ves.damaged")}));
+}
+
+TEST_F(Shell, LeftoversOfInterruptedSavesOlderThanTheDataFileGoAtStart)
+{
+    ASSERT_TRUE(writeFile(dataFile(), QByteArray()));
+    const QDateTime saved = QFileInfo(dataFile()).lastModified();
+    const auto leftover = [&](const char* name, int secondsAfterTheSave) {
+        QFile f(userFile(QStringLiteral("Program Files/Quorvane/") + QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a whole catalogue");
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(saved.addSecs(secondsAfterTheSave), QFileDevice::FileModificationTime));
+    };
+    leftover("data.ves.Ab12Cd", -60);
+    leftover("data.ves.zz99ZZ", 60);   // newer: a save under way, perhaps
+    leftover("data.ves.damaged", -60); // kept on purpose
+    leftover("data.ves.Ab12C", -60);   // not a temporary's name
+    leftover("data.ves.bak", -60);
+    start();
+    EXPECT_TRUE(m_messages->messages().empty());
+    EXPECT_EQ(
+        QDir(QFileInfo(dataFile()).absolutePath()).entryList({QStringLiteral("data.ves*")}, QDir::Files),
+        (QStringList{QStringLiteral("data.ves"), QStringLiteral("data.ves.Ab12C"),
+                     QStringLiteral("data.ves.bak"), QStringLiteral("data.ves.damaged"),
+                     QStringLiteral("data.ves.zz99ZZ")}));
+}
+
+struct UnsavablePlace {
+    const char* name;
+    const char* settings; // the settings file, if any
+    // What stands in the way, made in the user root (`user`) or beside it (`elsewhere`).
+    std::function<void(const QString& user, const QString& elsewhere)> make;
+    const char* says; // in the message
+};
+
+void PrintTo(const UnsavablePlace& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ShellUnsavable : public ShellFixture, public ::testing::WithParamInterface<UnsavablePlace> {};
+
+TEST_P(ShellUnsavable, IsNamedWithItsReasonAtStartAndAtEachSave)
+{
+    if (GetParam().settings)
+        writeSettings(GetParam().settings);
+    const QString elsewhere = m_root.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    GetParam().make(userFile(QString()), elsewhere);
+    start();
+    ASSERT_EQ(m_messages->messages().size(), 1u);
+    const QString text = m_messages->messages().front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Invalid filename. The catalogue cannot be saved: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().says))) << text.toStdString();
+
+    onNextDialog({});
+    tapRow(rowOf(QStringLiteral("Body Mass Index")));
+    ASSERT_EQ(m_messages->messages().size(), 2u);
+    EXPECT_EQ(m_messages->messages().back().text, text);
+    EXPECT_TRUE(m_app->document()->IsModified());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ShellUnsavable,
+    ::testing::Values(UnsavablePlace{"AFolderInPlaceOfTheDataFile", nullptr,
+                                     [](const QString& user, const QString&) {
+                                         ASSERT_TRUE(QDir().mkpath(
+                                             user + QStringLiteral("/Program Files/Quorvane/data.ves")));
+                                     },
+                                     "Program Files/Quorvane/data.ves is a folder"},
+                      UnsavablePlace{"AProgramPathTheDeviceRefuses",
+                                     "[Version%201.2]\nProgramPath=..\\\\elsewhere\\\\\n",
+                                     [](const QString&, const QString&) {},
+                                     "\"..\\elsewhere\\data.ves\" is not a device path"},
+                      UnsavablePlace{"AFolderLinkedOutOfTheUserFolder", nullptr,
+                                     [](const QString& user, const QString& elsewhere) {
+                                         ASSERT_TRUE(QDir().mkpath(user + QStringLiteral("/Program Files")));
+                                         ASSERT_TRUE(QFile::link(
+                                             elsewhere, user + QStringLiteral("/Program Files/Quorvane")));
+                                     },
+                                     "Program Files/Quorvane leads to "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shell, TheSkinsDialogListsTheSkinFilesAndItsChoiceCountsEvenWhenCancelled)
 {

@@ -44,10 +44,7 @@ int number(const QString& text, int low, int high, const char* what)
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
         fail(QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"")
-                 .arg(QLatin1String(what))
-                 .arg(low)
-                 .arg(high)
-                 .arg(text));
+                 .arg(QLatin1String(what), QString::number(low), QString::number(high), text));
     return value;
 }
 
@@ -69,11 +66,8 @@ QImage renderPicture(const QString& path, int width, int height)
         fail(QStringLiteral("cannot read the picture %1").arg(path));
     if (image.width() != width || image.height() != height)
         fail(QStringLiteral("%1 is %2 x %3 pixels, expected %4 x %5")
-                 .arg(path)
-                 .arg(image.width())
-                 .arg(image.height())
-                 .arg(width)
-                 .arg(height));
+                 .arg(path, QString::number(image.width()), QString::number(image.height()),
+                      QString::number(width), QString::number(height)));
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

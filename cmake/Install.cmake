@@ -1,0 +1,47 @@
+# Lean installed programs: optimised builds drop unused code at link time, and install stripped
+# programs whose debug information goes into separate files (the "debug" install component).
+
+set(QUORVANE_SPLIT_DEBUG OFF)
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  # Self-registering statics survive: their initialisers sit in .init_array, which the linker keeps,
+  # and they reference what they register. The test suite runs on binaries linked this way.
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections -Wl,-z,relro -Wl,-z,now)
+  find_program(QUORVANE_OBJCOPY NAMES objcopy REQUIRED)
+  find_program(QUORVANE_READELF NAMES readelf REQUIRED)
+  set(QUORVANE_SPLIT_DEBUG ON)
+endif()
+set(QUORVANE_DEBUG_DIR "${CMAKE_BINARY_DIR}/debug")
+
+# quorvane_install_program(<target>)
+# Installs the program into bin/. In optimised builds the installed copy is stripped and carries a
+# debug link to <target>.debug, which the "debug" component installs under lib/debug/.build-id/,
+# where gdb looks for it by build id. The program in the build tree keeps its debug information.
+function(quorvane_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(NOT QUORVANE_SPLIT_DEBUG)
+    return()
+  endif()
+  set(debug_file "${QUORVANE_DEBUG_DIR}/${target}.debug")
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND "${CMAKE_COMMAND}" -E make_directory "${QUORVANE_DEBUG_DIR}"
+                     COMMAND "${QUORVANE_OBJCOPY}" --only-keep-debug --compress-debug-sections
+                             "$<TARGET_FILE:${target}>" "${debug_file}"
+                     VERBATIM)
+  install(CODE "
+    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")
+    execute_process(COMMAND \"${QUORVANE_OBJCOPY}\" --strip-all --remove-section=.comment
+                            --remove-section=.note \"--add-gnu-debuglink=${debug_file}\" \"\${program}\"
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR \"stripping \${program} failed\")
+    endif()")
+  install(CODE "
+    execute_process(COMMAND \"${QUORVANE_READELF}\" -n \"${debug_file}\" OUTPUT_VARIABLE notes ERROR_QUIET)
+    if(NOT notes MATCHES \"Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)\")
+      message(FATAL_ERROR \"${debug_file} has no build id\")
+    endif()
+    file(INSTALL \"${debug_file}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/debug/.build-id/\${CMAKE_MATCH_1}\"
+         RENAME \"\${CMAKE_MATCH_2}.debug\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)"
+    COMPONENT debug)
+endfunction()

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the Debian packages from the build folder given as $1 into a temporary folder and checks
+# them: control data and dependencies, contents, the extracted tree run in place, the split debug
+# symbols, and lintian.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The packages land in ./package of the folder cpack runs in.
+if ! (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  fail "cpack"
+fi
+arch=$(dpkg --print-architecture)
+deb=$(ls "$work"/package/quorvane_*_"$arch".deb)
+dbgsym=$(ls "$work"/package/quorvane-dbgsym_*_"$arch".deb)
+
+# Control data: run-time libraries only, found by dpkg-shlibdeps.
+info=$(dpkg-deb --info "$deb")
+echo "$info"
+for field in "Package: quorvane" "Version: 1.2.0" "Architecture: $arch" "Section: science" \
+             "Maintainer: The Quorvane developers <"; do
+  grep -q "^ $field" <<<"$info" || fail "control lacks '$field'"
+done
+depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6; do
+  grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
+done
+if grep -q -- '-dev$' <<<"$names"; then fail "Depends names a -dev package: $depends"; fi
+grep -q '^ Description: pocket clinical calculator$' <<<"$info" || fail "no synopsis"
+grep -q '^  quorvane-cli drives' <<<"$info" || fail "no extended description"
+
+# Contents: the programs, the device tree, desktop integration and the Debian documents.
+contents=$(dpkg-deb --contents "$deb")
+for path in usr/bin/quorvane usr/bin/quorvane-cli \
+            usr/share/applications/org.quorvane.Quorvane.desktop \
+            usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/quorvane.svg \
+            usr/share/icons/hicolor/48x48/apps/quorvane.png \
+            "usr/share/quorvane/device/Program Files/Quorvane/Default.vmi" \
+            "usr/share/quorvane/device/Program Files/Quorvane/Default.vmb" \
+            "usr/share/quorvane/device/Program Files/Quorvane/Body Mass Index/Body Mass Index.htm" \
+            usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz; do
+  grep -qF " ./$path" <<<"$contents" || fail "package lacks /$path"
+done
+for program in quorvane quorvane-cli; do
+  grep -Eq "^-rwxr-xr-x root/root .* \./usr/bin/$program$" <<<"$contents" ||
+    fail "/usr/bin/$program is not an executable owned by root"
+done
+if grep -v ' root/root ' <<<"$contents"; then fail "entries not owned by root"; fi
+if grep -q '/usr/lib/debug' <<<"$contents"; then fail "debug files in the main package"; fi
+
+# The extracted tree runs where it lands: nothing points back at the build or at /usr.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+out=$("$root/usr/bin/quorvane-cli" calc 0 1010=70 1012=175)
+grep -q '"1110":"22.9"' <<<"$out" || fail "extracted quorvane-cli calc printed $out"
+out=$("$root/usr/bin/quorvane-cli" skin info "$root/usr/share/quorvane/device/Program Files/Quorvane/Default.vmi")
+grep -q '"id":135' <<<"$out" || fail "extracted skin info printed $out"
+
+# Stripped programs whose debug link and build id lead to the debug symbols package.
+dpkg-deb -x "$dbgsym" "$work/dbg"
+grep -q "^ Depends: quorvane (= 1.2.0)" <<<"$(dpkg-deb --info "$dbgsym")" || fail "dbgsym does not depend on quorvane"
+for program in quorvane quorvane-cli; do
+  sections=$(readelf -S -W "$root/usr/bin/$program")
+  if grep -q '\.debug_info' <<<"$sections"; then fail "$program is not stripped"; fi
+  if grep -q ' \.symtab' <<<"$sections"; then fail "$program keeps its symbol table"; fi
+  grep -q '\.gnu_debuglink' <<<"$sections" || fail "$program has no debug link"
+  id=$(readelf -n "$root/usr/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+  [ -n "$id" ] || fail "$program has no build id"
+  debug="$work/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+  [ -f "$debug" ] || fail "no debug file for $program (build id $id)"
+  readelf -S -W "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "$debug holds no debug information"
+done
+
+# lintian: errors fail the test; warnings are shown.
+for package in "$deb" "$dbgsym"; do
+  if ! lintian --fail-on error --tag-display-limit 0 "$package"; then
+    fail "lintian reported errors for $(basename "$package")"
+  fi
+done
+echo "package checks passed: $(basename "$deb") $(basename "$dbgsym")"
