@@ -134,6 +134,16 @@ public:
         return best;
     }
 
+    // Whether `words` is the label of the control to its right ("Sex:" before the sex list), so
+    // not the unit of the control to its left.
+    bool namesAControl(const ControlTemplate& words) const
+    {
+        if (!words.text.trimmed().endsWith(QLatin1Char(':')))
+            return false; // a unit has no colon
+        const ControlTemplate* next = nextRight(words);
+        return next && !next->isLabel() && labelLeft(*next) == &words;
+    }
+
     // The top of the lowest rule line ("-" painted across the form), or -1.
     int lowestRule() const
     {
@@ -257,7 +267,7 @@ FormWords ReadFormWords(const CalculatorForm& form)
         if (next->kind == ControlKind::ComboBox) {
             *list = next->id;
             unitLists.push_back(next->id);
-        } else if (isWords(*next)) {
+        } else if (isWords(*next) && !layout.namesAControl(*next)) {
             *unit = cleanLabel(next->text);
         }
     };
@@ -305,6 +315,19 @@ FormWords ReadFormWords(const CalculatorForm& form)
     for (const ControlTemplate* field : resultFields) {
         FormWords::Result result{field->id, labelOf(layout, *field), 0, QString()};
         unitOf(*field, &result.unitList, &result.unit);
+        // What the form declares of a result wins, as for the inputs.
+        for (const CalculatorForm::ResultSpec& spec : form.results()) {
+            if (spec.field != field->id)
+                continue;
+            if (!spec.label.isEmpty())
+                result.label = spec.label;
+            if (spec.unitList || !spec.unit.isEmpty()) {
+                result.unitList = spec.unitList;
+                result.unit = spec.unit;
+                if (spec.unitList)
+                    unitLists.push_back(spec.unitList);
+            }
+        }
         words.results.push_back(result);
     }
     for (const ControlTemplate* combo : layout.ofKind(ControlKind::ComboBox)) {

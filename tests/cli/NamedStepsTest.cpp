@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "bun-or-urea-choice=urea", "bun-or-urea=7:mmol/l", "albumin=40:g/l"}),
                 args({"17", "1089=60", "1090=1.2", "1097=#1", "1143=on", "1094=#1", "1098=#0", "1091=7",
                       "1095=#0", "1093=40"})},
-        SameRow{"ResultUnitList", args({"ibw", "height=175", "gender=female", "weight-unit=lb"}),
+        SameRow{"ResultUnitList", args({"ibw", "height=175", "gender=female", "ibw-unit=lb"}),
                 args({"14", "1089=175", "1092=#1", "1094=#1"})},
         SameRow{"DatePickers",
                 args({"age", "date-of-birth=1980-02-29T00:00:00", "current-date=2026-12-18T00:00:00"}),
@@ -128,7 +128,18 @@ TEST(Describe, BodyMassIndexInTheFormsOwnWords)
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results[0].toObject().value(QLatin1String("item")).toInt(), 1110);
     EXPECT_EQ(results[0].toObject().value(QLatin1String("label")).toString(), QStringLiteral("BMI"));
-    EXPECT_EQ(results[0].toObject().value(QLatin1String("unit")).toString(), QStringLiteral("Kg/m2"));
+    EXPECT_EQ(results[0].toObject().value(QLatin1String("unit")).toString(), QStringLiteral("kg/m2"));
+}
+
+// A label between two controls on one row names the control after it, and is no unit of the one
+// before it: the newer eGFR form has "Age" and "Sex:" with the sex list on one row.
+TEST(Describe, ALabelBeforeAListIsNotTheUnitOfTheBoxBeforeIt)
+{
+    const QJsonObject form = describe(QStringLiteral("23")).toObject();
+    const QJsonArray inputs = form.value(QLatin1String("inputs")).toArray();
+    ASSERT_FALSE(inputs.isEmpty());
+    EXPECT_EQ(inputs[0].toObject().value(QLatin1String("name")).toString(), QStringLiteral("age"));
+    EXPECT_FALSE(inputs[0].toObject().value(QLatin1String("units")).toArray().contains(QStringLiteral("Sex")));
 }
 
 // Every form: each control a script can set has a name of its own, and the lists describe gives
