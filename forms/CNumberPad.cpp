@@ -144,6 +144,12 @@ void CNumberPad::tap(const QPoint& p)
             sendChar(keyChars[std::size_t(index)]);
 }
 
+void CNumberPad::PressKey(int index)
+{
+    if (index >= 0 && index < kKeyCount && target)
+        sendChar(keyChars[std::size_t(index)]);
+}
+
 void CNumberPad::sendChar(char c)
 {
     int key = 0;

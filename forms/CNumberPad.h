@@ -42,6 +42,9 @@ public:
     void SetTarget(QWidget* window);
     QWidget* Target() const { return target; }
 
+    // Types key `index` into the target, as a tap on it does (a screen reader's press).
+    void PressKey(int index);
+
     // The key whose cell holds `p` (client pixels), or -1 for a gap or outside.
     int keyAt(const QPoint& p) const;
     const std::array<KeyRect, kKeyCount>& KeyRects() const { return keyRects; }

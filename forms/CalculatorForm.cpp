@@ -1,6 +1,7 @@
 #include "forms/CalculatorForm.h"
 
 #include "forms/FocusFrame.h"
+#include "forms/FormAccessibility.h"
 #include "platform/ui/CommandBar.h"
 #include "quantities/NumberText.h"
 
@@ -60,6 +61,7 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     , m_hintLine(new QLabel)
     , m_focusFrame(new FocusFrame(this))
 {
+    InstallFormAccessibility();
     // The pad exists (and its window class is registered) before the template is instantiated;
     // declare() binds it to its control.
     m_numberPad->hide();
@@ -153,6 +155,7 @@ bool CalculatorForm::OnInitDialog()
         fillSwitchedList(list);
     setUpMeaning();
     applyTabOrder();
+    nameControls();
     // The first control of the Tab order takes the focus, which binds the pad when it is an edit box.
     const std::vector<QWidget*> chain = tabChain();
     if (chain.empty())
@@ -167,6 +170,7 @@ const std::vector<CalculatorForm::CommandKey>& CalculatorForm::CommandKeys()
         {cmd::Exit, QKeySequence(Qt::Key_Escape)},
         {cmd::FormInterpretation, QKeySequence(Qt::Key_F1)},
         {cmd::Reset, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {cmd::CopyResult, QKeySequence(Qt::CTRL | Qt::Key_C)},
     };
     return keys;
 }
@@ -186,11 +190,22 @@ void CalculatorForm::keyPressEvent(QKeyEvent* event)
 
 std::vector<int> CalculatorForm::resultFields() const
 {
+    // A form that declares its inputs shows its results in the other edit boxes, if not in statics.
+    const auto isInput = [this](int id) {
+        return std::any_of(m_declaration.inputs.begin(), m_declaration.inputs.end(),
+                           [id](const InputSpec& input) { return input.edit == id; }) ||
+               std::find(m_declaration.padTargets.begin(), m_declaration.padTargets.end(), id) !=
+                   m_declaration.padTargets.end();
+    };
     std::vector<int> ids;
-    for (const Control& control : controls())
-        if (control.widget && control.tpl->kind == platform::ControlKind::Static &&
-            control.tpl->style.testFlag(platform::ControlStyle::Border) && control.tpl->id != platform::kNoId)
-            ids.push_back(control.tpl->id);
+    for (const Control& control : controls()) {
+        const platform::ControlTemplate& c = *control.tpl;
+        if (!control.widget || c.id == platform::kNoId)
+            continue;
+        if ((c.kind == platform::ControlKind::Static && c.style.testFlag(platform::ControlStyle::Border)) ||
+            (c.kind == platform::ControlKind::Edit && !m_declaration.inputs.empty() && !isInput(c.id)))
+            ids.push_back(c.id);
+    }
     return ids;
 }
 
@@ -276,6 +291,86 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     return chain;
 }
 
+QString CalculatorForm::resultUnit(int id) const
+{
+    for (const UnitList& list : m_declaration.unitLists)
+        if (list.result == id)
+            if (const auto* combo = item<QComboBox>(list.listId))
+                return combo->currentText();
+    // A fixed unit is the nearest label to the right on the result's line.
+    QRect self;
+    for (const Control& control : controls())
+        if (control.tpl->id == id)
+            self = control.tpl->unitRect();
+    const Control* nearest = nullptr;
+    for (const Control& control : controls()) {
+        const QRect r = control.tpl->unitRect();
+        if (!control.tpl->isLabel() || control.text.isEmpty() || control.text.startsWith(QLatin1Char('-')) ||
+            r.x() < self.right() - 1 || std::abs(r.center().y() - self.center().y()) > 4)
+            continue;
+        if (!nearest || r.x() < nearest->tpl->x)
+            nearest = &control;
+    }
+    return nearest ? platform::LabelAsName(nearest->text) : QString();
+}
+
+QString CalculatorForm::resultValue(const QWidget* field) const
+{
+    for (const Control& control : controls()) {
+        if (control.widget != field)
+            continue;
+        const QString text = itemText(control.tpl->id).trimmed();
+        if (text.isEmpty())
+            return text;
+        const QString unit = resultUnit(control.tpl->id);
+        QString value = unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+        for (const auto& [id, category] : shownCategories())
+            if (id == control.tpl->id && !category.text.isEmpty())
+                value += QStringLiteral(", ") + category.text;
+        return value;
+    }
+    return QString();
+}
+
+void CalculatorForm::nameControls()
+{
+    for (const InputSpec& input : m_declaration.inputs) {
+        if (input.label.isEmpty())
+            continue;
+        if (QWidget* edit = item(input.edit))
+            edit->setAccessibleName(input.label);
+        if (QWidget* unit = input.unitList ? item(input.unitList) : nullptr)
+            unit->setAccessibleName(tr("%1 unit").arg(input.label));
+    }
+    m_announced.assign(resultFields().size(), QString());
+    // A pick in any list can change a unit or a result: the readers hear of it.
+    for (QComboBox* list : clientArea()->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { announceChanges(); });
+    announceChanges();
+}
+
+void CalculatorForm::announceChanges()
+{
+    // Each input describes itself by its unit, which changes with its list.
+    for (const InputSpec& input : m_declaration.inputs) {
+        QWidget* edit = item(input.edit);
+        const auto* unit = input.unitList ? item<QComboBox>(input.unitList) : nullptr;
+        if (edit && unit && edit->accessibleDescription() != unit->currentText())
+            edit->setAccessibleDescription(unit->currentText());
+    }
+    const std::vector<int> results = resultFields();
+    m_announced.resize(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        QWidget* field = item(results[i]);
+        const QString value = field ? resultValue(field) : QString();
+        if (!field || value == m_announced[i])
+            continue;
+        m_announced[i] = value;
+        QAccessibleValueChangeEvent changed(field, value);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void CalculatorForm::applyTabOrder()
 {
     // A result can be reached from the keyboard, so that its text can be read and copied.
@@ -291,13 +386,22 @@ void CalculatorForm::OnInitForm() {}
 
 QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control, QWidget* parent)
 {
-    if (control.kind != platform::ControlKind::ComboBox)
-        return platform::Dialog::createControl(control, parent);
+    if (control.kind != platform::ControlKind::ComboBox) {
+        QWidget* widget = platform::Dialog::createControl(control, parent);
+        // Marked before anything asks for its interface, which is then the result's.
+        if (widget && control.kind == platform::ControlKind::Static &&
+            control.style.testFlag(platform::ControlStyle::Border))
+            MarkResultField(widget);
+        return widget;
+    }
     // The text part of a drop-down list would let "mg/dxyz" or "30" stand where a unit is shown
     // while another unit is used; a pick list shows only its entries.
     platform::ControlTemplate pickList = control;
     pickList.style |= platform::ControlStyle::DropDownList;
-    return platform::Dialog::createControl(pickList, parent);
+    QWidget* list = platform::Dialog::createControl(pickList, parent);
+    if (list)
+        MarkPickList(list);
+    return list;
 }
 
 bool CalculatorForm::OnCommand(int command)
@@ -308,6 +412,7 @@ bool CalculatorForm::OnCommand(int command)
         markImplausible();
         showHints();
         updateOutOfDate();
+        announceChanges();
         return handled;
     }
     if (command != cmd::Calculate)
@@ -321,6 +426,7 @@ bool CalculatorForm::OnCommand(int command)
     checkAllPlausible();
     showHints();
     afterCalculate();
+    announceChanges();
     return handled;
 }
 
@@ -438,6 +544,7 @@ void CalculatorForm::onUnitPicked(const UnitList& list)
     // A result shown in another unit than its list names would be a wrong number: re-express it.
     if (list.result != 0 && !itemText(list.result).isEmpty())
         sendCommand(cmd::Calculate);
+    announceChanges();
 }
 
 void CalculatorForm::pickUnit(int listId)

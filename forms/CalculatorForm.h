@@ -219,9 +219,13 @@ public:
     // controls where they stand among them, then the results (each with its unit list), then the
     // soft keys.
     std::vector<QWidget*> tabChain() const;
-    // The result fields: the template's bordered statics.
+    // The result fields: the bordered statics, and the edit boxes that are no declared input.
     std::vector<int> resultFields() const;
     FocusFrame* focusFrame() const { return m_focusFrame; }
+    // What a screen reader hears as a result's value: its text and unit; empty while it is empty.
+    QString resultValue(const QWidget* field) const;
+    // The unit a result is shown in: its unit list's entry, or the fixed unit written beside it.
+    QString resultUnit(int id) const;
 
 protected:
     struct UnitList {
@@ -343,6 +347,9 @@ protected:
 
 private:
     void applyTabOrder();
+    // Accessible names and descriptions from the declaration; told again when values change.
+    void nameControls();
+    void announceChanges();
     void fillUnitList(const UnitList& list);
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;
@@ -367,6 +374,7 @@ private:
     FormCanvas m_canvas;
     QLabel* m_hintLine;
     FocusFrame* m_focusFrame;
+    std::vector<QString> m_announced; // the result values screen readers were last told
     std::vector<Hint> m_hints;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
     Working m_working;

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -115,6 +116,12 @@ void CalculatorForm::setUpMeaning()
 
 bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+C in a box copies the text marked in it; with nothing marked it copies the result.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !box->hasSelectedText())
+            return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         for (const InputSpec& input : m_declaration.inputs) {
             if (item(input.edit) != watched)

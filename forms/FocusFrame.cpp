@@ -1,5 +1,7 @@
 #include "forms/FocusFrame.h"
 
+#include "platform/ui/HighContrast.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -12,6 +14,9 @@ FocusFrame::FocusFrame(QWidget* window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // A thick black band in the high-contrast look.
+    if (platform::IsHighContrast())
+        setBand(Qt::black, 4);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }

@@ -4,6 +4,7 @@
 #include "forms/CalculatorForm.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/HighContrast.h"
 #include "platform/ui/SingleInstance.h"
 #include "resources/Resources.h"
 #include "shell/MainFrm.h"
@@ -22,6 +23,8 @@ CQuorvaneApp::CQuorvaneApp(Options options)
 
 CQuorvaneApp::~CQuorvaneApp()
 {
+    // The look goes with the program that chose it.
+    platform::SetHighContrast(false);
     // The window goes before the document it shows.
     m_frame.reset();
     m_document.reset();

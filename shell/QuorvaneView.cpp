@@ -7,6 +7,7 @@
 #include "platform/core/DeviceFs.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/HighContrast.h"
 #include "platform/ui/ResourceModule.h"
 #include "properties/CPropertiesOfDlg.h"
 #include "resources/Resources.h"
@@ -109,8 +110,16 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
 
 CQuorvaneView::~CQuorvaneView() = default;
 
+void CQuorvaneView::ApplyLook()
+{
+    platform::SetHighContrast(platform::IsHighContrastSkin(m_backgroundPath) ||
+                              platform::IsHighContrastSkin(m_iconPath) ||
+                              platform::DesktopAsksForHighContrast());
+}
+
 void CQuorvaneView::OnInitialUpdate()
 {
+    ApplyLook();
     LoadIconSkin(m_iconPath);
     applyViewStyle();
     const int w = width();
@@ -449,5 +458,6 @@ void CQuorvaneView::SelectSkins()
     m_iconPath = dialog.GetIconPath();
     m_backgroundPath = dialog.GetBackgroundPath();
     SaveSettings();
+    ApplyLook();
     LoadIconSkin(m_iconPath);
 }

@@ -45,6 +45,8 @@ public:
     void EditProperties(dlgPref& entry);
     void ShowInterpretation(const dlgPref& entry);
     void SelectSkins();
+    // The high-contrast look while the HighContrast skin is chosen or the desktop asks for it.
+    void ApplyLook();
     // Sorts the items by a column's text (0 name, 1 system, 2 comment), ignoring case.
     void SortByColumn(int column);
 

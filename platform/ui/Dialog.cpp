@@ -66,6 +66,8 @@ ModalRunner& currentRunner()
 
 // The closed height of a combo box; its template height is that of the dropped list.
 constexpr int kComboUnits = 12;
+// How far above a control its caption may stand.
+constexpr int kLabelAboveUnits = 12;
 
 // Device combo boxes are narrow (a unit list is 40 pixels wide): a slim arrow leaves room for the text.
 class CompactComboStyle : public QProxyStyle {
@@ -167,18 +169,6 @@ QString kindName(ControlKind kind)
     return QStringLiteral("control");
 }
 
-// A label's text as a name: without the large-font mark, the colon and mnemonic marks.
-QString labelAsName(QString text)
-{
-    if (text.startsWith(QLatin1Char('+')))
-        text.remove(0, 1);
-    text.remove(QLatin1Char('&'));
-    text = text.simplified();
-    if (text.endsWith(QLatin1Char(':')))
-        text.chop(1);
-    return text.trimmed();
-}
-
 QRect layoutUnits(const ControlTemplate& c)
 {
     QRect r = c.unitRect();
@@ -197,6 +187,17 @@ Qt::Alignment textAlignment(ControlStyles style)
 }
 
 } // namespace
+
+QString LabelAsName(QString text)
+{
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
 
 bool registerControlClass(const QString& className, ControlFactory factory)
 {
@@ -417,9 +418,10 @@ void Dialog::focusFirstControl()
 QString Dialog::accessibleNameFor(std::size_t index) const
 {
     const ControlTemplate& c = *m_controls[index].tpl;
-    if (c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox ||
+    if (((c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox) &&
+         !LabelAsName(c.text).isEmpty()) ||
         (c.kind == ControlKind::Static && !c.text.isEmpty()))
-        return labelAsName(c.text);
+        return LabelAsName(c.text);
 
     // The nearest label ending left of the control on the same line names it; when another control
     // stands between the two (a unit list beside its edit box), this one is that value's unit.
@@ -444,9 +446,23 @@ QString Dialog::accessibleNameFor(std::size_t index) const
             return other.widget && &other != &m_controls[index] && sameLine(r) && r.x() >= gapLeft - 2 &&
                    r.x() + r.width() <= self.x() + 2;
         });
-        const QString name = labelAsName(best->text);
+        const QString name = LabelAsName(best->text);
         return companion ? tr("%1 unit").arg(name) : name;
     }
+    // Else the label just above it, over the same columns (a date picker under its caption).
+    const Control* above = nullptr;
+    for (const Control& other : m_controls) {
+        const QRect r = layoutUnits(*other.tpl);
+        if (!other.tpl->isLabel() || other.text.isEmpty() || other.text.startsWith(QLatin1Char('-')))
+            continue;
+        const bool over = r.x() < self.x() + self.width() && self.x() < r.x() + r.width();
+        if (!over || r.y() + r.height() > self.y() + 2 || self.y() - (r.y() + r.height()) > kLabelAboveUnits)
+            continue;
+        if (!above || r.y() > layoutUnits(*above->tpl).y())
+            above = &other;
+    }
+    if (above)
+        return LabelAsName(above->text);
     if (c.kind == ControlKind::Custom && c.className == QLatin1String("MFCNumberPadCtrl"))
         return tr("Number pad");
     return QStringLiteral("%1 %2").arg(kindName(c.kind)).arg(c.id);

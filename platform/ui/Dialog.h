@@ -37,6 +37,9 @@ using ControlFactory = std::function<QWidget*(const ControlTemplate&, QWidget* p
 bool registerControlClass(const QString& className, ControlFactory factory);
 bool isControlClassRegistered(const QString& className);
 
+// A label's text as a name: without the large-font mark, the colon and mnemonic marks.
+QString LabelAsName(QString text);
+
 class Dialog : public QDialog, public CObject {
     Q_OBJECT
 public:

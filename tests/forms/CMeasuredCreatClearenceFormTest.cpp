@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"TwelveHours",
                  {"1120=12", "1121=720", "1122=10000", "1123=100", "calculate"},
                  {{ctl::Result, "100.0 "}}},
-            Case{"EmptyPlasmaCreatinineIsMissing", {"1121=1440", "1122=10000", "calculate"}, {{ctl::Result, ""}}},
+            Case{"EmptyPlasmaCreatinineIsMissing",
+                 {"1121=1440", "1122=10000", "calculate"},
+                 {{ctl::Result, ""}}},
             // The result is re-expressed in the unit picked for it at once.
             Case{"ResultUnitPickRecomputes",
                  {"1121=1440", "1122=10000", "1123=100", "1124=2", "calculate", "1128=#1"},

@@ -14,23 +14,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using frametest::formClassName;
 using frametest::FrameFixture;
+using frametest::registeredForms;
 
 namespace {
-
-std::vector<int> registeredForms()
-{
-    std::vector<int> ids;
-    for (int id = 0; id < 50; ++id)
-        if (FindCalculatorForm(id))
-            ids.push_back(id);
-    return ids;
-}
-
-std::string formName(const ::testing::TestParamInfo<int>& info)
-{
-    return FindCalculatorForm(info.param)->formClass;
-}
 
 class FormKeys : public FrameFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -87,6 +75,19 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     press(QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(sent, (std::vector<int>{cmd::Calculate, cmd::Calculate, cmd::Reset}));
+    // Ctrl+C copies the result, unless a box has text marked: then it copies that text.
+    auto* box = form->inputs().empty() ? nullptr : form->item<QLineEdit>(form->inputs().front().edit);
+    if (box && box->isVisible() && box->isEnabled()) {
+        box->setFocus();
+        box->setText(QStringLiteral("12"));
+        box->selectAll();
+        press(QKeySequence(Qt::CTRL | Qt::Key_C));
+        EXPECT_EQ(sent.size(), 3u) << "marked text is the box's to copy";
+        box->deselect();
+        press(QKeySequence(Qt::CTRL | Qt::Key_C));
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(sent.back(), cmd::CopyResult);
+    }
 
     press(QKeySequence(Qt::Key_F1));
     EXPECT_EQ(viewerRuns, 1);
@@ -128,8 +129,8 @@ TEST_P(FormKeys, TabGoesValueUnitNextValueThenResultsThenSoftKeys)
     int previousInput = -1;
     int lastValue = -1;
     for (const CalculatorForm::InputSpec& input : form->inputs()) {
-        if (!form->item(input.edit)->isEnabled())
-            continue; // the Fick BSA box, disabled in the absolute mode, is off the way
+        if (!form->item(input.edit)->isVisible() || !form->item(input.edit)->isEnabled())
+            continue; // a box the form's mode leaves out
         const int edit = at(form->item(input.edit));
         ASSERT_LT(edit, int(visited.size())) << "input " << input.edit << " is not on the way";
         EXPECT_GT(edit, previousInput) << "inputs in screen order: " << input.edit;
@@ -174,6 +175,6 @@ TEST_P(FormKeys, TabGoesValueUnitNextValueThenResultsThenSoftKeys)
         QApplication::focusWidget()->mapTo(form.get(), QApplication::focusWidget()->rect().center())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, FormKeys, ::testing::ValuesIn(registeredForms()), formName);
+INSTANTIATE_TEST_SUITE_P(Registry, FormKeys, ::testing::ValuesIn(registeredForms()), formClassName);
 
 } // namespace

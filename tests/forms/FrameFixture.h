@@ -15,11 +15,27 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace frametest {
 
 using SavedChoices = CalculatorForm::SavedChoices;
+
+// Every catalogue id the registry opens a form for: tables over them cover new forms at once.
+inline std::vector<int> registeredForms()
+{
+    std::vector<int> ids;
+    for (int id = 0; id < 50; ++id)
+        if (FindCalculatorForm(id))
+            ids.push_back(id);
+    return ids;
+}
+
+inline std::string formClassName(const ::testing::TestParamInfo<int>& info)
+{
+    return FindCalculatorForm(info.param)->formClass;
+}
 
 class FrameFixture : public ::testing::Test {
 protected:
