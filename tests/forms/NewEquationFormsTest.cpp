@@ -151,6 +151,26 @@ TEST(NewerFormHints, SexRateAndConflict)
     EXPECT_TRUE(qtc->hints().empty());
 }
 
+// The category line of each banded result, read from the number as shown, and the working behind it.
+TEST(NewerFormMeaning, CategoriesAndWorking)
+{
+    std::unique_ptr<CalculatorForm> form = openForm(30, {1});
+    applyAll(*form, {step(idc::CPaO2FiO2::PaO2, "80"), step(idc::CPaO2FiO2::FiO2, "40"), "calculate"});
+    const auto categories = form->shownCategories();
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0].first, idc::CPaO2FiO2::Ratio);
+    EXPECT_EQ(categories[0].second.text, QString::fromUtf16(u"Moderate ARDS range (101\u2013200)"));
+    EXPECT_TRUE(form->lastWorking().lines().join(QLatin1Char('\n')).contains(QStringLiteral("= 200 mmHg")));
+
+    std::unique_ptr<CalculatorForm> qtc = openForm(25);
+    applyAll(*qtc,
+             {step(idc::CQTcFormulas::QtInterval, "0.52"), step(idc::CQTcFormulas::Rate, "60"), "calculate"});
+    const auto lines = qtc->shownCategories();
+    ASSERT_EQ(lines.size(), 1u); // Fridericia's only
+    EXPECT_EQ(lines[0].first, idc::CQTcFormulas::Fridericia);
+    EXPECT_EQ(lines[0].second.severity, Severity::Critical);
+}
+
 // Typed on the number pad, as at the bedside; the grid marks the patient's cell, then only the
 // column once the ratio is gone.
 TEST(NewerFormPad, CkdEpiThroughThePadMarksTheGrid)
