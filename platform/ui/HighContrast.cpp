@@ -79,7 +79,9 @@ QString HighContrastStyleSheet()
         "QComboBox QAbstractItemView { background: white; color: black; border: 2px solid black;"
         " selection-background-color: black; selection-color: white; }"
         "QCheckBox, QRadioButton { color: black; }"
-        "QToolTip { background: white; color: black; border: 2px solid black; }");
+        "QToolTip { background: white; color: black; border: 2px solid black; }"
+        // The soft keys keep their white text on the dark bar: a style sheet replaces a palette.
+        "#leftSoftButton, #rightSoftButton { color: white; }");
 }
 
 bool IsHighContrastSkin(const QString& skinPath)

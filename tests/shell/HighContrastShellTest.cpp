@@ -4,6 +4,7 @@
 #include "forms/CalculatorForm.h"
 #include "forms/FocusFrame.h"
 #include "platform/ui/HighContrast.h"
+#include "shell/MainFrm.h"
 #include "shell/QuorvaneView.h"
 
 #include <QApplication>
@@ -22,6 +23,11 @@ TEST_F(HighContrastShell, TheSkinGivesFormsBlackFramesOnWhiteAndAThickFocusFrame
     EXPECT_TRUE(platform::IsHighContrast());
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(QApplication::palette().color(QPalette::Text), QColor(Qt::black));
+    // The soft keys stay white on their dark bar.
+    QWidget* menuKey = m_app->mainFrame()->findChild<QWidget*>(QStringLiteral("rightSoftButton"));
+    ASSERT_NE(menuKey, nullptr);
+    menuKey->ensurePolished();
+    EXPECT_EQ(menuKey->palette().color(QPalette::ButtonText), QColor(Qt::white));
 
     QRgb frameLeft = 0, frameInner = 0, inside = 0;
     int band = 0;
