@@ -45,11 +45,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"data", &runDataCommand},
-    {"describe", &runDescribeCommand},
-    {"calc", &runCalcCommand},
-    {"batch", &runBatchCommand},
-    {"skin", &runSkinCommand},
+    {"data", &runDataCommand},   {"describe", &runDescribeCommand}, {"calc", &runCalcCommand},
+    {"batch", &runBatchCommand}, {"skin", &runSkinCommand},
 };
 
 } // namespace

@@ -9,8 +9,8 @@ using namespace platform;
 const DialogTemplate* FindDialogTemplate(int id)
 {
     static const std::vector<DialogTemplate>* const groups[] = {
-        &BodySizeDialogs(), &RenalDialogs(), &ElectrolyteDialogs(), &ProgramDialogs(), &CardioDialogs(),
-        &NewEquationDialogs(),
+        &BodySizeDialogs(), &RenalDialogs(),  &ElectrolyteDialogs(),
+        &ProgramDialogs(),  &CardioDialogs(), &NewEquationDialogs(),
     };
     for (const auto* group : groups)
         for (const DialogTemplate& t : *group)

@@ -191,7 +191,8 @@ QString Archive::readString()
                 } else {
                     length = readUInt64();
                     if (length >= (std::uint64_t(1) << 31))
-                        throw ArchiveException(ArchiveException::Cause::BadLength, "text length out of range");
+                        throw ArchiveException(ArchiveException::Cause::BadLength,
+                                               "text length out of range");
                 }
             }
         }

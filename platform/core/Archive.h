@@ -13,13 +13,17 @@ namespace platform {
 class ArchiveException : public std::runtime_error {
 public:
     enum class Cause {
-        EndOfFile,     // the stream ended inside a field
-        BadFormat,     // a length or marker that cannot be right
-        BadLength,     // a 64-bit text length of 2^31 or more
-        WrongMode,     // writing to a loading archive or the reverse
-        WriteFailed,   // the device refused the bytes
+        EndOfFile,   // the stream ended inside a field
+        BadFormat,   // a length or marker that cannot be right
+        BadLength,   // a 64-bit text length of 2^31 or more
+        WrongMode,   // writing to a loading archive or the reverse
+        WriteFailed, // the device refused the bytes
     };
-    ArchiveException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
+    ArchiveException(Cause cause, const char* what)
+        : std::runtime_error(what)
+        , m_cause(cause)
+    {
+    }
     Cause cause() const { return m_cause; }
 
 private:
@@ -30,7 +34,11 @@ class Archive {
 public:
     enum class Mode { Store, Load };
 
-    Archive(QIODevice* device, Mode mode) : m_device(device), m_mode(mode) {}
+    Archive(QIODevice* device, Mode mode)
+        : m_device(device)
+        , m_mode(mode)
+    {
+    }
 
     bool IsStoring() const { return m_mode == Mode::Store; }
     bool IsLoading() const { return m_mode == Mode::Load; }

@@ -11,8 +11,8 @@ class CObject;
 struct RuntimeClass {
     const char* className;
     int schema;
-    const RuntimeClass* base;   // null for the root
-    CObject* (*create)();       // null for classes that cannot be created by name
+    const RuntimeClass* base; // null for the root
+    CObject* (*create)();     // null for classes that cannot be created by name
 
     bool isDerivedFrom(const RuntimeClass* other) const;
     CObject* createObject() const { return create ? create() : nullptr; }

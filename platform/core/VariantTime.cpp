@@ -7,8 +7,8 @@ namespace platform {
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
-constexpr double kMin = -657434.0;       // 100-01-01
-constexpr double kMax = 2958465.99999;   // 9999-12-31 23:59:59
+constexpr double kMin = -657434.0;     // 100-01-01
+constexpr double kMax = 2958465.99999; // 9999-12-31 23:59:59
 } // namespace
 
 bool SystemTimeToVariantTime(const SystemTime& st, double* variant)

@@ -46,7 +46,8 @@ TEST_P(CalcWorked, ShowsTheWorkedValue)
     const bodysize::Case& c = GetParam();
     const CliResult run = runCli(calcArgs(c));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(resultOf(parse(run.out), c), QString::fromLatin1(bodysize::shownByForm(c))) << run.out.toStdString();
+    EXPECT_EQ(resultOf(parse(run.out), c), QString::fromLatin1(bodysize::shownByForm(c)))
+        << run.out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalcWorked, ::testing::ValuesIn(bodysize::kCases),
@@ -240,7 +241,8 @@ TEST(BatchCommand, RunsThousandsOfCasesAndGoesOnAfterABadOne)
             EXPECT_TRUE(out.contains(QLatin1String("error"))) << lines[qsizetype(i)].toStdString();
             continue;
         }
-        ASSERT_EQ(resultOf(out, *expected[i]), QString::fromLatin1(bodysize::shownByForm(*expected[i]))) << "line " << i;
+        ASSERT_EQ(resultOf(out, *expected[i]), QString::fromLatin1(bodysize::shownByForm(*expected[i])))
+            << "line " << i;
     }
     EXPECT_GT(expected.size(), 3000u);
 }

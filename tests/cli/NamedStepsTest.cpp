@@ -139,7 +139,8 @@ TEST(Describe, ALabelBeforeAListIsNotTheUnitOfTheBoxBeforeIt)
     const QJsonArray inputs = form.value(QLatin1String("inputs")).toArray();
     ASSERT_FALSE(inputs.isEmpty());
     EXPECT_EQ(inputs[0].toObject().value(QLatin1String("name")).toString(), QStringLiteral("age"));
-    EXPECT_FALSE(inputs[0].toObject().value(QLatin1String("units")).toArray().contains(QStringLiteral("Sex")));
+    EXPECT_FALSE(
+        inputs[0].toObject().value(QLatin1String("units")).toArray().contains(QStringLiteral("Sex")));
 }
 
 // Every form: each control a script can set has a name of its own, and the lists describe gives

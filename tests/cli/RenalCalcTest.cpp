@@ -38,7 +38,8 @@ TEST_P(RenalCalc, WorkedValue)
 INSTANTIATE_TEST_SUITE_P(
     Forms, RenalCalc,
     ::testing::Values(
-        RenalCase{"Cockcroft", {"2", "1037=40", "1010=154", "1040=#1", "1039=1.13", "1041=#2"}, 1046, "86", 1},
+        RenalCase{
+            "Cockcroft", {"2", "1037=40", "1010=154", "1040=#1", "1039=1.13", "1041=#2"}, 1046, "86", 1},
         RenalCase{"MeasuredClearance",
                   {"12", "--saved", "0,0,1", "1121=1440", "1122=10000", "1123=100", "1124=2"},
                   1125,
@@ -56,8 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "68",
                   0},
         RenalCase{"FourVariableGfrBlackMan", {"18", "1089=60", "1090=88.4", "1143=on"}, 1144, "98", 0},
-        RenalCase{"Age", {"20", "1169=2000-01-01T00:00:00", "1170=2007-01-01T00:00:00"}, 1172,
-                  "2557 Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years", 0}),
+        RenalCase{"Age",
+                  {"20", "1169=2000-01-01T00:00:00", "1170=2007-01-01T00:00:00"},
+                  1172,
+                  "2557 Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years",
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -79,8 +79,8 @@ TEST(SkinCommand, AFileNameWithPercentSignsIsNamedAsItIs)
     QTemporaryDir dir;
     const QString skin = dir.filePath(QStringLiteral("a%2b%1.vmb"));
     ASSERT_TRUE(QFile::copy(defaultBackgrounds(), skin));
-    const CliResult run = runCli({QStringLiteral("skin"), QStringLiteral("extract"), skin, QStringLiteral("999"),
-                                  dir.filePath(QStringLiteral("x.png"))});
+    const CliResult run = runCli({QStringLiteral("skin"), QStringLiteral("extract"), skin,
+                                  QStringLiteral("999"), dir.filePath(QStringLiteral("x.png"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("a%2b%1.vmb has no bitmap 999")) << run.err.toStdString();
 }

@@ -54,10 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GradientRow{"SeaLevel_mmHg", "90", kMmHg, "40", kMmHg, "0", kMetres, "21", "0.8", kMmHg, "10"},
         // 372 m: barometric pressure 720.6658 mmHg.
-        GradientRow{"Altitude372m_mmHg", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kMmHg,
-                    "1"},
-        GradientRow{"Altitude372m_kPa", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kKPa,
-                    "0.2"},
+        GradientRow{"Altitude372m_mmHg", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kMmHg, "1"},
+        GradientRow{"Altitude372m_kPa", "90", kMmHg, "40", kMmHg, "372", kMetres, "21", "0.8", kKPa, "0.2"},
         GradientRow{"SeaLevel_cmH2O", "90", kMmHg, "40", kMmHg, "0", kMetres, "21", "0.8", kCmH2O, "13"},
         GradientRow{"InputsInKPa_mmHg", "12", kKPa, "5.3", kKPa, "0", kMetres, "21", "0.8", kMmHg, "10"},
         // kPa with one decimal: 10 mmHg is 1.3 kPa.

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
-#include "tests/formulas/CalcTestSupport_A.h"
 #include "tests/common/TestSupport.h"
+#include "tests/formulas/CalcTestSupport_A.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -10,8 +10,7 @@ using platform::ArchiveException;
 
 namespace {
 
-template <class F>
-QByteArray storing(F&& write)
+template <class F> QByteArray storing(F&& write)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -22,8 +21,7 @@ QByteArray storing(F&& write)
 }
 
 // Loads with `read`; returns how many bytes were left unread.
-template <class F>
-qint64 loading(QByteArray bytes, F&& read)
+template <class F> qint64 loading(QByteArray bytes, F&& read)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

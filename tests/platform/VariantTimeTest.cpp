@@ -43,18 +43,17 @@ TEST_P(VariantDates, BothWays)
     EXPECT_EQ(back.second, c.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calendar, VariantDates,
-    ::testing::Values(DateCase{"Epoch", 1899, 12, 30, 0, 0, 0, 0.0},
-                      DateCase{"FirstOf1900", 1900, 1, 1, 0, 0, 0, 2.0},
-                      DateCase{"LeapDay1900IsNotADay", 1900, 3, 1, 0, 0, 0, 61.0},
-                      DateCase{"Y2K", 2000, 1, 1, 0, 0, 0, 36526.0},
-                      DateCase{"Noon", 2000, 1, 1, 12, 0, 0, 36526.5},
-                      DateCase{"LeapDay2024", 2024, 2, 29, 6, 0, 0, 45351.25},
-                      DateCase{"DayBeforeEpochAtSix", 1899, 12, 29, 6, 0, 0, -1.25},
-                      DateCase{"EarlyCentury", 1800, 1, 1, 0, 0, 0, -36522.0},
-                      DateCase{"LastDay", 9999, 12, 31, 0, 0, 0, 2958465.0}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Calendar, VariantDates,
+                         ::testing::Values(DateCase{"Epoch", 1899, 12, 30, 0, 0, 0, 0.0},
+                                           DateCase{"FirstOf1900", 1900, 1, 1, 0, 0, 0, 2.0},
+                                           DateCase{"LeapDay1900IsNotADay", 1900, 3, 1, 0, 0, 0, 61.0},
+                                           DateCase{"Y2K", 2000, 1, 1, 0, 0, 0, 36526.0},
+                                           DateCase{"Noon", 2000, 1, 1, 12, 0, 0, 36526.5},
+                                           DateCase{"LeapDay2024", 2024, 2, 29, 6, 0, 0, 45351.25},
+                                           DateCase{"DayBeforeEpochAtSix", 1899, 12, 29, 6, 0, 0, -1.25},
+                                           DateCase{"EarlyCentury", 1800, 1, 1, 0, 0, 0, -36522.0},
+                                           DateCase{"LastDay", 9999, 12, 31, 0, 0, 0, 2958465.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(VariantTime, OutOfRangeIsRefused)
 {
