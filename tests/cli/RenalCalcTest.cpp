@@ -1,67 +1,32 @@
 // quorvane-cli calc reaches each renal form and the age calculator with a worked value.
-#include "tests/cli/CliRunner.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <gtest/gtest.h>
-
-namespace {
-
-struct RenalCase {
-    const char* name;
-    QStringList args; // after "calc": the catalogue id, then the steps
-    int resultItem;
-    const char* shown;
-    int savedSlot0; // what the form hands back in slot 0
-};
-
-void PrintTo(const RenalCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class RenalCalc : public ::testing::TestWithParam<RenalCase> {};
-
-TEST_P(RenalCalc, WorkedValue)
-{
-    const RenalCase& c = GetParam();
-    const CliResult run = runCli(QStringList{QStringLiteral("calc")} + c.args);
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QJsonObject shown = QJsonDocument::fromJson(run.out).object();
-    const QJsonObject fields = shown.value(QLatin1String("fields")).toObject();
-    EXPECT_EQ(fields.value(QString::number(c.resultItem)).toString(), QString::fromUtf8(c.shown))
-        << run.out.toStdString();
-    EXPECT_EQ(shown.value(QLatin1String("saved")).toArray().at(0).toInt(), c.savedSlot0);
-}
+#include "tests/cli/WorkedValueCalc.h"
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, RenalCalc,
+    Renal, WorkedValueCalc,
     ::testing::Values(
-        RenalCase{
+        WorkedValueCase{
             "Cockcroft", {"2", "1037=40", "1010=154", "1040=#1", "1039=1.13", "1041=#2"}, 1046, "86", 1},
-        RenalCase{"MeasuredClearance",
-                  {"12", "--saved", "0,0,1", "1121=1440", "1122=10000", "1123=100", "1124=2"},
-                  1125,
-                  "86.0 ",
-                  0},
-        RenalCase{"FractionalExcretionOfSodium",
-                  {"13", "1089=140", "1090=40", "1091=100", "1092=1000"},
-                  1130,
-                  "2.86 ",
-                  0},
-        RenalCase{"Microalbuminuria", {"15", "1089=3", "1094=#2", "1090=10", "1092=#1"}, 1135, "26.5", 2},
-        RenalCase{"SixVariableGfrWithUrea",
-                  {"17", "1089=60", "1090=1.0", "1092=#2", "1094=#1", "1091=15", "1093=4.0", "1095=#1"},
-                  1144,
-                  "68",
-                  0},
-        RenalCase{"FourVariableGfrBlackMan", {"18", "1089=60", "1090=88.4", "1143=on"}, 1144, "98", 0},
-        RenalCase{"Age",
-                  {"20", "1169=2000-01-01T00:00:00", "1170=2007-01-01T00:00:00"},
-                  1172,
-                  "2557 Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years",
-                  0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-} // namespace
+        WorkedValueCase{"MeasuredClearance",
+                        {"12", "--saved", "0,0,1", "1121=1440", "1122=10000", "1123=100", "1124=2"},
+                        1125,
+                        "86.0 ",
+                        0},
+        WorkedValueCase{"FractionalExcretionOfSodium",
+                        {"13", "1089=140", "1090=40", "1091=100", "1092=1000"},
+                        1130,
+                        "2.86 ",
+                        0},
+        WorkedValueCase{
+            "Microalbuminuria", {"15", "1089=3", "1094=#2", "1090=10", "1092=#1"}, 1135, "26.5", 2},
+        WorkedValueCase{"SixVariableGfrWithUrea",
+                        {"17", "1089=60", "1090=1.0", "1092=#2", "1094=#1", "1091=15", "1093=4.0", "1095=#1"},
+                        1144,
+                        "68",
+                        0},
+        WorkedValueCase{"FourVariableGfrBlackMan", {"18", "1089=60", "1090=88.4", "1143=on"}, 1144, "98", 0},
+        WorkedValueCase{"Age",
+                        {"20", "1169=2000-01-01T00:00:00", "1170=2007-01-01T00:00:00"},
+                        1172,
+                        "2557 Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years",
+                        0}),
+    WorkedValueCaseName);
