@@ -5,13 +5,24 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -19,6 +30,11 @@ namespace {
 
 constexpr char kRaiseRequest[] = "raise\n";
 constexpr char kRaisedReply[] = "raised\n";
+// Longer than any line of the protocol: a peer that sends more without a newline is not ours.
+constexpr qsizetype kMaxLine = 64;
+// Peers that connect and say nothing are dropped, oldest first, beyond this many.
+constexpr std::size_t kMaxConnections = 8;
+
 QString runtimeFolder()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -27,7 +43,86 @@ QString runtimeFolder()
     return dir;
 }
 
+// The socket's address, or nothing when the path does not fit sun_path (with its terminating 0).
+std::optional<sockaddr_un> addressOf(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (encoded.isEmpty() || std::size_t(encoded.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
+    return address;
+}
+
+int pollTimeout(const QDeadlineTimer& deadline)
+{
+    if (deadline.isForever())
+        return -1;
+    return int(std::clamp<qint64>(deadline.remainingTime(), 0, 60'000));
+}
+
+// Waits for `events` on `fd` until `deadline`; false on a timeout or an error.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, pollTimeout(deadline));
+        if (ready > 0)
+            return (entry.revents & events) != 0;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// Sends all of `data`, waiting for room no later than `deadline`. MSG_NOSIGNAL: a peer gone away
+// is an error here, not a SIGPIPE that ends the program.
+bool sendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& deadline)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (sent > 0) {
+            data += sent;
+            size -= std::size_t(sent);
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
 } // namespace
+
+struct SingleInstance::Connection {
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    QByteArray pending;
+};
 
 SingleInstance::SingleInstance(QString key, QObject* parent)
     : QObject(parent)
@@ -37,8 +132,7 @@ SingleInstance::SingleInstance(QString key, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    closeServer();
 }
 
 QString SingleInstance::keyFor(const QString& programPath)
@@ -60,7 +154,8 @@ QString SingleInstance::lockFilePathFor(const QString& key)
 
 QString SingleInstance::serverNameFor(const QString& key)
 {
-    // A full path: QLocalServer then uses it as the socket file as it is.
+    // The socket file itself; earlier versions' QLocalServer used a full path as it was, so old and
+    // new instances meet at the same file.
     return runtimeFolder() + QStringLiteral("/quorvane-%1.socket").arg(key);
 }
 
@@ -76,6 +171,13 @@ QString SingleInstance::serverName() const
 
 SingleInstance::Outcome SingleInstance::start(int tries, int pauseMs)
 {
+    if (!addressOf(serverName())) {
+        // Neither listening nor asking can work: waiting would only delay this start.
+        qWarning("SingleInstance: the socket path %s is longer than a local socket address allows; "
+                 "starting without the single-instance lock",
+                 qPrintable(serverName()));
+        return Outcome::StartAnyway;
+    }
     m_lock = std::make_unique<QLockFile>(lockFilePath());
     // The instance may run for days: age alone must never make its lock look abandoned. A lock whose
     // process is gone (a crash, SIGKILL) is still recognised as stale and taken over.
@@ -110,48 +212,163 @@ void SingleInstance::setWindow(QWidget* window)
 
 bool SingleInstance::listen()
 {
+    const QString path = serverName();
+    const std::optional<sockaddr_un> address = addressOf(path);
+    if (!address)
+        return false;
+    const QByteArray file = QFile::encodeName(path);
     // We hold the lock, so a socket file left behind can only be a dead instance's.
-    QLocalServer::removeServer(serverName());
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::serveConnection);
-    return m_server->listen(serverName());
+    ::unlink(file.constData());
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const auto fail = [&path](const char* step) {
+        qWarning("SingleInstance: cannot listen on %s (%s: %s)", qPrintable(path), step,
+                 std::strerror(errno));
+        return false;
+    };
+    if (fd.get() < 0)
+        return fail("socket");
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return fail("bind");
+    // The user's only, before anyone can connect: connections are refused until listen().
+    if (::chmod(file.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd.get(), SOMAXCONN) != 0) {
+        const int error = errno;
+        ::unlink(file.constData());
+        errno = error;
+        return fail("listen");
+    }
+    m_listenFd = fd.release();
+    m_listenNotifier = std::make_unique<QSocketNotifier>(m_listenFd, QSocketNotifier::Read);
+    connect(m_listenNotifier.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    return true;
+}
+
+void SingleInstance::closeServer()
+{
+    while (!m_connections.empty())
+        dropConnection(m_connections.front().get());
+    m_retired.clear();
+    if (m_listenFd < 0)
+        return;
+    m_listenNotifier.reset();
+    ::close(m_listenFd);
+    m_listenFd = -1;
+    // Still under the lock (it is released after this), so the file is ours to remove.
+    ::unlink(QFile::encodeName(serverName()).constData());
 }
 
 bool SingleInstance::askToRaise(QDeadlineTimer deadline)
 {
-    const auto left = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(left()))
+    const std::optional<sockaddr_un> address = addressOf(serverName());
+    if (!address)
         return false;
-    socket.write(kRaiseRequest);
-    if (!socket.waitForBytesWritten(left()))
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (fd.get() < 0)
+        return false;
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        // A local connect completes at once or fails (nobody listens, the backlog is full); an
+        // interrupted or pending one finishes in the background.
+        if (errno != EINPROGRESS && errno != EINTR)
+            return false;
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (!waitFor(fd.get(), POLLOUT, deadline) ||
+            ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+            return false;
+    }
+    if (!sendAll(fd.get(), kRaiseRequest, sizeof kRaiseRequest - 1, deadline))
         return false;
     QByteArray reply;
-    while (!reply.contains('\n')) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(left()))
+    while (!reply.contains('\n') && reply.size() < kMaxLine) {
+        char buffer[kMaxLine];
+        const ssize_t got = ::recv(fd.get(), buffer, sizeof buffer, 0);
+        if (got > 0)
+            reply.append(buffer, got);
+        else if (got == 0)
             return false;
-        reply += socket.readAll();
+        else if (errno == EINTR)
+            continue;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        else if (!waitFor(fd.get(), POLLIN, deadline))
+            return false;
     }
     return reply == kRaisedReply;
 }
 
-void SingleInstance::serveConnection()
+void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine() == kRaiseRequest) {
-                raiseWindow();
-                socket->write(kRaisedReply);
-                socket->flush();
+    m_retired.clear();
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors, say: the waiting peer would wake us again at once, so give
+                // the program a moment instead of spinning.
+                m_listenNotifier->setEnabled(false);
+                QTimer::singleShot(1000, this, [this] {
+                    if (m_listenNotifier)
+                        m_listenNotifier->setEnabled(true);
+                });
             }
-            socket->disconnectFromServer();
-        });
+            return;
+        }
+        if (m_connections.size() >= kMaxConnections)
+            dropConnection(m_connections.front().get());
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        Connection* raw = connection.get();
+        connect(connection->notifier.get(), &QSocketNotifier::activated, this,
+                [this, raw] { readConnection(raw); });
+        m_connections.push_back(std::move(connection));
     }
+}
+
+void SingleInstance::readConnection(Connection* connection)
+{
+    m_retired.clear();
+    for (;;) {
+        char buffer[kMaxLine];
+        const ssize_t got = ::recv(connection->fd, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // the rest of the line comes later
+        if (got <= 0) {
+            dropConnection(connection); // gone before a whole line
+            return;
+        }
+        connection->pending.append(buffer, got);
+        const qsizetype end = connection->pending.indexOf('\n');
+        if (end >= 0) {
+            if (connection->pending.left(end + 1) == kRaiseRequest) {
+                raiseWindow();
+                // A few bytes into an empty socket buffer: this does not wait.
+                sendAll(connection->fd, kRaisedReply, sizeof kRaisedReply - 1, QDeadlineTimer(0));
+            }
+            dropConnection(connection);
+            return;
+        }
+        if (connection->pending.size() > kMaxLine) {
+            dropConnection(connection);
+            return;
+        }
+    }
+}
+
+void SingleInstance::dropConnection(Connection* connection)
+{
+    const auto it = std::find_if(m_connections.begin(), m_connections.end(),
+                                 [connection](const auto& c) { return c.get() == connection; });
+    if (it == m_connections.end())
+        return;
+    // Disabled before the descriptor closes, so the event loop never watches a reused number.
+    connection->notifier->setEnabled(false);
+    m_retired.push_back(std::move(connection->notifier));
+    ::close(connection->fd);
+    m_connections.erase(it);
 }
 
 void SingleInstance::raiseWindow()

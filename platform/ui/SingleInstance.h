@@ -1,5 +1,6 @@
 // One running instance per program file: a lock file plus a local socket on which the running
-// instance listens for "raise your window".
+// instance listens for "raise your window". The socket is a plain AF_UNIX stream socket, so the
+// program needs no QtNetwork (whose loading alone costs a noticeable part of the start-up).
 #pragma once
 
 #include <QDeadlineTimer>
@@ -8,8 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace platform {
@@ -30,7 +32,8 @@ public:
 
     // Takes the lock, or asks its holder to raise its window: up to `tries` attempts `pauseMs`
     // apart, the whole wait within tries x pauseMs even when the holder never answers. A lock left
-    // behind by a process that no longer runs is taken over.
+    // behind by a process that no longer runs is taken over. When the socket's path does not fit an
+    // AF_UNIX address, this warns and returns StartAnyway at once, without the lock.
     Outcome start(int tries = 40, int pauseMs = 250);
 
     // The window that a later start brings to the front.
@@ -51,15 +54,24 @@ signals:
     void raiseRequested();
 
 private:
+    struct Connection;
+
     bool listen();
+    void closeServer();
     // Asks the lock's holder to raise its window; false when no answer comes before `deadline`.
     bool askToRaise(QDeadlineTimer deadline);
-    void serveConnection();
+    void acceptConnections();
+    void readConnection(Connection* connection);
+    void dropConnection(Connection* connection);
     void raiseWindow();
 
     QString m_key;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_listenFd = -1;
+    std::unique_ptr<QSocketNotifier> m_listenNotifier;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    // Notifiers of dropped connections: deleted on the next activation, never inside their own.
+    std::vector<std::unique_ptr<QSocketNotifier>> m_retired;
     QPointer<QWidget> m_window;
 };
 

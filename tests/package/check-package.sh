@@ -29,9 +29,11 @@ for field in "Package: quorvane" "Version: 1.2.0" "Architecture: $arch" "Section
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
+# The single-instance socket is plain POSIX; QtNetwork would only cost start-up time.
+if grep -qxF libqt6network6 <<<"$names"; then fail "Depends names libqt6network6: $depends"; fi
 if grep -q -- '-dev$' <<<"$names"; then fail "Depends names a -dev package: $depends"; fi
 grep -q '^ Description: pocket clinical calculator$' <<<"$info" || fail "no synopsis"
 grep -q '^  quorvane-cli drives' <<<"$info" || fail "no extended description"

@@ -2,22 +2,111 @@
 
 #include "tests/common/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using platform::SingleInstance;
 
 namespace {
+
+sockaddr_un addressOf(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray file = QFile::encodeName(path);
+    std::memcpy(address.sun_path, file.constData(),
+                std::min(sizeof address.sun_path - 1, std::size_t(file.size())));
+    return address;
+}
+
+// A plain AF_UNIX socket: a peer speaking the wire protocol by hand, as another version of the
+// program (or a stray process) would, or a holder that listens and never answers.
+class RawSocket {
+public:
+    RawSocket()
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+    }
+    ~RawSocket() { ::close(m_fd); }
+    RawSocket(const RawSocket&) = delete;
+    RawSocket& operator=(const RawSocket&) = delete;
+
+    bool connectTo(const QString& path)
+    {
+        const sockaddr_un address = addressOf(path);
+        return ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    bool send(const QByteArray& bytes)
+    {
+        return ::send(m_fd, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    void endSending() { ::shutdown(m_fd, SHUT_WR); }
+
+    // What the other side sent before it closed the connection, running this thread's event loop
+    // meanwhile (the server lives there); nothing when it is still open after `timeoutMs`.
+    std::optional<QByteArray> readUntilClosed(int timeoutMs)
+    {
+        QByteArray got;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            pollfd entry{m_fd, POLLIN, 0};
+            if (::poll(&entry, 1, 5) <= 0)
+                continue;
+            char buffer[256];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n <= 0)
+                return got;
+            got.append(buffer, n);
+        }
+        return std::nullopt;
+    }
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// A second start of `key` on its own thread while this one serves: what it decided.
+SingleInstance::Outcome startElsewhere(const QString& key, int tries, int pauseMs)
+{
+    std::atomic<bool> done{false};
+    SingleInstance::Outcome outcome{};
+    std::thread other([&] {
+        SingleInstance second(key);
+        outcome = second.start(tries, pauseMs);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    other.join();
+    return outcome;
+}
 
 // A private runtime folder, so that locks and sockets of other runs never meet these.
 class SingleInstanceTest : public ::testing::Test {
@@ -36,15 +125,102 @@ protected:
     QByteArray m_previous;
 };
 
-TEST_F(SingleInstanceTest, TheFirstStartTakesTheLockAndListens)
+TEST_F(SingleInstanceTest, TheFirstStartTakesTheLockAndListensForTheUserOnly)
 {
-    SingleInstance first(QStringLiteral("k1"));
+    QString socket;
+    {
+        SingleInstance first(QStringLiteral("k1"));
+        ASSERT_EQ(first.start(), SingleInstance::Outcome::First);
+        EXPECT_TRUE(QFileInfo::exists(first.lockFilePath()));
+        EXPECT_TRUE(first.lockFilePath().startsWith(m_runtime.path()));
+        socket = first.serverName();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        RawSocket probe;
+        EXPECT_TRUE(probe.connectTo(socket));
+    }
+    // The server removes its socket file when it closes.
+    EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
+// Only a whole "raise" line is answered; anything else is dropped without an answer, and a request
+// in pieces is put together.
+TEST_F(SingleInstanceTest, TheServerAnswersTheRaiseLineAndRefusesAnythingElse)
+{
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> pieces;
+        bool endSending;
+        QByteArray reply;
+    };
+    const Case cases[] = {
+        {"the request", {"raise\n"}, false, "raised\n"},
+        {"the request in pieces", {"ra", "is", "e\n"}, false, "raised\n"},
+        {"another line", {"hello\n"}, false, ""},
+        {"the request with more on its line", {"raise now\n"}, false, ""},
+        {"a long line without its end", {QByteArray(300, 'x')}, false, ""},
+        {"a request cut off", {"rai"}, true, ""},
+        {"nothing at all", {}, true, ""},
+    };
+    SingleInstance first(QStringLiteral("k6"));
     ASSERT_EQ(first.start(), SingleInstance::Outcome::First);
-    EXPECT_TRUE(QFileInfo::exists(first.lockFilePath()));
-    EXPECT_TRUE(first.lockFilePath().startsWith(m_runtime.path()));
-    QLocalSocket probe;
-    probe.connectToServer(first.serverName());
-    EXPECT_TRUE(probe.waitForConnected(1000));
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&raised] { ++raised; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int raisedBefore = raised;
+        RawSocket peer;
+        ASSERT_TRUE(peer.connectTo(first.serverName()));
+        for (const QByteArray& piece : c.pieces) {
+            ASSERT_TRUE(peer.send(piece));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        if (c.endSending)
+            peer.endSending();
+        const std::optional<QByteArray> reply = peer.readUntilClosed(3000);
+        ASSERT_TRUE(reply.has_value()) << "the server kept the connection open";
+        EXPECT_EQ(*reply, c.reply);
+        EXPECT_EQ(raised - raisedBefore, c.reply.isEmpty() ? 0 : 1);
+    }
+}
+
+// Peers that connect and say nothing neither stall the event loop nor keep a real start waiting,
+// and do not pile up: the oldest are let go.
+TEST_F(SingleInstanceTest, SilentPeersDoNotKeepALaterStartWaiting)
+{
+    SingleInstance first(QStringLiteral("k7"));
+    ASSERT_EQ(first.start(), SingleInstance::Outcome::First);
+    std::vector<std::unique_ptr<RawSocket>> silent;
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<RawSocket>());
+        ASSERT_TRUE(silent.back()->connectTo(first.serverName()));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_TRUE(silent.front()->readUntilClosed(3000).has_value()) << "silent peers are all kept";
+
+    bool raised = false;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&raised] { raised = true; });
+    EXPECT_EQ(startElsewhere(QStringLiteral("k7"), 8, 250), SingleInstance::Outcome::RaisedOther);
+    EXPECT_TRUE(raised);
+}
+
+// The socket's path must fit an AF_UNIX address; a runtime folder too deep for it costs no wait.
+TEST_F(SingleInstanceTest, ASocketPathTooLongForAnAddressStartsAnywayAtOnce)
+{
+    const QString deep = m_runtime.filePath(QString(120, QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", deep.toLocal8Bit());
+    SingleInstance first(QStringLiteral("k8"));
+    ASSERT_TRUE(first.serverName().startsWith(deep));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(first.start(40, 250), SingleInstance::Outcome::StartAnyway);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(QFileInfo::exists(first.lockFilePath()));
+    EXPECT_FALSE(QFileInfo::exists(first.serverName()));
 }
 
 TEST_F(SingleInstanceTest, AHeldLockWithNobodyAnsweringStartsAnywayAfterItsTries)
@@ -65,8 +241,11 @@ TEST_F(SingleInstanceTest, AHolderThatNeverAnswersCostsNoMoreThanTheTries)
 {
     QLockFile held(SingleInstance::lockFilePathFor(QStringLiteral("k5")));
     ASSERT_TRUE(held.tryLock(0));
-    QLocalServer silent; // listening, but this thread never runs its event loop to answer
-    ASSERT_TRUE(silent.listen(SingleInstance::serverNameFor(QStringLiteral("k5"))));
+    // Listening, but never accepting or answering.
+    RawSocket silent;
+    const sockaddr_un address = addressOf(SingleInstance::serverNameFor(QStringLiteral("k5")));
+    ASSERT_EQ(::bind(silent.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent.fd(), 16), 0);
     SingleInstance second(QStringLiteral("k5"));
     QElapsedTimer clock;
     clock.start();
