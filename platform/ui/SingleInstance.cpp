@@ -96,6 +96,7 @@ bool sendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& d
     return true;
 }
 
+// A descriptor closed on every way out, unless handed on.
 class Fd {
 public:
     explicit Fd(int fd)
