@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -228,9 +231,20 @@ void ResourceModule::parse()
     }
 }
 
-QByteArrayView ResourceModule::bytesOf(const Span& span) const
+QByteArray ResourceModule::bytesOf(const Span& span) const
 {
-    return QByteArrayView(m_bytes.constData() + span.offset, span.size);
+    if (m_path.isEmpty())
+        return QByteArray::fromRawData(m_bytes.constData() + span.offset, span.size);
+    // A file replaced since it was parsed has other bytes at these places: it gives no bitmap (the
+    // module loaded anew reads it). One rewritten in place within a clock tick slips through, but
+    // whatever comes back is checked again by the bitmap decoder, and a short read gives nothing.
+    if (identityOf(m_path) != m_identity)
+        return {};
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(span.offset))
+        return {};
+    QByteArray bytes = file.read(span.size);
+    return bytes.size() == span.size ? bytes : QByteArray();
 }
 
 QImage ResourceModule::bitmap(int id) const
@@ -256,7 +270,16 @@ ResourceModule ResourceModule::fromFile(const QString& hostPath)
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return {};
-    return ResourceModule(file.readAll());
+    return ResourceModule(file.read(file.size()));
+}
+
+ResourceModule::FileIdentity ResourceModule::identityOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
+            quint64(info.st_ino)};
 }
 
 const ResourceModule* ResourceModule::load(const QString& skinReference)
@@ -266,16 +289,32 @@ const ResourceModule* ResourceModule::load(const QString& skinReference)
         return nullptr;
     const QString key = QFileInfo(hostPath).canonicalFilePath();
 
-    // Modules stay loaded until the program ends, as the handheld keeps loaded libraries.
+    // Modules stay until the program ends, as the handheld keeps loaded libraries: callers keep the
+    // pointer, so a module read anew replaces the old one in the table but is never freed.
+    struct Kept {
+        FileIdentity identity;
+        std::unique_ptr<ResourceModule> module;
+    };
     static std::mutex lock;
-    static std::map<QString, std::unique_ptr<const ResourceModule>> loaded;
+    static std::map<QString, Kept> loaded;
+    static std::vector<std::unique_ptr<ResourceModule>> replaced;
     const std::lock_guard guard(lock);
-    if (const auto found = loaded.find(key); found != loaded.end())
-        return found->second.get();
-    auto module = std::make_unique<const ResourceModule>(fromFile(hostPath));
+    const FileIdentity identity = identityOf(key);
+    const auto found = loaded.find(key);
+    if (found != loaded.end() && found->second.identity == identity)
+        return found->second.module.get();
+    auto module = std::make_unique<ResourceModule>(fromFile(key));
     if (!module->isValid())
         return nullptr;
-    return loaded.emplace(key, std::move(module)).first->second.get();
+    module->m_bytes = QByteArray();
+    module->m_path = key;
+    module->m_identity = identity;
+    if (found != loaded.end()) {
+        replaced.push_back(std::move(found->second.module));
+        found->second = Kept{identity, std::move(module)};
+        return found->second.module.get();
+    }
+    return loaded.emplace(key, Kept{identity, std::move(module)}).first->second.module.get();
 }
 
 QImage ResourceModule::loadBitmap(const QString& skinReference, int id)

@@ -34,8 +34,11 @@ public:
     static ResourceModule fromFile(const QString& hostPath);
 
     // The module named by a skin reference (a device path, or a bare name in the program folder, see
-    // DeviceFs), loaded once and kept for the whole run: loading the same file again reuses it.
-    // Returns nullptr when the file is missing, unreadable or not a module.
+    // DeviceFs), kept for the whole run: loading the same unchanged file again reuses it, and a file
+    // replaced since is read anew (modules handed out earlier stay valid). A kept module holds only
+    // its directory and reads a bitmap's bytes from the file when asked, so a skin of many large
+    // pictures costs memory only for those shown. Returns nullptr when the file is missing,
+    // unreadable or not a module.
     static const ResourceModule* load(const QString& skinReference);
     // Bitmap `id` of the module named by `skinReference`; a null image on any failure.
     static QImage loadBitmap(const QString& skinReference, int id);
@@ -55,10 +58,23 @@ private:
         qsizetype offset = 0;
         qsizetype size = 0;
     };
-    QByteArrayView bytesOf(const Span& span) const;
+    // The bytes of `span`: from memory, or read from the file of a kept module (empty when the file
+    // no longer has them).
+    QByteArray bytesOf(const Span& span) const;
     void parse();
 
+    // What tells one version of a file from the next: replacing a skin gives a new inode, size or time.
+    struct FileIdentity {
+        qint64 size = -1;
+        qint64 modifiedMs = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity identityOf(const QString& path);
+
     QByteArray m_bytes;
+    QString m_path;                    // set once the bytes were dropped: the file to read bitmaps from
+    FileIdentity m_identity;           // of m_path when it was parsed
     std::map<quint16, Span> m_bitmaps; // number -> DIB bytes within m_bytes
     bool m_valid = false;
 };

@@ -5,9 +5,11 @@
 #include "tools/mkskin/SkinWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using platform::DeviceFs;
@@ -367,14 +369,41 @@ TEST_F(ModuleLoading, AUserSkinHidesTheInstalledOneOfTheSameName)
     EXPECT_EQ(ResourceModule::loadBitmap("Mine.vmi", 135).pixel(0, 0), 0xFF222222);
 }
 
-TEST_F(ModuleLoading, ALoadedModuleStaysLoaded)
+TEST_F(ModuleLoading, ALoadedModuleIsKeptUntilItsFileChanges)
 {
     place("install", "Kept.vmi", mkskin::resourceModule({{135, solidDib(0xFF333333)}}));
     const ResourceModule* first = ResourceModule::load("Kept.vmi");
     ASSERT_NE(first, nullptr);
-    place("install", "Kept.vmi", mkskin::resourceModule({{135, solidDib(0xFF444444)}}));
     EXPECT_EQ(ResourceModule::load("Kept.vmi"), first);
-    EXPECT_EQ(ResourceModule::loadBitmap("Kept.vmi", 135).pixel(0, 0), 0xFF333333);
+    EXPECT_EQ(first->bitmap(135).pixel(0, 0), 0xFF333333);
+
+    // A skin replaced as installers do it (a new file renamed over the old) is read anew.
+    place("install", "Kept.new",
+          mkskin::resourceModule({{135, solidDib(0xFF444444)}, {136, solidDib(0xFF555555)}}));
+    const QString folder = m_dir.filePath("install/Program Files/Quorvane/");
+    ASSERT_TRUE(::rename(QFile::encodeName(folder + "Kept.new").constData(),
+                         QFile::encodeName(folder + "Kept.vmi").constData()) == 0);
+    const ResourceModule* second = ResourceModule::load("Kept.vmi");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->bitmap(136).pixel(0, 0), 0xFF555555);
+    // The module handed out before stays valid; its file is gone, so it has no bitmaps to give.
+    EXPECT_TRUE(first->bitmap(135).isNull());
+}
+
+TEST_F(ModuleLoading, AKeptModuleWhoseFileIsCutGivesNoBitmap)
+{
+    const QByteArray bytes = mkskin::resourceModule({{139, solidDib(0xFF405060, 240, 320)}});
+    place("install", "Cut.vmb", bytes);
+    const ResourceModule* module = ResourceModule::load("Cut.vmb");
+    ASSERT_NE(module, nullptr);
+    // Cut in place: same file, fewer bytes than the directory read at first promised.
+    QFile file(m_dir.filePath("install/Program Files/Quorvane/Cut.vmb"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(bytes.size() / 2));
+    file.close();
+    EXPECT_TRUE(module->bitmap(139).isNull());
+    EXPECT_TRUE(ResourceModule::loadBitmap("Cut.vmb", 139).isNull());
 }
 
 } // namespace
