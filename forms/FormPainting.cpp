@@ -6,12 +6,15 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPair>
 #include <QPixmap>
 #include <QPixmapCache>
+
+#include <cmath>
 
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
@@ -113,7 +116,62 @@ QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& te
     return fitted;
 }
 
+constexpr QPoint kOutline[] = {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)};
+
 } // namespace
+
+void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QString& text)
+{
+    const auto straight = [&] {
+        painter.setPen(Qt::white);
+        for (const QPoint offset : kOutline)
+            painter.drawText(r.translated(offset), flags, text);
+        painter.setPen(Qt::black);
+        painter.drawText(r, flags, text);
+    };
+    if (text.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // A picture laid down lands on the same device pixels only at a whole zoom and no scaling.
+    if (ratio != std::floor(ratio) || painter.transform().type() > QTransform::TxTranslate) {
+        straight();
+        return;
+    }
+    const QFontMetrics metrics(painter.font());
+    // A little room around the rectangle for what spills over it (the text is not clipped): the
+    // outline, a glyph's overhang, a last line a pixel too low.
+    constexpr int margin = 3;
+    const QRect area(r.topLeft() - QPoint(margin, margin),
+                     QSize(r.width(), std::max(r.height(), metrics.height()) + 1) +
+                         QSize(2 * margin, 2 * margin));
+    QImage black(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    black.setDevicePixelRatio(ratio);
+    black.fill(Qt::transparent);
+    QRect drawn;
+    {
+        QPainter onPicture(&black);
+        onPicture.setFont(painter.font());
+        onPicture.setPen(Qt::black);
+        onPicture.drawText(QRect(QPoint(margin, margin), r.size()), flags, text, &drawn);
+    }
+    if (!QRect(QPoint(1, 1), area.size() - QSize(2, 2)).contains(drawn)) {
+        straight(); // a word wider than its box, or more lines than it holds
+        return;
+    }
+    QImage white(black.size(), QImage::Format_ARGB32_Premultiplied);
+    white.setDevicePixelRatio(ratio);
+    for (int y = 0; y < black.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(black.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(white.scanLine(y));
+        for (int x = 0; x < black.width(); ++x) {
+            const uint alpha = qAlpha(from[x]);
+            to[x] = (alpha << 24) | (alpha << 16) | (alpha << 8) | alpha; // premultiplied white
+        }
+    }
+    for (const QPoint offset : kOutline)
+        painter.drawImage(area.topLeft() + offset, white);
+    painter.drawImage(area.topLeft(), black);
+}
 
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {
@@ -148,12 +206,7 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
         }
         const QFont chosen = painter.font();
         painter.setFont(fittedFont(chosen, r, flags, text));
-        // Four white copies around a black one give every label a one-pixel outline.
-        painter.setPen(Qt::white);
-        for (const QPoint offset : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
-            painter.drawText(r.translated(offset), flags, text);
-        painter.setPen(Qt::black);
-        painter.drawText(r, flags, text);
+        DrawOutlinedText(painter, r, flags, text);
         painter.setFont(isLarge ? normal : chosen);
     }
 }

@@ -32,6 +32,12 @@ void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPat
 // double rule along the top of its rectangle.
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
 
+// Draws `text` in `r` (QPainter::drawText flags) in black with a one-pixel white outline: four
+// white copies a pixel off each way under a black one. The text is laid out and rasterised once,
+// into a picture of its own that is then laid down five times: the same blending as drawing the text
+// five times, for a fifth of the shaping and glyph drawing.
+void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QString& text);
+
 // A form's painted layer (the background and the labels, as PaintForm draws them) kept as a picture
 // of the client area, so that a paint only copies the part it needs. The layer is drawn again when
 // anything it shows changes: the client size or pixel ratio, the background, the font size, or the

@@ -54,6 +54,14 @@ QImage paintedThrough(FormCanvas& canvas, const CalculatorForm& form)
 }
 
 // Lets events run until `done` (a generous bound for a loaded machine, not a speed check).
+QImage blankLike(const QImage& image)
+{
+    QImage blank(image.size(), image.format());
+    blank.setDevicePixelRatio(image.devicePixelRatio());
+    blank.fill(Qt::gray);
+    return blank;
+}
+
 bool waitFor(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
@@ -80,6 +88,81 @@ TEST_F(FrameFixture, EveryFormsLayerHasThePixelsOfTheDirectPainting)
         FormCanvas again; // the same form opened once more
         EXPECT_EQ(paintedThrough(again, *form), paintedDirectly(*form));
         EXPECT_EQ(again.renders(), 0) << "an equal layer is shared";
+    }
+}
+
+// The labels of every form, at the program's zoom and at none, against drawing each label's text
+// five times over (four white copies a pixel off each way, then black), which is what the outline
+// means. Laying down one rasterised copy five times may round a blend differently, by a level or
+// two; a misplaced copy or a lost outline differs by far more.
+TEST_F(FrameFixture, OutlinedLabelsMatchTheTextDrawnFiveTimes)
+{
+    const auto fivePasses = [](const CalculatorForm& form, qreal ratio) {
+        QImage image(form.clientArea()->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        for (const platform::Dialog::Control& control : form.controls()) {
+            if (control.tpl->kind != platform::ControlKind::Static)
+                continue;
+            QString text = control.text;
+            if (text.isEmpty() || text.startsWith(QLatin1Char('-')))
+                continue;
+            QFont font(QStringLiteral("Times New Roman"));
+            font.setPixelSize(13);
+            font.setBold(true);
+            painter.setFont(font);
+            const int flags = Qt::TextWordWrap | Qt::AlignTop | Qt::TextDontClip | Qt::AlignLeft;
+            painter.setPen(Qt::white);
+            for (const QPoint offset : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
+                painter.drawText(control.rect.translated(offset), flags, text);
+            painter.setPen(Qt::black);
+            painter.drawText(control.rect, flags, text);
+        }
+        return image;
+    };
+    const auto oneRasterisation = [](const CalculatorForm& form, qreal ratio) {
+        QImage image(form.clientArea()->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPixelSize(13);
+        font.setBold(true);
+        for (const platform::Dialog::Control& control : form.controls()) {
+            if (control.tpl->kind != platform::ControlKind::Static)
+                continue;
+            const QString& text = control.text;
+            if (text.isEmpty() || text.startsWith(QLatin1Char('-')))
+                continue;
+            painter.setFont(font);
+            DrawOutlinedText(painter, control.rect,
+                             Qt::TextWordWrap | Qt::AlignTop | Qt::TextDontClip | Qt::AlignLeft, text);
+        }
+        return image;
+    };
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        return largest;
+    };
+    for (int id = 0; FindCalculatorForm(id); ++id) {
+        SCOPED_TRACE(id);
+        auto form = open(id);
+        ASSERT_NE(form, nullptr);
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(ratio);
+            const QImage expected = fivePasses(*form, ratio);
+            const QImage actual = oneRasterisation(*form, ratio);
+            ASSERT_EQ(actual.size(), expected.size());
+            EXPECT_LE(largestDifference(actual, expected), 2);
+            EXPECT_NE(actual, blankLike(expected)) << "no label was drawn";
+        }
     }
 }
 
