@@ -7,7 +7,9 @@
 // - OpenToFirstFrame: from the list's open call (construct, prepare as the list does, show) to the
 //   dialog's first frame on the screen; the reference from its construction to its first frame.
 //   Interleaved, medians; "ratio" is quorvane / reference.
-// - OpenEveryForm: the same for each calculator in turn; mean milliseconds per form.
+// - OpenEveryForm: the same for each calculator in turn; mean milliseconds per form. Every form was
+//   opened once before, as a user going back to a form; OpenEveryFormCold empties the pixmap cache
+//   before each opening, so that every form draws its layer as on its first opening.
 // - IdleWithCursor: CPU time while the form waits with the cursor blinking in its first box. The
 //   blink is made fast (every 20 ms) so that a few seconds show what hours of idling cost.
 // - FirstFormMemory: resident memory the first form adds over the main window, each side in a
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -198,6 +201,27 @@ void OpenEveryForm(benchmark::State& state)
     state.counters["ms_per_form"] = total * 1e3 / double(state.iterations()) / double(ids.size());
 }
 BENCHMARK(OpenEveryForm)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same with nothing kept in the pixmap cache: each form draws its layer, as on its first opening.
+void OpenEveryFormCold(benchmark::State& state)
+{
+    showWindows(true, false);
+    std::vector<int> ids;
+    for (int id = 0; FindCalculatorForm(id); ++id)
+        ids.push_back(id);
+    double total = 0;
+    for (auto _ : state) {
+        double round = 0;
+        for (const int id : ids) {
+            QPixmapCache::clear();
+            round += openForm(id);
+        }
+        state.SetIterationTime(round);
+        total += round;
+    }
+    state.counters["ms_per_form"] = total * 1e3 / double(state.iterations()) / double(ids.size());
+}
+BENCHMARK(OpenEveryFormCold)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // CPU seconds per second of waiting with the cursor blinking in the first edit box.
 double idleCpu(QDialog& dialog, double seconds)

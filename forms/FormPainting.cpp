@@ -15,6 +15,7 @@
 #include <QPixmapCache>
 
 #include <cmath>
+#include <limits>
 
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
@@ -257,20 +258,62 @@ QPixmap KeptPicture(const QString& key, const QSize& size, qreal ratio,
     return picture;
 }
 
+namespace {
+
+int layersKept = 0;
+
+// The cache limit before we raised it: what the rest of the program may keep there.
+int baseCacheLimitKiB()
+{
+    static const int base = QPixmapCache::cacheLimit();
+    return base;
+}
+
+void makeRoomForLayers(const QSize& devicePixels)
+{
+    const qint64 layerKiB = qint64(devicePixels.width()) * devicePixels.height() * 4 / 1024 + 1;
+    const qint64 wanted = baseCacheLimitKiB() + layersKept * layerKiB;
+    if (wanted > QPixmapCache::cacheLimit())
+        QPixmapCache::setCacheLimit(int(std::min<qint64>(wanted, std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+void FormCanvas::keepLayersOf(int forms)
+{
+    baseCacheLimitKiB();
+    layersKept = std::max(0, forms);
+}
+
+FormCanvas::~FormCanvas()
+{
+    if (m_currentKey != m_openingKey)
+        QPixmapCache::remove(m_currentKey);
+}
+
 void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {
     const QWidget* client = form.clientArea();
+    makeRoomForLayers(client->size() * client->devicePixelRatioF());
     // Forms opened again with the same content share one layer.
+    const QString key = QStringLiteral("form ") + contentKey(form, image);
+    if (key != m_currentKey) {
+        // Each Calculate shows new results: the layer of the previous ones is not needed again.
+        if (!m_currentKey.isEmpty() && m_currentKey != m_openingKey)
+            QPixmapCache::remove(m_currentKey);
+        if (m_openingKey.isEmpty())
+            m_openingKey = key;
+        m_currentKey = key;
+    }
     const QPixmap layer =
-        KeptPicture(QStringLiteral("form ") + contentKey(form, image), client->size(),
-                    client->devicePixelRatioF(), [&](QPainter& layerPainter) {
-                        // What the client area's own background fill puts under a
-                        // picture with transparent parts.
-                        layerPainter.fillRect(QRect(QPoint(0, 0), client->size()),
-                                              client->palette().brush(client->backgroundRole()));
-                        ::PaintForm(layerPainter, form, image);
-                        ++m_renders;
-                    });
+        KeptPicture(key, client->size(), client->devicePixelRatioF(), [&](QPainter& layerPainter) {
+            // What the client area's own background fill puts under a picture with transparent
+            // parts.
+            layerPainter.fillRect(QRect(QPoint(0, 0), client->size()),
+                                  client->palette().brush(client->backgroundRole()));
+            ::PaintForm(layerPainter, form, image);
+            ++m_renders;
+        });
     // Only the part being repainted is copied: a blinking cursor costs the few pixels of its box.
     painter.drawPixmap(QPoint(0, 0), layer);
 }

@@ -44,14 +44,29 @@ void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QStrin
 // text, place or style of a static control. Widgets are not in it: they paint themselves.
 class FormCanvas {
 public:
+    FormCanvas() = default;
+    FormCanvas(const FormCanvas&) = delete;
+    FormCanvas& operator=(const FormCanvas&) = delete;
+    // A layer that only this form's later states showed (a result, a changed label) goes with it;
+    // the layer it opened with stays for the next opening.
+    ~FormCanvas();
+
     void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
     // How often this canvas has drawn the layer (not when it found one kept).
     int renders() const { return m_renders; }
+
+    // Makes room in Qt's pixmap cache for the layers of `forms` forms at once, beside what the rest
+    // of the program keeps there: at twice the device size a layer is 1 MiB, so the cache's default
+    // 10 MiB would hold only a few, and a user going round more forms than that would have every
+    // one drawn again. The room follows the layer size in use.
+    static void keepLayersOf(int forms);
 
 private:
     static QString contentKey(const platform::Dialog& form, const BackgroundImage& image);
 
     int m_renders = 0;
+    QString m_openingKey; // the layer of the form as it opened
+    QString m_currentKey; // the layer last painted
 };
 
 // A picture of `size` logical pixels at `ratio` device pixels each, drawn by `draw` the first time

@@ -199,6 +199,34 @@ TEST_F(FrameFixture, LayerIsDrawnAgainExactlyWhenWhatItShowsChanges)
     }
 }
 
+// Each Calculate shows new results and so a new layer: those of earlier results must not pile up in
+// the cache, while the layer a form opens with stays for its next opening.
+TEST_F(FrameFixture, OnlyTheOpeningLayerOutlivesTheForm)
+{
+    QPixmapCache::clear();
+    auto form = open(0);
+    ASSERT_NE(form, nullptr);
+    form->backgroundImage.bitmap = picture(3);
+    {
+        FormCanvas first;
+        paintedThrough(first, *form);
+        for (const char* result : {"20.1", "22.5", "31.0"}) {
+            form->setItemText(kResult, QString::fromLatin1(result));
+            paintedThrough(first, *form);
+        }
+        EXPECT_EQ(first.renders(), 4);
+    }
+    const auto rendersFor = [&](const char* result) {
+        form->setItemText(kResult, QString::fromLatin1(result));
+        FormCanvas next;
+        paintedThrough(next, *form);
+        return next.renders();
+    };
+    EXPECT_EQ(rendersFor("31.0"), 1) << "the last result's layer stayed behind";
+    EXPECT_EQ(rendersFor("22.5"), 1) << "an earlier result's layer stayed behind";
+    EXPECT_EQ(rendersFor(""), 0) << "the opening layer was dropped";
+}
+
 TEST_F(FrameFixture, AKeyOrACursorBlinkRepaintsOnlyItsBox)
 {
     auto form = open(0);
