@@ -141,16 +141,26 @@ QAction* CommandBar::addCommand(QMenu* menu, const MenuItem& item)
     return action;
 }
 
-QMenu* CommandBar::buildPopup(const MenuItem& popup)
+void CommandBar::addCommands(const MenuItem& popup)
 {
-    auto* menu = new QMenu(popup.text, this);
+    for (const MenuItem& item : popup.items) {
+        if (item.isPopup())
+            addCommands(item);
+        else if (!item.separator)
+            addCommand(nullptr, item);
+    }
+}
+
+QMenu* CommandBar::buildPopup(const MenuItem& popup, QWidget* parent) const
+{
+    auto* menu = new QMenu(popup.text, parent);
     for (const MenuItem& item : popup.items) {
         if (item.separator)
             menu->addSeparator();
         else if (item.isPopup())
-            menu->addMenu(buildPopup(item));
-        else
-            addCommand(menu, item);
+            menu->addMenu(buildPopup(item, menu));
+        else if (QAction* action = commandAction(item.command))
+            menu->addAction(action);
     }
     return menu;
 }
@@ -165,6 +175,8 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
         delete popup;
         popup = nullptr;
     }
+    for (std::optional<MenuItem>& item : m_popupItems)
+        item.reset();
     for (QAction* action : std::as_const(m_actions))
         delete action;
     m_actions.clear();
@@ -178,8 +190,10 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
         button->setAccessibleName(QString(item.text).remove(QLatin1Char('&')));
         button->setText(item.text);
         if (item.isPopup()) {
-            m_popups[index] = buildPopup(item);
-            m_popups[index]->setObjectName(QStringLiteral("popup_%1").arg(index));
+            // The commands exist at once (their state is set before anyone looks); the menu itself
+            // is made when it is first opened or asked for, as most forms never open it.
+            m_popupItems[index] = item;
+            addCommands(item);
             connect(button, &QAbstractButton::clicked, this, [this, index] { openPopup(index); });
         } else {
             // The button shows its command's state and chooses it.
@@ -207,7 +221,7 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
 
 void CommandBar::openPopup(int index)
 {
-    QMenu* menu = m_popups[index];
+    QMenu* menu = popup(index);
     QAbstractButton* button = m_buttons[index];
     if (!menu || !button)
         return;
@@ -258,7 +272,13 @@ QAbstractButton* CommandBar::button(int index) const
 
 QMenu* CommandBar::popup(int index) const
 {
-    return index == 0 || index == 1 ? m_popups[index] : nullptr;
+    if ((index != 0 && index != 1) || !m_popupItems[index])
+        return nullptr;
+    if (!m_popups[index]) {
+        m_popups[index] = buildPopup(*m_popupItems[index], const_cast<CommandBar*>(this));
+        m_popups[index]->setObjectName(QStringLiteral("popup_%1").arg(index));
+    }
+    return m_popups[index];
 }
 
 namespace {

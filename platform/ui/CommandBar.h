@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -39,7 +40,8 @@ public:
     void setCommandEnabled(int command, bool enabled);
 
     QAbstractButton* button(int index) const; // 0 left, 1 right; null when absent
-    // The popup opened by a button, or null when the button chooses a command directly.
+    // The popup opened by a button (made on the first call), or null when the button chooses a
+    // command directly.
     QMenu* popup(int index) const;
 
 signals:
@@ -53,11 +55,13 @@ private:
     void layoutButtons();
     void openPopup(int index);
     QAction* addCommand(QMenu* menu, const MenuItem& item);
-    QMenu* buildPopup(const MenuItem& popup);
+    void addCommands(const MenuItem& popup);
+    QMenu* buildPopup(const MenuItem& popup, QWidget* parent) const;
 
     int m_menuId = 0;
     QAbstractButton* m_buttons[2] = {nullptr, nullptr};
-    QMenu* m_popups[2] = {nullptr, nullptr};
+    std::optional<MenuItem> m_popupItems[2];
+    mutable QMenu* m_popups[2] = {nullptr, nullptr}; // made on first use
     QHash<int, QAction*> m_actions;
 };
 
