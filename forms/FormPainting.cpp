@@ -4,6 +4,7 @@
 #include "platform/ui/ResourceModule.h"
 #include "platform/ui/Shell.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
@@ -174,42 +177,78 @@ void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QStrin
     painter.drawImage(area.topLeft(), black);
 }
 
-void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
-{
-    const QSize client = form.clientArea()->size();
-    paintBackground(painter, client, image);
+namespace {
 
+// One static control as it is drawn: a double rule, or outlined text in its fitted font. `extent`
+// holds every pixel the drawing may touch: the text is not clipped to its rectangle.
+struct LabelDrawing {
+    QRect r;
+    QString text;
+    QFont font;
+    int flags = 0;
+    bool rule = false;
+    QRect extent;
+};
+
+std::vector<LabelDrawing> layOutLabels(const platform::Dialog& form)
+{
     const int size = platform::ShellFontPixels();
     const QFont normal = labelFont(int(size * 1.2));
     const QFont large = labelFont(int(size * 1.4));
-    painter.setFont(normal);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setPen(Qt::black);
-
+    std::vector<LabelDrawing> labels;
     for (const platform::Dialog::Control& control : form.controls()) {
         if (control.tpl->kind != platform::ControlKind::Static)
             continue;
         const auto* field = qobject_cast<const QLabel*>(control.widget);
-        QString text = field ? field->text() : control.text;
-        const QRect r = control.rect;
-        if (text.startsWith(QLatin1Char('-'))) {
+        LabelDrawing label;
+        label.text = field ? field->text() : control.text;
+        label.r = control.rect;
+        if (label.text.startsWith(QLatin1Char('-'))) {
+            label.rule = true;
+            label.extent = QRect(label.r.left(), label.r.top(), label.r.width(), 3).adjusted(-1, -1, 1, 1);
+            labels.push_back(std::move(label));
+            continue;
+        }
+        label.flags = labelFlags(control.tpl->style);
+        const bool isLarge = label.text.startsWith(QLatin1Char('+'));
+        if (isLarge)
+            label.text.remove(0, 1);
+        label.font = fittedFont(isLarge ? large : normal, label.r, label.flags, label.text);
+        // The outline adds a pixel each way; bold glyphs may overhang their advance by a little more.
+        const QRect laidOut = QFontMetrics(label.font).boundingRect(label.r, label.flags, label.text);
+        label.extent = laidOut.united(QRect(label.r.topLeft(), QSize(1, 1))).adjusted(-4, -4, 4, 4);
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+// Draws the labels that reach into `within`.
+void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, const QRect& within)
+{
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (const LabelDrawing& label : labels) {
+        if (!label.extent.intersects(within))
+            continue;
+        painter.setPen(Qt::black);
+        if (label.rule) {
             // Right ends are exclusive, as on the device.
-            painter.setPen(Qt::black);
+            const QRect& r = label.r;
             painter.drawLine(r.left(), r.top(), r.left() + r.width() - 1, r.top());
             painter.drawLine(r.left(), r.top() + 2, r.left() + r.width() - 1, r.top() + 2);
             continue;
         }
-        const int flags = labelFlags(control.tpl->style);
-        const bool isLarge = text.startsWith(QLatin1Char('+'));
-        if (isLarge) {
-            painter.setFont(large);
-            text.remove(0, 1);
-        }
-        const QFont chosen = painter.font();
-        painter.setFont(fittedFont(chosen, r, flags, text));
-        DrawOutlinedText(painter, r, flags, text);
-        painter.setFont(isLarge ? normal : chosen);
+        painter.setFont(label.font);
+        DrawOutlinedText(painter, label.r, label.flags, label.text);
     }
+}
+
+} // namespace
+
+void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
+{
+    const QSize client = form.clientArea()->size();
+    paintBackground(painter, client, image);
+    drawLabels(painter, layOutLabels(form), QRect(QPoint(0, 0), client).adjusted(-100, -100, 100, 100));
 }
 
 QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
@@ -260,62 +299,87 @@ QPixmap KeptPicture(const QString& key, const QSize& size, qreal ratio,
 
 namespace {
 
-int layersKept = 0;
-
-// The cache limit before we raised it: what the rest of the program may keep there.
-int baseCacheLimitKiB()
+// The labels' pictures of every form opened lately, by content key.
+QCache<QString, std::vector<FormCanvas::Piece>>& keptLabels()
 {
-    static const int base = QPixmapCache::cacheLimit();
-    return base;
-}
-
-void makeRoomForLayers(const QSize& devicePixels)
-{
-    const qint64 layerKiB = qint64(devicePixels.width()) * devicePixels.height() * 4 / 1024 + 1;
-    const qint64 wanted = baseCacheLimitKiB() + layersKept * layerKiB;
-    if (wanted > QPixmapCache::cacheLimit())
-        QPixmapCache::setCacheLimit(int(std::min<qint64>(wanted, std::numeric_limits<int>::max())));
+    // Cost in KiB. All 31 forms at twice the device size take about 5 MiB.
+    static QCache<QString, std::vector<FormCanvas::Piece>> kept(16 * 1024);
+    return kept;
 }
 
 } // namespace
 
-void FormCanvas::keepLayersOf(int forms)
-{
-    baseCacheLimitKiB();
-    layersKept = std::max(0, forms);
-}
-
 FormCanvas::~FormCanvas()
 {
     if (m_currentKey != m_openingKey)
-        QPixmapCache::remove(m_currentKey);
+        keptLabels().remove(m_currentKey);
+}
+
+const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog& form,
+                                                         const BackgroundImage& image)
+{
+    const QWidget* client = form.clientArea();
+    const QString key = contentKey(form, image);
+    if (key != m_currentKey) {
+        // Each Calculate shows new results: the pictures of the previous ones are not needed again.
+        if (!m_currentKey.isEmpty() && m_currentKey != m_openingKey)
+            keptLabels().remove(m_currentKey);
+        if (m_openingKey.isEmpty())
+            m_openingKey = key;
+        m_currentKey = key;
+    }
+    // Forms opened again with the same content share their pictures.
+    if (const std::vector<Piece>* found = keptLabels().object(key))
+        return *found;
+
+    ++m_renders;
+    const qreal ratio = client->devicePixelRatioF();
+    const QRect area(QPoint(0, 0), client->size());
+    const QBrush fill = client->palette().brush(client->backgroundRole());
+    const std::vector<LabelDrawing> labels = layOutLabels(form);
+    auto made = std::make_unique<std::vector<Piece>>();
+    qint64 bytes = 0;
+    for (const LabelDrawing& label : labels) {
+        const QRect r = label.extent.intersected(area);
+        if (r.isEmpty())
+            continue;
+        // Exactly the pixels of the whole client area painted at once, within `r`: background, then
+        // every label that reaches in, in their order.
+        QPixmap picture(r.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&picture);
+            painter.translate(-r.topLeft());
+            painter.setClipRect(r);
+            painter.fillRect(r, fill);
+            paintBackground(painter, client->size(), image);
+            drawLabels(painter, labels, r);
+        }
+        bytes += qint64(picture.width()) * picture.height() * 4;
+        made->push_back({r.topLeft(), std::move(picture)});
+    }
+    const std::vector<Piece>* kept = made.get();
+    if (!keptLabels().insert(key, made.release(), int(std::max<qint64>(1, bytes / 1024)))) {
+        // Larger than the whole cache: kept by this canvas alone, for its own paints.
+        m_uncached = *kept;
+        return m_uncached;
+    }
+    return *keptLabels().object(key);
 }
 
 void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {
     const QWidget* client = form.clientArea();
-    makeRoomForLayers(client->size() * client->devicePixelRatioF());
-    // Forms opened again with the same content share one layer.
-    const QString key = QStringLiteral("form ") + contentKey(form, image);
-    if (key != m_currentKey) {
-        // Each Calculate shows new results: the layer of the previous ones is not needed again.
-        if (!m_currentKey.isEmpty() && m_currentKey != m_openingKey)
-            QPixmapCache::remove(m_currentKey);
-        if (m_openingKey.isEmpty())
-            m_openingKey = key;
-        m_currentKey = key;
-    }
-    const QPixmap layer =
-        KeptPicture(key, client->size(), client->devicePixelRatioF(), [&](QPainter& layerPainter) {
-            // What the client area's own background fill puts under a picture with transparent
-            // parts.
-            layerPainter.fillRect(QRect(QPoint(0, 0), client->size()),
-                                  client->palette().brush(client->backgroundRole()));
-            ::PaintForm(layerPainter, form, image);
-            ++m_renders;
-        });
-    // Only the part being repainted is copied: a blinking cursor costs the few pixels of its box.
-    painter.drawPixmap(QPoint(0, 0), layer);
+    const std::vector<Piece>& labels = pieces(form, image);
+    // The background straight from the kept picture, then the labels' pictures over it: only the part
+    // being repainted is touched, so a blinking cursor costs the few pixels of its box.
+    // The client area's own fill shows only through a picture with transparent parts.
+    if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
+        painter.fillRect(QRect(QPoint(0, 0), client->size()),
+                         client->palette().brush(client->backgroundRole()));
+    paintBackground(painter, client->size(), image);
+    for (const Piece& piece : labels)
+        painter.drawPixmap(piece.at, piece.picture);
 }
 
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)

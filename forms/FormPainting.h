@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QPainter;
 namespace platform {
@@ -38,35 +39,38 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
 // five times, for a fifth of the shaping and glyph drawing.
 void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QString& text);
 
-// A form's painted layer (the background and the labels, as PaintForm draws them) kept as a picture
-// of the client area, so that a paint only copies the part it needs. The layer is drawn again when
-// anything it shows changes: the client size or pixel ratio, the background, the font size, or the
-// text, place or style of a static control. Widgets are not in it: they paint themselves.
+// A form's painted labels, kept as pictures so that no paint draws text again: the part of the client
+// area each label may touch, painted once with the background under it exactly as PaintForm paints
+// the whole area. A paint lays the kept background picture and then these over the part being
+// repainted. They are drawn again when anything they show changes: the client size or pixel ratio,
+// the background, the font size, or the text, place or style of a static control. Widgets are not in
+// them: they paint themselves.
 class FormCanvas {
 public:
     FormCanvas() = default;
     FormCanvas(const FormCanvas&) = delete;
     FormCanvas& operator=(const FormCanvas&) = delete;
-    // A layer that only this form's later states showed (a result, a changed label) goes with it;
-    // the layer it opened with stays for the next opening.
+    // Pictures that only this form's later states showed (a result, a changed label) go with it; those
+    // it opened with stay for the next opening.
     ~FormCanvas();
 
     void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
-    // How often this canvas has drawn the layer (not when it found one kept).
+    // How often this canvas has drawn the labels' pictures (not when it found them kept).
     int renders() const { return m_renders; }
 
-    // Makes room in Qt's pixmap cache for the layers of `forms` forms at once, beside what the rest
-    // of the program keeps there: at twice the device size a layer is 1 MiB, so the cache's default
-    // 10 MiB would hold only a few, and a user going round more forms than that would have every
-    // one drawn again. The room follows the layer size in use.
-    static void keepLayersOf(int forms);
+    struct Piece {
+        QPoint at;
+        QPixmap picture;
+    };
 
 private:
     static QString contentKey(const platform::Dialog& form, const BackgroundImage& image);
+    const std::vector<Piece>& pieces(const platform::Dialog& form, const BackgroundImage& image);
 
     int m_renders = 0;
-    QString m_openingKey; // the layer of the form as it opened
-    QString m_currentKey; // the layer last painted
+    QString m_openingKey; // the pictures of the form as it opened
+    QString m_currentKey; // those last painted
+    std::vector<Piece> m_uncached;
 };
 
 // A picture of `size` logical pixels at `ratio` device pixels each, drawn by `draw` the first time

@@ -1,9 +1,7 @@
 #include "shell/QuorvaneApp.h"
 
-#include "calculators/FormRegistry.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "forms/CalculatorForm.h"
-#include "forms/FormPainting.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/HighContrast.h"
@@ -53,11 +51,6 @@ bool CQuorvaneApp::InitInstance()
 
     // Forms show their pages with the same viewer as the list.
     CalculatorForm::setInterpretationViewer(&CHTML::View);
-    // Every form's painted layer can stay once drawn: going back to a form draws nothing again.
-    int forms = 0;
-    while (FindCalculatorForm(forms))
-        ++forms;
-    FormCanvas::keepLayersOf(forms);
 
     // The document template's order: document, frame with its view, menu bar, defaults, first update.
     m_document = std::make_unique<CQuorvaneDoc>();

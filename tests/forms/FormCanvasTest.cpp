@@ -1,6 +1,6 @@
-// The form's painted layer: the same pixels as painting the background and labels straight onto the
-// client area, drawn again exactly when something it shows changes, and a key or a cursor blink in
-// an edit box repaints only that box.
+// The form's kept label pictures: painted through them, a form has the same pixels as painting the
+// background and labels straight onto the client area; they are drawn again exactly when something
+// they show changes, and a key or a cursor blink in an edit box repaints only that box.
 #include "tests/forms/FrameFixture.h"
 
 #include <QElapsedTimer>
