@@ -302,7 +302,7 @@ namespace {
 // The labels' pictures of every form opened lately, by content key.
 QCache<QString, std::vector<FormCanvas::Piece>>& keptLabels()
 {
-    // Cost in KiB. All 31 forms at twice the device size take about 5 MiB.
+    // Cost in KiB. All 31 forms at twice the device size take about 7 MiB.
     static QCache<QString, std::vector<FormCanvas::Piece>> kept(16 * 1024);
     return kept;
 }
