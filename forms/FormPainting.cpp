@@ -222,12 +222,12 @@ std::vector<LabelDrawing> layOutLabels(const platform::Dialog& form)
     return labels;
 }
 
-// Draws the labels that reach into `within`.
-void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, const QRect& within)
+// Draws the labels that reach into `within`, or all of them when it is null.
+void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, const QRect& within = QRect())
 {
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const LabelDrawing& label : labels) {
-        if (!label.extent.intersects(within))
+        if (!within.isNull() && !label.extent.intersects(within))
             continue;
         painter.setPen(Qt::black);
         if (label.rule) {
@@ -248,7 +248,7 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
 {
     const QSize client = form.clientArea()->size();
     paintBackground(painter, client, image);
-    drawLabels(painter, layOutLabels(form), QRect(QPoint(0, 0), client).adjusted(-100, -100, 100, 100));
+    drawLabels(painter, layOutLabels(form));
 }
 
 QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
