@@ -8,14 +8,15 @@
 //   dialog's first frame on the screen; the reference from its construction to its first frame.
 //   Interleaved, medians; "ratio" is quorvane / reference.
 // - OpenEveryForm: the same for each calculator in turn; mean milliseconds per form. Every form was
-//   opened once before, as a user going back to a form; OpenEveryFormCold empties the pixmap cache
-//   before each opening, so that every form draws its layer as on its first opening.
+//   opened once before, as a user going back to a form; OpenEveryFormCold drops the kept labels
+//   before each opening, so that every form draws them as on its first opening.
 // - IdleWithCursor: CPU time while the form waits with the cursor blinking in its first box. The
 //   blink is made fast (every 20 ms) so that a few seconds show what hours of idling cost.
 // - FirstFormMemory: resident memory the first form adds over the main window, each side in a
 //   fresh process (the first form of a process pays for everything shown the first time).
 #include "bench/probes/ReferenceWindows.h"
 #include "calculators/FormRegistry.h"
+#include "forms/FormPainting.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FirstFrame.h"
 #include "shell/MainFrm.h"
@@ -26,7 +27,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QProcess>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -202,7 +202,9 @@ void OpenEveryForm(benchmark::State& state)
 }
 BENCHMARK(OpenEveryForm)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same with nothing kept in the pixmap cache: each form draws its layer, as on its first opening.
+// The same with no form's labels kept: each form draws its labels' pictures as on its first opening
+// in a run. What all forms share (the number pad's picture, the style's) stays, as it does after the
+// first form.
 void OpenEveryFormCold(benchmark::State& state)
 {
     showWindows(true, false);
@@ -213,7 +215,7 @@ void OpenEveryFormCold(benchmark::State& state)
     for (auto _ : state) {
         double round = 0;
         for (const int id : ids) {
-            QPixmapCache::clear();
+            FormCanvas::forgetAll();
             round += openForm(id);
         }
         state.SetIterationTime(round);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
@@ -122,75 +123,103 @@ QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& te
 
 constexpr QPoint kOutline[] = {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)};
 
-} // namespace
+// Text with its outline, rasterised once: four white copies a pixel off each way and a black one
+// over them, laid on a transparent picture that goes at `at`.
+struct OutlinedText {
+    QImage picture;
+    QPoint at;
+};
 
-void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QString& text)
+void drawStraight(QPainter& painter, const QRect& r, int flags, const QString& text)
 {
-    const auto straight = [&] {
-        painter.setPen(Qt::white);
-        for (const QPoint offset : kOutline)
-            painter.drawText(r.translated(offset), flags, text);
-        painter.setPen(Qt::black);
-        painter.drawText(r, flags, text);
-    };
-    if (text.isEmpty())
-        return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    // A picture laid down lands on the same device pixels only at a whole zoom and no scaling.
-    if (ratio != std::floor(ratio) || painter.transform().type() > QTransform::TxTranslate) {
-        straight();
-        return;
-    }
-    const QFontMetrics metrics(painter.font());
-    // A little room around the rectangle for what spills over it (the text is not clipped): the
-    // outline, a glyph's overhang, a last line a pixel too low.
-    constexpr int margin = 3;
-    const QRect area(r.topLeft() - QPoint(margin, margin),
-                     QSize(r.width(), std::max(r.height(), metrics.height()) + 1) +
-                         QSize(2 * margin, 2 * margin));
-    QImage black(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    painter.setPen(Qt::white);
+    for (const QPoint offset : kOutline)
+        painter.drawText(r.translated(offset), flags, text);
+    painter.setPen(Qt::black);
+    painter.drawText(r, flags, text);
+}
+
+// Null when the text must be drawn straight: at a zoom that is not whole (a picture would not land on
+// the same device pixels), or when it spills well over its box.
+std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags, const QString& text,
+                                    qreal ratio)
+{
+    if (ratio != std::floor(ratio))
+        return std::nullopt;
+    const QFontMetrics metrics(font);
+    // A little room around the rectangle for what spills over it (the text is not clipped): a
+    // glyph's overhang, a last line a pixel too low.
+    constexpr int margin = 2;
+    const QSize inner =
+        QSize(r.width(), std::max(r.height(), metrics.height()) + 1) + QSize(2 * margin, 2 * margin);
+    QImage black(inner * ratio, QImage::Format_ARGB32_Premultiplied);
     black.setDevicePixelRatio(ratio);
     black.fill(Qt::transparent);
     QRect drawn;
     {
         QPainter onPicture(&black);
-        onPicture.setFont(painter.font());
+        onPicture.setFont(font);
         onPicture.setPen(Qt::black);
         onPicture.drawText(QRect(QPoint(margin, margin), r.size()), flags, text, &drawn);
     }
-    if (!QRect(QPoint(1, 1), area.size() - QSize(2, 2)).contains(drawn)) {
-        straight(); // a word wider than its box, or more lines than it holds
-        return;
-    }
+    if (!QRect(QPoint(1, 1), inner - QSize(2, 2)).contains(drawn))
+        return std::nullopt;
     QImage white(black.size(), QImage::Format_ARGB32_Premultiplied);
     white.setDevicePixelRatio(ratio);
-    for (int y = 0; y < black.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(black.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(white.scanLine(y));
-        for (int x = 0; x < black.width(); ++x) {
-            const uint alpha = qAlpha(from[x]);
-            to[x] = (alpha << 24) | (alpha << 16) | (alpha << 8) | alpha; // premultiplied white
-        }
+    const int width = black.width();
+    const int height = black.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+        auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = (from[x] >> 24) * 0x01010101u; // premultiplied white of the same coverage
     }
-    for (const QPoint offset : kOutline)
-        painter.drawImage(area.topLeft() + offset, white);
-    painter.drawImage(area.topLeft(), black);
+    // One pixel more each way for the white copies.
+    OutlinedText made{QImage((inner + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied),
+                      r.topLeft() - QPoint(margin + 1, margin + 1)};
+    made.picture.setDevicePixelRatio(ratio);
+    made.picture.fill(Qt::transparent);
+    {
+        QPainter onPicture(&made.picture);
+        for (const QPoint offset : kOutline)
+            onPicture.drawImage(QPoint(1, 1) + offset, white);
+        onPicture.drawImage(QPoint(1, 1), black);
+    }
+    return made;
+}
+
+} // namespace
+
+void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    std::optional<OutlinedText> made;
+    if (painter.transform().type() <= QTransform::TxTranslate)
+        made = outline(painter.font(), r, flags, text, ratio);
+    if (made)
+        painter.drawImage(made->at, made->picture);
+    else
+        drawStraight(painter, r, flags, text);
 }
 
 namespace {
 
-// One static control as it is drawn: a double rule, or outlined text in its fitted font. `extent`
-// holds every pixel the drawing may touch: the text is not clipped to its rectangle.
+// One static control as it is drawn: a double rule, or outlined text in its fitted font (as a
+// picture when it can be). `extent` holds every pixel the drawing may touch: the text is not
+// clipped to its rectangle.
 struct LabelDrawing {
     QRect r;
     QString text;
     QFont font;
     int flags = 0;
     bool rule = false;
+    std::optional<OutlinedText> outlined;
     QRect extent;
 };
 
-std::vector<LabelDrawing> layOutLabels(const platform::Dialog& form)
+std::vector<LabelDrawing> layOutLabels(const platform::Dialog& form, qreal ratio)
 {
     const int size = platform::ShellFontPixels();
     const QFont normal = labelFont(int(size * 1.2));
@@ -213,10 +242,18 @@ std::vector<LabelDrawing> layOutLabels(const platform::Dialog& form)
         const bool isLarge = label.text.startsWith(QLatin1Char('+'));
         if (isLarge)
             label.text.remove(0, 1);
+        if (label.text.isEmpty())
+            continue;
         label.font = fittedFont(isLarge ? large : normal, label.r, label.flags, label.text);
-        // The outline adds a pixel each way; bold glyphs may overhang their advance by a little more.
-        const QRect laidOut = QFontMetrics(label.font).boundingRect(label.r, label.flags, label.text);
-        label.extent = laidOut.united(QRect(label.r.topLeft(), QSize(1, 1))).adjusted(-4, -4, 4, 4);
+        label.outlined = outline(label.font, label.r, label.flags, label.text, ratio);
+        if (label.outlined) {
+            label.extent =
+                QRect(label.outlined->at, label.outlined->picture.deviceIndependentSize().toSize());
+        } else {
+            // The outline adds a pixel each way; bold glyphs may overhang their advance a little.
+            const QRect laidOut = QFontMetrics(label.font).boundingRect(label.r, label.flags, label.text);
+            label.extent = laidOut.united(QRect(label.r.topLeft(), QSize(1, 1))).adjusted(-4, -4, 4, 4);
+        }
         labels.push_back(std::move(label));
     }
     return labels;
@@ -229,16 +266,18 @@ void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, cons
     for (const LabelDrawing& label : labels) {
         if (!within.isNull() && !label.extent.intersects(within))
             continue;
-        painter.setPen(Qt::black);
         if (label.rule) {
             // Right ends are exclusive, as on the device.
             const QRect& r = label.r;
+            painter.setPen(Qt::black);
             painter.drawLine(r.left(), r.top(), r.left() + r.width() - 1, r.top());
             painter.drawLine(r.left(), r.top() + 2, r.left() + r.width() - 1, r.top() + 2);
-            continue;
+        } else if (label.outlined) {
+            painter.drawImage(label.outlined->at, label.outlined->picture);
+        } else {
+            painter.setFont(label.font);
+            drawStraight(painter, label.r, label.flags, label.text);
         }
-        painter.setFont(label.font);
-        DrawOutlinedText(painter, label.r, label.flags, label.text);
     }
 }
 
@@ -248,7 +287,10 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
 {
     const QSize client = form.clientArea()->size();
     paintBackground(painter, client, image);
-    drawLabels(painter, layOutLabels(form));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // A painter that scales cannot lay pictures on whole device pixels: every label drawn straight.
+    drawLabels(painter,
+               layOutLabels(form, painter.transform().type() <= QTransform::TxTranslate ? ratio : 0.5));
 }
 
 QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
@@ -309,16 +351,22 @@ QCache<QString, std::vector<FormCanvas::Piece>>& keptLabels()
 
 } // namespace
 
+void FormCanvas::forgetAll()
+{
+    keptLabels().clear();
+}
+
 FormCanvas::~FormCanvas()
 {
     if (m_currentKey != m_openingKey)
         keptLabels().remove(m_currentKey);
 }
 
-const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog& form,
-                                                         const BackgroundImage& image)
+void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {
     const QWidget* client = form.clientArea();
+    const QRect area(QPoint(0, 0), client->size());
+    const QBrush fill = client->palette().brush(client->backgroundRole());
     const QString key = contentKey(form, image);
     if (key != m_currentKey) {
         // Each Calculate shows new results: the pictures of the previous ones are not needed again.
@@ -328,58 +376,59 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
             m_openingKey = key;
         m_currentKey = key;
     }
-    // Forms opened again with the same content share their pictures.
-    if (const std::vector<Piece>* found = keptLabels().object(key))
-        return *found;
 
+    // Forms opened again with the same content share their pictures. The background comes straight
+    // from its kept picture, then the labels' pictures over it: only the part being repainted is
+    // touched, so a blinking cursor costs the few pixels of its box.
+    const std::vector<Piece>* kept = keptLabels().object(key);
+    if (!kept && m_uncachedKey == key)
+        kept = &m_uncached;
+    if (kept) {
+        // The client area's own fill shows only through a picture with transparent parts.
+        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
+            painter.fillRect(area, fill);
+        paintBackground(painter, client->size(), image);
+        for (const Piece& piece : *kept)
+            painter.drawImage(piece.at, piece.picture);
+        return;
+    }
+
+    // Each label's part of the client area painted once, with the background and every label that
+    // reaches in, exactly as painting the whole area at once would. Each label's text is rasterised
+    // once, however many parts it reaches.
     ++m_renders;
     const qreal ratio = client->devicePixelRatioF();
-    const QRect area(QPoint(0, 0), client->size());
-    const QBrush fill = client->palette().brush(client->backgroundRole());
-    const std::vector<LabelDrawing> labels = layOutLabels(form);
+    const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
     auto made = std::make_unique<std::vector<Piece>>();
     qint64 bytes = 0;
     for (const LabelDrawing& label : labels) {
         const QRect r = label.extent.intersected(area);
         if (r.isEmpty())
             continue;
-        // Exactly the pixels of the whole client area painted at once, within `r`: background, then
-        // every label that reaches in, in their order.
-        QPixmap picture(r.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
+        QImage piece(r.size() * ratio, QImage::Format_RGB32);
+        piece.setDevicePixelRatio(ratio);
         {
-            QPainter painter(&picture);
-            painter.translate(-r.topLeft());
-            painter.setClipRect(r);
-            painter.fillRect(r, fill);
-            paintBackground(painter, client->size(), image);
-            drawLabels(painter, labels, r);
+            QPainter onPiece(&piece);
+            onPiece.translate(-r.topLeft());
+            onPiece.setClipRect(r);
+            onPiece.fillRect(r, fill);
+            paintBackground(onPiece, client->size(), image);
+            drawLabels(onPiece, labels, r);
         }
-        bytes += qint64(picture.width()) * picture.height() * 4;
-        made->push_back({r.topLeft(), std::move(picture)});
+        bytes += piece.sizeInBytes();
+        made->push_back({r.topLeft(), std::move(piece)});
     }
-    const std::vector<Piece>* kept = made.get();
+    std::vector<Piece> copy = *made;
     if (!keptLabels().insert(key, made.release(), int(std::max<qint64>(1, bytes / 1024)))) {
         // Larger than the whole cache: kept by this canvas alone, for its own paints.
-        m_uncached = *kept;
-        return m_uncached;
+        m_uncached = copy;
+        m_uncachedKey = key;
     }
-    return *keptLabels().object(key);
-}
-
-void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
-{
-    const QWidget* client = form.clientArea();
-    const std::vector<Piece>& labels = pieces(form, image);
-    // The background straight from the kept picture, then the labels' pictures over it: only the part
-    // being repainted is touched, so a blinking cursor costs the few pixels of its box.
-    // The client area's own fill shows only through a picture with transparent parts.
     if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
-        painter.fillRect(QRect(QPoint(0, 0), client->size()),
-                         client->palette().brush(client->backgroundRole()));
+        painter.fillRect(area, fill);
     paintBackground(painter, client->size(), image);
-    for (const Piece& piece : labels)
-        painter.drawPixmap(piece.at, piece.picture);
+    for (const Piece& piece : copy)
+        painter.drawImage(piece.at, piece.picture);
 }
 
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)

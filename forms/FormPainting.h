@@ -57,20 +57,22 @@ public:
     void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
     // How often this canvas has drawn the labels' pictures (not when it found them kept).
     int renders() const { return m_renders; }
+    // Drops every form's kept pictures, as if no form had been opened yet.
+    static void forgetAll();
 
     struct Piece {
         QPoint at;
-        QPixmap picture;
+        QImage picture;
     };
 
 private:
     static QString contentKey(const platform::Dialog& form, const BackgroundImage& image);
-    const std::vector<Piece>& pieces(const platform::Dialog& form, const BackgroundImage& image);
 
     int m_renders = 0;
-    QString m_openingKey; // the pictures of the form as it opened
-    QString m_currentKey; // those last painted
-    std::vector<Piece> m_uncached;
+    QString m_openingKey;          // the pictures of the form as it opened
+    QString m_currentKey;          // those last painted
+    std::vector<Piece> m_uncached; // pictures too large for the cache
+    QString m_uncachedKey;
 };
 
 // A picture of `size` logical pixels at `ratio` device pixels each, drawn by `draw` the first time
