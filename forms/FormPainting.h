@@ -34,9 +34,9 @@ void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPat
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
 
 // Draws `text` in `r` (QPainter::drawText flags) in black with a one-pixel white outline: four
-// white copies a pixel off each way under a black one. The text is laid out and rasterised once,
-// into a picture of its own that is then laid down five times: the same blending as drawing the text
-// five times, for a fifth of the shaping and glyph drawing.
+// white copies a pixel off each way under a black one. The text is laid out and rasterised once, and
+// the outlined picture is made from that: the blending of drawing the text five times, within a
+// level or two of rounding, for a fifth of the shaping and glyph drawing.
 void DrawOutlinedText(QPainter& painter, const QRect& r, int flags, const QString& text);
 
 // A form's painted labels, kept as pictures so that no paint draws text again: the part of the client
