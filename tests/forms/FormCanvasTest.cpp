@@ -1,6 +1,7 @@
 // The form's kept label pictures: painted through them, a form has the same pixels as painting the
 // background and labels straight onto the client area; they are drawn again exactly when something
 // they show changes, and a key or a cursor blink in an edit box repaints only that box.
+#include "tests/forms/CanvasTestSupport.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QElapsedTimer>
@@ -19,23 +20,8 @@ constexpr int kWeightLabel = 1009;
 constexpr int kWeight = 1010;
 constexpr int kResult = 1110;
 
-// A background with detail everywhere, so that a misplaced or badly scaled copy shows.
-QImage picture(int seed)
-{
-    QImage image(240, 320, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 7 + seed) & 0xff, (y * 5) & 0xff, ((x ^ y) * 3 + seed) & 0xff));
-    return image;
-}
-
-QImage blankClient(const CalculatorForm& form)
-{
-    const QWidget* client = form.clientArea();
-    QImage image(client->size(), QImage::Format_RGB32);
-    image.fill(client->palette().color(client->backgroundRole()));
-    return image;
-}
+using canvastest::blankClient;
+using canvastest::picture;
 
 QImage paintedDirectly(const CalculatorForm& form)
 {

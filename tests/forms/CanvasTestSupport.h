@@ -1,0 +1,32 @@
+// Pictures for tests of how forms paint their client area.
+#pragma once
+
+#include "forms/CalculatorForm.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace canvastest {
+
+// A background with detail everywhere, so that a misplaced or badly scaled copy shows.
+inline QImage picture(int seed)
+{
+    QImage image(240, 320, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + seed) & 0xff, (y * 5) & 0xff, ((x ^ y) * 3 + seed) & 0xff));
+    return image;
+}
+
+// The form's client area as its own fill leaves it, at the client's pixel ratio.
+inline QImage blankClient(const CalculatorForm& form)
+{
+    const QWidget* client = form.clientArea();
+    const qreal ratio = client->devicePixelRatioF();
+    QImage image(client->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(client->palette().color(client->backgroundRole()));
+    return image;
+}
+
+} // namespace canvastest
