@@ -86,15 +86,21 @@ std::unique_ptr<QDialog> makeDialog(QWidget* parent)
     label("Kg/m2", units(101, 66, 31, 14), Qt::AlignHCenter);
     auto* pad = place(new QLabel(d), units(57, 95, 65, 65));
     pad->setPixmap(swatch(pad->width(), Qt::lightGray));
+    // Under the client area, as the form's hint line: a two-line label, empty at first, in a strip as
+    // tall as the form's (two lines of its 12-pixel label font and a margin).
+    constexpr int strip = 28;
+    auto* hints = place(new QLabel(d), QRect(0, 268, kWidth, strip));
+    hints->setWordWrap(true);
+    hints->setTextFormat(Qt::PlainText);
     // Two plain buttons where the form has its menu bar; the right one opens the options.
-    auto* calculate = place(new QPushButton(QStringLiteral("Calculate"), d), QRect(0, 268, 120, 26));
+    auto* calculate = place(new QPushButton(QStringLiteral("Calculate"), d), QRect(0, 268 + strip, 120, 26));
     calculate->setAutoDefault(false);
-    auto* options = place(new QPushButton(QStringLiteral("Options"), d), QRect(120, 268, 120, 26));
+    auto* options = place(new QPushButton(QStringLiteral("Options"), d), QRect(120, 268 + strip, 120, 26));
     auto* menu = new QMenu(options);
     for (const char* item : {"Exit", "Interpretation...", "Reset"})
         menu->addAction(QString::fromLatin1(item));
     options->setMenu(menu);
-    dialog->resize(kWidth, kHeight);
+    dialog->resize(kWidth, kHeight + strip);
     return dialog;
 }
 

@@ -1,7 +1,8 @@
 // The bare-Qt reference windows the benchmarks measure the program against: stock widgets, stock
 // style, nothing of the program's own. The list window shows 23 entries as large icons; the dialog
-// has the body mass index form's controls at their places and sizes, and two plain buttons along
-// the bottom where the form has its menu bar.
+// has the body mass index form's controls at their places and sizes, a two-line label under them
+// where the form has its hint line, and two plain buttons along the bottom where the form has its
+// menu bar.
 #pragma once
 
 #include <QDialog>
@@ -10,7 +11,8 @@
 
 namespace reference {
 
-// Same client size as the program's windows: 240 x 268 above a 26 pixel bar.
+// Same client size as the program's windows: 240 x 268 above a 26 pixel bar (the dialog adds its
+// hint strip between them).
 constexpr int kWidth = 240;
 constexpr int kHeight = 294;
 
