@@ -15,7 +15,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -295,30 +297,37 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
 
 QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
 {
+    // Built on every paint, a cursor blink's included: numbers are written straight into the key.
+    QString key;
+    key.reserve(512);
+    const auto put = [&key](auto value, char after) {
+        char digits[32];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+        key.append(QLatin1StringView(digits, written.ptr - digits));
+        key.append(QLatin1Char(after));
+    };
     const QWidget* client = form.clientArea();
-    QString key = QStringLiteral("%1x%2@%3 %4 %5x%6 %7 %8|")
-                      .arg(client->width())
-                      .arg(client->height())
-                      .arg(client->devicePixelRatioF())
-                      .arg(image.bitmap.cacheKey())
-                      .arg(image.width)
-                      .arg(image.height)
-                      .arg(platform::ShellFontPixels())
-                      .arg(client->palette().brush(client->backgroundRole()).color().rgba());
+    put(client->width(), 'x');
+    put(client->height(), '@');
+    put(client->devicePixelRatioF(), ' ');
+    put(image.bitmap.cacheKey(), ' ');
+    put(image.width, 'x');
+    put(image.height, ' ');
+    put(platform::ShellFontPixels(), ' ');
+    put(client->palette().brush(client->backgroundRole()).color().rgba(), '|');
     for (const platform::Dialog::Control& control : form.controls()) {
         if (control.tpl->kind != platform::ControlKind::Static)
             continue;
         const auto* field = qobject_cast<const QLabel*>(control.widget);
-        const QString text = field ? field->text() : control.text;
+        const QString& text = field ? field->text() : control.text;
         const QRect& r = control.rect;
-        key += QStringLiteral("%1,%2,%3,%4,%5,%6:")
-                   .arg(r.x())
-                   .arg(r.y())
-                   .arg(r.width())
-                   .arg(r.height())
-                   .arg(int(control.tpl->style))
-                   .arg(text.size()) +
-               text;
+        put(r.x(), ',');
+        put(r.y(), ',');
+        put(r.width(), ',');
+        put(r.height(), ',');
+        put(int(control.tpl->style), ',');
+        put(text.size(), ':'); // the length first: no text can run into the next entry
+        key.append(text);
     }
     return key;
 }
