@@ -18,8 +18,6 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -142,11 +140,11 @@ void drawStraight(QPainter& painter, const QRect& r, int flags, const QString& t
 }
 
 // Null when the text must be drawn straight: at a zoom that is not whole (a picture would not land on
-// the same device pixels), or when it spills well over its box.
+// the same device pixels; 0 asks for no picture), or when it spills well over its box.
 std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags, const QString& text,
                                     qreal ratio)
 {
-    if (ratio != std::floor(ratio))
+    if (ratio < 1 || ratio != std::floor(ratio))
         return std::nullopt;
     const QFontMetrics metrics(font);
     // A little room around the rectangle for what spills over it (the text is not clipped): a
@@ -292,7 +290,7 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A painter that scales cannot lay pictures on whole device pixels: every label drawn straight.
     drawLabels(painter,
-               layOutLabels(form, painter.transform().type() <= QTransform::TxTranslate ? ratio : 0.5));
+               layOutLabels(form, painter.transform().type() <= QTransform::TxTranslate ? ratio : 0));
 }
 
 QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
@@ -386,57 +384,53 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
         m_currentKey = key;
     }
 
-    // Forms opened again with the same content share their pictures. The background comes straight
-    // from its kept picture, then the labels' pictures over it: only the part being repainted is
-    // touched, so a blinking cursor costs the few pixels of its box.
+    // Forms opened again with the same content share their pictures.
     const std::vector<Piece>* kept = keptLabels().object(key);
     if (!kept && m_uncachedKey == key)
         kept = &m_uncached;
-    if (kept) {
-        // The client area's own fill shows only through a picture with transparent parts.
-        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
-            painter.fillRect(area, fill);
-        paintBackground(painter, client->size(), image);
-        for (const Piece& piece : *kept)
-            painter.drawImage(piece.at, piece.picture);
-        return;
+    std::vector<Piece> drawn;
+    if (!kept) {
+        // Each label's part of the client area painted once, with the background and every label
+        // that reaches in, exactly as painting the whole area at once would. Each label's text is
+        // rasterised once, however many parts it reaches.
+        ++m_renders;
+        const qreal ratio = client->devicePixelRatioF();
+        const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
+        qint64 bytes = 0;
+        for (const LabelDrawing& label : labels) {
+            const QRect r = label.extent.intersected(area);
+            if (r.isEmpty())
+                continue;
+            QImage piece(r.size() * ratio, QImage::Format_RGB32);
+            piece.setDevicePixelRatio(ratio);
+            {
+                QPainter onPiece(&piece);
+                onPiece.translate(-r.topLeft());
+                onPiece.setClipRect(r);
+                onPiece.fillRect(r, fill);
+                paintBackground(onPiece, client->size(), image);
+                drawLabels(onPiece, labels, r);
+            }
+            bytes += piece.sizeInBytes();
+            drawn.push_back({r.topLeft(), std::move(piece)});
+        }
+        // The pictures are shared, not copied, between the cache and this paint.
+        if (!keptLabels().insert(key, new std::vector<Piece>(drawn),
+                                 int(std::max<qint64>(1, bytes / 1024)))) {
+            // Larger than the whole cache: kept by this canvas alone, for its own paints.
+            m_uncached = drawn;
+            m_uncachedKey = key;
+        }
+        kept = &drawn;
     }
 
-    // Each label's part of the client area painted once, with the background and every label that
-    // reaches in, exactly as painting the whole area at once would. Each label's text is rasterised
-    // once, however many parts it reaches.
-    ++m_renders;
-    const qreal ratio = client->devicePixelRatioF();
-    const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
-    auto made = std::make_unique<std::vector<Piece>>();
-    qint64 bytes = 0;
-    for (const LabelDrawing& label : labels) {
-        const QRect r = label.extent.intersected(area);
-        if (r.isEmpty())
-            continue;
-        QImage piece(r.size() * ratio, QImage::Format_RGB32);
-        piece.setDevicePixelRatio(ratio);
-        {
-            QPainter onPiece(&piece);
-            onPiece.translate(-r.topLeft());
-            onPiece.setClipRect(r);
-            onPiece.fillRect(r, fill);
-            paintBackground(onPiece, client->size(), image);
-            drawLabels(onPiece, labels, r);
-        }
-        bytes += piece.sizeInBytes();
-        made->push_back({r.topLeft(), std::move(piece)});
-    }
-    std::vector<Piece> copy = *made;
-    if (!keptLabels().insert(key, made.release(), int(std::max<qint64>(1, bytes / 1024)))) {
-        // Larger than the whole cache: kept by this canvas alone, for its own paints.
-        m_uncached = copy;
-        m_uncachedKey = key;
-    }
+    // The background straight from its kept decoded picture, then the labels' pictures over it: only
+    // the part being repainted is touched, so a blinking cursor costs the few pixels of its box. The
+    // client area's own fill shows only through a picture with transparent parts.
     if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
         painter.fillRect(area, fill);
     paintBackground(painter, client->size(), image);
-    for (const Piece& piece : copy)
+    for (const Piece& piece : *kept)
         painter.drawImage(piece.at, piece.picture);
 }
 

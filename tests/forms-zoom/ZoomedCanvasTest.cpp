@@ -13,7 +13,7 @@ using frametest::FrameFixture;
 namespace {
 
 // Set before main makes the application: the scale is read once, when the first screen appears.
-const bool zoomed = [] {
+[[maybe_unused]] const bool zoomed = [] {
     qputenv("QT_SCALE_FACTOR", "2");
     return true;
 }();
@@ -27,8 +27,7 @@ TEST_F(FrameFixture, AtTwiceTheSizeTheKeptLabelsHaveThePixelsOfTheDirectPainting
         auto form = open(id);
         ASSERT_NE(form, nullptr);
         form->show();
-        ASSERT_TRUE(zoomed);
-        ASSERT_EQ(form->clientArea()->devicePixelRatioF(), 2.0);
+        ASSERT_EQ(form->clientArea()->devicePixelRatioF(), 2.0) << "the process does not run zoomed";
         form->backgroundImage.bitmap = picture(id);
 
         QImage direct = blankClient(*form);
