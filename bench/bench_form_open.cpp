@@ -13,7 +13,9 @@
 // - IdleWithCursor: CPU time while the form waits with the cursor blinking in its first box. The
 //   blink is made fast (every 20 ms) so that a few seconds show what hours of idling cost.
 // - FirstFormMemory: resident memory the first form adds over the main window, each side in a
-//   fresh process (the first form of a process pays for everything shown the first time).
+//   fresh process (the first form of a process pays for everything shown the first time). "own"
+//   leaves out the window's backing store, which an X display shares with the program; "heap" is
+//   what was allocated.
 #include "bench/probes/ReferenceWindows.h"
 #include "calculators/FormRegistry.h"
 #include "forms/FormPainting.h"
@@ -51,15 +53,34 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-long residentKiB()
+struct Resident {
+    long all = 0;           // KiB
+    long windowPicture = 0; // KiB of it in memory shared with the X server: the window's backing store
+};
+
+Resident resident()
 {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
+    Resident kib;
+    FILE* smaps = std::fopen("/proc/self/smaps", "r");
+    if (!smaps)
+        return kib;
+    char line[512];
+    bool shared = false;
+    while (std::fgets(line, sizeof line, smaps)) {
+        long value = 0;
+        if (std::sscanf(line, "Rss: %ld kB", &value) == 1) {
+            kib.all += value;
+            if (shared)
+                kib.windowPicture += value;
+            continue;
+        }
+        // A mapping's first line is "start-end perms offset dev inode [path]".
+        unsigned long start = 0, end = 0;
+        if (std::sscanf(line, "%lx-%lx ", &start, &end) == 2)
+            shared = std::strstr(line, "/memfd:xorg") || std::strstr(line, "/SYSV");
     }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::fclose(smaps);
+    return kib;
 }
 
 double median(std::vector<double> values)
@@ -264,25 +285,29 @@ int memoryProbe(const char* side)
     const bool ours = std::strcmp(side, "quorvane") == 0;
     showWindows(ours, !ours);
     settle();
-    const long before = residentKiB();
+    const Resident before = resident();
     const long heapBefore = long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024);
-    long after = before;
+    Resident after = before;
     long heapAfter = heapBefore;
     const auto measure = [&](QDialog&) {
-        after = residentKiB();
+        after = resident();
         heapAfter = long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024);
     };
     if (ours)
         openForm(0, measure);
     else
         openReference(measure);
-    std::printf("added_kib=%ld heap_kib=%ld\n", after - before, heapAfter - heapBefore);
+    std::printf("added_kib=%ld window_kib=%ld heap_kib=%ld\n", after.all - before.all,
+                after.windowPicture - before.windowPicture, heapAfter - heapBefore);
     std::fflush(stdout);
     _exit(0);
 }
 
 void FirstFormMemory(benchmark::State& state)
 {
+    struct Added {
+        double all, window, heap;
+    };
     const auto probe = [](const char* side) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(),
@@ -296,20 +321,26 @@ void FirstFormMemory(benchmark::State& state)
                     return field.mid(name.size() + 1).toDouble();
             return 0.0;
         };
-        return std::pair(value("added_kib"), value("heap_kib"));
+        return Added{value("added_kib"), value("window_kib"), value("heap_kib")};
     };
-    std::vector<double> ours, theirs, oursHeap, theirsHeap;
+    std::vector<double> ours, theirs, oursOwn, theirsOwn, oursHeap, theirsHeap;
     for (auto _ : state) {
-        const auto [reference, referenceHeap] = probe("reference");
-        const auto [quorvane, quorvaneHeap] = probe("quorvane");
-        theirs.push_back(reference);
-        theirsHeap.push_back(referenceHeap);
-        ours.push_back(quorvane);
-        oursHeap.push_back(quorvaneHeap);
+        const Added reference = probe("reference");
+        const Added quorvane = probe("quorvane");
+        theirs.push_back(reference.all);
+        theirsOwn.push_back(reference.all - reference.window);
+        theirsHeap.push_back(reference.heap);
+        ours.push_back(quorvane.all);
+        oursOwn.push_back(quorvane.all - quorvane.window);
+        oursHeap.push_back(quorvane.heap);
     }
     state.counters["quorvane_MiB"] = median(ours) / 1024;
     state.counters["reference_MiB"] = median(theirs) / 1024;
     state.counters["ratio"] = median(theirs) > 0 ? median(ours) / median(theirs) : 0;
+    // Without the window's backing store, which a real display shares with the program and which
+    // is the same size on both sides.
+    state.counters["quorvane_own_MiB"] = median(oursOwn) / 1024;
+    state.counters["reference_own_MiB"] = median(theirsOwn) / 1024;
     // Of which the heap (pictures, widgets, font caches); the rest is code and data touched first.
     state.counters["quorvane_heap_MiB"] = median(oursHeap) / 1024;
     state.counters["reference_heap_MiB"] = median(theirsHeap) / 1024;

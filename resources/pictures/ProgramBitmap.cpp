@@ -1,6 +1,5 @@
 #include "resources/pictures/ProgramBitmap.h"
 
-#include <QFile>
 #include <QPixmap>
 #include <QResource>
 #include <QString>
@@ -18,26 +17,59 @@ static void registerPictures()
 #endif
 }
 
+namespace {
+
+struct PictureSize {
+    int id;
+    int width;
+    int height;
+};
+
+constexpr PictureSize kPictureSizes[] = {
+#ifdef QUORVANE_HAS_PICTURES
+#include "picture_sizes.inc"
+#endif
+    {0, 0, 0},
+};
+
+// Bare pixels drawn at build time, premultiplied ARGB32 row after row: nothing to decode. A
+// resource of the wrong length (a build that went wrong) gives a null image.
+QImage barePixels(const QString& path, int width, int height, QImage::Format format)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    const QByteArray pixels = resource.uncompressedData();
+    const qsizetype row = qsizetype(width) * 4;
+    if (width <= 0 || height <= 0 || pixels.size() != row * height)
+        return {};
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels.constData() + y * row, size_t(row));
+    return image;
+}
+
+} // namespace
+
 QImage ProgramBitmap(int id)
 {
     registerPictures();
-    const QString path = QStringLiteral(":/quorvane/bitmaps/%1.png").arg(id);
-    if (!QFile::exists(path))
-        return {};
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    for (const PictureSize& size : kPictureSizes) {
+        // Opaque art: premultiplied pixels with full alpha are the same bytes as RGB32.
+        if (size.id == id && id != 0)
+            return barePixels(QStringLiteral(":/quorvane/bitmaps/%1.argb").arg(id), size.width, size.height,
+                              QImage::Format_RGB32);
+    }
+    return {};
 }
 
 QIcon ProgramIcon()
 {
     registerPictures();
-    // Bare premultiplied pixels, drawn at build time: nothing to decode.
     constexpr int kSide = 128;
-    const QResource resource(QStringLiteral(":/quorvane/icon/quorvane-128.argb"));
-    QByteArray pixels = resource.uncompressedData();
-    if (pixels.size() != kSide * kSide * 4)
+    const QImage image = barePixels(QStringLiteral(":/quorvane/icon/quorvane-128.argb"), kSide, kSide,
+                                    QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
         return {};
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < kSide; ++y)
-        std::memcpy(image.scanLine(y), pixels.constData() + y * kSide * 4, kSide * 4);
-    return QIcon(QPixmap::fromImage(std::move(image)));
+    return QIcon(QPixmap::fromImage(image));
 }
