@@ -666,7 +666,7 @@ void CalculatorForm::OnSize(int cx, int cy)
 
 void CalculatorForm::OnPaint(QPainter& painter)
 {
-    m_canvas.paint(painter, *this, backgroundImage);
+    m_canvas.paint(painter, *this, backgroundImage, paintArea());
 }
 
 void CalculatorForm::PaintForm(QPainter& painter, const BackgroundImage& image)

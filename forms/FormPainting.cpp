@@ -293,9 +293,28 @@ void PaintForm(QPainter& painter, const platform::Dialog& form, const Background
                layOutLabels(form, painter.transform().type() <= QTransform::TxTranslate ? ratio : 0));
 }
 
-QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundImage& image)
+void FormCanvas::gather(Content& content, const platform::Dialog& form, const BackgroundImage& image)
 {
-    // Built on every paint, a cursor blink's included: numbers are written straight into the key.
+    const QWidget* client = form.clientArea();
+    content.client = client->size();
+    content.ratio = client->devicePixelRatioF();
+    content.bitmap = image.bitmap.cacheKey();
+    content.width = image.width;
+    content.height = image.height;
+    content.fontPixels = platform::ShellFontPixels();
+    content.fill = client->palette().brush(client->backgroundRole()).color().rgba();
+    content.labels.clear(); // keeps its storage: this runs on every paint, a cursor blink's included
+    for (const platform::Dialog::Control& control : form.controls()) {
+        if (control.tpl->kind != platform::ControlKind::Static)
+            continue;
+        const auto* field = qobject_cast<const QLabel*>(control.widget);
+        content.labels.push_back(
+            {control.rect, int(control.tpl->style), field ? field->text() : control.text});
+    }
+}
+
+QString FormCanvas::keyOf(const Content& content)
+{
     QString key;
     key.reserve(512);
     const auto put = [&key](auto value, char after) {
@@ -304,28 +323,22 @@ QString FormCanvas::contentKey(const platform::Dialog& form, const BackgroundIma
         key.append(QLatin1StringView(digits, written.ptr - digits));
         key.append(QLatin1Char(after));
     };
-    const QWidget* client = form.clientArea();
-    put(client->width(), 'x');
-    put(client->height(), '@');
-    put(client->devicePixelRatioF(), ' ');
-    put(image.bitmap.cacheKey(), ' ');
-    put(image.width, 'x');
-    put(image.height, ' ');
-    put(platform::ShellFontPixels(), ' ');
-    put(client->palette().brush(client->backgroundRole()).color().rgba(), '|');
-    for (const platform::Dialog::Control& control : form.controls()) {
-        if (control.tpl->kind != platform::ControlKind::Static)
-            continue;
-        const auto* field = qobject_cast<const QLabel*>(control.widget);
-        const QString& text = field ? field->text() : control.text;
-        const QRect& r = control.rect;
-        put(r.x(), ',');
-        put(r.y(), ',');
-        put(r.width(), ',');
-        put(r.height(), ',');
-        put(int(control.tpl->style), ',');
-        put(text.size(), ':'); // the length first: no text can run into the next entry
-        key.append(text);
+    put(content.client.width(), 'x');
+    put(content.client.height(), '@');
+    put(content.ratio, ' ');
+    put(content.bitmap, ' ');
+    put(content.width, 'x');
+    put(content.height, ' ');
+    put(content.fontPixels, ' ');
+    put(content.fill, '|');
+    for (const Content::Label& label : content.labels) {
+        put(label.rect.x(), ',');
+        put(label.rect.y(), ',');
+        put(label.rect.width(), ',');
+        put(label.rect.height(), ',');
+        put(label.style, ',');
+        put(label.text.size(), ':'); // the length first: no text can run into the next entry
+        key.append(label.text);
     }
     return key;
 }
@@ -369,13 +382,58 @@ FormCanvas::~FormCanvas()
         keptLabels().remove(m_currentKey);
 }
 
-void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
+const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog& form,
+                                                         const BackgroundImage& image, const QString& key,
+                                                         std::vector<Piece>& drawn)
 {
+    // Forms opened again with the same content share their pictures.
+    if (const std::vector<Piece>* kept = keptLabels().object(key))
+        return *kept;
+    if (m_uncachedKey == key)
+        return m_uncached;
+    // Each label's part of the client area painted once, with the background and every label that
+    // reaches in, exactly as painting the whole area at once would. Each label's text is rasterised
+    // once, however many parts it reaches.
+    ++m_renders;
     const QWidget* client = form.clientArea();
     const QRect area(QPoint(0, 0), client->size());
     const QBrush fill = client->palette().brush(client->backgroundRole());
-    const QString key = contentKey(form, image);
-    if (key != m_currentKey) {
+    const qreal ratio = client->devicePixelRatioF();
+    const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
+    qint64 bytes = 0;
+    for (const LabelDrawing& label : labels) {
+        const QRect r = label.extent.intersected(area);
+        if (r.isEmpty())
+            continue;
+        QImage piece(r.size() * ratio, QImage::Format_RGB32);
+        piece.setDevicePixelRatio(ratio);
+        {
+            QPainter onPiece(&piece);
+            onPiece.translate(-r.topLeft());
+            onPiece.setClipRect(r);
+            onPiece.fillRect(r, fill);
+            paintBackground(onPiece, client->size(), image);
+            drawLabels(onPiece, labels, r);
+        }
+        bytes += piece.sizeInBytes();
+        drawn.push_back({r.topLeft(), std::move(piece)});
+    }
+    // The pictures are shared, not copied, between the cache and this paint.
+    if (!keptLabels().insert(key, new std::vector<Piece>(drawn), int(std::max<qint64>(1, bytes / 1024)))) {
+        // Larger than the whole cache: kept by this canvas alone, for its own paints.
+        m_uncached = drawn;
+        m_uncachedKey = key;
+    }
+    return drawn;
+}
+
+void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image,
+                       const QRect& dirty)
+{
+    gather(m_gathered, form, image);
+    if (m_currentKey.isEmpty() || !(m_gathered == m_content)) {
+        std::swap(m_content, m_gathered);
+        const QString key = keyOf(m_content);
         // Each Calculate shows new results: the pictures of the previous ones are not needed again.
         if (!m_currentKey.isEmpty() && m_currentKey != m_openingKey)
             keptLabels().remove(m_currentKey);
@@ -383,55 +441,55 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
             m_openingKey = key;
         m_currentKey = key;
     }
+    const QString& key = m_currentKey;
 
-    // Forms opened again with the same content share their pictures.
-    const std::vector<Piece>* kept = keptLabels().object(key);
-    if (!kept && m_uncachedKey == key)
-        kept = &m_uncached;
-    std::vector<Piece> drawn;
-    if (!kept) {
-        // Each label's part of the client area painted once, with the background and every label
-        // that reaches in, exactly as painting the whole area at once would. Each label's text is
-        // rasterised once, however many parts it reaches.
-        ++m_renders;
-        const qreal ratio = client->devicePixelRatioF();
-        const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
-        qint64 bytes = 0;
-        for (const LabelDrawing& label : labels) {
-            const QRect r = label.extent.intersected(area);
-            if (r.isEmpty())
-                continue;
-            QImage piece(r.size() * ratio, QImage::Format_RGB32);
-            piece.setDevicePixelRatio(ratio);
-            {
-                QPainter onPiece(&piece);
-                onPiece.translate(-r.topLeft());
-                onPiece.setClipRect(r);
-                onPiece.fillRect(r, fill);
-                paintBackground(onPiece, client->size(), image);
-                drawLabels(onPiece, labels, r);
-            }
-            bytes += piece.sizeInBytes();
-            drawn.push_back({r.topLeft(), std::move(piece)});
-        }
-        // The pictures are shared, not copied, between the cache and this paint.
-        if (!keptLabels().insert(key, new std::vector<Piece>(drawn),
-                                 int(std::max<qint64>(1, bytes / 1024)))) {
-            // Larger than the whole cache: kept by this canvas alone, for its own paints.
-            m_uncached = drawn;
-            m_uncachedKey = key;
-        }
-        kept = &drawn;
+    const QWidget* client = form.clientArea();
+    const QRect area(QPoint(0, 0), client->size());
+    const QBrush fill = client->palette().brush(client->backgroundRole());
+    const qreal ratio = client->devicePixelRatioF();
+    const QRect part = dirty.isEmpty() ? area : dirty.intersected(area);
+    if (part.isEmpty())
+        return;
+
+    // A small part asked for again with nothing changed: a blinking cursor's box, twice a second for
+    // as long as the form waits. Its picture is made the same way as a label's, at whole device pixels.
+    const bool small = qint64(part.width()) * part.height() * 16 <= qint64(area.width()) * area.height();
+    const bool whole = ratio == std::floor(ratio) && painter.transform().type() <= QTransform::TxTranslate;
+    if (small && whole && part == m_patchArea && key == m_patchKey) {
+        painter.drawImage(part.topLeft(), m_patch);
+        return;
     }
 
+    std::vector<Piece> drawn;
+    const std::vector<Piece>& kept = pieces(form, image, key, drawn);
     // The background straight from its kept decoded picture, then the labels' pictures over it: only
     // the part being repainted is touched, so a blinking cursor costs the few pixels of its box. The
     // client area's own fill shows only through a picture with transparent parts.
-    if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
-        painter.fillRect(area, fill);
-    paintBackground(painter, client->size(), image);
-    for (const Piece& piece : *kept)
-        painter.drawImage(piece.at, piece.picture);
+    const auto lay = [&](QPainter& onto) {
+        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
+            onto.fillRect(part, fill);
+        paintBackground(onto, client->size(), image);
+        for (const Piece& piece : kept)
+            if (QRect(piece.at, piece.picture.deviceIndependentSize().toSize()).intersects(part))
+                onto.drawImage(piece.at, piece.picture);
+    };
+    if (!small || !whole) {
+        lay(painter); // the painter is clipped to what is being repainted
+        return;
+    }
+    ++m_patchRenders;
+    QImage patch(part.size() * ratio, QImage::Format_RGB32);
+    patch.setDevicePixelRatio(ratio);
+    {
+        QPainter onPatch(&patch);
+        onPatch.translate(-part.topLeft());
+        onPatch.setClipRect(part);
+        lay(onPatch);
+    }
+    m_patch = std::move(patch);
+    m_patchArea = part;
+    m_patchKey = key;
+    painter.drawImage(part.topLeft(), m_patch);
 }
 
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)

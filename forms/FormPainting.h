@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -54,9 +56,14 @@ public:
     // it opened with stay for the next opening.
     ~FormCanvas();
 
-    void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
+    // `dirty` is the part being repainted; empty means the whole client area. A small part painted
+    // again and again with nothing changed (a blinking cursor) is laid from a picture of its own.
+    void paint(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image,
+               const QRect& dirty = {});
     // How often this canvas has drawn the labels' pictures (not when it found them kept).
     int renders() const { return m_renders; }
+    // How often it has drawn the picture of a small repainted part.
+    int patchRenders() const { return m_patchRenders; }
     // Drops every form's kept pictures, as if no form had been opened yet.
     static void forgetAll();
 
@@ -66,13 +73,42 @@ public:
     };
 
 private:
-    static QString contentKey(const platform::Dialog& form, const BackgroundImage& image);
+    // Everything the labels' pictures show, gathered without formatting: a paint compares it with the
+    // last one and writes the cache key only when it differs.
+    struct Content {
+        struct Label {
+            QRect rect;
+            int style = 0;
+            QString text;
+            bool operator==(const Label&) const = default;
+        };
+        QSize client;
+        qreal ratio = 0;
+        qint64 bitmap = 0;
+        int width = 0;
+        int height = 0;
+        int fontPixels = 0;
+        unsigned fill = 0;
+        std::vector<Label> labels;
+        bool operator==(const Content&) const = default;
+    };
+    static void gather(Content& content, const platform::Dialog& form, const BackgroundImage& image);
+    static QString keyOf(const Content& content);
+    const std::vector<Piece>& pieces(const platform::Dialog& form, const BackgroundImage& image,
+                                     const QString& key, std::vector<Piece>& drawn);
 
     int m_renders = 0;
+    int m_patchRenders = 0;
+    Content m_content;             // what was last painted, and
+    Content m_gathered;            // what this paint shows (kept to reuse its storage)
     QString m_openingKey;          // the pictures of the form as it opened
     QString m_currentKey;          // those last painted
     std::vector<Piece> m_uncached; // pictures too large for the cache
     QString m_uncachedKey;
+    // The last small repainted part: where, for which content, and its picture.
+    QRect m_patchArea;
+    QString m_patchKey;
+    QImage m_patch;
 };
 
 // A picture of `size` logical pixels at `ratio` device pixels each, drawn by `draw` the first time

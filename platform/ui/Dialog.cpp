@@ -36,10 +36,12 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        m_dialog.m_paintArea = event->rect();
         m_dialog.OnPaint(painter);
+        m_dialog.m_paintArea = QRect();
     }
     void resizeEvent(QResizeEvent* event) override
     {

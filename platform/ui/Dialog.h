@@ -72,6 +72,9 @@ public:
 
     // The area the controls live in: the window less its command bar.
     QWidget* clientArea() const;
+    // While OnPaint runs, the part of the client area being repainted (client pixels); empty at
+    // other times.
+    QRect paintArea() const { return m_paintArea; }
 
     // One entry per template control, in resource order. Labels have no widget; their text and
     // rectangle (client pixels) are kept here for the form's painting.
@@ -152,6 +155,7 @@ private:
     DialogClient* m_client = nullptr;
     CommandBar* m_commandBar = nullptr;
     QWidget* m_footer = nullptr;
+    QRect m_paintArea;
     int m_footerHeight = 0;
     bool m_created = false;
     bool m_ended = false;

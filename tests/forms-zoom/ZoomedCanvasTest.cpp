@@ -46,5 +46,16 @@ TEST_F(FrameFixture, AtTwiceTheSizeTheKeptLabelsHaveThePixelsOfTheDirectPainting
             EXPECT_EQ(through, direct);
         }
         EXPECT_EQ(canvas.renders(), 1);
+
+        // Small repainted parts laid from pictures of their own, each edit box and a cursor in it.
+        for (const platform::Dialog::Control& control : form->controls()) {
+            if (control.tpl->kind != platform::ControlKind::Edit || !control.widget)
+                continue;
+            const QRect box = control.widget->geometry();
+            for (const QRect part : {box, QRect(box.x() + 3, box.y() + 2, 1, box.height() - 4)})
+                for (int paint = 0; paint < 2; ++paint)
+                    EXPECT_EQ(canvastest::cut(canvastest::paintedPart(canvas, *form, part), part),
+                              canvastest::cut(direct, part));
+        }
     }
 }

@@ -3,7 +3,10 @@
 
 #include "forms/CalculatorForm.h"
 
+#include "forms/FormPainting.h"
+
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace canvastest {
@@ -27,6 +30,24 @@ inline QImage blankClient(const CalculatorForm& form)
     image.setDevicePixelRatio(ratio);
     image.fill(client->palette().color(client->backgroundRole()));
     return image;
+}
+
+// The form painted through `canvas` as a repaint of `part` alone paints it (clipped, as a widget's
+// paint is); outside the part the client area keeps its own fill.
+inline QImage paintedPart(FormCanvas& canvas, const CalculatorForm& form, const QRect& part)
+{
+    QImage image = blankClient(form);
+    QPainter painter(&image);
+    painter.setClipRect(part);
+    canvas.paint(painter, form, form.backgroundImage, part);
+    return image;
+}
+
+// `part` of a client area picture, in device pixels.
+inline QImage cut(const QImage& image, const QRect& part)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect((part.topLeft() * ratio), part.size() * ratio));
 }
 
 } // namespace canvastest

@@ -213,6 +213,55 @@ TEST_F(FrameFixture, OnlyTheOpeningLayerOutlivesTheForm)
     EXPECT_EQ(rendersFor(""), 0) << "the opening layer was dropped";
 }
 
+// A cursor blinks in the same small box for as long as the form waits: the box is laid from a picture
+// of its own, made once, with the pixels a full repaint gives there; a change to what the form shows
+// makes it anew.
+TEST_F(FrameFixture, ASmallPartPaintedAgainIsLaidFromItsOwnPicture)
+{
+    auto form = open(0);
+    ASSERT_NE(form, nullptr);
+    form->backgroundImage.bitmap = picture(5);
+    const QRect client(QPoint(0, 0), form->clientArea()->size());
+    const QRect weightBox = form->item(kWeight)->geometry();
+    QRect weightLabel;
+    for (const platform::Dialog::Control& control : form->controls())
+        if (control.tpl->id == kWeightLabel)
+            weightLabel = control.rect;
+    ASSERT_FALSE(weightLabel.isEmpty());
+    struct Part {
+        const char* name;
+        QRect rect;
+        bool ownPicture;
+    };
+    const Part parts[] = {
+        {"a cursor in an edit box", QRect(weightBox.x() + 4, weightBox.y() + 2, 1, weightBox.height() - 4),
+         true},
+        {"an edit box", weightBox, true},
+        {"across a label", weightLabel.adjusted(-3, -2, 3, 2), true},
+        {"at the corner", QRect(client.right() - 5, client.bottom() - 5, 10, 10), true},
+        {"the whole client area", client, false},
+    };
+    FormCanvas canvas;
+    const QImage whole = paintedThrough(canvas, *form);
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.name);
+        const QRect inside = part.rect.intersected(client);
+        const int before = canvas.patchRenders();
+        for (int paint = 0; paint < 2; ++paint)
+            EXPECT_EQ(canvastest::cut(canvastest::paintedPart(canvas, *form, part.rect), inside),
+                      canvastest::cut(whole, inside));
+        EXPECT_EQ(canvas.patchRenders(), before + (part.ownPicture ? 1 : 0));
+    }
+
+    // A label that changes under the box: the box's old picture must not be laid again.
+    canvastest::paintedPart(canvas, *form, weightLabel);
+    form->setItemText(kWeightLabel, QStringLiteral("Mass:"));
+    const int before = canvas.patchRenders();
+    EXPECT_EQ(canvastest::cut(canvastest::paintedPart(canvas, *form, weightLabel), weightLabel),
+              canvastest::cut(paintedDirectly(*form), weightLabel));
+    EXPECT_EQ(canvas.patchRenders(), before + 1);
+}
+
 TEST_F(FrameFixture, AKeyOrACursorBlinkRepaintsOnlyItsBox)
 {
     auto form = open(0);
