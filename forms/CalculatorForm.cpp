@@ -17,18 +17,6 @@
 
 namespace {
 
-// A font's line height, measured once: every form asks for its hint line, and each measuring of a
-// new font object resolves the dialog font's list of families again.
-int lineSpacingOf(const QFont& font)
-{
-    static QHash<QString, int> measured; // by font key
-    const QString key = font.key();
-    auto found = measured.constFind(key);
-    if (found == measured.constEnd())
-        found = measured.insert(key, QFontMetrics(font).lineSpacing());
-    return *found;
-}
-
 const platform::DialogTemplate& templateOf(int id)
 {
     static const platform::DialogTemplate missing;
@@ -662,6 +650,16 @@ void CalculatorForm::CreateMenuBar(int menuId)
 void CalculatorForm::OnSize(int cx, int cy)
 {
     LayoutNumberPad(cx, cy, m_declaration.numberPad);
+}
+
+int CalculatorForm::lineSpacingOf(const QFont& font)
+{
+    static QHash<QString, int> measured; // by font key
+    const QString key = font.key();
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd())
+        found = measured.insert(key, QFontMetrics(font).lineSpacing());
+    return *found;
 }
 
 void CalculatorForm::OnPaint(QPainter& painter)

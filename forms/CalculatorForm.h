@@ -346,6 +346,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A font's line height, measured once per font: each measuring of a new font object resolves the
+    // dialog font's list of families again, and every form measures its hint and category lines.
+    static int lineSpacingOf(const QFont& font);
     void applyTabOrder();
     // Accessible names and descriptions from the declaration; told again when values change.
     void nameControls();

@@ -108,7 +108,7 @@ void CalculatorForm::setUpMeaning()
         // Under the result, from its left edge to the form's right margin: two short lines.
         const int left = found->rect.left();
         const int right = kClientWidth - 6;
-        const int height = 2 * QFontMetrics(font).lineSpacing() + 2;
+        const int height = 2 * lineSpacingOf(font) + 2;
         line->setGeometry(left, found->rect.bottom() + 2, right - left, height);
         m_categoryLines.push_back({result.field, line});
     }
