@@ -200,7 +200,7 @@ void OpenToFirstFrame(benchmark::State& state)
     state.counters["reference_ms"] = median(theirs) * 1e3;
     state.counters["ratio"] = median(ours) / median(theirs);
 }
-BENCHMARK(OpenToFirstFrame)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenToFirstFrame)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void OpenEveryForm(benchmark::State& state)
 {
@@ -277,7 +277,7 @@ void IdleWithCursor(benchmark::State& state)
     state.counters["reference_cpu_pct"] = median(theirs) * 100;
     state.counters["ratio"] = median(ours) / median(theirs);
 }
-BENCHMARK(IdleWithCursor)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleWithCursor)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One side of FirstFormMemory, in its own process: prints the KiB the first form added.
 int memoryProbe(const char* side)
