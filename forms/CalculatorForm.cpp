@@ -65,6 +65,9 @@ CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
     m_hintLine->setAccessibleName(tr("Hints"));
     const int lineHeight = lineSpacingOf(m_hintLine->font());
     setFooter(m_hintLine, kHintLines * lineHeight + 4);
+    // The form's painting covers every pixel of the client area (picture, fill or gradient): Qt need
+    // not fill it first, at the opening or under every cursor blink.
+    clientArea()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CalculatorForm::declare(Declaration declaration)
