@@ -474,7 +474,15 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
                 onto.drawImage(piece.at, piece.picture);
     };
     if (!small || !whole) {
-        lay(painter); // the painter is clipped to what is being repainted
+        if (part == area) {
+            lay(painter);
+            return;
+        }
+        // The background is laid over the whole area: only the part asked for may show it.
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        lay(painter);
+        painter.restore();
         return;
     }
     ++m_patchRenders;

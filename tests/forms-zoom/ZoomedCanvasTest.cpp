@@ -54,8 +54,8 @@ TEST_F(FrameFixture, AtTwiceTheSizeTheKeptLabelsHaveThePixelsOfTheDirectPainting
             const QRect box = control.widget->geometry();
             for (const QRect part : {box, QRect(box.x() + 3, box.y() + 2, 1, box.height() - 4)})
                 for (int paint = 0; paint < 2; ++paint)
-                    EXPECT_EQ(canvastest::cut(canvastest::paintedPart(canvas, *form, part), part),
-                              canvastest::cut(direct, part));
+                    EXPECT_EQ(canvastest::paintedPart(canvas, *form, part),
+                              canvastest::onlyPart(*form, direct, part));
         }
     }
 }

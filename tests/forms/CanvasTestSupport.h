@@ -32,22 +32,24 @@ inline QImage blankClient(const CalculatorForm& form)
     return image;
 }
 
-// The form painted through `canvas` as a repaint of `part` alone paints it (clipped, as a widget's
-// paint is); outside the part the client area keeps its own fill.
+// The form painted through `canvas` as a repaint of `part` alone, the painter not clipped: outside
+// the part the client area must keep its own fill.
 inline QImage paintedPart(FormCanvas& canvas, const CalculatorForm& form, const QRect& part)
 {
     QImage image = blankClient(form);
     QPainter painter(&image);
-    painter.setClipRect(part);
     canvas.paint(painter, form, form.backgroundImage, part);
     return image;
 }
 
-// `part` of a client area picture, in device pixels.
-inline QImage cut(const QImage& image, const QRect& part)
+// The client area as its own fill leaves it, with `part` as `painted` shows it.
+inline QImage onlyPart(const CalculatorForm& form, const QImage& painted, const QRect& part)
 {
-    const qreal ratio = image.devicePixelRatio();
-    return image.copy(QRect((part.topLeft() * ratio), part.size() * ratio));
+    QImage image = blankClient(form);
+    QPainter painter(&image);
+    painter.setClipRect(part);
+    painter.drawImage(QPoint(0, 0), painted);
+    return image;
 }
 
 } // namespace canvastest

@@ -239,6 +239,7 @@ TEST_F(FrameFixture, ASmallPartPaintedAgainIsLaidFromItsOwnPicture)
         {"an edit box", weightBox, true},
         {"across a label", weightLabel.adjusted(-3, -2, 3, 2), true},
         {"at the corner", QRect(client.right() - 5, client.bottom() - 5, 10, 10), true},
+        {"the top half", QRect(0, 0, client.width(), client.height() / 2), false},
         {"the whole client area", client, false},
     };
     FormCanvas canvas;
@@ -248,8 +249,8 @@ TEST_F(FrameFixture, ASmallPartPaintedAgainIsLaidFromItsOwnPicture)
         const QRect inside = part.rect.intersected(client);
         const int before = canvas.patchRenders();
         for (int paint = 0; paint < 2; ++paint)
-            EXPECT_EQ(canvastest::cut(canvastest::paintedPart(canvas, *form, part.rect), inside),
-                      canvastest::cut(whole, inside));
+            EXPECT_EQ(canvastest::paintedPart(canvas, *form, part.rect),
+                      canvastest::onlyPart(*form, whole, inside));
         EXPECT_EQ(canvas.patchRenders(), before + (part.ownPicture ? 1 : 0));
     }
 
@@ -257,8 +258,8 @@ TEST_F(FrameFixture, ASmallPartPaintedAgainIsLaidFromItsOwnPicture)
     canvastest::paintedPart(canvas, *form, weightLabel);
     form->setItemText(kWeightLabel, QStringLiteral("Mass:"));
     const int before = canvas.patchRenders();
-    EXPECT_EQ(canvastest::cut(canvastest::paintedPart(canvas, *form, weightLabel), weightLabel),
-              canvastest::cut(paintedDirectly(*form), weightLabel));
+    EXPECT_EQ(canvastest::paintedPart(canvas, *form, weightLabel),
+              canvastest::onlyPart(*form, paintedDirectly(*form), weightLabel));
     EXPECT_EQ(canvas.patchRenders(), before + 1);
 }
 
