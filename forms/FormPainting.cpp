@@ -443,10 +443,9 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     }
     const QString& key = m_currentKey;
 
-    const QWidget* client = form.clientArea();
-    const QRect area(QPoint(0, 0), client->size());
-    const QBrush fill = client->palette().brush(client->backgroundRole());
-    const qreal ratio = client->devicePixelRatioF();
+    // Size and pixel ratio as just gathered.
+    const QRect area(QPoint(0, 0), m_content.client);
+    const qreal ratio = m_content.ratio;
     const QRect part = dirty.isEmpty() ? area : dirty.intersected(area);
     if (part.isEmpty())
         return;
@@ -454,8 +453,9 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     // A small part asked for again with nothing changed: a blinking cursor's box, twice a second for
     // as long as the form waits. Its picture is made the same way as a label's, at whole device pixels.
     const bool small = qint64(part.width()) * part.height() * 16 <= qint64(area.width()) * area.height();
-    const bool whole = ratio == std::floor(ratio) && painter.transform().type() <= QTransform::TxTranslate;
-    if (small && whole && part == m_patchArea && key == m_patchKey) {
+    const bool onDevicePixels =
+        ratio == std::floor(ratio) && painter.transform().type() <= QTransform::TxTranslate;
+    if (small && onDevicePixels && part == m_patchArea && key == m_patchKey) {
         painter.drawImage(part.topLeft(), m_patch);
         return;
     }
@@ -466,14 +466,16 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     // the part being repainted is touched, so a blinking cursor costs the few pixels of its box. The
     // client area's own fill shows only through a picture with transparent parts.
     const auto lay = [&](QPainter& onto) {
-        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
-            onto.fillRect(part, fill);
-        paintBackground(onto, client->size(), image);
+        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel()) {
+            const QWidget* client = form.clientArea();
+            onto.fillRect(part, client->palette().brush(client->backgroundRole()));
+        }
+        paintBackground(onto, m_content.client, image);
         for (const Piece& piece : kept)
             if (QRect(piece.at, piece.picture.deviceIndependentSize().toSize()).intersects(part))
                 onto.drawImage(piece.at, piece.picture);
     };
-    if (!small || !whole) {
+    if (!small || !onDevicePixels) {
         if (part == area) {
             lay(painter);
             return;
