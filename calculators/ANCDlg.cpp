@@ -1,11 +1,17 @@
 #include "calculators/ANCDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "resources/CardioIds.h"
 
 namespace ctl = idc::ANCDlg;
 
 const platform::RuntimeClass ANCDlg::classANCDlg{"ANCDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(ANCDlg::classANCDlg, &makeForm<ANCDlg>);
+} // namespace
 
 ANCDlg::ANCDlg(QWidget* parent)
     : CalculatorForm(203, parent)

@@ -1,5 +1,7 @@
 #include "calculators/CAgeCalculator.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "platform/ui/DatePickerEdit.h"
 #include "quantities/NumberText.h"
 #include "resources/RenalIds.h"
@@ -35,6 +37,10 @@ QString longDateFormat()
 
 const platform::RuntimeClass CAgeCalculator::classCAgeCalculator{"CAgeCalculator", 0xFFFF,
                                                                  &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CAgeCalculator::classCAgeCalculator, &makeForm<CAgeCalculator>);
+} // namespace
 
 CAgeCalculator::CAgeCalculator(QWidget* parent)
     : CalculatorForm(232, parent)

@@ -1,5 +1,7 @@
 #include "calculators/CAllowableBloodLoss.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -12,6 +14,11 @@ constexpr int kAgeGroupCount = 5;
 
 const platform::RuntimeClass CAllowableBloodLoss::classCAllowableBloodLoss{
     "CAllowableBloodLoss", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CAllowableBloodLoss::classCAllowableBloodLoss,
+                                    &makeForm<CAllowableBloodLoss>);
+} // namespace
 
 CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
     : CalculatorForm(234, parent)

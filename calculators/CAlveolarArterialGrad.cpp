@@ -1,5 +1,7 @@
 #include "calculators/CAlveolarArterialGrad.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -10,6 +12,11 @@ namespace ctl = idc::CAlveolarArterialGrad;
 
 const platform::RuntimeClass CAlveolarArterialGrad::classCAlveolarArterialGrad{
     "CAlveolarArterialGrad", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CAlveolarArterialGrad::classCAlveolarArterialGrad,
+                                    &makeForm<CAlveolarArterialGrad>);
+} // namespace
 
 CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
     : CalculatorForm(206, parent)

@@ -1,5 +1,7 @@
 #include "calculators/CAnionGapAlbumin.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CAnionGapAlbumin.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CAnionGapAlbumin;
 
 const platform::RuntimeClass CAnionGapAlbumin::classCAnionGapAlbumin{"CAnionGapAlbumin", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CAnionGapAlbumin::classCAnionGapAlbumin, &makeForm<CAnionGapAlbumin>);
+} // namespace
 
 const platform::RuntimeClass* CAnionGapAlbumin::GetRuntimeClass() const
 {

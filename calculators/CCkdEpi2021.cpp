@@ -1,5 +1,7 @@
 #include "calculators/CCkdEpi2021.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "calculators/KdigoRiskGrid.h"
 #include "formulas/CCkdEpi2021.h"
 #include "quantities/NumberText.h"
@@ -9,6 +11,10 @@ namespace ctl = idc::CCkdEpi2021;
 
 const platform::RuntimeClass CCkdEpi2021::classCCkdEpi2021{"CCkdEpi2021", 0xFFFF,
                                                            &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CCkdEpi2021::classCCkdEpi2021, &makeForm<CCkdEpi2021>);
+} // namespace
 
 const platform::RuntimeClass* CCkdEpi2021::GetRuntimeClass() const
 {

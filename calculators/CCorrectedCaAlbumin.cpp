@@ -1,5 +1,7 @@
 #include "calculators/CCorrectedCaAlbumin.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/ElectrolyteIds.h"
@@ -8,6 +10,11 @@ namespace ctl = idc::CCorrectedCaAlbumin;
 
 const platform::RuntimeClass CCorrectedCaAlbumin::classCCorrectedCaAlbumin{
     "CCorrectedCaAlbumin", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CCorrectedCaAlbumin::classCCorrectedCaAlbumin,
+                                    &makeForm<CCorrectedCaAlbumin>);
+} // namespace
 
 CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
     : CalculatorForm(211, parent)

@@ -1,5 +1,7 @@
 #include "calculators/CCystatinGfr.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CCystatinGfr.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CCystatinGfr;
 
 const platform::RuntimeClass CCystatinGfr::classCCystatinGfr{"CCystatinGfr", 0xFFFF,
                                                              &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CCystatinGfr::classCCystatinGfr, &makeForm<CCystatinGfr>);
+} // namespace
 
 const platform::RuntimeClass* CCystatinGfr::GetRuntimeClass() const
 {

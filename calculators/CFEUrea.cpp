@@ -1,5 +1,7 @@
 #include "calculators/CFEUrea.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CFEUrea.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CFEUrea;
 
 const platform::RuntimeClass CFEUrea::classCFEUrea{"CFEUrea", 0xFFFF, &platform::Dialog::classDialog,
                                                    nullptr};
+
+namespace {
+const FormRegistration registration(CFEUrea::classCFEUrea, &makeForm<CFEUrea>);
+} // namespace
 
 const platform::RuntimeClass* CFEUrea::GetRuntimeClass() const
 {

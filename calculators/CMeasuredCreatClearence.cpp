@@ -1,5 +1,7 @@
 #include "calculators/CMeasuredCreatClearence.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -8,6 +10,11 @@ namespace ctl = idc::CMeasuredCreatClearence;
 
 const platform::RuntimeClass CMeasuredCreatClearence::classCMeasuredCreatClearence{
     "CMeasuredCreatClearence", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CMeasuredCreatClearence::classCMeasuredCreatClearence,
+                                    &makeForm<CMeasuredCreatClearence>);
+} // namespace
 
 CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
     : CalculatorForm(215, parent)

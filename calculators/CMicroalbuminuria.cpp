@@ -1,5 +1,7 @@
 #include "calculators/CMicroalbuminuria.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -8,6 +10,10 @@ namespace ctl = idc::CMicroalbuminuria;
 
 const platform::RuntimeClass CMicroalbuminuria::classCMicroalbuminuria{
     "CMicroalbuminuria", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CMicroalbuminuria::classCMicroalbuminuria, &makeForm<CMicroalbuminuria>);
+} // namespace
 
 CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
     : CalculatorForm(218, parent)

@@ -1,5 +1,7 @@
 #include "calculators/CMifflinStJeor.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CMifflinStJeor.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CMifflinStJeor;
 
 const platform::RuntimeClass CMifflinStJeor::classCMifflinStJeor{"CMifflinStJeor", 0xFFFF,
                                                                  &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CMifflinStJeor::classCMifflinStJeor, &makeForm<CMifflinStJeor>);
+} // namespace
 
 const platform::RuntimeClass* CMifflinStJeor::GetRuntimeClass() const
 {

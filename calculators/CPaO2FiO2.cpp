@@ -1,5 +1,7 @@
 #include "calculators/CPaO2FiO2.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CPaO2FiO2.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CPaO2FiO2;
 
 const platform::RuntimeClass CPaO2FiO2::classCPaO2FiO2{"CPaO2FiO2", 0xFFFF, &platform::Dialog::classDialog,
                                                        nullptr};
+
+namespace {
+const FormRegistration registration(CPaO2FiO2::classCPaO2FiO2, &makeForm<CPaO2FiO2>);
+} // namespace
 
 const platform::RuntimeClass* CPaO2FiO2::GetRuntimeClass() const
 {

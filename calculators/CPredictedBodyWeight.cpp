@@ -1,5 +1,7 @@
 #include "calculators/CPredictedBodyWeight.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CPredictedBodyWeight.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,11 @@ namespace ctl = idc::CPredictedBodyWeight;
 
 const platform::RuntimeClass CPredictedBodyWeight::classCPredictedBodyWeight{
     "CPredictedBodyWeight", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CPredictedBodyWeight::classCPredictedBodyWeight,
+                                    &makeForm<CPredictedBodyWeight>);
+} // namespace
 
 const platform::RuntimeClass* CPredictedBodyWeight::GetRuntimeClass() const
 {

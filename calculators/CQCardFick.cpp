@@ -1,5 +1,7 @@
 #include "calculators/CQCardFick.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -14,6 +16,10 @@ const QString kDefaultVo2 = QStringLiteral("200");
 
 const platform::RuntimeClass CQCardFick::classCQCardFick{"CQCardFick", 0xFFFF, &platform::Dialog::classDialog,
                                                          nullptr};
+
+namespace {
+const FormRegistration registration(CQCardFick::classCQCardFick, &makeForm<CQCardFick>);
+} // namespace
 
 CQCardFick::CQCardFick(QWidget* parent)
     : CalculatorForm(235, parent)

@@ -1,5 +1,7 @@
 #include "calculators/CQTcFormulas.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CQTcFormulas.h"
 #include "resources/NewEquationIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CQTcFormulas;
 
 const platform::RuntimeClass CQTcFormulas::classCQTcFormulas{"CQTcFormulas", 0xFFFF,
                                                              &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CQTcFormulas::classCQTcFormulas, &makeForm<CQTcFormulas>);
+} // namespace
 
 const platform::RuntimeClass* CQTcFormulas::GetRuntimeClass() const
 {

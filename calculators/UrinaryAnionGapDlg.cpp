@@ -1,5 +1,7 @@
 #include "calculators/UrinaryAnionGapDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "resources/ElectrolyteIds.h"
 
@@ -7,6 +9,11 @@ namespace ctl = idc::UrinaryAnionGapDlg;
 
 const platform::RuntimeClass UrinaryAnionGapDlg::classUrinaryAnionGapDlg{
     "UrinaryAnionGapDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(UrinaryAnionGapDlg::classUrinaryAnionGapDlg,
+                                    &makeForm<UrinaryAnionGapDlg>);
+} // namespace
 
 UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     : CalculatorForm(204, parent)

@@ -2,7 +2,6 @@
 
 #include "calculators/FormRegistry.h"
 #include "catalogue/CatalogueSynonyms.h"
-#include "catalogue/QuorvaneDoc.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -189,25 +188,13 @@ QStringList entriesOf(const CalculatorForm& form, int list)
     return entries;
 }
 
-const dlgPref* builtInEntry(int id)
-{
-    static const CQuorvaneDoc doc = [] {
-        CQuorvaneDoc d;
-        d.OnNewDocument();
-        return d;
-    }();
-    for (int slot = 0; slot < CQuorvaneDoc::kEntryCount; ++slot)
-        if (doc.entry(slot).id == id && !doc.entry(slot).name.isEmpty())
-            return &doc.entry(slot);
-    return nullptr;
-}
-
+// The declared calculators that have a form, in id order.
 std::vector<int> calculatorIds()
 {
     std::vector<int> ids;
-    for (int id = 0; id < CQuorvaneDoc::kEntryCount; ++id)
-        if (FindCalculatorForm(id) && builtInEntry(id))
-            ids.push_back(id);
+    for (const CalculatorDescriptor& c : kCalculators)
+        if (FindCalculatorForm(c.id))
+            ids.push_back(c.id);
     return ids;
 }
 
@@ -363,14 +350,14 @@ FormWords ReadFormWords(const CalculatorForm& form)
 
 QString CalculatorName(int id)
 {
-    const dlgPref* entry = builtInEntry(id);
-    return entry ? entry->name : QString();
+    const CalculatorDescriptor* c = FindCalculator(id);
+    return c ? QString::fromUtf8(c->name) : QString();
 }
 
 QString CalculatorSystem(int id)
 {
-    const dlgPref* entry = builtInEntry(id);
-    return entry ? entry->system : QString();
+    const CalculatorDescriptor* c = FindCalculator(id);
+    return c ? QString::fromUtf8(c->system) : QString();
 }
 
 CalculatorChoice ChooseCalculator(const QString& argument)

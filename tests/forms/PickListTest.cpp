@@ -16,7 +16,7 @@ using frametest::FrameFixture;
 namespace {
 
 // The 23 calculators and the newer ones in the spare slots.
-constexpr int kFormCount = 31;
+constexpr int kFormCount = kCalculatorRows;
 constexpr int kHandheldFormCount = 23;
 
 class EveryForm : public FrameFixture, public ::testing::WithParamInterface<int> {};
