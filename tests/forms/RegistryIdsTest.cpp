@@ -5,6 +5,7 @@
 #include "resources/DialogGroups.h"
 #include "resources/Resources.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -78,6 +79,22 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
             expectKind(input.unitList, {ControlKind::ComboBox}, "unit list of an input");
         for (int result : input.feeds)
             expectKind(result, {ControlKind::Static, ControlKind::Edit}, "result fed by an input");
+    }
+}
+
+TEST_P(RegistryIds, TemplateIdsAreDistinctAndNoCommand)
+{
+    const int commands[] = {cmd::Calculate, cmd::Exit,    cmd::FormInterpretation, cmd::Reset,
+                            cmd::Working,   cmd::CopyResult};
+    std::vector<int> seen;
+    for (const ControlTemplate& control : tpl->controls) {
+        if (control.id == platform::kNoId)
+            continue;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), control.id), 0)
+            << entry->formClass << ": id " << control.id << " twice in template " << tpl->id;
+        EXPECT_EQ(std::count(std::begin(commands), std::end(commands), control.id), 0)
+            << entry->formClass << ": id " << control.id << " is a command of the form menu";
+        seen.push_back(control.id);
     }
 }
 
