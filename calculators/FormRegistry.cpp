@@ -48,7 +48,7 @@ const CalculatorFormEntry* FindCalculatorForm(int id)
 std::unique_ptr<CalculatorForm> CreateCalculatorForm(int id, QWidget* parent)
 {
     const CalculatorFormEntry* entry = FindCalculatorForm(id);
-    return entry ? entry->create(parent) : nullptr;
+    return entry ? entry->create(*FindCalculator(id), parent) : nullptr;
 }
 
 void PrepareCalculatorForm(CalculatorForm& form, const FormOpening& opening)

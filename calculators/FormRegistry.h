@@ -10,15 +10,17 @@
 #include <QString>
 #include <memory>
 
-using FormFactory = std::unique_ptr<CalculatorForm> (*)(QWidget* parent);
+// Makes the form of one row of the calculator table.
+using FormFactory = std::unique_ptr<CalculatorForm> (*)(const CalculatorDescriptor& row, QWidget* parent);
 
-template <class Form> std::unique_ptr<CalculatorForm> makeForm(QWidget* parent)
+template <class Form> std::unique_ptr<CalculatorForm> makeForm(const CalculatorDescriptor&, QWidget* parent)
 {
     return std::make_unique<Form>(parent);
 }
 
 // Registers one form class at start-up: `const FormRegistration registration(BMIDlg::classBMIDlg,
-// &makeForm<BMIDlg>);` in the form's source file.
+// &makeForm<BMIDlg>);` in the form's source file. A score's row names the class "ScoreForm" and
+// gets the form laid out from the score table of its name (formulas/Scores.h).
 class FormRegistration {
 public:
     FormRegistration(const platform::RuntimeClass& formClass, FormFactory create);

@@ -44,7 +44,12 @@ QString quotedText(const QString& text)
 } // namespace
 
 CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
-    : platform::Dialog(templateOf(templateId), parent)
+    : CalculatorForm(templateOf(templateId), parent)
+{
+}
+
+CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, QWidget* parent)
+    : platform::Dialog(dialogTemplate, parent)
     , m_numberPad(new CNumberPad(clientArea()))
     , m_hintLine(new QLabel)
     , m_focusFrame(new FocusFrame(this))
@@ -212,6 +217,17 @@ bool standsBefore(const QRect& a, const QRect& b)
     return a.x() < b.x();
 }
 
+// Where a control stands for the Tab order: a list's template height is that of its dropped list,
+// on screen it is one row.
+QRect orderRect(const platform::ControlTemplate& c)
+{
+    constexpr int kListRow = 12; // dialog units
+    QRect r = c.unitRect();
+    if (c.kind == platform::ControlKind::ComboBox)
+        r.setHeight(std::min(r.height(), kListRow));
+    return r;
+}
+
 bool takesTab(const QWidget* w)
 {
     return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -228,7 +244,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     const auto rectOf = [this](int id) {
         for (const Control& control : controls())
             if (control.tpl->id == id)
-                return control.tpl->unitRect();
+                return orderRect(*control.tpl);
         return QRect();
     };
     std::vector<int> placed;
@@ -260,7 +276,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     for (const Control& control : controls()) {
         if (!control.widget || control.tpl->id == platform::kNoId)
             continue;
-        Group group{control.tpl->unitRect(), {}};
+        Group group{orderRect(*control.tpl), {}};
         take(group, control.tpl->id);
         if (group.widgets.empty())
             continue;
@@ -374,6 +390,11 @@ void CalculatorForm::applyTabOrder()
 }
 
 void CalculatorForm::OnInitForm() {}
+
+std::vector<CopyRecord::Value> CalculatorForm::choiceValues() const
+{
+    return {};
+}
 
 QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control, QWidget* parent)
 {

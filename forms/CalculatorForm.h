@@ -290,11 +290,16 @@ protected:
     };
 
     CalculatorForm(int templateId, QWidget* parent);
+    // A form laid out from data rather than from a template of resources/ (a score form).
+    CalculatorForm(const platform::DialogTemplate& dialogTemplate, QWidget* parent);
     // Called once from the form's constructor.
     void declare(Declaration declaration);
 
     // Form-specific set-up, after the frame has filled the unit lists.
     virtual void OnInitForm();
+    // What the copy record lists after the typed inputs: a form's choices that are no edit box (the
+    // items of a score). None by default.
+    virtual std::vector<CopyRecord::Value> choiceValues() const;
 
     // Where Calculate writes the working: the form passes it to its pure computation.
     Working* working() { return &m_working; }

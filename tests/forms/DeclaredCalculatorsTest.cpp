@@ -2,6 +2,7 @@
 // is left out of the table, and each row's worked example shows its texts on the form.
 #include "calculators/FormDriver.h"
 #include "catalogue/Calculators.h"
+#include "forms/ScoreForm.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,7 +58,9 @@ TEST(CalculatorTable, EveryRegisteredFormIsDeclared)
     for (const CalculatorDescriptor& c : kCalculators)
         declared << QString::fromLatin1(c.formClass);
     for (const QString& formClass : RegisteredFormClasses())
-        EXPECT_TRUE(declared.contains(formClass)) << formClass.toStdString() << " has no row";
+        if (formClass != QLatin1String(ScoreForm::classScoreForm.className)) { // one class for every score
+            EXPECT_TRUE(declared.contains(formClass)) << formClass.toStdString() << " has no row";
+        }
 }
 
 TEST(CalculatorTable, RowsAreTheirSlotsAndDistinct)
