@@ -1,4 +1,4 @@
-// forms/: the calculator dialog frame and the number pad. Everything the 23 calculator forms share
+// forms/: the calculator dialog frame and the number pad. Everything the calculator forms share
 // lives here: what the opener hands in and reads back, the menu bar, unit lists, the number pad's
 // binding and placement, painting of the background and the labels, Exit and Interpretation...
 //
@@ -81,7 +81,8 @@
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
 //   has filled the unit lists; their handlers go in the message map with platform::onNotify.
 // - Picking a unit of an input only stores its index; nothing is recomputed until Calculate.
-// - Add the form to calculators/FormRegistry.cpp under its catalogue id.
+// - Give the form its row in catalogue/Calculators.h and register it beside its run-time class:
+//   `const FormRegistration registration(BMIDlg::classBMIDlg, &makeForm<BMIDlg>);`.
 // - Handlers use the helpers below: fieldText (the 19 characters the device reads), showResult,
 //   clearFields, listSelection, addListEntries, selectListEntry; item<T>(id) for anything else.
 //   Results go through showResult (a result whose required input is missing stays empty); a
