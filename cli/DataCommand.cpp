@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 
 #include "catalogue/QuorvaneDoc.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/MessageBox.h"
 #include "skins/CSelectYourBackground.h"
 #include "skins/CSelectYourIcon.h"
@@ -26,11 +27,9 @@ int usage()
     return 2;
 }
 
-// JSON text of one value, written by Qt's own writer.
 QString json(const QJsonValue& value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return QString::fromUtf8(JsonText(value));
 }
 
 using Member = std::pair<const char*, QJsonValue>;

@@ -2,6 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 #include "catalogue/CatalogueSynonyms.h"
+#include "platform/core/JsonText.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -437,12 +438,8 @@ QByteArray DescribeFormJson(int id, const CalculatorForm& form, const FormWords&
     }
     // Members in a fixed, readable order rather than QJsonObject's sorted one.
     const auto compact = [](const QJsonArray& a) { return QJsonDocument(a).toJson(QJsonDocument::Compact); };
-    const auto text = [](const QString& s) {
-        const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-        return a.mid(1, a.size() - 2);
-    };
-    return "{\"id\":" + QByteArray::number(id) + ",\"name\":" + text(CalculatorName(id)) +
-           ",\"system\":" + text(CalculatorSystem(id)) + ",\"inputs\":" + compact(inputs) +
+    return "{\"id\":" + QByteArray::number(id) + ",\"name\":" + JsonText(CalculatorName(id)) +
+           ",\"system\":" + JsonText(CalculatorSystem(id)) + ",\"inputs\":" + compact(inputs) +
            ",\"lists\":" + compact(lists) + ",\"checks\":" + compact(checks) +
            ",\"dates\":" + compact(dates) + ",\"results\":" + compact(results) + '}';
 }
