@@ -49,16 +49,6 @@ const platform::RuntimeClass* ANCDlg::GetRuntimeClass() const
     return &classANCDlg;
 }
 
-const platform::MessageMap* ANCDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &ANCDlg::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &ANCDlg::OnReset),
-                                          });
-    return &map;
-}
-
 void ANCDlg::OnCalculate()
 {
     showResult(ctl::Result, AbsoluteNeutrophilCount(fieldText(ctl::TotalWbc), fieldText(ctl::Polys),

@@ -50,16 +50,6 @@ const platform::RuntimeClass* BMIDlg::GetRuntimeClass() const
     return &classBMIDlg;
 }
 
-const platform::MessageMap* BMIDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &BMIDlg::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &BMIDlg::OnReset),
-                                          });
-    return &map;
-}
-
 void BMIDlg::OnCalculate()
 {
     showResult(ctl::Result, BodyMassIndex(fieldText(ctl::Weight), weight.selectedUnit, fieldText(ctl::Height),

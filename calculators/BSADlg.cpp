@@ -51,14 +51,12 @@ const platform::RuntimeClass* BSADlg::GetRuntimeClass() const
 
 const platform::MessageMap* BSADlg::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &BSADlg::OnCalculate),
-            platform::onCommand(cmd::Reset, &BSADlg::OnReset),
             platform::onNotify(platform::Notify::SelChange, ctl::Equation, &BSADlg::OnEquationChanged),
         });
-    return &map;
+    return &messages;
 }
 
 void BSADlg::OnInitForm()

@@ -62,16 +62,14 @@ const platform::RuntimeClass* CAgeCalculator::GetRuntimeClass() const
 
 const platform::MessageMap* CAgeCalculator::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &CAgeCalculator::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAgeCalculator::OnReset),
             platform::onNotify(platform::Notify::DateTimeChange, ctl::Birth, &CAgeCalculator::OnBirthChanged),
             platform::onNotify(platform::Notify::DateTimeChange, ctl::Current,
                                &CAgeCalculator::OnCurrentChanged),
         });
-    return &map;
+    return &messages;
 }
 
 void CAgeCalculator::OnInitForm()

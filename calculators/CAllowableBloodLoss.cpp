@@ -59,17 +59,14 @@ const platform::RuntimeClass* CAllowableBloodLoss::GetRuntimeClass() const
 
 const platform::MessageMap* CAllowableBloodLoss::GetMessageMap() const
 {
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CAllowableBloodLoss::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAllowableBloodLoss::OnReset),
-            platform::onNotify(platform::Notify::SelChange, ctl::WeightUnits,
-                               &CAllowableBloodLoss::OnWeightUnitChanged),
-            platform::onNotify(platform::Notify::SelChange, ctl::AgeGroup,
-                               &CAllowableBloodLoss::OnAgeGroupChanged),
-        });
-    return &map;
+    static const platform::MessageMap messages(
+        CalculatorForm::GetMessageMap(), {
+                                             platform::onNotify(platform::Notify::SelChange, ctl::WeightUnits,
+                                                                &CAllowableBloodLoss::OnWeightUnitChanged),
+                                             platform::onNotify(platform::Notify::SelChange, ctl::AgeGroup,
+                                                                &CAllowableBloodLoss::OnAgeGroupChanged),
+                                         });
+    return &messages;
 }
 
 void CAllowableBloodLoss::OnInitForm()

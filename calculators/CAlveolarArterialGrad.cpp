@@ -75,17 +75,6 @@ const platform::RuntimeClass* CAlveolarArterialGrad::GetRuntimeClass() const
     return &classCAlveolarArterialGrad;
 }
 
-const platform::MessageMap* CAlveolarArterialGrad::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CAlveolarArterialGrad::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAlveolarArterialGrad::OnReset),
-        });
-    return &map;
-}
-
 void CAlveolarArterialGrad::OnInitForm()
 {
     OnReset(); // the defaults: altitude, FiO2 and R.Q.

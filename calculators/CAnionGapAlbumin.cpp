@@ -19,17 +19,6 @@ const platform::RuntimeClass* CAnionGapAlbumin::GetRuntimeClass() const
     return &classCAnionGapAlbumin;
 }
 
-const platform::MessageMap* CAnionGapAlbumin::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CAnionGapAlbumin::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAnionGapAlbumin::OnReset),
-        });
-    return &map;
-}
-
 CAnionGapAlbumin::CAnionGapAlbumin(QWidget* parent)
     : EquationForm(245, parent)
 {

@@ -58,17 +58,6 @@ const platform::RuntimeClass* CBasalEnergyExpen::GetRuntimeClass() const
     return &classCBasalEnergyExpen;
 }
 
-const platform::MessageMap* CBasalEnergyExpen::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CBasalEnergyExpen::OnCalculate),
-            platform::onCommand(cmd::Reset, &CBasalEnergyExpen::OnReset),
-        });
-    return &map;
-}
-
 void CBasalEnergyExpen::OnInitForm()
 {
     OnReset(); // the correction factor starts at 1

@@ -21,16 +21,6 @@ const platform::RuntimeClass* CCkdEpi2021::GetRuntimeClass() const
     return &classCCkdEpi2021;
 }
 
-const platform::MessageMap* CCkdEpi2021::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CCkdEpi2021::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CCkdEpi2021::OnReset),
-                                          });
-    return &map;
-}
-
 CCkdEpi2021::CCkdEpi2021(QWidget* parent)
     : EquationForm(240, parent)
     , m_grid(new KdigoRiskGrid)

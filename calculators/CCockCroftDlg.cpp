@@ -55,16 +55,6 @@ const platform::RuntimeClass* CCockCroftDlg::GetRuntimeClass() const
     return &classCCockCroftDlg;
 }
 
-const platform::MessageMap* CCockCroftDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(), {
-                                             platform::onCommand(cmd::Calculate, &CCockCroftDlg::OnCalculate),
-                                             platform::onCommand(cmd::Reset, &CCockCroftDlg::OnReset),
-                                         });
-    return &map;
-}
-
 void CCockCroftDlg::OnInitForm()
 {
     // The list shows "Male". No handler: it is read at Calculate.

@@ -59,17 +59,6 @@ const platform::RuntimeClass* CCorrectedCaAlbumin::GetRuntimeClass() const
     return &classCCorrectedCaAlbumin;
 }
 
-const platform::MessageMap* CCorrectedCaAlbumin::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CCorrectedCaAlbumin::OnCalculate),
-            platform::onCommand(cmd::Reset, &CCorrectedCaAlbumin::OnReset),
-        });
-    return &map;
-}
-
 void CCorrectedCaAlbumin::OnCalculate()
 {
     showResult(ctl::Result,

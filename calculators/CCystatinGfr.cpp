@@ -19,16 +19,6 @@ const platform::RuntimeClass* CCystatinGfr::GetRuntimeClass() const
     return &classCCystatinGfr;
 }
 
-const platform::MessageMap* CCystatinGfr::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CCystatinGfr::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CCystatinGfr::OnReset),
-                                          });
-    return &map;
-}
-
 CCystatinGfr::CCystatinGfr(QWidget* parent)
     : EquationForm(241, parent)
 {

@@ -59,16 +59,6 @@ const platform::RuntimeClass* CFENa::GetRuntimeClass() const
     return &classCFENa;
 }
 
-const platform::MessageMap* CFENa::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CFENa::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CFENa::OnReset),
-                                          });
-    return &map;
-}
-
 void CFENa::OnCalculate()
 {
     showResult(ctl::Result, FractionalExcretionOfSodium(

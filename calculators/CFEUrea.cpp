@@ -19,16 +19,6 @@ const platform::RuntimeClass* CFEUrea::GetRuntimeClass() const
     return &classCFEUrea;
 }
 
-const platform::MessageMap* CFEUrea::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CFEUrea::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CFEUrea::OnReset),
-                                          });
-    return &map;
-}
-
 CFEUrea::CFEUrea(QWidget* parent)
     : EquationForm(246, parent)
 {

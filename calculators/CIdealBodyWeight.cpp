@@ -42,17 +42,6 @@ const platform::RuntimeClass* CIdealBodyWeight::GetRuntimeClass() const
     return &classCIdealBodyWeight;
 }
 
-const platform::MessageMap* CIdealBodyWeight::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CIdealBodyWeight::OnCalculate),
-            platform::onCommand(cmd::Reset, &CIdealBodyWeight::OnReset),
-        });
-    return &map;
-}
-
 void CIdealBodyWeight::OnInitForm()
 {
     // The gender list has no handler: Calculate reads it.

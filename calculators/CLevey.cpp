@@ -64,16 +64,6 @@ const platform::RuntimeClass* CLevey::GetRuntimeClass() const
     return &classCLevey;
 }
 
-const platform::MessageMap* CLevey::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CLevey::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CLevey::OnReset),
-                                          });
-    return &map;
-}
-
 void CLevey::OnInitForm()
 {
     addListEntries(ctl::NitrogenChoice, {QStringLiteral("BUN"), QStringLiteral("Urea")});

@@ -53,16 +53,6 @@ const platform::RuntimeClass* CLevey4Var::GetRuntimeClass() const
     return &classCLevey4Var;
 }
 
-const platform::MessageMap* CLevey4Var::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CLevey4Var::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CLevey4Var::OnReset),
-                                          });
-    return &map;
-}
-
 void CLevey4Var::OnInitForm()
 {
     // The gender list and the check box have no handlers: Calculate reads them.

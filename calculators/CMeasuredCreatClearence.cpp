@@ -65,17 +65,6 @@ const platform::RuntimeClass* CMeasuredCreatClearence::GetRuntimeClass() const
     return &classCMeasuredCreatClearence;
 }
 
-const platform::MessageMap* CMeasuredCreatClearence::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CMeasuredCreatClearence::OnCalculate),
-            platform::onCommand(cmd::Reset, &CMeasuredCreatClearence::OnReset),
-        });
-    return &map;
-}
-
 void CMeasuredCreatClearence::OnInitForm()
 {
     // Opens with a 24 hour collection and the standard body surface area filled in.

@@ -51,17 +51,6 @@ const platform::RuntimeClass* CMicroalbuminuria::GetRuntimeClass() const
     return &classCMicroalbuminuria;
 }
 
-const platform::MessageMap* CMicroalbuminuria::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CMicroalbuminuria::OnCalculate),
-            platform::onCommand(cmd::Reset, &CMicroalbuminuria::OnReset),
-        });
-    return &map;
-}
-
 void CMicroalbuminuria::OnCalculate()
 {
     showResult(ctl::Result, AlbuminCreatinineRatio(

@@ -19,17 +19,6 @@ const platform::RuntimeClass* CMifflinStJeor::GetRuntimeClass() const
     return &classCMifflinStJeor;
 }
 
-const platform::MessageMap* CMifflinStJeor::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CMifflinStJeor::OnCalculate),
-            platform::onCommand(cmd::Reset, &CMifflinStJeor::OnReset),
-        });
-    return &map;
-}
-
 CMifflinStJeor::CMifflinStJeor(QWidget* parent)
     : EquationForm(243, parent)
 {

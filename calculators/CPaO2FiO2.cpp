@@ -19,16 +19,6 @@ const platform::RuntimeClass* CPaO2FiO2::GetRuntimeClass() const
     return &classCPaO2FiO2;
 }
 
-const platform::MessageMap* CPaO2FiO2::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CPaO2FiO2::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CPaO2FiO2::OnReset),
-                                          });
-    return &map;
-}
-
 CPaO2FiO2::CPaO2FiO2(QWidget* parent)
     : EquationForm(247, parent)
 {

@@ -72,15 +72,13 @@ const platform::RuntimeClass* CPlasmaOsmolarGap::GetRuntimeClass() const
 
 const platform::MessageMap* CPlasmaOsmolarGap::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &CPlasmaOsmolarGap::OnCalculate),
-            platform::onCommand(cmd::Reset, &CPlasmaOsmolarGap::OnReset),
             platform::onNotify(platform::Notify::SelChange, ctl::NitrogenChoice,
                                &CPlasmaOsmolarGap::OnNitrogenChoice),
         });
-    return &map;
+    return &messages;
 }
 
 void CPlasmaOsmolarGap::OnInitForm()

@@ -20,17 +20,6 @@ const platform::RuntimeClass* CPredictedBodyWeight::GetRuntimeClass() const
     return &classCPredictedBodyWeight;
 }
 
-const platform::MessageMap* CPredictedBodyWeight::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CPredictedBodyWeight::OnCalculate),
-            platform::onCommand(cmd::Reset, &CPredictedBodyWeight::OnReset),
-        });
-    return &map;
-}
-
 CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
     : EquationForm(244, parent)
 {

@@ -66,17 +66,15 @@ const platform::RuntimeClass* CQCardFick::GetRuntimeClass() const
 
 const platform::MessageMap* CQCardFick::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &CQCardFick::OnCalculate),
-            platform::onCommand(cmd::Reset, &CQCardFick::OnReset),
             platform::onNotify(platform::Notify::Clicked, ctl::BsaSwitch, &CQCardFick::OnBsaClicked),
             platform::onNotify(platform::Notify::SelChange, ctl::Vo2Units, &CQCardFick::OnVo2UnitChanged),
             platform::onNotify(platform::Notify::SelChange, ctl::ResultUnits,
                                &CQCardFick::OnResultUnitChanged),
         });
-    return &map;
+    return &messages;
 }
 
 void CQCardFick::OnInitForm()

@@ -57,16 +57,6 @@ const platform::RuntimeClass* CQTc::GetRuntimeClass() const
     return &classCQTc;
 }
 
-const platform::MessageMap* CQTc::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CQTc::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CQTc::OnReset),
-                                          });
-    return &map;
-}
-
 void CQTc::OnCalculate()
 {
     showResult(ctl::Result, CorrectedQT(

@@ -19,16 +19,6 @@ const platform::RuntimeClass* CQTcFormulas::GetRuntimeClass() const
     return &classCQTcFormulas;
 }
 
-const platform::MessageMap* CQTcFormulas::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CQTcFormulas::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CQTcFormulas::OnReset),
-                                          });
-    return &map;
-}
-
 #include "quantities/NumberText.h"
 
 CQTcFormulas::CQTcFormulas(QWidget* parent)

@@ -50,17 +50,6 @@ const platform::RuntimeClass* SerumAnionGapDlg::GetRuntimeClass() const
     return &classSerumAnionGapDlg;
 }
 
-const platform::MessageMap* SerumAnionGapDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &SerumAnionGapDlg::OnCalculate),
-            platform::onCommand(cmd::Reset, &SerumAnionGapDlg::OnReset),
-        });
-    return &map;
-}
-
 void SerumAnionGapDlg::OnCalculate()
 {
     showResult(ctl::Result, SerumAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Chloride),

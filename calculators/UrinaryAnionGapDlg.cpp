@@ -50,17 +50,6 @@ const platform::RuntimeClass* UrinaryAnionGapDlg::GetRuntimeClass() const
     return &classUrinaryAnionGapDlg;
 }
 
-const platform::MessageMap* UrinaryAnionGapDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &UrinaryAnionGapDlg::OnCalculate),
-            platform::onCommand(cmd::Reset, &UrinaryAnionGapDlg::OnReset),
-        });
-    return &map;
-}
-
 void UrinaryAnionGapDlg::OnCalculate()
 {
     showResult(ctl::Result, UrinaryAnionGap(fieldText(ctl::Sodium), fieldText(ctl::Potassium),

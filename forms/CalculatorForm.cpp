@@ -95,14 +95,16 @@ void CalculatorForm::declare(Declaration declaration)
 
 const platform::MessageMap* CalculatorForm::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         nullptr, {
+                     platform::onCommand(cmd::Calculate, &CalculatorForm::OnCalculate),
+                     platform::onCommand(cmd::Reset, &CalculatorForm::OnReset),
                      platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
                      platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
                      platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
                  });
-    return &map;
+    return &messages;
 }
 
 void CalculatorForm::LoadBackground(int bitmapId, const QString& skinPath)
@@ -390,6 +392,10 @@ void CalculatorForm::applyTabOrder()
 }
 
 void CalculatorForm::OnInitForm() {}
+
+void CalculatorForm::OnCalculate() {}
+
+void CalculatorForm::OnReset() {}
 
 std::vector<CopyRecord::Value> CalculatorForm::choiceValues() const
 {

@@ -16,12 +16,9 @@
 //         WeightResult weight; // the records behind the unit lists
 //         HeightResult height;
 //
-//     protected:
-//         const platform::MessageMap* GetMessageMap() const override;
-//
 //     private:
-//         void OnCalculate();
-//         void OnReset();
+//         void OnCalculate() override;                       // the frame routes Calculate and Reset
+//         void OnReset() override;
 //     };
 //
 //     namespace ctl = idc::BMIDlg; // the template's control ids, resources/BodySizeIds.h
@@ -39,15 +36,6 @@
 //                 {.edit = 1012, .unitList = 1013, .label = "Height", .feeds = {1110}},
 //             },
 //         });
-//     }
-//
-//     const platform::MessageMap* BMIDlg::GetMessageMap() const
-//     {
-//         static const platform::MessageMap map(CalculatorForm::GetMessageMap(), {
-//             platform::onCommand(cmd::Calculate, &BMIDlg::OnCalculate),
-//             platform::onCommand(cmd::Reset, &BMIDlg::OnReset),
-//         });
-//         return &map;
 //     }
 //
 //     void BMIDlg::OnCalculate()
@@ -298,6 +286,11 @@ protected:
 
     // Form-specific set-up, after the frame has filled the unit lists.
     virtual void OnInitForm();
+    // Calculate and Reset, which the frame routes to every form: read the texts, call the pure
+    // computation and show what it returns; empty the boxes. A form declares a message map only for
+    // handlers of its own (a list that switches units, a check box).
+    virtual void OnCalculate();
+    virtual void OnReset();
     // What the copy record lists after the typed inputs: a form's choices that are no edit box (the
     // items of a score). None by default.
     virtual std::vector<CopyRecord::Value> choiceValues() const;

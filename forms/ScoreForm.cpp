@@ -117,16 +117,6 @@ const platform::RuntimeClass* ScoreForm::GetRuntimeClass() const
     return &classScoreForm;
 }
 
-const platform::MessageMap* ScoreForm::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &ScoreForm::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &ScoreForm::OnReset),
-                                          });
-    return &map;
-}
-
 void ScoreForm::OnInitForm()
 {
     // Every change counts at once: the sum is never behind what the form shows.

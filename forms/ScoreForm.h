@@ -26,14 +26,12 @@ public:
     std::vector<score::Answer> answers() const;
 
 protected:
-    const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
     std::vector<CopyRecord::Value> choiceValues() const override;
+    void OnCalculate() override;
+    void OnReset() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
-
     const score::Definition& m_definition;
     bool m_resetting = false; // Reset empties the boxes without counting each as a change
 };
