@@ -4,7 +4,7 @@
 #include "calculators/CAgeCalculator.h"
 #include "platform/ui/DatePickerEdit.h"
 #include "tests/common/TestSupport.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 // A form filled with a patient, one of its inputs then emptied (or given a 0): the results it feeds
 // are empty, the others still show, and the hint names the input.
