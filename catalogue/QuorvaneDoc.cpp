@@ -1,5 +1,7 @@
 #include "catalogue/QuorvaneDoc.h"
 
+#include "catalogue/EntryPictures.h"
+
 using platform::Archive;
 
 namespace {
@@ -19,6 +21,22 @@ constexpr bool slotsFollowTheTable()
 }
 static_assert(slotsFollowTheTable(), "catalogue/Calculators.h: row k must be calculator id k");
 static_assert(kCalculatorRows <= CQuorvaneDoc::kEntryCount, "more calculators than catalogue slots");
+
+// A default names a picture the properties pages offer.
+constexpr bool picturesAreOffered()
+{
+    for (const CalculatorDescriptor& c : kCalculators) {
+        if (c.iconIndex < 0 || c.iconIndex >= pictures::kOfferedIcons)
+            return false;
+        bool offered = false;
+        for (const int n : pictures::kBackgrounds)
+            offered = offered || n == c.backgroundId;
+        if (!offered)
+            return false;
+    }
+    return true;
+}
+static_assert(picturesAreOffered(), "catalogue/Calculators.h: an icon or background no skin offers");
 
 } // namespace
 

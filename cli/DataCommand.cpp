@@ -2,11 +2,10 @@
 
 #include "cli/Commands.h"
 
+#include "catalogue/EntryPictures.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/MessageBox.h"
-#include "skins/CSelectYourBackground.h"
-#include "skins/CSelectYourIcon.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -214,10 +213,10 @@ QString textWarning(const QString& text)
 QStringList warnings(const CQuorvaneDoc& doc)
 {
     QSet<int> icons;
-    for (int i = 0; i < CSelectYourIcon::kOfferedIcons; ++i)
+    for (int i = 0; i < pictures::kOfferedIcons; ++i)
         icons.insert(i);
     QSet<int> backgrounds{0}; // 0: none, as in a spare slot never filled
-    const std::vector<int> offered = CSelectYourBackground::defaultNumbers();
+    const auto& offered = pictures::kBackgrounds;
     for (int n : offered)
         backgrounds.insert(n);
     CQuorvaneDoc defaults;
@@ -241,7 +240,7 @@ QStringList warnings(const CQuorvaneDoc& doc)
         if (!icons.contains(e.iconIndex))
             add(k, "iconIndex",
                 QStringLiteral("%1 is not a picture the program offers (0 to %2)")
-                    .arg(QString::number(e.iconIndex), QString::number(CSelectYourIcon::kOfferedIcons - 1)));
+                    .arg(QString::number(e.iconIndex), QString::number(pictures::kOfferedIcons - 1)));
         if (!backgrounds.contains(e.backgroundId))
             add(k, "backgroundId",
                 QStringLiteral("%1 is not a background the program offers (%2 to %3)")
