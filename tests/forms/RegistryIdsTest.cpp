@@ -32,10 +32,11 @@ protected:
     {
         entry = FindCalculatorForm(GetParam());
         ASSERT_NE(entry, nullptr);
-        tpl = FindDialogTemplate(entry->templateId);
-        ASSERT_NE(tpl, nullptr) << entry->formClass << " has no template " << entry->templateId;
         form = CreateCalculatorForm(GetParam());
         ASSERT_NE(form, nullptr);
+        // The form's own template: one of resources/, or the one a score form lays out.
+        tpl = &form->dialogTemplate();
+        ASSERT_FALSE(tpl->controls.empty()) << entry->formClass << " has no template " << entry->templateId;
     }
 
     // The control `id` names in the template, checked to be one of `kinds`.
@@ -84,8 +85,8 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
 
 TEST_P(RegistryIds, TemplateIdsAreDistinctAndNoCommand)
 {
-    const int commands[] = {cmd::Calculate, cmd::Exit,    cmd::FormInterpretation, cmd::Reset,
-                            cmd::Working,   cmd::CopyResult};
+    const int commands[] = {cmd::Calculate, cmd::Exit,    cmd::FormInterpretation,
+                            cmd::Reset,     cmd::Working, cmd::CopyResult};
     std::vector<int> seen;
     for (const ControlTemplate& control : tpl->controls) {
         if (control.id == platform::kNoId)
