@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -15,6 +16,22 @@ class DeclaredCalculator : public ::testing::TestWithParam<int> {
 protected:
     const CalculatorDescriptor& row() const { return kCalculators[GetParam()]; }
 };
+
+// LOINC's mod 10 check digit of the number before the dash: the digits in odd places from the right,
+// read as a number and doubled, after those in even places; the digits of that summed; up to a
+// multiple of ten.
+int loincCheckDigit(const std::string& number)
+{
+    std::string odd;
+    std::string even;
+    for (std::size_t k = 0; k < number.size(); ++k)
+        ((number.size() - k) % 2 == 1 ? odd : even) += number[k];
+    const std::string joined = even + std::to_string(2 * std::stoll(odd));
+    int sum = 0;
+    for (const char c : joined)
+        sum += c - '0';
+    return (10 - sum % 10) % 10;
+}
 
 std::string rowName(const ::testing::TestParamInfo<int>& info)
 {
@@ -27,6 +44,30 @@ TEST_P(DeclaredCalculator, OpensAFormOfItsClassAndTemplate)
     ASSERT_NE(form, nullptr) << row().formClass << " is declared but no form registers that class";
     EXPECT_STREQ(form->GetRuntimeClass()->className, row().formClass);
     EXPECT_EQ(form->dialogTemplate().id, row().templateId);
+}
+
+TEST_P(DeclaredCalculator, ResultCodesNameResultsOfTheFormAndCheck)
+{
+    std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(row().id);
+    ASSERT_NE(form, nullptr);
+    for (const ResultCode& code : row().codes) {
+        EXPECT_TRUE(std::any_of(form->results().begin(), form->results().end(),
+                                [&](const CalculatorForm::ResultSpec& r) { return r.field == code.field; }))
+            << "code " << code.loinc << " names field " << code.field << ", no result of the form";
+        const std::string loinc = code.loinc;
+        const std::size_t dash = loinc.find('-');
+        ASSERT_NE(dash, std::string::npos) << loinc;
+        ASSERT_EQ(dash + 2, loinc.size()) << loinc;
+        EXPECT_EQ(loincCheckDigit(loinc.substr(0, dash)), loinc.back() - '0')
+            << loinc << ": a digit is wrong";
+    }
+}
+
+TEST(CalculatorTable, LoincCheckDigitOfKnownCodes)
+{
+    EXPECT_EQ(loincCheckDigit("12345"), 5);
+    EXPECT_EQ(loincCheckDigit("39156"), 5);
+    EXPECT_EQ(loincCheckDigit("8636"), 3);
 }
 
 TEST_P(DeclaredCalculator, FormShowsTheWorkedExample)
