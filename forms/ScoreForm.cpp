@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <algorithm>
 
 using platform::ControlTemplate;
 using score::Item;
@@ -25,7 +26,7 @@ QString withColon(const QString& label)
 
 // A painted label that begins with "+" is drawn large and one that begins with "-" is a rule; the
 // points beside a check box are plain text.
-QString pointsLabel(int points)
+QString pointsLabel(double points)
 {
     return QLatin1Char(' ') + score::PointsText(points);
 }
@@ -40,9 +41,9 @@ int ScoreForm::itemControl(int item)
     return dialogs::kFirstControl + item;
 }
 
-int ScoreForm::sumField() const
+int ScoreForm::sumField(int sum) const
 {
-    return itemControl(int(m_definition.items.size()));
+    return itemControl(int(m_definition.items.size()) + sum);
 }
 
 platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, int templateId)
@@ -83,12 +84,14 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
     }
     c.push_back(platform::Label(platform::kNoId, QStringLiteral("-"), 4, y, kRight - 4, 8));
     y += 6;
-    c.push_back(platform::Label(platform::kNoId, QLatin1Char('+') + withColon(definition.sumLabel), 2, y + 1,
-                                kLabelWidth, 12, Right));
-    c.push_back(platform::TextField(itemControl(int(definition.items.size())), QString(), kBoxX, y, 34, 13,
-                                    ResultField));
-    // Room below the sum for the category line the frame draws under it.
-    tpl.cy = std::max(177, y + 13 + 2 * kRow);
+    // Each sum with room below it for the category line the frame draws there.
+    for (std::size_t k = 0; k < definition.sums.size(); ++k, y += 2 * kRow) {
+        c.push_back(platform::Label(platform::kNoId, QLatin1Char('+') + withColon(definition.sums[k].label),
+                                    2, y + 1, kLabelWidth, 12, Right));
+        c.push_back(platform::TextField(itemControl(int(definition.items.size() + k)), QString(), kBoxX, y,
+                                        34, 13, ResultField));
+    }
+    tpl.cy = std::max(177, y);
     return tpl;
 }
 
@@ -97,17 +100,24 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
     , m_definition(definition)
 {
     Declaration d;
-    const int sum = sumField();
     for (std::size_t k = 0; k < definition.items.size(); ++k) {
-        const Item& item = definition.items[k];
-        if (item.kind == Item::Kind::Number)
-            d.inputs.push_back({.edit = itemControl(int(k)), .label = item.label, .feeds = {sum}});
+        if (definition.items[k].kind != Item::Kind::Number)
+            continue;
+        // The box is required by the sums that count it.
+        std::vector<int> feeds;
+        for (std::size_t s = 0; s < definition.sums.size(); ++s) {
+            const std::vector<int>& out = definition.sums[s].leftOut;
+            if (std::find(out.begin(), out.end(), int(k)) == out.end())
+                feeds.push_back(sumField(int(s)));
+        }
+        d.inputs.push_back({.edit = itemControl(int(k)), .label = definition.items[k].label, .feeds = feeds});
     }
-    d.results.push_back({.field = sum,
-                         .label = definition.sumLabel,
-                         .category = [&definition](double shown) -> std::optional<Category> {
-                             return score::CategoryOf(definition, int(shown));
-                         }});
+    for (std::size_t s = 0; s < definition.sums.size(); ++s) {
+        const score::Sum& sum = definition.sums[s];
+        d.results.push_back({.field = sumField(int(s)), .label = sum.label, .category = [&sum](double shown) {
+                                 return score::CategoryOf(sum, shown);
+                             }});
+    }
     declare(std::move(d));
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
 }
@@ -134,7 +144,9 @@ void ScoreForm::OnInitForm()
         case Item::Kind::Pick: {
             QStringList entries;
             for (const score::Choice& choice : item.choices)
-                entries << QStringLiteral("%1 (%2)").arg(choice.label, score::PointsText(choice.points));
+                entries << (choice.points ? QStringLiteral("%1 (%2)").arg(choice.label,
+                                                                          score::PointsText(*choice.points))
+                                          : choice.label);
             addListEntries(id, entries);
             selectListEntry(id, -1); // nothing is picked for the user
             addNotificationHandler(platform::Notify::SelChange, id, recalculate);
@@ -171,8 +183,10 @@ std::vector<score::Answer> ScoreForm::answers() const
 
 void ScoreForm::OnCalculate()
 {
-    const std::optional<int> sum = score::Sum(m_definition, answers(), working());
-    showResult(sumField(), sum ? std::optional<QString>(QString::number(*sum)) : std::nullopt);
+    const std::vector<std::optional<double>> sums = score::Sums(m_definition, answers(), working());
+    for (std::size_t s = 0; s < sums.size(); ++s)
+        showResult(sumField(int(s)),
+                   sums[s] ? std::optional<QString>(score::SumText(*sums[s])) : std::nullopt);
 }
 
 void ScoreForm::OnReset()
@@ -193,7 +207,8 @@ void ScoreForm::OnReset()
             break;
         }
     }
-    clearFields({sumField()});
+    for (std::size_t s = 0; s < m_definition.sums.size(); ++s)
+        setFieldText(sumField(int(s)), QString());
     m_resetting = false;
 }
 

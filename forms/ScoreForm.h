@@ -1,7 +1,7 @@
 // The form of a point score, laid out from its table (formulas/Score.h): one row per item, a check
-// box or a pick list (or a box for a number), then the sum and its category. No score has a form
-// class of its own. The sum shows as soon as every item is answered and follows every change; a
-// table taller than the screen scrolls.
+// box or a pick list (or a box for a number), then each sum with its category. No score has a form
+// class of its own. A sum shows as soon as every item it counts is answered and follows every
+// change; a table taller than the screen scrolls.
 #pragma once
 
 #include "forms/CalculatorForm.h"
@@ -15,11 +15,11 @@ public:
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classScoreForm;
 
-    // The template a score's table lays out: item k is control dialogs::kFirstControl + k, the sum
-    // the control after the last item.
+    // The template a score's table lays out: item k is control dialogs::kFirstControl + k, and sum s
+    // the control s places after the last item.
     static platform::DialogTemplate LayOut(const score::Definition& definition, int templateId);
     static int itemControl(int item);
-    int sumField() const;
+    int sumField(int sum = 0) const;
 
     const score::Definition& definition() const { return m_definition; }
     // What the user has given each item so far.

@@ -3,18 +3,51 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace score {
 
-QString PointsText(int points)
+namespace {
+
+bool inBand(const Band& band, double value)
 {
-    return points < 0 ? QString::number(points) : QStringLiteral("+%1").arg(points);
+    const bool aboveFrom = band.fromIncluded ? value >= band.from : value > band.from;
+    const bool belowTo = band.toIncluded ? value <= band.to : value < band.to;
+    return aboveFrom && belowTo;
 }
 
-std::optional<int> PointsOf(const Item& item, const Answer& answer)
+bool counts(const Sum& sum, int item)
+{
+    return std::find(sum.leftOut.begin(), sum.leftOut.end(), item) == sum.leftOut.end();
+}
+
+// What the working says of an item that has no points yet.
+QString unansweredText(const Item& item, const Answer& answer)
+{
+    if (item.kind == Item::Kind::Pick && answer.choice >= 0 && answer.choice < int(item.choices.size()))
+        return QStringLiteral("%1: %2").arg(item.label, item.choices[std::size_t(answer.choice)].label);
+    return item.label + QStringLiteral(" is not answered");
+}
+
+} // namespace
+
+QString SumText(double sum)
+{
+    // The points are halves and tenths at most: one decimal shows every sum exactly.
+    return sum == std::floor(sum) ? QString::number(sum, 'f', 0) : QString::number(sum, 'f', 1);
+}
+
+QString PointsText(double points)
+{
+    return points < 0 ? SumText(points) : QLatin1Char('+') + SumText(points);
+}
+
+std::optional<double> PointsOf(const Item& item, const Answer& answer)
 {
     switch (item.kind) {
     case Item::Kind::Check:
-        return answer.choice > 0 ? item.points : 0;
+        return answer.choice > 0 ? item.points : 0.0;
     case Item::Kind::Pick:
         if (answer.choice < 0 || answer.choice >= int(item.choices.size()))
             return std::nullopt;
@@ -27,24 +60,20 @@ std::optional<int> PointsOf(const Item& item, const Answer& answer)
         return std::nullopt;
     const double value = double(reading.value);
     for (const Band& band : item.bands)
-        if (value >= band.from && value < band.below)
+        if (inBand(band, value))
             return band.points;
     return std::nullopt;
 }
 
-std::optional<int> Sum(const Definition& definition, const std::vector<Answer>& answers, Working* w)
+std::vector<std::optional<double>> Sums(const Definition& definition, const std::vector<Answer>& answers,
+                                        Working* w)
 {
-    int sum = 0;
+    std::vector<std::optional<double>> points;
     for (std::size_t k = 0; k < definition.items.size(); ++k) {
         const Item& item = definition.items[k];
         const Answer answer = k < answers.size() ? answers[k] : Answer{};
-        const std::optional<int> points = PointsOf(item, answer);
-        if (!points) {
-            working::add(w, QStringLiteral("No result: %1 is not answered.").arg(item.label));
-            return std::nullopt;
-        }
-        sum += *points;
-        if (*points == 0)
+        points.push_back(PointsOf(item, answer));
+        if (!points.back() || *points.back() == 0)
             continue;
         QString line = item.label;
         if (item.kind == Item::Kind::Pick)
@@ -52,16 +81,40 @@ std::optional<int> Sum(const Definition& definition, const std::vector<Answer>& 
         else if (item.kind == Item::Kind::Number)
             line += QLatin1Char(' ') + answer.number.trimmed() +
                     (item.unit.isEmpty() ? QString() : QLatin1Char(' ') + item.unit);
-        working::add(w, line + QLatin1Char(' ') + PointsText(*points));
+        working::add(w, line + QLatin1Char(' ') + PointsText(*points.back()));
     }
-    working::result(w, definition.sumLabel, QString::number(sum));
-    return sum;
+    std::vector<std::optional<double>> sums;
+    for (const Sum& sum : definition.sums) {
+        double total = 0;
+        std::optional<int> missing;
+        for (std::size_t k = 0; k < points.size() && !missing; ++k) {
+            if (!counts(sum, int(k)))
+                continue;
+            if (points[k])
+                total += *points[k];
+            else
+                missing = int(k);
+        }
+        if (missing) {
+            const std::size_t k = std::size_t(*missing);
+            working::add(w, QStringLiteral("No %1: %2.")
+                                .arg(sum.label, unansweredText(definition.items[k],
+                                                               k < answers.size() ? answers[k] : Answer{})));
+            sums.push_back(std::nullopt);
+            continue;
+        }
+        working::result(w, sum.label, SumText(total));
+        sums.push_back(total);
+    }
+    if (!definition.source.isEmpty())
+        working::reference(w, definition.source);
+    return sums;
 }
 
-std::optional<Category> CategoryOf(const Definition& definition, int sum)
+std::optional<Category> CategoryOf(const Sum& sum, double value)
 {
-    for (const SumCategory& c : definition.categories)
-        if (sum >= c.from && sum <= c.to)
+    for (const SumCategory& c : sum.categories)
+        if (value >= c.from && value <= c.to)
             return c.category;
     return std::nullopt;
 }

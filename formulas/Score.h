@@ -1,7 +1,8 @@
 // Point scores as data. A score is a table of items (check boxes and pick lists with the points of
-// each choice, numeric inputs mapped to points by bands), their sum, and the categories of the sum
-// with their source. The frame lays a score form out from the table (forms/ScoreForm.h); this part
-// only adds up, so it is tested without a window.
+// each choice, numeric inputs mapped to points by bands), one or more sums over them (CHA2DS2-VASc
+// and CHA2DS2-VA, GCS and GCS-P), the categories of each sum and their source. The frame lays a score
+// form out from the table (forms/ScoreForm.h); this part only adds up, so it is tested without a
+// window.
 #pragma once
 
 #include "formulas/Category.h"
@@ -14,24 +15,26 @@
 
 namespace score {
 
-// One entry of a pick list and what it scores.
+// One entry of a pick list and what it scores; no points: the entry gives no sum ("Not testable").
 struct Choice {
     QString label;
-    int points = 0;
+    std::optional<double> points;
 };
 
-// Values from `from` up to but not including `below` score `points`.
+// The values from `from` to `to` score `points`; each end is in the band or not.
 struct Band {
     double from;
-    double below;
-    int points;
+    double to;
+    double points;
+    bool fromIncluded = true;
+    bool toIncluded = false;
 };
 
 struct Item {
     enum class Kind { Check, Pick, Number };
     Kind kind = Kind::Check;
     QString label;                 // as the form shows it and the working names it: "Hypertension"
-    int points = 1;                // Check: the points of a ticked box (an empty one scores 0)
+    double points = 1;             // Check: the points of a ticked box (an empty one scores 0)
     std::vector<Choice> choices{}; // Pick: the entries in list order; none is picked at first
     QString unit{};                // Number: the fixed unit beside the box
     std::vector<Band> bands{};     // Number: a value outside every band is no answer
@@ -39,17 +42,23 @@ struct Item {
 
 // A sum from `from` to `to` (both included) and what it means.
 struct SumCategory {
-    int from;
-    int to;
+    double from;
+    double to;
     Category category;
 };
 
-struct Definition {
-    QString name;     // the form's caption: "Test Score"
-    QString sumLabel; // the result's label: "Score"
-    std::vector<Item> items;
+// One result of a score: the points of every item but those left out (by item number).
+struct Sum {
+    QString label; // "CHA2DS2-VASc"
+    std::vector<int> leftOut{};
     std::vector<SumCategory> categories{};
-    QString source{}; // where the categories come from, for the working and the page
+};
+
+struct Definition {
+    QString name; // the form's caption: "CHA2DS2-VASc"
+    std::vector<Item> items;
+    std::vector<Sum> sums;
+    QString source{}; // where the points and categories come from: the last line of the working
 };
 
 // What the user gave one item: Check, 0 or 1; Pick, the entry's index or -1 for none; Number, the
@@ -59,18 +68,23 @@ struct Answer {
     QString number{};
 };
 
-// The points one answer scores, or nothing while the item is unanswered (a pick list with no pick, a
-// box that is empty, not a number, or outside every band). A check box is always answered.
-std::optional<int> PointsOf(const Item& item, const Answer& answer);
+// The points one answer scores, or nothing while the item is unanswered (a pick list with no pick or
+// on an entry without points, a box that is empty, not a number, or outside every band). A check box
+// is always answered.
+std::optional<double> PointsOf(const Item& item, const Answer& answer);
 
-// The sum once every item is answered, nothing before. The working has one line per item that scores
-// ("Hypertension +1", "Age 72 years +1") and the sum, or names the first unanswered item.
-std::optional<int> Sum(const Definition& definition, const std::vector<Answer>& answers, Working* working);
+// Every sum once each item it counts is answered, nothing for a sum before that, in the order of
+// `definition.sums`. The working has one line per item that scores ("Hypertension +1", "Age 72 years
+// +1"), then each sum ("Result: CHA2DS2-VASc = 4") or why it has none, then the source.
+std::vector<std::optional<double>> Sums(const Definition& definition, const std::vector<Answer>& answers,
+                                        Working* working);
 
-// Points as the form and the working write them: "+1", "+0", "-1".
-QString PointsText(int points);
+// Points as the form and the working write them: "+1", "+1.5", "+0", "-2".
+QString PointsText(double points);
+// A sum as the form shows it: "4", "2.5".
+QString SumText(double sum);
 
 // The category of a sum, or nothing when no category covers it.
-std::optional<Category> CategoryOf(const Definition& definition, int sum);
+std::optional<Category> CategoryOf(const Sum& sum, double value);
 
 } // namespace score

@@ -30,12 +30,14 @@ protected:
     int id(int row) const { return ScoreForm::itemControl(row); }
     QString sum() const { return form->itemText(form->sumField()); }
     void tick(int row) { form->item<QCheckBox>(id(row))->click(); }
-    // Every item answered: age 60 and male score nothing.
+    // Every item answered: age 60, male and alert score nothing.
     void answerAll()
     {
         form->setItemText(id(testscore::Age), QStringLiteral("60"));
         ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 0));
+        ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 0));
     }
+    QString withoutSex() const { return form->itemText(form->sumField(1)); }
 
     std::unique_ptr<ScoreForm> form;
 };
@@ -65,15 +67,24 @@ TEST_F(ScoreFormTest, RowsFollowTheTableTopToBottom)
         lastTop = c->y;
     }
     EXPECT_EQ(form->dialogTemplate().caption, d.name);
-    EXPECT_EQ(form->results().front().label, d.sumLabel);
+    ASSERT_EQ(form->results().size(), d.sums.size());
+    for (std::size_t s = 0; s < d.sums.size(); ++s) {
+        EXPECT_EQ(form->results()[s].label, d.sums[s].label);
+        const platform::ControlTemplate* c = form->dialogTemplate().control(form->sumField(int(s)));
+        ASSERT_NE(c, nullptr);
+        EXPECT_GT(c->y, lastTop) << "sum " << s << " is not below the rows";
+        lastTop = c->y;
+    }
 }
 
 TEST_F(ScoreFormTest, SumShowsOnceEveryItemIsAnsweredAndFollowsEachChange)
 {
     tick(testscore::Hypertension);
-    EXPECT_EQ(sum(), QString()) << "the age and the sex are not answered yet";
+    EXPECT_EQ(sum(), QString()) << "the age, the sex and the alertness are not answered yet";
     form->setItemText(id(testscore::Age), QStringLiteral("72"));
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 0));
     EXPECT_EQ(sum(), QString());
+    EXPECT_EQ(withoutSex(), QStringLiteral("2")) << "a sum that leaves the sex out shows without it";
     ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 1));
     EXPECT_EQ(sum(), QStringLiteral("3")) << "no Calculate needed";
     tick(testscore::Stroke);
@@ -82,8 +93,15 @@ TEST_F(ScoreFormTest, SumShowsOnceEveryItemIsAnsweredAndFollowsEachChange)
     EXPECT_EQ(sum(), QStringLiteral("4"));
     form->setItemText(id(testscore::Age), QStringLiteral("80"));
     EXPECT_EQ(sum(), QStringLiteral("5"));
+    tick(testscore::HalfPoint);
+    EXPECT_EQ(sum(), QStringLiteral("6.5"));
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 2));
+    EXPECT_EQ(sum(), QString()) << "an entry without points gives no sum";
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 1));
+    EXPECT_EQ(sum(), QStringLiteral("7.5"));
     form->setItemText(id(testscore::Age), QString());
     EXPECT_EQ(sum(), QString()) << "an emptied box takes the sum away";
+    EXPECT_EQ(withoutSex(), QString());
     EXPECT_FALSE(form->resultsOutOfDate());
 }
 
@@ -96,7 +114,9 @@ TEST_F(ScoreFormTest, CategoryAndWorkingFollowTheSum)
     tick(testscore::Stroke);
     EXPECT_EQ(form->shownCategories().front().second.text, QStringLiteral("High (test table)"));
     EXPECT_EQ(form->lastWorking().lines(),
-              (QStringList{QStringLiteral("Stroke or TIA +2"), QStringLiteral("Result: Score = 2")}));
+              (QStringList{QStringLiteral("Stroke or TIA +2"), QStringLiteral("Result: Score = 2"),
+                           QStringLiteral("Result: Score without sex = 2"),
+                           QStringLiteral("Reference: Test table, not a clinical score")}));
 }
 
 TEST_F(ScoreFormTest, CopyRecordListsEveryAnswerAndTheSum)
@@ -105,8 +125,9 @@ TEST_F(ScoreFormTest, CopyRecordListsEveryAnswerAndTheSum)
     tick(testscore::Diabetes);
     const QString record = form->copyRecordText();
     EXPECT_TRUE(record.startsWith(QStringLiteral("Test Score\n"))) << record.toStdString();
-    for (const char* line : {"Age: 60\n", "Hypertension: No\n", "Diabetes: Yes\n", "Sex: Male\n",
-                             "Score: 1; Moderate (test table)\n"})
+    for (const char* line :
+         {"Age: 60\n", "Hypertension: No\n", "Diabetes: Yes\n", "Sex: Male\n", "Alertness: Alert\n",
+          "Score: 1; Moderate (test table)\n", "Score without sex: 1\n"})
         EXPECT_TRUE(record.contains(QLatin1String(line))) << line << " in " << record.toStdString();
 }
 
@@ -117,6 +138,7 @@ TEST_F(ScoreFormTest, ResetEmptiesEveryAnswerAndTheSum)
     ASSERT_EQ(sum(), QStringLiteral("1"));
     form->sendCommand(cmd::Reset);
     EXPECT_EQ(sum(), QString());
+    EXPECT_EQ(withoutSex(), QString());
     EXPECT_FALSE(form->item<QCheckBox>(id(testscore::Diabetes))->isChecked());
     EXPECT_EQ(form->item<QComboBox>(id(testscore::Sex))->currentIndex(), -1);
     EXPECT_EQ(form->itemText(id(testscore::Age)), QString());
@@ -128,16 +150,19 @@ TEST_F(ScoreFormTest, StepsOfTheCommandLineReachEveryKindOfItem)
     FormDriver driver(*form);
     for (const QString& step :
          {QStringLiteral("%1=on").arg(id(testscore::Hypertension)),
-          QStringLiteral("%1=70").arg(id(testscore::Age)), QStringLiteral("%1=#1").arg(id(testscore::Sex))})
+          QStringLiteral("%1=70").arg(id(testscore::Age)), QStringLiteral("%1=#1").arg(id(testscore::Sex)),
+          QStringLiteral("%1=#0").arg(id(testscore::Alertness))})
         ASSERT_EQ(driver.apply(step), QString()) << step.toStdString();
     EXPECT_EQ(sum(), QStringLiteral("3"));
 }
 
-TEST_F(ScoreFormTest, TabGoesDownTheRowsThenToTheSum)
+TEST_F(ScoreFormTest, TabGoesDownTheRowsThenToTheSums)
 {
     std::vector<QWidget*> expected;
     for (std::size_t k = 0; k < testscore::definition().items.size(); ++k)
         expected.push_back(form->item(id(int(k))));
+    for (std::size_t s = 0; s < testscore::definition().sums.size(); ++s)
+        expected.push_back(form->item(form->sumField(int(s))));
     const std::vector<QWidget*> chain = form->tabChain();
     ASSERT_GE(chain.size(), expected.size());
     EXPECT_EQ(std::vector<QWidget*>(chain.begin(), chain.begin() + std::ptrdiff_t(expected.size())),

@@ -1,29 +1,46 @@
-// A made-up point score for the tests of the score kind: check boxes, a pick list and a number with
-// bands, more rows than fit on the screen, and categories of the sum. It is no clinical score.
+// A made-up point score for the tests of the score kind: check boxes, pick lists (one with an entry
+// that gives no sum), a number with bands, half points, two sums, more rows than fit on the screen,
+// and categories. It is no clinical score.
 #pragma once
 
 #include "formulas/Score.h"
 
 namespace testscore {
 
+// Item numbers of the rows the tests use.
+enum Row {
+    Hypertension = 0,
+    Age = 1,
+    Sex = 2,
+    Diabetes = 3,
+    Stroke = 4,
+    HalfPoint = 5,
+    Alertness = 6,
+    LastItem = 12
+};
+
 inline const score::Definition& definition()
 {
     using score::Item;
     static const score::Definition made{
         QStringLiteral("Test Score"),
-        QStringLiteral("Score"),
         {
             {.kind = Item::Kind::Check, .label = QStringLiteral("Hypertension")},
             {.kind = Item::Kind::Number,
              .label = QStringLiteral("Age"),
              .unit = QStringLiteral("years"),
-             .bands = {{0, 65, 0}, {65, 75, 1}, {75, 131, 2}}},
+             .bands = {{0, 65, 0}, {65, 75, 1}, {75, 130, 2, true, true}}},
             {.kind = Item::Kind::Pick,
              .label = QStringLiteral("Sex"),
              .choices = {{QStringLiteral("Male"), 0}, {QStringLiteral("Female"), 1}}},
             {.kind = Item::Kind::Check, .label = QStringLiteral("Diabetes")},
             {.kind = Item::Kind::Check, .label = QStringLiteral("Stroke or TIA"), .points = 2},
-            {.kind = Item::Kind::Check, .label = QStringLiteral("Heart failure")},
+            {.kind = Item::Kind::Check, .label = QStringLiteral("Half point item"), .points = 1.5},
+            {.kind = Item::Kind::Pick,
+             .label = QStringLiteral("Alertness"),
+             .choices = {{QStringLiteral("Alert"), 0},
+                         {QStringLiteral("Drowsy"), 1},
+                         {QStringLiteral("Not testable"), std::nullopt}}},
             {.kind = Item::Kind::Check, .label = QStringLiteral("Vascular disease")},
             {.kind = Item::Kind::Check, .label = QStringLiteral("First extra item")},
             {.kind = Item::Kind::Check, .label = QStringLiteral("Second extra item")},
@@ -32,16 +49,18 @@ inline const score::Definition& definition()
             {.kind = Item::Kind::Check, .label = QStringLiteral("Last item"), .points = -1},
         },
         {
-            {0, 0, {QStringLiteral("Low (test table)"), Severity::Normal}},
-            {1, 1, {QStringLiteral("Moderate (test table)"), Severity::Borderline}},
-            {2, 99, {QStringLiteral("High (test table)"), Severity::Abnormal}},
+            {QStringLiteral("Score"),
+             {},
+             {
+                 {0, 0, {QStringLiteral("Low (test table)"), Severity::Normal}},
+                 {0.5, 1.5, {QStringLiteral("Moderate (test table)"), Severity::Borderline}},
+                 {2, 99, {QStringLiteral("High (test table)"), Severity::Abnormal}},
+             }},
+            {QStringLiteral("Score without sex"), {Sex}},
         },
-        QStringLiteral("Test table"),
+        QStringLiteral("Test table, not a clinical score"),
     };
     return made;
 }
-
-// Item numbers of the rows the tests use.
-enum Row { Hypertension = 0, Age = 1, Sex = 2, Diabetes = 3, Stroke = 4, LastItem = 11 };
 
 } // namespace testscore
