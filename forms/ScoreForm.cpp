@@ -41,6 +41,11 @@ int ScoreForm::itemControl(int item)
     return dialogs::kFirstControl + item;
 }
 
+int ScoreForm::unitControl(int item)
+{
+    return itemControl(item) + 500;
+}
+
 int ScoreForm::sumField(int sum) const
 {
     return itemControl(int(m_definition.items.size()) + sum);
@@ -76,7 +81,10 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
             c.push_back(platform::EditBox(id, kBoxX, y, 34, 12));
-            if (!item.unit.isEmpty())
+            if (!item.otherUnits.empty())
+                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37, 60,
+                                               platform::ControlStyle::DropDownList));
+            else if (!item.unit.isEmpty())
                 c.push_back(
                     platform::Label(platform::kNoId, item.unit, kBoxX + 38, y + 2, kRight - kBoxX - 38, 8));
             break;
@@ -110,13 +118,17 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(sumField(int(s)));
         }
-        d.inputs.push_back({.edit = itemControl(int(k)), .label = definition.items[k].label, .feeds = feeds});
+        d.inputs.push_back({.edit = itemControl(int(k)),
+                            .unitList = definition.items[k].otherUnits.empty() ? 0 : unitControl(int(k)),
+                            .label = definition.items[k].label,
+                            .feeds = feeds});
     }
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
-        d.results.push_back({.field = sumField(int(s)), .label = sum.label, .category = [&sum](double shown) {
-                                 return score::CategoryOf(sum, shown);
-                             }});
+        d.results.push_back(
+            {.field = sumField(int(s)), .label = sum.label, .category = [this, &sum](double shown) {
+                 return score::CategoryOf(sum, shown, answers());
+             }});
     }
     declare(std::move(d));
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
@@ -154,6 +166,14 @@ void ScoreForm::OnInitForm()
         }
         case Item::Kind::Number:
             addNotificationHandler(platform::Notify::EditChange, id, recalculate);
+            if (!item.otherUnits.empty()) {
+                QStringList units{item.unit};
+                for (const score::NumberUnit& unit : item.otherUnits)
+                    units << unit.name;
+                addListEntries(unitControl(int(k)), units);
+                selectListEntry(unitControl(int(k)), 0);
+                addNotificationHandler(platform::Notify::SelChange, unitControl(int(k)), recalculate);
+            }
             break;
         }
     }
@@ -174,7 +194,10 @@ std::vector<score::Answer> ScoreForm::answers() const
             given.push_back({listSelection(id)});
             break;
         case Item::Kind::Number:
-            given.push_back({-1, fieldText(id)});
+            given.push_back({-1, fieldText(id),
+                             m_definition.items[k].otherUnits.empty()
+                                 ? 0
+                                 : std::max(0, listSelection(unitControl(int(k))))});
             break;
         }
     }
