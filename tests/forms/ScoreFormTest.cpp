@@ -209,6 +209,10 @@ TEST_F(ScoreFormTest, EveryItemIsNamedForScreenReaders)
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), d.items[k].label) << k;
     }
+    QAccessibleInterface* units =
+        QAccessible::queryAccessibleInterface(form->item(ScoreForm::unitControl(testscore::Urea)));
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->text(QAccessible::Name), QStringLiteral("Urea unit"));
 }
 
 TEST_F(ScoreFormTest, ATableTallerThanTheScreenScrollsToTheFocusedRow)
