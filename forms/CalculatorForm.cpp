@@ -219,17 +219,6 @@ bool standsBefore(const QRect& a, const QRect& b)
     return a.x() < b.x();
 }
 
-// Where a control stands for the Tab order: a list's template height is that of its dropped list,
-// on screen it is one row.
-QRect orderRect(const platform::ControlTemplate& c)
-{
-    constexpr int kListRow = 12; // dialog units
-    QRect r = c.unitRect();
-    if (c.kind == platform::ControlKind::ComboBox)
-        r.setHeight(std::min(r.height(), kListRow));
-    return r;
-}
-
 bool takesTab(const QWidget* w)
 {
     return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -246,7 +235,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     const auto rectOf = [this](int id) {
         for (const Control& control : controls())
             if (control.tpl->id == id)
-                return orderRect(*control.tpl);
+                return control.tpl->unitRect();
         return QRect();
     };
     std::vector<int> placed;
@@ -278,7 +267,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     for (const Control& control : controls()) {
         if (!control.widget || control.tpl->id == platform::kNoId)
             continue;
-        Group group{orderRect(*control.tpl), {}};
+        Group group{control.tpl->unitRect(), {}};
         take(group, control.tpl->id);
         if (group.widgets.empty())
             continue;

@@ -18,6 +18,9 @@ constexpr int kLabelWidth = 70;
 constexpr int kBoxX = 75;
 constexpr int kRight = 148;
 constexpr int kTitleHeight = 14;
+// A list's template height is that of its dropped list, which Qt sizes itself; one row keeps the
+// list in its row for the Tab order.
+constexpr int kListHeight = 12;
 
 QString withColon(const QString& label)
 {
@@ -74,16 +77,16 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         case Item::Kind::Pick:
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
-            c.push_back(
-                platform::ComboBox(id, kBoxX, y, kRight - kBoxX, 80, platform::ControlStyle::DropDownList));
+            c.push_back(platform::ComboBox(id, kBoxX, y, kRight - kBoxX, kListHeight,
+                                           platform::ControlStyle::DropDownList));
             break;
         case Item::Kind::Number:
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
             c.push_back(platform::EditBox(id, kBoxX, y, 34, 12));
             if (!item.otherUnits.empty())
-                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37, 60,
-                                               platform::ControlStyle::DropDownList));
+                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37,
+                                               kListHeight, platform::ControlStyle::DropDownList));
             else if (!item.unit.isEmpty())
                 c.push_back(
                     platform::Label(platform::kNoId, item.unit, kBoxX + 38, y + 2, kRight - kBoxX - 38, 8));
