@@ -106,6 +106,7 @@
 #include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 #include "platform/ui/Dialog.h"
+#include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/Resources.h"
 
@@ -164,16 +165,20 @@ public:
     // What the hint line says about one input after Calculate.
     enum class HintKind {
         Missing,     // a required input reads as 0: its results are empty
-        NotANumber,  // the text is not a plain number; the hint says how it was read
-        Implausible, // a value outside what a patient can have (soft: the result still shows)
+        NotANumber,  // the text is not a plain number (its results are empty), or was read in a way
+                     // the hint names (a unit typed after the number, a decimal comma)
+        Implausible, // outside what a patient usually has, or outside the equation's population:
+                     // the result shows, its category line says "Check the inputs"
+        Impossible,  // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
     };
     struct Hint {
         int item; // the edit box
         HintKind kind;
         QString text;
+        int other = 0; // a second box the hint is about (a check between two inputs)
     };
     const std::vector<Hint>& hints() const { return m_hints; }
-    // "missing", "not-a-number", "implausible": the names quorvane-cli prints.
+    // "missing", "not-a-number", "implausible", "impossible": the names quorvane-cli prints.
     static QString hintKindName(HintKind kind);
     // The frame's line under the controls that shows the hints (objectName "hintLine"); screen
     // readers are told when it changes.
@@ -360,12 +365,26 @@ private:
     void onSwitchedUnitPicked(const SwitchedUnitList& list);
     // Reads every declared input: the hints, and the results that must stay empty.
     void checkInputs();
+    // A number typed with one of the box's own units after it ("1.1 mg/dL"): the box keeps the
+    // number and its list shows the unit. False when the text names no unit of the box.
+    bool takeTypedUnit(const InputSpec& input, const NumberReading& reading);
+    // The results that use an input: those it feeds, or for an optional input every result.
+    std::vector<int> resultsUsing(const InputSpec& input) const;
+    void block(const InputSpec& input);
+    // A box or a list changed: the hints about it go.
+    void inputChanged(int id);
     void showHints();
 
     // What a result means (CalculatorFormMeaning.cpp).
     void setUpMeaning();
-    void checkPlausible(const InputSpec& input);
-    void checkAllPlausible();
+    // The box's units as the plausibility check sees them, and the one shown.
+    std::vector<UnitOption> unitOptions(const InputSpec& input, int* shown) const;
+    // The range check of one input: adds its hint, and says whether the value is impossible.
+    bool checkPlausible(const InputSpec& input);
+    // The checks between two inputs (CrossChecks()).
+    void checkPairs();
+    // The category line of a result while a soft hint applies to an input it uses.
+    bool doubtful(int resultField) const;
     void markImplausible();
     void afterCalculate();
     void updateOutOfDate();
@@ -388,6 +407,7 @@ private:
     std::vector<CategoryRow> m_categoryLines;
     QString m_calculatedState; // the inputs as they were at the last Calculate
     bool m_calculated = false;
+    bool m_calculating = false; // the frame or the form writes into boxes: their hints stay
     bool m_outOfDate = false;
     std::vector<CopyRecord::Value> m_calculatedInputs; // the inputs as Calculate read them
 };

@@ -80,9 +80,15 @@ void CalculatorForm::setUpMeaning()
         if (isResult)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            connect(edit, &QLineEdit::textChanged, this, [this] { updateOutOfDate(); });
+            connect(edit, &QLineEdit::textChanged, this, [this, id] {
+                inputChanged(id);
+                updateOutOfDate();
+            });
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            connect(combo, &QComboBox::currentIndexChanged, this, [this] { updateOutOfDate(); });
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, id] {
+                inputChanged(id);
+                updateOutOfDate();
+            });
         else if (auto* check = qobject_cast<QCheckBox*>(widget))
             connect(check, &QCheckBox::toggled, this, [this] { updateOutOfDate(); });
         else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget))
@@ -126,10 +132,12 @@ bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
         for (const InputSpec& input : m_declaration.inputs) {
             if (item(input.edit) != watched)
                 continue;
-            // The hints of other inputs stay; this input's implausible hint is renewed.
+            // The hints of other inputs stay; this input's range hint is renewed.
             m_hints.erase(std::remove_if(m_hints.begin(), m_hints.end(),
                                          [&input](const Hint& h) {
-                                             return h.item == input.edit && h.kind == HintKind::Implausible;
+                                             return h.item == input.edit &&
+                                                    (h.kind == HintKind::Implausible ||
+                                                     h.kind == HintKind::Impossible);
                                          }),
                           m_hints.end());
             checkPlausible(input);
@@ -140,40 +148,128 @@ bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
     return platform::Dialog::eventFilter(watched, event);
 }
 
-void CalculatorForm::checkPlausible(const InputSpec& input)
+std::vector<UnitOption> CalculatorForm::unitOptions(const InputSpec& input, int* shown) const
 {
-    if (!input.plausible)
-        return;
-    const QString text = itemText(input.edit);
-    const NumberReading reading = ReadNumberText(text);
-    // Missing and unreadable values have their own hints.
-    if (reading.shape != TextShape::Plain || reading.value == 0.0f)
-        return;
     std::vector<UnitOption> units;
-    int unit = 0;
+    *shown = 0;
     if (const Result* record = inputRecord(input)) {
         for (int i = 0; i < record->unitCount(); ++i)
             units.push_back({record->unitNames[std::size_t(i)], double(record->factors[std::size_t(i)])});
-        unit = record->selectedUnit;
+        *shown = record->selectedUnit;
     } else {
         units.push_back({unitText(input), 1.0});
     }
-    const std::optional<QString> hint =
-        ImplausibleHint(*input.plausible, input.label, text, double(reading.value), units, unit);
-    if (hint)
-        m_hints.push_back({input.edit, HintKind::Implausible, *hint});
+    return units;
 }
 
-void CalculatorForm::checkAllPlausible()
+bool CalculatorForm::checkPlausible(const InputSpec& input)
 {
-    for (const InputSpec& input : m_declaration.inputs) {
-        const bool flagged = std::any_of(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
-            return h.item == input.edit && h.kind != HintKind::Implausible;
+    if (!input.plausible)
+        return false;
+    const QString text = itemText(input.edit);
+    const NumberReading reading = ReadNumberText(text);
+    // Missing and unreadable values have their own hints.
+    if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+        return false;
+    int unit = 0;
+    const std::vector<UnitOption> units = unitOptions(input, &unit);
+    const std::optional<ValueHint> hint =
+        CheckValue(*input.plausible, input.label, text, double(reading.value), units, unit);
+    if (!hint)
+        return false;
+    const bool impossible = hint->verdict == ValueVerdict::Impossible;
+    m_hints.push_back({input.edit, impossible ? HintKind::Impossible : HintKind::Implausible, hint->text});
+    return impossible;
+}
+
+void CalculatorForm::checkPairs()
+{
+    const auto hinted = [this](int edit) {
+        return std::any_of(m_hints.begin(), m_hints.end(), [edit](const Hint& h) {
+            return h.item == edit && h.kind != HintKind::NotANumber;
         });
-        if (!flagged)
-            checkPlausible(input);
+    };
+    // An input as the checks see it: a plain number that is not 0 and has no hint of its own.
+    const auto checked = [this, &hinted](const PlausibleRange* range) -> std::optional<CheckedInput> {
+        for (const InputSpec& input : m_declaration.inputs) {
+            const QWidget* edit = item(input.edit);
+            if (input.plausible != range || !edit || !edit->isEnabled() || hinted(input.edit))
+                continue;
+            const QString text = itemText(input.edit);
+            const NumberReading reading = ReadNumberText(text);
+            if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+                return std::nullopt;
+            CheckedInput in{range, input.label, text, double(reading.value), {}, 0};
+            in.units = unitOptions(input, &in.unit);
+            return in;
+        }
+        return std::nullopt;
+    };
+    const auto inputOf = [this](const PlausibleRange* range) {
+        return std::find_if(m_declaration.inputs.begin(), m_declaration.inputs.end(),
+                            [range](const InputSpec& input) { return input.plausible == range; });
+    };
+    const auto other = [this, &inputOf](const PlausibleRange& range) -> std::optional<double> {
+        const auto input = inputOf(&range);
+        if (input == m_declaration.inputs.end())
+            return std::nullopt;
+        const NumberReading reading = ReadNumberText(itemText(input->edit));
+        if (reading.shape != TextShape::Plain || reading.tooLarge)
+            return std::nullopt;
+        int unit = 0;
+        const std::vector<UnitOption> units = unitOptions(*input, &unit);
+        return double(reading.value) / units[std::size_t(unit)].factor;
+    };
+    for (const CrossCheck& pair : CrossChecks()) {
+        const std::optional<CheckedInput> first = checked(pair.checked);
+        const std::optional<CheckedInput> second = first ? checked(pair.against) : std::nullopt;
+        if (!first || !second)
+            continue;
+        const std::optional<QString> hint = pair.check(*first, *second, other);
+        if (!hint)
+            continue;
+        const InputSpec& a = *inputOf(pair.checked);
+        const InputSpec& b = *inputOf(pair.against);
+        m_hints.push_back({a.edit, HintKind::Impossible, *hint, b.edit});
+        block(a);
+        block(b);
     }
+}
+
+void CalculatorForm::inputChanged(int id)
+{
+    // While Calculate writes into boxes the hints it is making stay.
+    if (m_calculating)
+        return;
+    std::vector<int> about{id};
+    for (const InputSpec& input : m_declaration.inputs)
+        if (input.unitList == id)
+            about.push_back(input.edit);
+    const auto gone = std::remove_if(m_hints.begin(), m_hints.end(), [&about](const Hint& h) {
+        return std::find(about.begin(), about.end(), h.item) != about.end() ||
+               (h.other != 0 && std::find(about.begin(), about.end(), h.other) != about.end());
+    });
+    if (gone == m_hints.end())
+        return;
+    m_hints.erase(gone, m_hints.end());
     markImplausible();
+    showHints();
+}
+
+bool CalculatorForm::doubtful(int resultField) const
+{
+    for (const Hint& hint : m_hints) {
+        if (hint.kind != HintKind::Implausible)
+            continue;
+        for (const InputSpec& input : m_declaration.inputs) {
+            if (input.edit != hint.item && input.edit != hint.other)
+                continue;
+            const std::vector<int> used = resultsUsing(input);
+            if (std::find(used.begin(), used.end(), resultField) != used.end())
+                return true;
+        }
+    }
+    return false;
 }
 
 void CalculatorForm::markImplausible()
@@ -183,7 +279,8 @@ void CalculatorForm::markImplausible()
         if (!edit)
             continue;
         const auto hint = std::find_if(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
-            return h.item == input.edit && h.kind == HintKind::Implausible;
+            return (h.item == input.edit || h.other == input.edit) &&
+                   (h.kind == HintKind::Implausible || h.kind == HintKind::Impossible);
         });
         const bool implausible = hint != m_hints.end();
         edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : QString());
@@ -228,8 +325,11 @@ void CalculatorForm::afterCalculate()
         const auto spec = std::find_if(m_declaration.results.begin(), m_declaration.results.end(),
                                        [&row](const ResultSpec& r) { return r.field == row.field; });
         const std::optional<double> shown = ShownNumber(itemText(row.field));
-        const std::optional<Category> category =
+        std::optional<Category> category =
             shown && spec != m_declaration.results.end() ? spec->category(*shown) : std::nullopt;
+        // A soft hint on an input the result uses: no confident category beside a doubtful number.
+        if (shown && doubtful(row.field))
+            category = Category{tr("Check the inputs"), Severity::Borderline};
         row.line->setCategory(category, spec != m_declaration.results.end() ? spec->label : QString());
     }
     updateOutOfDate();
