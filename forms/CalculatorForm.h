@@ -149,6 +149,10 @@ public:
         int unitList = 0; // the list that names its unit
         // The accepted interpretation of the number as shown; none for a result without one.
         std::function<std::optional<Category>(double shown)> category{};
+        // For a result with a unit list: the entry of the category's own unit. The category is then
+        // given the number as that unit shows it, whatever unit the list shows, so that it never
+        // depends on the unit picked. -1: the number as shown.
+        int categoryUnit = -1;
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
@@ -387,6 +391,8 @@ private:
     bool doubtful(int resultField) const;
     void markImplausible();
     void afterCalculate();
+    // The shown text of a result as its category's own unit would show it.
+    QString textInCategoryUnit(const ResultSpec& result);
     void updateOutOfDate();
     QString inputState() const;
     QString unitText(const InputSpec& input) const;

@@ -324,7 +324,8 @@ void CalculatorForm::afterCalculate()
     for (const CategoryRow& row : m_categoryLines) {
         const auto spec = std::find_if(m_declaration.results.begin(), m_declaration.results.end(),
                                        [&row](const ResultSpec& r) { return r.field == row.field; });
-        const std::optional<double> shown = ShownNumber(itemText(row.field));
+        const std::optional<double> shown = ShownNumber(
+            spec != m_declaration.results.end() ? textInCategoryUnit(*spec) : itemText(row.field));
         std::optional<Category> category =
             shown && spec != m_declaration.results.end() ? spec->category(*shown) : std::nullopt;
         // A soft hint on an input the result uses: no confident category beside a doubtful number.
@@ -333,6 +334,34 @@ void CalculatorForm::afterCalculate()
         row.line->setCategory(category, spec != m_declaration.results.end() ? spec->label : QString());
     }
     updateOutOfDate();
+}
+
+QString CalculatorForm::textInCategoryUnit(const ResultSpec& result)
+{
+    const QString shown = itemText(result.field);
+    const auto list = std::find_if(m_declaration.unitLists.begin(), m_declaration.unitLists.end(),
+                                   [&result](const UnitList& l) { return l.result == result.field; });
+    if (result.categoryUnit < 0 || shown.isEmpty() || list == m_declaration.unitLists.end() ||
+        list->record->selectedUnit == result.categoryUnit || !list->record->hasUnit(result.categoryUnit))
+        return shown;
+    // The form's own calculation, once more in the category's unit; everything it writes is put back.
+    std::vector<QString> texts;
+    for (const ResultSpec& r : m_declaration.results)
+        texts.push_back(itemText(r.field));
+    const Working working = m_working;
+    const std::vector<Hint> hints = m_hints;
+    const int picked = list->record->selectedUnit;
+    m_calculating = true;
+    list->record->selectedUnit = result.categoryUnit;
+    platform::Dialog::OnCommand(cmd::Calculate);
+    const QString inUnit = itemText(result.field);
+    list->record->selectedUnit = picked;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        setItemText(m_declaration.results[i].field, texts[i]);
+    m_working = working;
+    m_hints = hints;
+    m_calculating = false;
+    return inUnit;
 }
 
 void CalculatorForm::updateOutOfDate()
