@@ -49,7 +49,8 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
                 {.edit = ctl::Acr,
                  .unitList = ctl::AcrUnits,
                  .label = QStringLiteral("Albumin/creatinine ratio"),
-                 .plausible = &plausible::kAlbuminCreatinineRatio},
+                 .plausible = &plausible::kAlbuminCreatinineRatio,
+                 .uses = {ctl::Risk}},
             },
         .results =
             {

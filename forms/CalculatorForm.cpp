@@ -42,9 +42,11 @@ QString quotedText(const QString& text)
 }
 
 // What follows a number looks like a unit name ("st", "mmol", "%"), not like a slip of the number
-// itself ("e+", ".3", a letter of another script).
+// itself ("e+", ".3", a letter of another script, an O or l typed for a digit).
 bool looksLikeUnit(const QString& rest)
 {
+    if (rest.size() == 1 && QStringLiteral("OolI").contains(rest))
+        return false;
     static const QRegularExpression unit(QStringLiteral("^[A-Za-z%\\x{00B5}][A-Za-z0-9/%.\\x{00B5} ]*$"));
     static const QRegularExpression exponent(QStringLiteral("^[eE][+-]?$"));
     return unit.match(rest).hasMatch() && !exponent.match(rest).hasMatch();
@@ -436,6 +438,8 @@ std::vector<int> CalculatorForm::resultsUsing(const InputSpec& input) const
 {
     if (input.required())
         return input.feeds;
+    if (!input.uses.empty())
+        return input.uses;
     std::vector<int> all;
     for (const ResultSpec& result : m_declaration.results)
         all.push_back(result.field);
@@ -501,7 +505,6 @@ void CalculatorForm::checkInputs()
             reading = ReadNumberText(text);
         }
         if (reading.shape == TextShape::NotANumber) {
-            block(input);
             QString hint = tr("%1: %2 is not a number.").arg(input.label, quotedText(text));
             // A unit the box does not offer: say which it does.
             if (const Result* record =
@@ -511,32 +514,33 @@ void CalculatorForm::checkInputs()
                     names << record->unitNames[std::size_t(i)];
                 hint += QLatin1Char(' ') + tr("The units here are %1.").arg(names.join(QStringLiteral(", ")));
             }
-            m_hints.push_back({input.edit, HintKind::NotANumber, hint});
+            refuse(input, HintKind::NotANumber, hint);
             continue;
         }
         if (reading.tooLarge) {
-            block(input);
-            m_hints.push_back(
-                {input.edit, HintKind::NotANumber,
-                 tr("%1: %2 is too large to calculate with.").arg(input.label, quotedText(text))});
+            refuse(input, HintKind::NotANumber,
+                   tr("%1: %2 is too large to calculate with.").arg(input.label, quotedText(text)));
             continue;
         }
         if (input.required() && reading.value == 0.0f) {
-            block(input);
-            const QString hint = reading.shape == TextShape::Empty
-                                     ? tr("%1 is missing.").arg(input.label)
-                                     : tr("%1 is 0: a result needs it.").arg(input.label);
-            m_hints.push_back({input.edit, HintKind::Missing, hint});
+            refuse(input, HintKind::Missing,
+                   reading.shape == TextShape::Empty ? tr("%1 is missing.").arg(input.label)
+                                                     : tr("%1 is 0: a result needs it.").arg(input.label));
             continue;
         }
         if (reading.commaCouldGroupThousands)
             m_hints.push_back({input.edit, HintKind::NotANumber,
                                tr("%1: %2 read as %3 (decimal comma).")
                                    .arg(input.label, quotedText(text), ShortNumber(reading.value))});
-        if (checkPlausible(input))
-            block(input);
+        checkPlausible(input);
     }
     checkPairs();
+}
+
+void CalculatorForm::refuse(const InputSpec& input, HintKind kind, const QString& text, int other)
+{
+    block(input);
+    m_hints.push_back({input.edit, kind, text, other, true});
 }
 
 void CalculatorForm::addHint(int item, HintKind kind, const QString& text)

@@ -73,9 +73,11 @@
 // - `inputs` names every edit box in screen order with its unit list, its label in plain words and
 //   the results it feeds. An input that feeds results is required: when its text reads as 0 (empty,
 //   not a number, or 0) Calculate empties those results and the hint line names the input. An input
-//   with no `feeds` is optional (empty counts as 0). Text that is not a plain number ("12abc", "1.2.3",
-//   "5 kg") is named in the hint line with the number it was read as. The frame does all of this
-//   around the form's own Calculate; the form just computes and shows.
+//   with no `feeds` is optional (empty counts as 0); its `uses` names the results it enters. Text that
+//   is not a plain number ("12abc", "1.2.3") empties the results that use the box, and a value no
+//   patient has (`plausible`'s hard limits, or a check between two inputs) does the same; the hint
+//   line says why. A unit of the box typed after the number ("5 kg") is taken. The frame does all of
+//   this around the form's own Calculate; the form just computes and shows.
 // - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
 //   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
@@ -138,6 +140,9 @@ public:
         // What a patient can have, in the base unit of the record behind `unitList` (or in the
         // range's fixed unit); null: not checked.
         const PlausibleRange* plausible = nullptr;
+        // An optional input: the results it enters when given (emptied when its text is refused);
+        // empty: every result.
+        std::vector<int> uses{};
         bool required() const { return !feeds.empty(); }
     };
 
@@ -179,7 +184,8 @@ public:
         int item; // the edit box
         HintKind kind;
         QString text;
-        int other = 0; // a second box the hint is about (a check between two inputs)
+        int other = 0;        // a second box the hint is about (a check between two inputs)
+        bool emptied = false; // the results that use the box are empty because of it
     };
     const std::vector<Hint>& hints() const { return m_hints; }
     // "missing", "not-a-number", "implausible", "impossible": the names quorvane-cli prints.
@@ -375,6 +381,8 @@ private:
     // The results that use an input: those it feeds, or for an optional input every result.
     std::vector<int> resultsUsing(const InputSpec& input) const;
     void block(const InputSpec& input);
+    // Empties the results that use an input, with the hint that says why.
+    void refuse(const InputSpec& input, HintKind kind, const QString& text, int other = 0);
     // A box or a list changed: the hints about it go.
     void inputChanged(int id);
     void showHints();
@@ -383,8 +391,8 @@ private:
     void setUpMeaning();
     // The box's units as the plausibility check sees them, and the one shown.
     std::vector<UnitOption> unitOptions(const InputSpec& input, int* shown) const;
-    // The range check of one input: adds its hint, and says whether the value is impossible.
-    bool checkPlausible(const InputSpec& input);
+    // The range check of one input: adds its hint; an impossible value empties what uses it.
+    void checkPlausible(const InputSpec& input);
     // The checks between two inputs (CrossChecks()).
     void checkPairs();
     // The category line of a result while a soft hint applies to an input it uses.

@@ -162,24 +162,28 @@ std::vector<UnitOption> CalculatorForm::unitOptions(const InputSpec& input, int*
     return units;
 }
 
-bool CalculatorForm::checkPlausible(const InputSpec& input)
+void CalculatorForm::checkPlausible(const InputSpec& input)
 {
     if (!input.plausible)
-        return false;
+        return;
     const QString text = itemText(input.edit);
     const NumberReading reading = ReadNumberText(text);
     // Missing and unreadable values have their own hints.
     if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
-        return false;
+        return;
     int unit = 0;
     const std::vector<UnitOption> units = unitOptions(input, &unit);
     const std::optional<ValueHint> hint =
         CheckValue(*input.plausible, input.label, text, double(reading.value), units, unit);
     if (!hint)
-        return false;
-    const bool impossible = hint->verdict == ValueVerdict::Impossible;
-    m_hints.push_back({input.edit, impossible ? HintKind::Impossible : HintKind::Implausible, hint->text});
-    return impossible;
+        return;
+    if (hint->verdict == ValueVerdict::Impossible && m_calculating)
+        refuse(input, HintKind::Impossible, hint->text);
+    else
+        m_hints.push_back(
+            {input.edit,
+             hint->verdict == ValueVerdict::Impossible ? HintKind::Impossible : HintKind::Implausible,
+             hint->text});
 }
 
 void CalculatorForm::checkPairs()
@@ -230,8 +234,7 @@ void CalculatorForm::checkPairs()
             continue;
         const InputSpec& a = *inputOf(pair.checked);
         const InputSpec& b = *inputOf(pair.against);
-        m_hints.push_back({a.edit, HintKind::Impossible, *hint, b.edit});
-        block(a);
+        refuse(a, HintKind::Impossible, *hint, b.edit);
         block(b);
     }
 }
@@ -432,9 +435,9 @@ void CalculatorForm::OnWorking()
     else if (m_outOfDate)
         lines << tr("Out of date: an input changed after this Calculate.") << QString();
     lines << m_working.lines();
-    // A result the frame emptied because an input is missing says why.
+    // A result the frame emptied because of an input says why.
     for (const Hint& hint : m_hints)
-        if (hint.kind == HintKind::Missing)
+        if (hint.emptied)
             lines << tr("Not shown: %1").arg(hint.text);
     const QString caption =
         dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;

@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
             {{1203, "not-a-number",
               "Creatinine: \u201c1.1 mmHg\u201d is not a number. The units here are umol/l, mmol/l, mg/dl, "
               "mg/l."}}},
+        // An optional box refused empties only the result it enters.
+        LimitCase{"AlbuminuriaThatIsNoNumber",
+                  {"23", "age=60", "sex=female", "creatinine=80", "albumin/creatinine-ratio=3O"},
+                  {{"1207", "73"}, {"1209", ""}},
+                  {{1205, "not-a-number", "Albumin/creatinine ratio: \u201c3O\u201d is not a number."}},
+                  {{"1207", "KDIGO G2: mildly decreased"}}},
         LimitCase{"NephroticAlbuminuriaIsPlausible",
                   {"23", "age=60", "sex=female", "creatinine=80", "albumin/creatinine-ratio=10000"},
                   {{"1207", "73"}},

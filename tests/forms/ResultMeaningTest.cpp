@@ -273,6 +273,28 @@ TEST_F(Meaning, CategoryNeverDependsOnTheUnitShown)
     }
 }
 
+// A result emptied by the frame says in the working why it is not shown.
+TEST_F(Meaning, WorkingSaysWhyAResultIsNotShown)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"-70", "Not shown: Weight -70 kg cannot be negative."},
+        {"7O", "Not shown: Weight: \u201c7O\u201d is not a number."},
+        {"", "Not shown: Weight is missing."},
+    };
+    for (const auto& [weight, line] : rows) {
+        auto form = open(0);
+        form->setItemText(kWeight, QString::fromUtf8(weight));
+        form->setItemText(kHeight, QStringLiteral("175"));
+        form->sendCommand(cmd::Calculate);
+        EXPECT_EQ(form->itemText(kBmi), QString());
+        ASSERT_TRUE(form->sendCommand(cmd::Working));
+        auto* window = form->findChild<WorkingWindow*>();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->text().contains(QString::fromUtf8(line))) << window->text().toStdString();
+        window->close();
+    }
+}
+
 TEST_F(Meaning, WorkingWindowShowsSelectableTextOfTheLastCalculate)
 {
     auto form = open(0);
