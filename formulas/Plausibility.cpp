@@ -269,13 +269,14 @@ const PlausibleRange kOsmolality{200.0, 600.0, 290.0, u"mosm/kg"};
 const PlausibleRange kPaO2{.low = 1.3, .high = 93.0, .typical = 12.0, .unusedUnits = {u"cmH20"}};
 const PlausibleRange kPaCO2{.low = 0.7, .high = 27.0, .typical = 5.3, .unusedUnits = {u"cmH20"}};
 const PlausibleRange kAltitude{-500.0, 9000.0, 300.0};
-// No gas a patient breathes has less oxygen than room air.
+// Below room air only a hypoxic test gas (about 15 %, the fitness-to-fly test): rare but real, so
+// implausible; less than that no patient breathes, and a fraction typed for a percent lands there.
 const PlausibleRange kFiO2{.low = 21.0,
                            .high = 100.0,
                            .typical = 21.0,
                            .fixedUnit = u"%",
                            .alternatives = {kFraction},
-                           .impossibleBelow = 21.0,
+                           .impossibleBelow = 15.0,
                            .impossibleAbove = 100.0};
 const PlausibleRange kRespiratoryQuotient{0.6, 1.3, 0.8};
 const PlausibleRange kQtInterval{0.2, 0.8, 0.4};

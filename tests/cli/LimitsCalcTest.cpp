@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"FiO2TypedAsAFraction",
                   {"30", "pao2=80:mmHg", "fio2=0.4"},
                   {{"1284", ""}},
-                  {{1283, "impossible", "FiO2 0.4 % is impossible: below 21 %. 0.4 means 40 %?"}}},
+                  {{1283, "impossible", "FiO2 0.4 % is impossible: below 15 %. 0.4 means 40 %?"}}},
         LimitCase{
             "GradientOfAPaO2TheFiO2CannotGive",
             {"6", "pao2=60", "paco2=5", "fio2=60"},
