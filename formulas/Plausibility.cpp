@@ -189,18 +189,17 @@ std::optional<QString> oxygenBound(const CheckedInput& pao2, const CheckedInput&
 {
     constexpr double kMmHgPerKPa = 760.0 / 101.325;
     const std::optional<double> altitude = other(plausible::kAltitude);
-    const bool seaLevel = !altitude || *altitude == 0.0;
-    const double barometric = seaLevel ? 760.0 : 760.0 * std::exp(-*altitude / 7000.0);
+    const double barometric = altitude ? 760.0 * std::exp(-*altitude / 7000.0) : 760.0;
     if (barometric > 760.0)
         return std::nullopt;
     const double boundKPa = fio2.base() / 100.0 * (barometric - 47.0) / kMmHgPerKPa;
     if (!(pao2.base() > boundKPa * (1.0 + kSlack)))
         return std::nullopt;
     const double factor = pao2.units[std::size_t(pao2.unit)].factor;
-    QString text = QStringLiteral("%1 is impossible: FiO2 %2 % can give at most %3 %4%5.")
+    // Short: the hint line holds two lines, and the unit meant must be in them.
+    QString text = QStringLiteral("%1 is impossible on FiO2 %2 % (at most %3 %4).")
                        .arg(named(pao2), fio2.typed.trimmed(), QString::number(boundKPa * factor, 'f', 1),
-                            pao2.units[std::size_t(pao2.unit)].name,
-                            seaLevel ? QStringLiteral(" at sea level") : QString());
+                            pao2.units[std::size_t(pao2.unit)].name);
     const int best = likeliestUnit(*pao2.range, pao2.value, pao2.units, pao2.unit,
                                    [boundKPa](double base) { return base <= boundKPa; });
     if (best >= 0)
@@ -214,10 +213,9 @@ std::optional<QString> venousBelowArterial(const CheckedInput& svo2, const Check
 {
     if (svo2.base() < sao2.base())
         return std::nullopt;
-    QString text = QStringLiteral("%1 is impossible: it is not below %2, so no oxygen is taken up.")
-                       .arg(named(svo2), named(sao2));
+    QString text = QStringLiteral("%1 is impossible: it must be below %2.").arg(named(svo2), named(sao2));
     if (svo2.base() > sao2.base())
-        text += QStringLiteral(" Are the two the other way round?");
+        text += QStringLiteral(" Are the two swapped?");
     return text;
 }
 

@@ -322,22 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 60 kPa is 450 mmHg: FiO2 60 % gives at most 0.6 x 713 = 428 mmHg at sea level.
         PairRow{"KpaTypedForMmHg", &kPaO2, 60.0, 0, &kFiO2, 60.0, std::nullopt,
-                u"PaO2 60 kPa is impossible: FiO2 60 % can give at most 57.0 kPa at sea level. Is the unit "
-                u"mmHg?"},
+                u"PaO2 60 kPa is impossible on FiO2 60 % (at most 57.0 kPa). Is the unit mmHg?"},
         PairRow{"RoomAirInMmHg", &kPaO2, 160.0, 1, &kFiO2, 21.0, std::nullopt,
-                u"PaO2 160 mmHg is impossible: FiO2 21 % can give at most 149.7 mmHg at sea level."},
+                u"PaO2 160 mmHg is impossible on FiO2 21 % (at most 149.7 mmHg)."},
         PairRow{"JustBelowTheBound", &kPaO2, 420.0, 1, &kFiO2, 60.0, std::nullopt, nullptr},
         PairRow{"HighAltitudeLowersTheBound", &kPaO2, 140.0, 1, &kFiO2, 21.0, 1500.0,
-                u"PaO2 140 mmHg is impossible: FiO2 21 % can give at most 119.0 mmHg."},
+                u"PaO2 140 mmHg is impossible on FiO2 21 % (at most 119.0 mmHg)."},
         PairRow{"BelowSeaLevelNoBound", &kPaO2, 155.0, 1, &kFiO2, 21.0, -430.0, nullptr},
         PairRow{"VenousBelowArterial", &kMixedVenousSaturation, 70.0, 0, &kSaturation, 98.0, std::nullopt,
                 nullptr},
         PairRow{"EqualSaturations", &kMixedVenousSaturation, 70.0, 0, &kSaturation, 70.0, std::nullopt,
-                u"SvO2 70 % is impossible: it is not below SaO2 70 %, so no oxygen is taken up."},
-        PairRow{
-            "SwappedSaturations", &kMixedVenousSaturation, 98.0, 0, &kSaturation, 70.0, std::nullopt,
-            u"SvO2 98 % is impossible: it is not below SaO2 70 %, so no oxygen is taken up. Are the two the "
-            u"other way round?"}),
+                u"SvO2 70 % is impossible: it must be below SaO2 70 %."},
+        PairRow{"SwappedSaturations", &kMixedVenousSaturation, 98.0, 0, &kSaturation, 70.0, std::nullopt,
+                u"SvO2 98 % is impossible: it must be below SaO2 70 %. Are the two swapped?"}),
     [](const ::testing::TestParamInfo<PairRow>& info) { return std::string(info.param.name); });
 
 TEST(Plausibility, NothingToSayAboutUnreadableValues)
