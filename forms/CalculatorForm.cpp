@@ -473,7 +473,7 @@ bool CalculatorForm::takeTypedUnit(const InputSpec& input, const NumberReading& 
     const int unit = int(match - names.begin());
     const QString typed = itemText(input.edit);
     setItemText(input.edit, reading.numberPart);
-    if (record) {
+    if (record && record->selectedUnit != unit) {
         selectListEntry(input.unitList, unit);
         if (Result* switched = switchedRecord(input.unitList))
             switched->selectedUnit = unit;

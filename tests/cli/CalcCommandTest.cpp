@@ -97,8 +97,7 @@ TEST(CalcCommand, PrintsTheHints)
               (QJsonArray{QJsonObject{{QStringLiteral("item"), 1010},
                                       {QStringLiteral("kind"), QStringLiteral("not-a-number")},
                                       {QStringLiteral("text"),
-                                       QString::fromUtf8("Weight: \u201c70kg\u201d read as 70 kg; the unit "
-                                                         "list now shows kg.")}},
+                                       QString::fromUtf8("Weight: \u201c70kg\u201d read as 70 kg.")}},
                           QJsonObject{{QStringLiteral("item"), 1012},
                                       {QStringLiteral("kind"), QStringLiteral("missing")},
                                       {QStringLiteral("text"), QStringLiteral("Height is missing.")}}}));

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoPointsAndATypedUnit",
             {"bmi", "weight=70kg", "height=1.2.3"},
             {{"1110", ""}, {"1010", "70"}, {"1011", "kg"}},
-            {{1010, "not-a-number", "Weight: \u201c70kg\u201d read as 70 kg; the unit list now shows kg."},
+            {{1010, "not-a-number", "Weight: \u201c70kg\u201d read as 70 kg."},
              {1012, "not-a-number", "Height: \u201c1.2.3\u201d is not a number."}}},
         LimitCase{"CyrillicLetterIsNoDigit",
                   {"bmi", "weight=1\u04315", "height=175"},

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "22.9",
                  {kWeight},
                  {Kind::NotANumber},
-                 "Weight: \u201c70 kg\u201d read as 70 kg; the unit list now shows kg."},
+                 "Weight: \u201c70 kg\u201d read as 70 kg."},
         CheckRow{"TrailingUnitSwitchesTheList",
                  "154lb",
                  "175",
