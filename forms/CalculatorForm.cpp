@@ -425,6 +425,10 @@ bool CalculatorForm::OnCommand(int command)
     const bool handled = platform::Dialog::OnCommand(command);
     for (const int id : m_blockedResults)
         setItemText(id, QString());
+    // The arithmetic above may have gone on with a value it was not given: say what was not shown.
+    for (const Hint& hint : m_hints)
+        if (hint.emptied)
+            m_working.add(tr("Not shown: %1").arg(hint.text));
     m_blockedResults.clear();
     m_calculating = false;
     markImplausible();

@@ -435,10 +435,6 @@ void CalculatorForm::OnWorking()
     else if (m_outOfDate)
         lines << tr("Out of date: an input changed after this Calculate.") << QString();
     lines << m_working.lines();
-    // A result the frame emptied because of an input says why.
-    for (const Hint& hint : m_hints)
-        if (hint.emptied)
-            lines << tr("Not shown: %1").arg(hint.text);
     const QString caption =
         dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
     auto* window = new WorkingWindow(caption, lines, this);

@@ -66,12 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"bmi", "weight=800", "height=175"},
                   {{"1110", ""}},
                   {{1010, "impossible", "Weight 800 kg is impossible: above 700 kg. Is the unit lb?"}}},
-        LimitCase{
-            "TwoPointsAndATypedUnit",
-            {"bmi", "weight=70kg", "height=1.2.3"},
-            {{"1110", ""}, {"1010", "70"}, {"1011", "kg"}},
-            {{1010, "not-a-number", "Weight: \u201c70kg\u201d read as 70 kg."},
-             {1012, "not-a-number", "Height: \u201c1.2.3\u201d is not a number."}}},
+        LimitCase{"TwoPointsAndATypedUnit",
+                  {"bmi", "weight=70kg", "height=1.2.3"},
+                  {{"1110", ""}, {"1010", "70"}, {"1011", "kg"}},
+                  {{1010, "not-a-number", "Weight: \u201c70kg\u201d read as 70 kg."},
+                   {1012, "not-a-number", "Height: \u201c1.2.3\u201d is not a number."}}},
         LimitCase{"CyrillicLetterIsNoDigit",
                   {"bmi", "weight=1\u04315", "height=175"},
                   {{"1110", ""}},
@@ -152,5 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"1093", ""}},
                   {{1090, "impossible", "SaO2 120 % is impossible: above 100 %."}}}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The working printed for a result the frame emptied ends by saying why it is not shown, so that
+// its arithmetic (a division by an FiO2 of 0.004) is never read as a result.
+TEST(LimitsCalc, TheWorkingSaysWhatWasNotShown)
+{
+    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("30"),
+                                  QStringLiteral("pao2=80:mmHg"), QStringLiteral("fio2=0.4")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray working =
+        QJsonDocument::fromJson(run.out).object().value(QLatin1String("working")).toArray();
+    ASSERT_FALSE(working.isEmpty());
+    EXPECT_EQ(working.last().toString(),
+              QStringLiteral("Not shown: FiO2 0.4 % is impossible: below 15 %. 0.4 means 40 %?"));
+}
 
 } // namespace
