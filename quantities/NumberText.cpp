@@ -149,6 +149,23 @@ NumberReading ReadNumberText(QStringView text)
     return reading;
 }
 
+namespace {
+
+// Other spellings of the unit names of the lists, as lab reports and notes write them.
+struct Spelling {
+    const char* unit;
+    const char* other;
+};
+constexpr Spelling kSpellings[] = {
+    {"inchs", "in"},  {"inchs", "inch"},        {"inchs", "inches"},  {"feet", "ft"},  {"feet", "foot"},
+    {"lb", "lbs"},    {"meters", "m"},          {"meters", "metres"}, {"m", "metres"}, {"m", "meters"},
+    {"hours", "h"},   {"hours", "hr"},          {"hours", "hrs"},     {"years", "y"},  {"years", "yr"},
+    {"years", "yrs"}, {"mmhg", "mm hg"},        {"s", "sec"},         {"ms", "msec"},  {"c/mm3", "/mm3"},
+    {"c/mm3", "/ul"}, {"mosm/kg", "mosmol/kg"},
+};
+
+} // namespace
+
 bool NamesUnit(QStringView typed, QStringView unit)
 {
     const auto normal = [](QStringView text) {
@@ -166,7 +183,16 @@ bool NamesUnit(QStringView typed, QStringView unit)
         return out;
     };
     const QString a = normal(typed);
-    return !a.isEmpty() && a == normal(unit);
+    if (a.isEmpty())
+        return false;
+    const QString b = normal(unit);
+    if (a == b)
+        return true;
+    for (const Spelling& spelling : kSpellings)
+        if (b == normal(QString::fromLatin1(spelling.unit)) &&
+            a == normal(QString::fromLatin1(spelling.other)))
+            return true;
+    return false;
 }
 
 QString ShortNumber(float value)

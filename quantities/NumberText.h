@@ -39,8 +39,9 @@ struct NumberReading {
 // whether that was all of it.
 NumberReading ReadNumberText(QStringView text);
 
-// Whether `typed` names the unit `unit` ("mg/dL" for "mg/dl", "µmol/L" for "umol/l"): letters in
-// either case, the micro sign or Greek mu for "u", blanks around ignored.
+// Whether `typed` names the unit `unit` ("mg/dL" for "mg/dl", "µmol/L" for "umol/l", "in" for
+// "inchs", "lbs" for "lb"): letters in either case, the micro sign or Greek mu for "u", blanks
+// ignored, and the usual other spellings of the lists' unit names.
 bool NamesUnit(QStringView typed, QStringView unit);
 
 // A float for a message: up to 7 significant digits, "." as the point ("1.5", "1.234568e+18").

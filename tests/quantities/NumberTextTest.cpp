@@ -177,14 +177,29 @@ struct UnitNameCase {
     bool names;
 };
 
-TEST(NamesUnit, CaseAndMicroSignDoNotMatter)
+TEST(NamesUnit, CaseMicroSignAndOtherSpellingsDoNotMatter)
 {
     const UnitNameCase cases[] = {
-        {u"mg/dL", "mg/dl", true},        {u"\u00B5mol/L", "umol/l", true},
-        {u"\u03BCmol/l", "umol/l", true}, {u" KG ", "kg", true},
-        {u"m\u00B2", "m2", true},         {u"mg/d", "mg/dl", false},
-        {u"mmol", "mmol/l", false},       {u"", "kg", false},
+        {u"mg/dL", "mg/dl", true},
+        {u"\u00B5mol/L", "umol/l", true},
+        {u"\u03BCmol/l", "umol/l", true},
+        {u" KG ", "kg", true},
+        {u"m\u00B2", "m2", true},
+        {u"mg/d", "mg/dl", false},
+        {u"mmol", "mmol/l", false},
+        {u"", "kg", false},
         {u"\u043A\u0433", "kg", false},
+        // The usual other spellings, and none that names another unit.
+        {u"in", "inchs", true},
+        {u"ft", "feet", true},
+        {u"lbs", "lb", true},
+        {u"metres", "m", true},
+        {u"m", "meters", true},
+        {u"m", "cm", false},
+        {u"in", "feet", false},
+        {u"h", "hours", true},
+        {u"mm Hg", "mmHg", true},
+        {u"y", "years", true},
     };
     for (const UnitNameCase& c : cases)
         EXPECT_EQ(NamesUnit(QString::fromUtf16(c.typed), QString::fromLatin1(c.unit)), c.names)
