@@ -52,6 +52,14 @@ bool looksLikeUnit(const QString& rest)
     return unit.match(rest).hasMatch() && !exponent.match(rest).hasMatch();
 }
 
+QStringList unitNamesOf(const Result& record)
+{
+    QStringList names;
+    for (int i = 0; i < record.unitCount(); ++i)
+        names << record.unitNames[std::size_t(i)];
+    return names;
+}
+
 } // namespace
 
 CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
@@ -465,8 +473,7 @@ bool CalculatorForm::takeTypedUnit(const InputSpec& input, const NumberReading& 
     const Result* record = input.unitList != 0 ? inputRecord(input) : nullptr;
     QStringList names;
     if (record)
-        for (int i = 0; i < record->unitCount(); ++i)
-            names << record->unitNames[std::size_t(i)];
+        names = unitNamesOf(*record);
     else if (input.unitList == 0 && input.plausible && *input.plausible->fixedUnit)
         names << QString::fromUtf16(input.plausible->fixedUnit);
     const auto match = std::find_if(names.begin(), names.end(), [&reading](const QString& name) {
@@ -512,12 +519,9 @@ void CalculatorForm::checkInputs()
             QString hint = tr("%1: %2 is not a number.").arg(input.label, quotedText(text));
             // A unit the box does not offer: say which it does.
             if (const Result* record =
-                    input.unitList != 0 && looksLikeUnit(reading.rest) ? inputRecord(input) : nullptr) {
-                QStringList names;
-                for (int i = 0; i < record->unitCount(); ++i)
-                    names << record->unitNames[std::size_t(i)];
-                hint += QLatin1Char(' ') + tr("The units here are %1.").arg(names.join(QStringLiteral(", ")));
-            }
+                    input.unitList != 0 && looksLikeUnit(reading.rest) ? inputRecord(input) : nullptr)
+                hint += QLatin1Char(' ') +
+                        tr("The units here are %1.").arg(unitNamesOf(*record).join(QStringLiteral(", ")));
             refuse(input, HintKind::NotANumber, hint);
             continue;
         }
