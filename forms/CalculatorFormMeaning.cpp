@@ -222,6 +222,8 @@ void CalculatorForm::checkPairs()
             return std::nullopt;
         int unit = 0;
         const std::vector<UnitOption> units = unitOptions(*input, &unit);
+        if (unit < 0 || unit >= int(units.size()) || units[std::size_t(unit)].factor == 0.0)
+            return std::nullopt;
         return double(reading.value) / units[std::size_t(unit)].factor;
     };
     for (const CrossCheck& pair : CrossChecks()) {

@@ -182,12 +182,14 @@ QString named(const CheckedInput& input)
 }
 
 // The alveolar PO2 bounds the arterial one: FiO2 x (PB - 47 mmHg) without the CO2 term, which only
-// lowers it. The barometric model is the A-a gradient form's; above sea-level pressure (a typed
-// altitude below sea level, or hyperbaric oxygen) no bound is applied.
+// lowers it. The barometric model is the A-a gradient form's; above sea-level pressure (an altitude
+// typed below sea level) no bound is applied, as none of these forms is for a hyperbaric chamber.
 std::optional<QString> oxygenBound(const CheckedInput& pao2, const CheckedInput& fio2,
                                    const std::function<std::optional<double>(const PlausibleRange&)>& other)
 {
     constexpr double kMmHgPerKPa = 760.0 / 101.325;
+    if (pao2.unit < 0 || pao2.unit >= int(pao2.units.size()))
+        return std::nullopt;
     const std::optional<double> altitude = other(plausible::kAltitude);
     const double barometric = altitude ? 760.0 * std::exp(-*altitude / 7000.0) : 760.0;
     if (barometric > 760.0)
