@@ -30,6 +30,7 @@ int ImageList::append(const QImage& strip, QRgb transparent)
                     line[x] = 0;
             }
         }
+        m_pixmaps.append(QPixmap::fromImage(picture));
         m_images.append(picture);
     }
     return added;
@@ -44,8 +45,9 @@ QImage ImageList::image(int index) const
 
 QPixmap ImageList::pixmap(int index) const
 {
-    const QImage picture = image(index);
-    return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
+    if (index < 0 || index >= count())
+        return {};
+    return m_pixmaps[index];
 }
 
 void ImageList::draw(QPainter& painter, int index, const QPoint& point) const
