@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -86,6 +87,64 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     gradient.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
     gradient.setColorAt(1, QColor(0xc9, 0xd5, 0xe3));
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
+}
+
+// The background scaled over the client area at device pixels, kept for every form that shows the
+// same picture at the same size and fill: all forms share one client size, so an opening lays it
+// unscaled instead of scaling it again. Null where it could not be laid pixel for pixel (a zoom that
+// is not whole) or where it would not cover what is under it (a picture with transparent parts).
+QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image)
+{
+    if (image.bitmap.isNull() || image.bitmap.hasAlphaChannel() || ratio < 1 || ratio != std::floor(ratio) ||
+        fill.style() != Qt::SolidPattern)
+        return {};
+    struct Kept {
+        qint64 bitmap;
+        QSize nominal;
+        QSize client;
+        qreal ratio;
+        QRgb fill;
+        QImage scaled;
+    };
+    // A skin or a form's own background choice changes the picture; a few are enough (1 MiB each at
+    // twice the device size).
+    constexpr std::size_t kKept = 3;
+    static std::vector<Kept> kept; // the most recently used last
+    const QSize nominal(image.width, image.height);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->bitmap == image.bitmap.cacheKey() && it->nominal == nominal && it->client == client &&
+            it->ratio == ratio && it->fill == fill.color().rgba()) {
+            std::rotate(it, it + 1, kept.end());
+            return kept.back().scaled;
+        }
+    }
+    QImage scaled(client * ratio, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
+    scaled.fill(fill.color());
+    {
+        QPainter painter(&scaled);
+        paintBackground(painter, client, image);
+    }
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.push_back({image.bitmap.cacheKey(), nominal, client, ratio, fill.color().rgba(), scaled});
+    return scaled;
+}
+
+// The background within `part` of the client area: laid from its kept scaled picture where there is
+// one, else scaled as PaintForm does (over the whole area: the painter's clip keeps it to the part).
+void layBackground(QPainter& painter, const QRect& part, const QSize& client, qreal ratio, const QBrush& fill,
+                   const BackgroundImage& image)
+{
+    const QImage scaled = painter.transform().type() <= QTransform::TxTranslate
+                              ? scaledBackground(client, ratio, fill, image)
+                              : QImage();
+    if (scaled.isNull()) {
+        paintBackground(painter, client, image);
+        return;
+    }
+    const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
+    painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
 }
 
 // The label font, made smaller when the text would otherwise wrap beyond its rectangle: the
@@ -412,7 +471,7 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
             onPiece.translate(-r.topLeft());
             onPiece.setClipRect(r);
             onPiece.fillRect(r, fill);
-            paintBackground(onPiece, client->size(), image);
+            layBackground(onPiece, r, client->size(), ratio, fill, image);
             drawLabels(onPiece, labels, r);
         }
         bytes += piece.sizeInBytes();
@@ -466,11 +525,11 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     // the part being repainted is touched, so a blinking cursor costs the few pixels of its box. The
     // client area's own fill shows only through a picture with transparent parts.
     const auto lay = [&](QPainter& onto) {
-        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel()) {
-            const QWidget* client = form.clientArea();
-            onto.fillRect(part, client->palette().brush(client->backgroundRole()));
-        }
-        paintBackground(onto, m_content.client, image);
+        const QWidget* client = form.clientArea();
+        const QBrush fill = client->palette().brush(client->backgroundRole());
+        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
+            onto.fillRect(part, fill);
+        layBackground(onto, part, m_content.client, ratio, fill, image);
         for (const Piece& piece : kept)
             if (QRect(piece.at, piece.picture.deviceIndependentSize().toSize()).intersects(part))
                 onto.drawImage(piece.at, piece.picture);
