@@ -561,6 +561,23 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     painter.drawImage(part.topLeft(), m_patch);
 }
 
+void WarmFormFonts(qreal ratio)
+{
+    const int size = platform::ShellFontPixels();
+    const QFont controls = platform::dialogFont(platform::DialogTemplate{});
+    QFont bold = controls;
+    bold.setBold(true);
+    QImage scratch(QSize(96, 48) * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    for (const QFont& font : {labelFont(int(size * 1.2)), labelFont(int(size * 1.4)), controls, bold}) {
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, 96, 48), Qt::TextWordWrap, QStringLiteral("Weight: 0.5 kg"));
+        QFontMetrics(font).lineSpacing();
+    }
+}
+
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)
 {
     QWidget* pad = form.item(padId);
