@@ -318,12 +318,11 @@ public:
                   : QRect(icon.right() + kLabelGap, opt.rect.top(),
                           opt.rect.right() - icon.right() - kLabelGap, opt.rect.height());
         const int width = std::max(8, area.width() - 6);
-        const QStringList lines = labelLines(text, opt.font, width);
+        const LaidOutLabel& laidOut = laidOutLabel(text, opt.font, width);
+        const QStringList& lines = laidOut.lines;
         if (lines.isEmpty())
             return;
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int widest = laidOut.widest;
         const int height = int(lines.size()) * metrics.height() + 2;
         const QRect label = under ? QRect(area.center().x() - widest / 2 - 2, area.top(), widest + 4, height)
                                   : QRect(area.left(), area.center().y() - height / 2, widest + 4, height);
@@ -358,6 +357,28 @@ public:
     // The gap between a small icon and its label.
     static constexpr int kLabelGap = 4;
 
+    struct LaidOutLabel {
+        QStringList lines;
+        int widest = 0;
+    };
+
+    // A label's lines as laid out the last time, by text, font and width: a repaint of the list (a
+    // form closing uncovers it) lays out no text again.
+    const LaidOutLabel& laidOutLabel(const QString& text, const QFont& font, int width) const
+    {
+        LabelKey key{text, font, width};
+        if (const auto found = m_laidOut.constFind(key); found != m_laidOut.constEnd())
+            return *found;
+        // Names and widths are few; a list fed ever new texts starts afresh now and then.
+        if (m_laidOut.size() >= 1024)
+            m_laidOut.clear();
+        LaidOutLabel made{labelLines(text, font, width), 0};
+        const QFontMetrics metrics(font);
+        for (const QString& line : made.lines)
+            made.widest = std::max(made.widest, metrics.horizontalAdvance(line));
+        return *m_laidOut.insert(std::move(key), std::move(made));
+    }
+
     static QStringList labelLines(const QString& text, const QFont& font, int width)
     {
         const QFontMetrics metrics(font);
@@ -383,6 +404,19 @@ public:
         const QStringList lines = labelLines(text, font, width);
         return lines.join(QLatin1Char(' ')) == text.simplified();
     }
+
+private:
+    struct LabelKey {
+        QString text;
+        QFont font;
+        int width = 0;
+        bool operator==(const LabelKey&) const = default;
+        friend size_t qHash(const LabelKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.font, key.width);
+        }
+    };
+    mutable QHash<LabelKey, LaidOutLabel> m_laidOut;
 };
 
 using TapListView = ReportingView<QListView>;
