@@ -431,53 +431,16 @@ ListControl::ListControl(QWidget* parent)
     m_model->setParent(this);
 
     auto* listView = new TapListView(this);
-    auto* reportView = new TapTreeView(this);
     m_listView = listView;
-    m_reportView = reportView;
-
-    m_reportView->setModel(m_model);
-    m_reportView->setRootIsDecorated(false);
-    m_reportView->setItemsExpandable(false);
-    m_reportView->setUniformRowHeights(true);
-    m_reportView->setAllColumnsShowFocus(true);
-    m_reportView->setIconSize(QSize(16, 16));
-    m_reportView->setTextElideMode(Qt::ElideRight);
-    m_reportView->header()->setStretchLastSection(false);
-    m_reportView->header()->setSectionsClickable(true);
-    m_reportView->header()->setSectionsMovable(false);
-    m_reportView->header()->setHighlightSections(false);
-    connect(m_reportView->header(), &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
-
     m_listView->setModel(m_model);
     m_iconLabels = new IconLabelDelegate(m_listView);
     m_listView->setItemDelegate(m_iconLabels);
     m_listView->installEventFilter(this);
-    // One selection for every style, so switching styles keeps it.
-    QItemSelectionModel* ownSelection = m_listView->selectionModel();
-    m_listView->setSelectionModel(m_reportView->selectionModel());
-    delete ownSelection;
-
-    for (QAbstractItemView* view :
-         {static_cast<QAbstractItemView*>(m_listView), static_cast<QAbstractItemView*>(m_reportView)}) {
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setFrameShape(QFrame::NoFrame);
-    }
-
-    const auto tap = [this](QAbstractItemView* view) {
-        return [this, view](const QPoint& viewportPoint) {
-            emit tapped(view->viewport()->mapTo(this, viewportPoint));
-        };
-    };
-    listView->onTap = tap(m_listView);
-    reportView->onTap = tap(m_reportView);
-    listView->onReturn = reportView->onReturn = [this] { emit returnPressed(); };
-    listView->onContextMenu =
-        reportView->onContextMenu = [this](const QPoint& global) { emit contextMenuRequested(global); };
-
-    connect(m_reportView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ListControl::trackSelectionMark);
+    // One selection for every style, so switching styles keeps it; the report view takes it when it
+    // is first shown.
+    m_selection = m_listView->selectionModel();
+    configureView(listView);
+    connect(m_selection, &QItemSelectionModel::selectionChanged, this, &ListControl::trackSelectionMark);
     // The small styles size their cells to the names they show.
     const auto refit = [this] {
         if (m_style == ListViewStyle::SmallIcon || m_style == ListViewStyle::List)
@@ -489,9 +452,53 @@ ListControl::ListControl(QWidget* parent)
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_listView);
-    m_stack->addWidget(m_reportView);
     setFocusProxy(m_listView);
     setStyle(ListViewStyle::LargeIcon);
+}
+
+template <class View> void ListControl::configureView(View* view)
+{
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    view->onTap = [this, view](const QPoint& viewportPoint) {
+        emit tapped(view->viewport()->mapTo(this, viewportPoint));
+    };
+    view->onReturn = [this] { emit returnPressed(); };
+    view->onContextMenu = [this](const QPoint& global) { emit contextMenuRequested(global); };
+    view->keyFilter = m_keyFilter;
+}
+
+// The report view is made when the report style is first chosen: the default style is large icons,
+// and a tree view with its header is a good part of the list's start-up.
+QTreeView* ListControl::reportView()
+{
+    if (m_reportView)
+        return m_reportView;
+    auto* reportView = new TapTreeView(this);
+    m_reportView = reportView;
+    m_reportView->setModel(m_model);
+    QItemSelectionModel* ownSelection = m_reportView->selectionModel();
+    m_reportView->setSelectionModel(m_selection);
+    delete ownSelection;
+    m_reportView->setRootIsDecorated(false);
+    m_reportView->setItemsExpandable(false);
+    m_reportView->setUniformRowHeights(true);
+    m_reportView->setAllColumnsShowFocus(true);
+    m_reportView->setIconSize(QSize(16, 16));
+    m_reportView->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = m_reportView->header();
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    for (int c = 0; c < int(m_model->m_columns.size()); ++c)
+        header->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+    connect(header, &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
+    configureView(reportView);
+    m_stack->addWidget(m_reportView);
+    return m_reportView;
 }
 
 ListControl::~ListControl() = default;
@@ -503,7 +510,7 @@ void ListControl::setStyle(ListViewStyle style)
     m_model->setLargeIcons(style == ListViewStyle::LargeIcon);
     arrangeListView();
     QAbstractItemView* shown =
-        style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(m_reportView) : m_listView;
+        style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(reportView()) : m_listView;
     m_stack->setCurrentWidget(shown);
     setFocusProxy(shown);
     if (hadFocus)
@@ -660,14 +667,17 @@ void ListControl::setToolTipProvider(ToolTipProvider provider)
 void ListControl::setKeyFilter(KeyFilter filter)
 {
     static_cast<TapListView*>(m_listView)->keyFilter = filter;
-    static_cast<TapTreeView*>(m_reportView)->keyFilter = std::move(filter);
+    if (m_reportView)
+        static_cast<TapTreeView*>(m_reportView)->keyFilter = filter;
+    m_keyFilter = std::move(filter);
 }
 
 int ListControl::insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)
 {
     const int at = m_model->addColumn(column, {heading, width, alignment});
-    for (int c = 0; c < int(m_model->m_columns.size()); ++c)
-        m_reportView->header()->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+    if (m_reportView)
+        for (int c = 0; c < int(m_model->m_columns.size()); ++c)
+            m_reportView->header()->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
     return at;
 }
 
@@ -678,6 +688,8 @@ int ListControl::columnCount() const
 
 int ListControl::columnWidth(int column) const
 {
+    if (!m_reportView)
+        return column >= 0 && column < columnCount() ? m_model->m_columns[std::size_t(column)].width : 0;
     return m_reportView->header()->sectionSize(column);
 }
 
@@ -759,14 +771,13 @@ void ListControl::selectItem(int row)
     if (row < 0 || row >= itemCount())
         return;
     const QModelIndex index = m_model->index(row, 0);
-    m_reportView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                               QItemSelectionModel::Rows);
+    m_selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QList<int> ListControl::selectedRows() const
 {
     QList<int> rows;
-    for (const QModelIndex& index : m_reportView->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_selection->selectedRows())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -785,7 +796,7 @@ QAbstractItemView* ListControl::currentView() const
 
 void ListControl::trackSelectionMark()
 {
-    const QModelIndexList rows = m_reportView->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_selection->selectedRows();
     // The mark stays on the last item selected; clearing the selection leaves it where it was.
     if (!rows.isEmpty())
         m_selectionMark = QPersistentModelIndex(rows.back());

@@ -223,10 +223,39 @@ TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
     ASSERT_TRUE(report);
     QApplication::processEvents();
     QHeaderView* header = report->header();
+    EXPECT_EQ(header->sectionSize(0), 120) << "the widths given before the report view was made";
+    EXPECT_EQ(list.columnWidth(1), 60);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 5, 5));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.front().front().toInt(), 1);
+}
+
+// The report view is made when that style is first chosen: it takes over the selection, the key
+// filter and the signals of the icon view.
+TEST_F(ListControlTest, TheReportViewMadeLaterSharesTheSelectionKeysAndSignals)
+{
+    int filtered = 0;
+    list.setKeyFilter([&filtered](QKeyEvent* event) {
+        filtered += event->key() == Qt::Key_F5;
+        return event->key() == Qt::Key_F5;
+    });
+    list.selectItem(2);
+    list.setStyle(ListViewStyle::Report);
+    ASSERT_TRUE(qobject_cast<QTreeView*>(list.currentView()));
+    EXPECT_EQ(list.selectedRows(), QList<int>{2});
+    ASSERT_TRUE(list.currentView()->selectionModel());
+    EXPECT_TRUE(list.currentView()->selectionModel()->isRowSelected(2, {})) << "shown selected";
+    EXPECT_EQ(list.selectionMark(), 2);
+    QSignalSpy enter(&list, &ListControl::returnPressed);
+    QTest::keyClick(list.currentView(), Qt::Key_F5);
+    QTest::keyClick(list.currentView(), Qt::Key_Return);
+    EXPECT_EQ(filtered, 1);
+    EXPECT_EQ(enter.count(), 1);
+    list.selectItem(1);
+    list.setStyle(ListViewStyle::LargeIcon);
+    EXPECT_EQ(list.selectedRows(), QList<int>{1});
+    EXPECT_EQ(list.selectionMark(), 1);
 }
 
 // The small styles show every name whole: on one line where it fits, else on two, never cut.
