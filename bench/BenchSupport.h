@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,15 +42,18 @@ inline long heapKiB()
     return long((info.uordblks + info.hblkhd) / 1024);
 }
 
-// Lets events run until the window's first frame is out.
+// Lets events run until the window's first frame is out. It sleeps while it waits for the display,
+// so that an instruction count holds no polling.
 inline void waitForFirstFrame(QWidget& window)
 {
     bool drawn = false;
     platform::afterFirstFrame(&window, [&drawn] { drawn = true; });
     QElapsedTimer timer;
     timer.start();
+    QTimer wake; // a safety net against a display that never answers
+    wake.start(1000);
     while (!drawn) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (timer.elapsed() > 60000) {
             std::fputs("bench: a window never drew its first frame\n", stderr);
             std::exit(1);

@@ -567,13 +567,20 @@ void WarmFormFonts(qreal ratio)
     const QFont controls = platform::dialogFont(platform::DialogTemplate{});
     QFont bold = controls;
     bold.setBold(true);
-    QImage scratch(QSize(96, 48) * ratio, QImage::Format_ARGB32_Premultiplied);
+    QFont category = controls; // the smallest size a result's category line takes
+    category.setPixelSize(9);
+    // Every printable ASCII character: the glyphs are rasterised at the screen's pixel ratio too.
+    QString printable;
+    for (char c = ' '; c <= '~'; ++c)
+        printable += QLatin1Char(c);
+    QImage scratch(QSize(64, 32) * ratio, QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
-    for (const QFont& font : {labelFont(int(size * 1.2)), labelFont(int(size * 1.4)), controls, bold}) {
+    for (const QFont& font :
+         {labelFont(int(size * 1.2)), labelFont(int(size * 1.4)), controls, bold, category}) {
         painter.setFont(font);
-        painter.drawText(QRect(0, 0, 96, 48), Qt::TextWordWrap, QStringLiteral("Weight: 0.5 kg"));
+        painter.drawText(QPoint(0, 16), printable);
         QFontMetrics(font).lineSpacing();
     }
 }
