@@ -106,9 +106,9 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
         QRgb fill;
         QImage scaled;
     };
-    // A skin or a form's own background choice changes the picture; a few are enough (1 MiB each at
-    // twice the device size).
-    constexpr std::size_t kKept = 3;
+    // The forms of one skin show its seven pictures, by category: room for all of them and one more
+    // (1 MiB each at twice the device size).
+    constexpr std::size_t kKept = 8;
     static std::vector<Kept> kept; // the most recently used last
     const QSize nominal(image.width, image.height);
     for (auto it = kept.begin(); it != kept.end(); ++it) {
