@@ -1,8 +1,11 @@
 #include "platform/ui/Dib.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace platform {
 
@@ -210,10 +213,19 @@ QImage decodePackedDib(QByteArrayView dib)
             for (int x = 0; x < width; ++x)
                 out[x] = palette[row[x]];
             break;
-        case 24:
-            for (int x = 0; x < width; ++x, row += 3)
+        case 24: {
+            // Blue, green, red: read four bytes at a time, the fourth (the next pixel's) replaced by
+            // the opaque alpha. The last pixel may end the buffer, so it is read byte by byte.
+            int x = 0;
+            for (; x + 1 < width; ++x, row += 3) {
+                quint32 bgr;
+                std::memcpy(&bgr, row, sizeof bgr);
+                out[x] = 0xff000000u | qFromLittleEndian(bgr);
+            }
+            if (x < width)
                 out[x] = 0xff000000u | (QRgb(row[2]) << 16) | (QRgb(row[1]) << 8) | row[0];
             break;
+        }
         default:
             for (int x = 0; x < width; ++x) {
                 const quint32 pixel =
