@@ -569,18 +569,24 @@ void WarmFormFonts(qreal ratio)
     bold.setBold(true);
     QFont category = controls; // the smallest size a result's category line takes
     category.setPixelSize(9);
-    // Every printable ASCII character: the glyphs are rasterised at the screen's pixel ratio too.
+    // The glyphs are rasterised at the screen's pixel ratio too: every printable ASCII character of
+    // the labels' and the controls' fonts, the pad's digits.
     QString printable;
     for (char c = ' '; c <= '~'; ++c)
         printable += QLatin1Char(c);
+    const QString digits = QStringLiteral("0123456789.B");
     QImage scratch(QSize(64, 32) * ratio, QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
-    for (const QFont& font :
-         {labelFont(int(size * 1.2)), labelFont(int(size * 1.4)), controls, bold, category}) {
+    const std::pair<QFont, const QString&> fonts[] = {{labelFont(int(size * 1.2)), printable},
+                                                      {labelFont(int(size * 1.4)), printable},
+                                                      {controls, printable},
+                                                      {bold, digits},
+                                                      {category, digits}};
+    for (const auto& [font, text] : fonts) {
         painter.setFont(font);
-        painter.drawText(QPoint(0, 16), printable);
+        painter.drawText(QPoint(0, 16), text);
         QFontMetrics(font).lineSpacing();
     }
 }
