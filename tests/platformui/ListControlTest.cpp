@@ -231,6 +231,47 @@ TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
     EXPECT_EQ(clicks.front().front().toInt(), 1);
 }
 
+// Labels are laid out once and kept by text, font and width: a list painted from kept lines has the
+// pixels of a new list laying them out for the first time, after its names changed too.
+TEST(ListControlLabels, APaintFromTheKeptLinesHasTheSamePixels)
+{
+    const QStringList before{QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"),
+                             QStringLiteral("Body Mass Index"), QStringLiteral("QTc"),
+                             QStringLiteral("Corrected Sodium (Glucose)")};
+    const QStringList after{QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Body Mass Index"),
+                            QStringLiteral("Fractional Excretion of Sodium"), QStringLiteral("QTc")};
+    const auto makeList = [](ListControl& list, const QStringList* const& names, ListViewStyle style) {
+        list.resize(240, 268);
+        list.setTextProvider([&names](quintptr data, int) { return (*names)[qsizetype(data)]; });
+        for (qsizetype i = 0; i < names->size(); ++i)
+            list.insertItem(-1, quintptr(i));
+        list.setStyle(style);
+        // A list that has been painted shows its scroll bar as it settles; that is not what is compared.
+        list.currentView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.currentView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.selectItem(1);
+    };
+    for (const ListViewStyle style :
+         {ListViewStyle::LargeIcon, ListViewStyle::SmallIcon, ListViewStyle::List}) {
+        SCOPED_TRACE(int(style));
+        const QStringList* shown = &before;
+        ListControl kept;
+        makeList(kept, shown, style);
+        const QImage first = kept.grab().toImage();
+        EXPECT_EQ(kept.grab().toImage(), first) << "painted again from the kept lines";
+        // As the owner does when its names change: the items are put in again.
+        shown = &after;
+        kept.deleteAllItems();
+        for (qsizetype i = 0; i < after.size(); ++i)
+            kept.insertItem(-1, quintptr(i));
+        kept.selectItem(1);
+        const QStringList* const fixed = &after;
+        ListControl fresh;
+        makeList(fresh, fixed, style);
+        EXPECT_EQ(kept.grab().toImage(), fresh.grab().toImage());
+    }
+}
+
 // The report view is made when that style is first chosen: it takes over the selection, the key
 // filter and the signals of the icon view.
 TEST_F(ListControlTest, TheReportViewMadeLaterSharesTheSelectionKeysAndSignals)
