@@ -132,10 +132,12 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
 }
 
 // The background within `part` of the client area: laid from its kept scaled picture where there is
-// one, else scaled as PaintForm does (over the whole area: the painter's clip keeps it to the part).
-void layBackground(QPainter& painter, const QRect& part, const QSize& client, qreal ratio, const QBrush& fill,
+// one, made at the pixel ratio of the painter's device, else scaled as PaintForm does (over the whole
+// area: the painter's clip keeps it to the part).
+void layBackground(QPainter& painter, const QRect& part, const QSize& client, const QBrush& fill,
                    const BackgroundImage& image)
 {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QImage scaled = painter.transform().type() <= QTransform::TxTranslate
                               ? scaledBackground(client, ratio, fill, image)
                               : QImage();
@@ -471,7 +473,7 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
             onPiece.translate(-r.topLeft());
             onPiece.setClipRect(r);
             onPiece.fillRect(r, fill);
-            layBackground(onPiece, r, client->size(), ratio, fill, image);
+            layBackground(onPiece, r, client->size(), fill, image);
             drawLabels(onPiece, labels, r);
         }
         bytes += piece.sizeInBytes();
@@ -529,7 +531,7 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
         const QBrush fill = client->palette().brush(client->backgroundRole());
         if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
             onto.fillRect(part, fill);
-        layBackground(onto, part, m_content.client, ratio, fill, image);
+        layBackground(onto, part, m_content.client, fill, image);
         for (const Piece& piece : kept)
             if (QRect(piece.at, piece.picture.deviceIndependentSize().toSize()).intersects(part))
                 onto.drawImage(piece.at, piece.picture);
