@@ -553,7 +553,8 @@ void CalculatorForm::refuse(const InputSpec& input, HintKind kind, const QString
 
 void CalculatorForm::addHint(int item, HintKind kind, const QString& text)
 {
-    m_hints.push_back({item, kind, text});
+    // A form says a choice is missing when it has left its results empty.
+    m_hints.push_back({item, kind, text, 0, kind == HintKind::Missing});
 }
 
 void CalculatorForm::showHints()

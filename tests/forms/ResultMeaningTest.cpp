@@ -293,6 +293,18 @@ TEST_F(Meaning, WorkingSaysWhyAResultIsNotShown)
         EXPECT_TRUE(window->text().contains(QString::fromUtf8(line))) << window->text().toStdString();
         window->close();
     }
+
+    // A choice the form itself says is missing (the sex of an eGFR) is said there too.
+    auto gfr = open(23);
+    gfr->setItemText(1201, QStringLiteral("60"));
+    gfr->setItemText(1203, QStringLiteral("80"));
+    gfr->sendCommand(cmd::Calculate);
+    const auto& hints = gfr->hints();
+    const auto sex = std::find_if(hints.begin(), hints.end(), [](const CalculatorForm::Hint& h) {
+        return h.item == 1202 && h.kind == CalculatorForm::HintKind::Missing;
+    });
+    ASSERT_NE(sex, hints.end());
+    EXPECT_TRUE(gfr->lastWorking().lines().contains(QStringLiteral("Not shown: ") + sex->text));
 }
 
 TEST_F(Meaning, WorkingWindowShowsSelectableTextOfTheLastCalculate)
