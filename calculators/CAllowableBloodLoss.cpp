@@ -38,7 +38,8 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
                 {.edit = ctl::AllowableHct,
                  .label = QStringLiteral("Allowable Hct"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kHaematocrit},
+                 .plausible = &plausible::kHaematocrit,
+                 .patientKind = PatientKind::None}, // a target, not the patient's
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = QStringLiteral("Weight"),

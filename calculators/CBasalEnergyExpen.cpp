@@ -50,6 +50,7 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("Energy"), .unitList = ctl::EnergyUnits},
             },
+        .patientChoices = {{.list = ctl::Gender, .kind = PatientKind::Sex}},
     });
 }
 

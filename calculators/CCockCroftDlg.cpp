@@ -47,6 +47,7 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
                  .unit = QStringLiteral("ml/min"),
                  .category = &CockcroftCategory},
             },
+        .patientChoices = {{.list = ctl::Gender, .kind = PatientKind::Sex}},
     });
 }
 

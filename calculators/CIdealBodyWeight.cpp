@@ -34,6 +34,7 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("IBW"), .unitList = ctl::ResultWeightUnits},
             },
+        .patientChoices = {{.list = ctl::Gender, .kind = PatientKind::Sex}},
     });
 }
 

@@ -56,6 +56,7 @@ CLevey::CLevey(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .patientChoices = {{.list = ctl::Gender, .kind = PatientKind::Sex}},
     });
 }
 

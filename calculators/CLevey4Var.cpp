@@ -45,6 +45,7 @@ CLevey4Var::CLevey4Var(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .patientChoices = {{.list = ctl::Gender, .kind = PatientKind::Sex}},
     });
 }
 

@@ -56,6 +56,7 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
                  .label = QStringLiteral("Adjusted body weight"),
                  .unitList = ctl::ResultUnit},
             },
+        .patientChoices = {{.list = ctl::Sex, .kind = PatientKind::Sex}},
     });
 }
 

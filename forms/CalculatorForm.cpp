@@ -170,6 +170,7 @@ bool CalculatorForm::OnInitDialog()
     // After the form's set-up: the choice list has its entries and its pick by now.
     for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
         fillSwitchedList(list);
+    carryIn();
     setUpMeaning();
     applyTabOrder();
     nameControls();
@@ -372,8 +373,9 @@ void CalculatorForm::announceChanges()
     for (const InputSpec& input : m_declaration.inputs) {
         QWidget* edit = item(input.edit);
         const auto* unit = input.unitList ? item<QComboBox>(input.unitList) : nullptr;
-        if (edit && unit && edit->accessibleDescription() != unit->currentText())
-            edit->setAccessibleDescription(unit->currentText());
+        const QString description = describedInput(input, unit ? unit->currentText() : QString());
+        if (edit && edit->accessibleDescription() != description)
+            edit->setAccessibleDescription(description);
     }
     const std::vector<int> results = resultFields();
     m_announced.resize(results.size());
@@ -458,6 +460,7 @@ bool CalculatorForm::OnCommand(int command)
     markImplausible();
     showHints();
     afterCalculate();
+    carryOut();
     announceChanges();
     return handled;
 }

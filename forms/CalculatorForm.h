@@ -66,6 +66,9 @@
 //   patient has (`plausible`'s hard limits, or a check between two inputs) does the same; the hint
 //   line says why. A unit of the box typed after the number ("5 kg") is taken. The frame does all of
 //   this around the form's own Calculate; the form just computes and shows.
+// - A box's patient kind (what is carried in from other forms) is its plausible range's unless the
+//   input names `.patientKind`; a sex list is carried when the declaration lists it in
+//   `.patientChoices = {{.list = ctl::Sex, .kind = PatientKind::Sex}}`.
 // - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
 //   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
@@ -94,6 +97,7 @@
 #include "forms/FormPainting.h"
 #include "formulas/Category.h"
 #include "formulas/CopyRecord.h"
+#include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 #include "platform/ui/Dialog.h"
@@ -108,6 +112,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -132,7 +137,21 @@ public:
         // An optional input: the results it enters when given (emptied when its text is refused);
         // empty: every result.
         std::vector<int> uses{};
+        // Which of the patient's values the box holds, carried from form to form; by default the
+        // kind of its plausible range. PatientKind::None for a box that is no value of the patient
+        // (a target haematocrit).
+        PatientKind patientKind = PatientKind::ByRange;
         bool required() const { return !feeds.empty(); }
+        PatientKind kind() const
+        {
+            return patientKind == PatientKind::ByRange ? KindOfRange(plausible) : patientKind;
+        }
+    };
+
+    // A pick list that holds one of the patient's values (the sex), carried by its entry's text.
+    struct PatientChoice {
+        int list = 0;
+        PatientKind kind = PatientKind::None;
     };
 
     // One result field and what the frame shows about it besides its number.
@@ -230,6 +249,9 @@ public:
     QString resultValue(const QWidget* field) const;
     // The unit a result is shown in: its unit list's entry, or the fixed unit written beside it.
     QString resultUnit(int id) const;
+    // "from Body Mass Index, 10:42" while box or list `id` holds a value carried in from another
+    // form; empty once it is the form's own.
+    QString carriedFrom(int id) const;
 
 protected:
     struct UnitList {
@@ -291,6 +313,7 @@ protected:
         std::vector<InputSpec> inputs{};     // every edit box, in screen order
         std::vector<SwitchedUnitList> switchedUnitLists{};
         std::vector<ResultSpec> results{}; // every result field
+        std::vector<PatientChoice> patientChoices{};
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -404,7 +427,20 @@ private:
     QString inputState() const;
     QString unitText(const InputSpec& input) const;
 
+    // The patient's values (FormPatient.cpp): empty boxes filled on opening, used values kept.
+    QString calculatorName() const;
+    void carryIn();
+    void carryOut();
+    void dropCarried(int id);
+    // An input's accessible description with the carried note after it; the carried mark's style
+    // sheet, empty for a box that holds its own value.
+    QString describedInput(const InputSpec& input, const QString& description) const;
+    QString carriedStyle(int id) const;
+
     Declaration m_declaration;
+    std::map<int, QString> m_carried; // box or list id -> where its value came from
+    // The pick of each patient list as the form opened: a default pick left as it was is no value.
+    std::map<int, int> m_choicesAtOpen;
     CNumberPad* m_numberPad;
     FormCanvas m_canvas;
     QLabel* m_hintLine;

@@ -246,6 +246,7 @@ void CalculatorForm::inputChanged(int id)
     // While Calculate writes into boxes the hints it is making stay.
     if (m_calculating)
         return;
+    dropCarried(id);
     std::vector<int> about{id};
     for (const InputSpec& input : m_declaration.inputs)
         if (input.unitList == id)
@@ -288,8 +289,8 @@ void CalculatorForm::markImplausible()
                    (h.kind == HintKind::Implausible || h.kind == HintKind::Impossible);
         });
         const bool implausible = hint != m_hints.end();
-        edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : QString());
-        edit->setAccessibleDescription(implausible ? hint->text : QString());
+        edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : carriedStyle(input.edit));
+        edit->setAccessibleDescription(describedInput(input, implausible ? hint->text : QString()));
     }
 }
 

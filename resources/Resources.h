@@ -27,7 +27,9 @@ inline constexpr int DetailedList = 32778;
 inline constexpr int Favorites = 32806;
 inline constexpr int NumberPad = 32821;
 inline constexpr int Skins = 32808;
-inline constexpr int AppExit = 57665; // the desktop's addition: closes the program
+inline constexpr int AppExit = 57665;      // the desktop's addition: closes the program
+inline constexpr int NewPatient = 32850;   // forgets the patient's values
+inline constexpr int SharePatient = 32851; // carries values between forms (a check item)
 // menu 147
 inline constexpr int Calculate = 32798;
 inline constexpr int Exit = 32797;

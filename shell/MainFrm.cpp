@@ -1,5 +1,6 @@
 #include "shell/MainFrm.h"
 
+#include "formulas/Patient.h"
 #include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
 #include "shell/FindLine.h"
@@ -9,6 +10,7 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
@@ -18,6 +20,9 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     setObjectName(QStringLiteral("mainFrame"));
     const QString title = LoadResourceString(res::AppTitleString);
     setWindowTitle(title.isEmpty() ? QStringLiteral("Quorvane") : title);
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    };
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -62,6 +67,11 @@ bool CMainFrame::Create()
         exit->setShortcutContext(Qt::WindowShortcut);
         addAction(exit);
     }
+    if (QAction* newPatient = m_commandBar->commandAction(cmd::NewPatient)) {
+        newPatient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+        newPatient->setShortcutContext(Qt::WindowShortcut);
+        addAction(newPatient);
+    }
 
     resize(kClientWidth, kClientHeight + platform::CommandBar::kHeight);
     // The view's first update sizes its columns from its width, before the window is ever shown.
@@ -78,6 +88,15 @@ void CMainFrame::OnCommand(int command)
         close();
         return;
     }
+    if (command == cmd::NewPatient) {
+        NewPatient();
+        return;
+    }
+    if (command == cmd::SharePatient) {
+        SessionPatient().sharing = !SessionPatient().sharing;
+        UpdateCheckMarks();
+        return;
+    }
     if (m_view)
         m_view->OnCommand(command);
     UpdateCheckMarks();
@@ -87,4 +106,16 @@ void CMainFrame::UpdateCheckMarks()
 {
     if (m_view && m_commandBar)
         m_view->UpdateCommandBar(*m_commandBar);
+    if (m_commandBar)
+        m_commandBar->setChecked(cmd::SharePatient, SessionPatient().sharing);
+}
+
+bool CMainFrame::NewPatient()
+{
+    PatientSet& patient = SessionPatient();
+    if (!patient.isEmpty() &&
+        !(confirm && confirm(tr("Forget this patient's values and start a new patient?"))))
+        return false;
+    patient.clear();
+    return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class CQuorvaneDoc;
 class CQuorvaneView;
@@ -32,6 +33,12 @@ public:
     // Routes a menu command to the view, then brings the check marks up to date.
     void OnCommand(int command);
     void UpdateCheckMarks();
+
+    // Asks before New Patient forgets what is held; the program asks with a message box, tests
+    // answer themselves.
+    std::function<bool(const QString& question)> confirm;
+    // Forgets the patient's values (after asking, if any are held); false when the user said no.
+    bool NewPatient();
 
 private:
     CQuorvaneDoc& m_document;

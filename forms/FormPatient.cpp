@@ -1,0 +1,151 @@
+// The patient's values between forms: a form opens with the values other forms calculated with, in
+// its own units and marked as carried, and its own Calculate hands back what it used.
+#include "forms/CalculatorForm.h"
+
+#include "quantities/NumberText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTime>
+
+namespace {
+
+// A tint and italics: seen at a glance, and the text keeps its contrast.
+const char* const kCarriedStyle = "QLineEdit { background-color: #E3ECFA; font-style: italic; }";
+const char* const kCarriedListStyle = "QComboBox { font-style: italic; }";
+
+} // namespace
+
+QString CalculatorForm::calculatorName() const
+{
+    return dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
+}
+
+QString CalculatorForm::carriedFrom(int id) const
+{
+    const auto it = m_carried.find(id);
+    return it == m_carried.end() ? QString() : it->second;
+}
+
+QString CalculatorForm::carriedStyle(int id) const
+{
+    if (!m_carried.count(id))
+        return {};
+    return QString::fromLatin1(qobject_cast<QComboBox*>(item(id)) ? kCarriedListStyle : kCarriedStyle);
+}
+
+QString CalculatorForm::describedInput(const InputSpec& input, const QString& description) const
+{
+    const QString carried = carriedFrom(input.edit);
+    if (carried.isEmpty())
+        return description;
+    return description.isEmpty() ? carried : description + QStringLiteral(", ") + carried;
+}
+
+void CalculatorForm::carryIn()
+{
+    const PatientSet& patient = SessionPatient();
+    const auto mark = [this](int id, const PatientValue& value) {
+        const QString note =
+            tr("from %1, %2").arg(value.source, value.time.time().toString(QStringLiteral("HH:mm")));
+        m_carried[id] = note;
+        if (QWidget* widget = item(id)) {
+            widget->setToolTip(note);
+            widget->setAccessibleDescription(note);
+            widget->setStyleSheet(carriedStyle(id));
+        }
+    };
+    for (const InputSpec& input : m_declaration.inputs) {
+        const PatientValue* value = patient.sharing ? patient.find(input.kind()) : nullptr;
+        auto* edit = item<QLineEdit>(input.edit);
+        if (!value || !edit || !edit->text().trimmed().isEmpty())
+            continue;
+        const Result* record = inputRecord(input);
+        QString text;
+        if (!record) {
+            // A fixed unit is the kind's base unit.
+            text = value->unit.isEmpty() ? value->text : CarriedText(value->base, 1.0);
+        } else if (record->hasUnit(record->selectedUnit)) {
+            const auto unit = std::size_t(record->selectedUnit);
+            text = record->unitNames[unit] == value->unit ? value->text
+                                                          : CarriedText(value->base, record->factors[unit]);
+        } else {
+            continue;
+        }
+        edit->setText(text);
+        mark(input.edit, *value);
+    }
+    for (const PatientChoice& choice : m_declaration.patientChoices) {
+        const PatientValue* value = patient.sharing ? patient.find(choice.kind) : nullptr;
+        auto* list = item<QComboBox>(choice.list);
+        if (!value || !list)
+            continue;
+        const int entry = list->findText(value->text);
+        if (entry < 0)
+            continue;
+        list->setCurrentIndex(entry);
+        mark(choice.list, *value);
+    }
+    for (const PatientChoice& choice : m_declaration.patientChoices)
+        if (const auto* list = item<QComboBox>(choice.list))
+            m_choicesAtOpen[choice.list] = list->currentIndex();
+}
+
+void CalculatorForm::carryOut()
+{
+    PatientSet& patient = SessionPatient();
+    if (!patient.sharing)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString source = calculatorName();
+    for (const InputSpec& input : m_declaration.inputs) {
+        const PatientKind kind = input.kind();
+        if (kind == PatientKind::None || m_carried.count(input.edit))
+            continue;
+        // Only a value the form took as it stands: no hint of any kind about the box.
+        const bool doubted = std::any_of(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
+            return h.item == input.edit || h.other == input.edit;
+        });
+        const QString text = fieldText(input.edit).trimmed();
+        const NumberReading reading = ReadNumberText(text);
+        if (doubted || reading.shape != TextShape::Plain || reading.tooLarge || !(reading.value > 0.0f))
+            continue;
+        const Result* record = inputRecord(input);
+        PatientValue value{
+            .base = double(reading.value), .text = text, .unit = {}, .source = source, .time = now};
+        if (record) {
+            if (!record->hasUnit(record->selectedUnit))
+                continue;
+            const auto unit = std::size_t(record->selectedUnit);
+            value.base = double(reading.value) / double(record->factors[unit]);
+            value.unit = record->unitNames[unit];
+        }
+        patient.set(kind, std::move(value));
+    }
+    for (const PatientChoice& choice : m_declaration.patientChoices) {
+        auto* list = item<QComboBox>(choice.list);
+        if (!list || list->currentIndex() < 0 || m_carried.count(choice.list) ||
+            m_choicesAtOpen[choice.list] == list->currentIndex())
+            continue;
+        patient.set(choice.kind,
+                    {.base = 0.0, .text = list->currentText(), .unit = {}, .source = source, .time = now});
+    }
+}
+
+void CalculatorForm::dropCarried(int id)
+{
+    // A box typed over, or its unit picked again, holds the form's own value from now on.
+    std::vector<int> ids{id};
+    for (const InputSpec& input : m_declaration.inputs)
+        if (input.unitList != 0 && input.unitList == id)
+            ids.push_back(input.edit);
+    for (const int carried : ids) {
+        if (!m_carried.erase(carried))
+            continue;
+        if (QWidget* widget = item(carried)) {
+            widget->setToolTip(QString());
+            widget->setStyleSheet(QString());
+            widget->setAccessibleDescription(QString());
+        }
+    }
+}
