@@ -461,6 +461,7 @@ bool CalculatorForm::OnCommand(int command)
     showHints();
     afterCalculate();
     carryOut();
+    addHistoryRow();
     announceChanges();
     return handled;
 }

@@ -431,6 +431,8 @@ private:
     QString calculatorName() const;
     void carryIn();
     void carryOut();
+    // A history row for a Calculate that showed a result.
+    void addHistoryRow();
     void dropCarried(int id);
     // An input's accessible description with the carried note after it; the carried mark's style
     // sheet, empty for a box that holds its own value.

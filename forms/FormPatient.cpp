@@ -2,6 +2,8 @@
 // its own units and marked as carried, and its own Calculate hands back what it used.
 #include "forms/CalculatorForm.h"
 
+#include "catalogue/Calculators.h"
+#include "formulas/History.h"
 #include "quantities/NumberText.h"
 
 #include <QComboBox>
@@ -18,6 +20,10 @@ const char* const kCarriedListStyle = "QComboBox { font-style: italic; }";
 
 QString CalculatorForm::calculatorName() const
 {
+    // The name the calculator list shows, which some forms' captions shorten or misspell.
+    for (const CalculatorDescriptor& calculator : kCalculators)
+        if (qstrcmp(calculator.formClass, GetRuntimeClass()->className) == 0)
+            return QString::fromLatin1(calculator.name);
     return dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
 }
 
@@ -148,4 +154,43 @@ void CalculatorForm::dropCarried(int id)
             widget->setAccessibleDescription(QString());
         }
     }
+}
+
+void CalculatorForm::addHistoryRow()
+{
+    const auto joined = [](const QString& label, const QString& value, const QString& unit) {
+        QString text = label + u' ' + value;
+        if (!unit.isEmpty())
+            text += u' ' + unit;
+        return text;
+    };
+    QStringList inputs;
+    for (const CopyRecord::Value& input : m_calculatedInputs)
+        if (!input.value.trimmed().isEmpty())
+            inputs << joined(input.label, input.value.trimmed(), input.unit);
+    QStringList results;
+    QStringList categories;
+    const std::vector<std::pair<int, Category>> shown = shownCategories();
+    for (const ResultSpec& result : m_declaration.results) {
+        const QString text = itemText(result.field).trimmed();
+        if (text.isEmpty())
+            continue;
+        results << joined(result.label, text, resultUnit(result.field));
+        for (const auto& [field, category] : shown)
+            if (field == result.field)
+                categories << result.label + QStringLiteral(": ") + category.text;
+    }
+    if (results.isEmpty())
+        return;
+    QString record = copyRecordText();
+    if (!m_working.lines().isEmpty())
+        record += QStringLiteral("\n") + tr("Working:") + QStringLiteral("\n") +
+                  m_working.lines().join(u'\n') + QStringLiteral("\n");
+    const QString separator = QStringLiteral("; ");
+    SessionHistory().add({.time = QDateTime::currentDateTime(),
+                          .calculator = calculatorName(),
+                          .inputs = inputs.join(separator),
+                          .results = results.join(separator),
+                          .categories = categories.join(separator),
+                          .record = record});
 }

@@ -39,6 +39,7 @@ const MenuTemplate* FindMenuTemplate(int id)
                            MenuCommand(QStringLiteral("Number Pad"), cmd::NumberPad),
                            MenuCommand(QStringLiteral("Skins..."), cmd::Skins),
                            MenuSeparator(),
+                           MenuCommand(QStringLiteral("History..."), cmd::History),
                            MenuCommand(QStringLiteral("New Patient"), cmd::NewPatient),
                            MenuCommand(QStringLiteral("Share Values Between Forms"), cmd::SharePatient),
                            MenuSeparator(),

@@ -30,6 +30,7 @@ inline constexpr int Skins = 32808;
 inline constexpr int AppExit = 57665;      // the desktop's addition: closes the program
 inline constexpr int NewPatient = 32850;   // forgets the patient's values
 inline constexpr int SharePatient = 32851; // carries values between forms (a check item)
+inline constexpr int History = 32852;      // the session's results
 // menu 147
 inline constexpr int Calculate = 32798;
 inline constexpr int Exit = 32797;

@@ -1,9 +1,11 @@
 #include "shell/MainFrm.h"
 
+#include "formulas/History.h"
 #include "formulas/Patient.h"
 #include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
 #include "shell/FindLine.h"
+#include "shell/HistoryWindow.h"
 #include "shell/QuorvaneView.h"
 
 #include <QAction>
@@ -25,7 +27,12 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     };
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The patient's values and results end with the program.
+    SessionPatient().clear();
+    SessionHistory().clear();
+}
 
 bool CMainFrame::Create()
 {
@@ -67,11 +74,13 @@ bool CMainFrame::Create()
         exit->setShortcutContext(Qt::WindowShortcut);
         addAction(exit);
     }
-    if (QAction* newPatient = m_commandBar->commandAction(cmd::NewPatient)) {
-        newPatient->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-        newPatient->setShortcutContext(Qt::WindowShortcut);
-        addAction(newPatient);
-    }
+    for (const auto& [command, key] :
+         {std::pair{cmd::NewPatient, Qt::Key_N}, std::pair{cmd::History, Qt::Key_H}})
+        if (QAction* action = m_commandBar->commandAction(command)) {
+            action->setShortcut(QKeySequence(Qt::CTRL | key));
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
 
     resize(kClientWidth, kClientHeight + platform::CommandBar::kHeight);
     // The view's first update sizes its columns from its width, before the window is ever shown.
@@ -86,6 +95,10 @@ void CMainFrame::OnCommand(int command)
     // Settings are written as they change and the catalogue after each form: nothing is left to save.
     if (command == cmd::AppExit) {
         close();
+        return;
+    }
+    if (command == cmd::History) {
+        ShowHistory();
         return;
     }
     if (command == cmd::NewPatient) {
@@ -113,9 +126,22 @@ void CMainFrame::UpdateCheckMarks()
 bool CMainFrame::NewPatient()
 {
     PatientSet& patient = SessionPatient();
-    if (!patient.isEmpty() &&
-        !(confirm && confirm(tr("Forget this patient's values and start a new patient?"))))
+    if ((!patient.isEmpty() || !SessionHistory().isEmpty()) &&
+        !(confirm && confirm(tr("Forget this patient's values and results and start a new patient?"))))
         return false;
     patient.clear();
+    SessionHistory().clear();
+    if (m_history)
+        m_history->refresh();
     return true;
+}
+
+void CMainFrame::ShowHistory()
+{
+    if (!m_history)
+        m_history = new HistoryWindow(this);
+    m_history->refresh();
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
 }

@@ -8,6 +8,7 @@
 class CQuorvaneDoc;
 class CQuorvaneView;
 class FindLine;
+class HistoryWindow;
 
 namespace platform {
 class CommandBar;
@@ -39,10 +40,14 @@ public:
     std::function<bool(const QString& question)> confirm;
     // Forgets the patient's values (after asking, if any are held); false when the user said no.
     bool NewPatient();
+    // History...: shows the session's results (the window is made on first use).
+    void ShowHistory();
+    HistoryWindow* historyWindow() const { return m_history; }
 
 private:
     CQuorvaneDoc& m_document;
     CQuorvaneView* m_view = nullptr;
     FindLine* m_findLine = nullptr;
     platform::CommandBar* m_commandBar = nullptr;
+    HistoryWindow* m_history = nullptr;
 };

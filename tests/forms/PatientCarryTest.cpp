@@ -130,7 +130,8 @@ TEST_F(PatientCarry, CarriedValuesCalculateAndTypingOverMakesTheValueTheFormsOwn
     apply(*cockcroft, "calculate");
     ASSERT_NE(SessionPatient().find(PatientKind::Weight), nullptr);
     EXPECT_EQ(SessionPatient().find(PatientKind::Weight)->text, QStringLiteral("80"));
-    EXPECT_EQ(SessionPatient().find(PatientKind::Weight)->source, cockcroft->dialogTemplate().caption);
+    EXPECT_EQ(SessionPatient().find(PatientKind::Weight)->source,
+              QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"));
     EXPECT_TRUE(SessionPatient().find(PatientKind::Age)->source.contains(QStringLiteral("CKD-EPI")));
 
     // Picking another unit of a carried box says the number is the user's own.

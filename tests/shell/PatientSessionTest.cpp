@@ -3,13 +3,19 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "calculators/FormDriver.h"
+#include "formulas/History.h"
 #include "formulas/Patient.h"
 #include "resources/Resources.h"
+#include "shell/HistoryWindow.h"
 #include "shell/MainFrm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <cstring>
 
 namespace {
@@ -26,6 +32,7 @@ protected:
         }
         SessionPatient().clear();
         SessionPatient().sharing = true;
+        SessionHistory().clear();
     }
     void TearDown() override
     {
@@ -137,6 +144,58 @@ TEST_F(PatientSession, NewPatientAsksOnlyWhenValuesAreHeldAndSharingCanBeTurnedO
     runForm(QStringLiteral("Body Mass Index"),
             {QStringLiteral("1010=70"), QStringLiteral("1012=175"), QStringLiteral("calculate")});
     EXPECT_TRUE(SessionPatient().isEmpty());
+}
+
+TEST_F(PatientSession, HistoryListsEachResultNewestFirstAndOpensAndCopiesItsRecord)
+{
+    start();
+    runForm(QStringLiteral("Body Mass Index"),
+            {QStringLiteral("1010=70"), QStringLiteral("1012=175"), QStringLiteral("calculate")});
+    // A Calculate that shows nothing adds no row.
+    runForm(QStringLiteral("Body Mass Index"), {QStringLiteral("1012=0"), QStringLiteral("calculate")});
+    runForm(QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"),
+            {QStringLiteral("1037=60"), QStringLiteral("1039=90"), QStringLiteral("1047=#1"),
+             QStringLiteral("calculate")});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(SessionHistory().rows().size(), 2u);
+
+    CMainFrame& frame = *m_app->mainFrame();
+    QAction* history = frame.commandBar()->commandAction(cmd::History);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    history->trigger();
+    HistoryWindow* window = frame.historyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QTreeWidget* list = window->list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QTreeWidgetItem* newest = list->topLevelItem(0);
+    EXPECT_EQ(newest->text(1), QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"));
+    const QTreeWidgetItem* bmi = list->topLevelItem(1);
+    EXPECT_EQ(bmi->text(1), QStringLiteral("Body Mass Index"));
+    EXPECT_EQ(bmi->text(2), QStringLiteral("Weight 70 kg; Height 175 cm"));
+    EXPECT_EQ(bmi->text(3), QStringLiteral("BMI 22.9 Kg/m2"));
+    EXPECT_TRUE(bmi->text(4).startsWith(QStringLiteral("BMI: Normal"))) << bmi->text(4).toStdString();
+
+    list->setCurrentItem(list->topLevelItem(1));
+    window->openCurrent();
+    ASSERT_NE(window->recordView(), nullptr);
+    const QString record = window->recordView()->toPlainText();
+    EXPECT_TRUE(record.startsWith(QStringLiteral("Body Mass Index"))) << record.toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("22.9")));
+    EXPECT_TRUE(record.contains(QStringLiteral("Working:"))) << record.toStdString();
+
+    list->clearSelection();
+    list->topLevelItem(0)->setSelected(true);
+    list->topLevelItem(1)->setSelected(true);
+    window->copySelected();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, SessionHistory().rows()[1].record + u'\n' + SessionHistory().rows()[0].record);
+
+    frame.confirm = [](const QString&) { return true; };
+    ASSERT_TRUE(choose(cmd::NewPatient));
+    EXPECT_TRUE(SessionHistory().isEmpty());
+    EXPECT_EQ(list->topLevelItemCount(), 0);
 }
 
 } // namespace

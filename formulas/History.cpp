@@ -1,0 +1,7 @@
+#include "formulas/History.h"
+
+ResultHistory& SessionHistory()
+{
+    static ResultHistory history;
+    return history;
+}
