@@ -2,13 +2,16 @@
 
 #include "forms/CNumberPad.h"
 #include "forms/CalculatorForm.h"
+#include "forms/FormWords.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr char kResultProperty[] = "quorvaneResultField";
 constexpr char kPickListProperty[] = "quorvanePickList";
+constexpr char kHintLineProperty[] = "quorvaneHintLine";
+constexpr char kFixedUnitProperty[] = "quorvaneFixedUnit";
 
 // One key of the pad: a button with its name that types as a tap does.
 class NumberPadKey : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -127,20 +132,101 @@ private:
     mutable std::array<QAccessible::Id, CNumberPad::kKeyCount> m_keys{};
 };
 
-// A result field: its label's words as its name, what it shows as its value.
-class ResultAccessible : public QAccessibleWidget {
+// Read-only text over a string the subclass gives: what Qt's Linux bridge hands a screen reader
+// as an object's text, where it does not pass on a value.
+class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    ShownText(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+    virtual QString content() const = 0;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString all = content();
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    int characterCount() const override { return int(content().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+};
+
+// A result field: its declared name, and as text and description what it shows with its unit
+// (the description adds the category).
+class ResultAccessible : public ShownText {
 public:
     explicit ResultAccessible(QWidget* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : ShownText(label, QAccessible::StaticText)
     {
+    }
+    using ShownText::text;
+    QString content() const override
+    {
+        const auto* form = dynamic_cast<const CalculatorForm*>(widget()->window());
+        return form ? form->resultValue(widget(), false) : static_cast<QLabel*>(widget())->text();
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) {
-            const auto* form = dynamic_cast<const CalculatorForm*>(widget()->window());
+        const auto* form = dynamic_cast<const CalculatorForm*>(widget()->window());
+        if (t == QAccessible::Value)
             return form ? form->resultValue(widget()) : static_cast<QLabel*>(widget())->text();
+        if (t == QAccessible::Description) {
+            // The out-of-date mark follows the value it is about.
+            const QString value = text(QAccessible::Value);
+            const QString mark = widget()->accessibleDescription();
+            return mark.isEmpty() || value.isEmpty() ? value : value + QStringLiteral("; ") + mark;
         }
-        return QAccessibleWidget::text(t);
+        return ShownText::text(t);
+    }
+};
+
+// A line of words the form shows (a category line, the hint line): its text as text and
+// description, so that it is read whether the reader asks for one or the other.
+class LineAccessible : public ShownText {
+public:
+    LineAccessible(QWidget* label, QAccessible::Role role)
+        : ShownText(label, role)
+    {
+    }
+    using ShownText::text;
+    // The hint line's tool tip holds every hint, its text those that fit.
+    QString content() const override
+    {
+        const auto* label = static_cast<QLabel*>(widget());
+        return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            const QString mark = widget()->accessibleDescription();
+            return mark.isEmpty() || content().isEmpty() ? content()
+                                                         : content() + QStringLiteral("; ") + mark;
+        }
+        return ShownText::text(t);
     }
 };
 
@@ -169,11 +255,17 @@ public:
     {
         return list()->view() && child && child->object() == list()->view() ? 0 : -1;
     }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // The widget's own actions (a reader's "grab focus" is one) and opening the list.
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() + QStringList{showMenuAction(), pressAction()};
+    }
     void doAction(const QString& name) override
     {
         if (name == showMenuAction() || name == pressAction())
             list()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
     }
 
 private:
@@ -187,6 +279,10 @@ QAccessibleInterface* formInterfaces(const QString& className, QObject* object)
             return new NumberPadAccessible(pad);
     if (className == QLatin1String("QLabel") && object && object->property(kResultProperty).toBool())
         return new ResultAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("CategoryLine"))
+        return new LineAccessible(static_cast<QWidget*>(object), QAccessible::StaticText);
+    if (className == QLatin1String("QLabel") && object && object->property(kHintLineProperty).toBool())
+        return new LineAccessible(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox") && object && object->property(kPickListProperty).toBool())
         return new PickListAccessible(static_cast<QComboBox*>(object));
     return nullptr;
@@ -224,6 +320,22 @@ void MarkPickList(QWidget* list)
 {
     list->setProperty(kPickListProperty, true);
     replaceInterface<PickListAccessible>(list);
+    // A reader finds the entry shown as the selected item of the list, which Qt marks only while
+    // the list is open.
+    auto* combo = static_cast<QComboBox*>(list);
+    const auto mark = [combo](int index) {
+        QItemSelectionModel* selection = combo->view() ? combo->view()->selectionModel() : nullptr;
+        if (!selection)
+            return;
+        if (index < 0)
+            selection->clearSelection();
+        else
+            selection->setCurrentIndex(
+                combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex()),
+                QItemSelectionModel::ClearAndSelect);
+    };
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, mark);
+    mark(combo->currentIndex());
 }
 
 const char* NumberPadKeyName(char keyChar)
@@ -234,4 +346,61 @@ const char* NumberPadKeyName(char keyChar)
     if (keyChar == '.')
         return "decimal point";
     return "backspace";
+}
+
+void MarkHintLine(QWidget* line)
+{
+    line->setProperty(kHintLineProperty, true);
+    replaceInterface<LineAccessible>(line);
+}
+
+void NameFormControls(CalculatorForm& form)
+{
+    const FormWords words = ReadFormWords(form);
+    const auto name = [&form](int id, const QString& text) {
+        if (QWidget* widget = id != 0 ? form.item(id) : nullptr; widget && !text.isEmpty())
+            widget->setAccessibleName(text);
+    };
+    for (const FormWords::Input& input : words.inputs) {
+        name(input.edit, input.label);
+        name(input.unitList, CalculatorForm::tr("%1 unit").arg(input.label));
+        if (QWidget* edit = form.item(input.edit); edit && input.unitList == 0)
+            edit->setProperty(kFixedUnitProperty, input.unit);
+    }
+    for (const FormWords::List& list : words.lists)
+        name(list.list, list.label);
+    for (const FormWords::Check& check : words.checks)
+        name(check.check, check.label);
+    for (const FormWords::Date& date : words.dates)
+        name(date.picker, date.label);
+    for (const FormWords::Result& result : words.results) {
+        name(result.item, result.label);
+        name(result.unitList, CalculatorForm::tr("%1 unit").arg(result.label));
+    }
+}
+
+QString FixedUnitOf(const QWidget* edit)
+{
+    return edit ? edit->property(kFixedUnitProperty).toString() : QString();
+}
+
+void AnnounceResult(QWidget* field)
+{
+    // Qt's Linux bridge drops a value change of an object without a value: the description and
+    // the text are what readers hear change.
+    QAccessibleEvent described(field, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+void AnnounceHints(QWidget* line)
+{
+    QAccessibleEvent described(line, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    if (static_cast<QLabel*>(line)->text().isEmpty())
+        return;
+    // Qt 6.4's Linux bridge passes no alert on; a notification that shows is what Orca reads out.
+    QAccessibleEvent shown(line, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent alert(line, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
