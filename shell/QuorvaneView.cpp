@@ -402,6 +402,7 @@ void CQuorvaneView::OpenCalculator(int id)
     form->DoModal(); // however it was closed, the choices come back
     form->CopyBackSavedChoices(entry.savedChoices);
     form.reset();
+    takeFocusBack();
 
     if (row->savesCatalogue)
         saveCatalogue();
@@ -431,6 +432,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
     background.SetPosition(CSelectYourBackground::positionOf(numbers, entry.backgroundId));
 
     sheet.DoModal();
+    takeFocusBack();
 
     entry.name = grid.GetName();
     entry.system = grid.GetType();
@@ -447,6 +449,14 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
     CHTML::View(interpretationPath(entry), entry.name);
+    takeFocusBack();
+}
+
+void CQuorvaneView::takeFocusBack()
+{
+    // Where no window manager gives it back (or one gives it elsewhere), typing would go nowhere.
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void CQuorvaneView::SelectSkins()
@@ -455,6 +465,7 @@ void CQuorvaneView::SelectSkins()
     dialog.SetIconPath(m_iconPath);
     dialog.SetBackgroundPath(m_backgroundPath);
     dialog.DoModal(); // a choice counts however the dialog was closed
+    takeFocusBack();
     m_iconPath = dialog.GetIconPath();
     m_backgroundPath = dialog.GetBackgroundPath();
     SaveSettings();

@@ -67,6 +67,8 @@ public:
     CQuorvaneDoc& document() const { return m_document; }
 
 private:
+    // After a form or dialog: the list has the keyboard focus again, in an active window.
+    void takeFocusBack();
     void applyViewStyle();
     void setViewStyle(int style);
     void onTapped(const QPoint& point);
