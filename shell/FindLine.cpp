@@ -32,6 +32,10 @@ FindLine::FindLine(CQuorvaneView& view, QWidget* parent)
     connect(this, &QLineEdit::textChanged, &m_view, &CQuorvaneView::setFindText);
     m_view.setKeyFilter([this](QKeyEvent* event) { return takeListKey(event); });
     // Back in the list from a form or dialog, the next query starts afresh.
+    connect(&m_view, &CQuorvaneView::focusReturned, this, [this] {
+        if (isVisible() || !text().isEmpty())
+            dismiss();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const bool toList = now && (now == &m_view || m_view.isAncestorOf(now));
         const bool fromElsewhere = !old || old->window() != m_view.window();
