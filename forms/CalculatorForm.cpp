@@ -3,6 +3,7 @@
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/PickListSearch.h"
 #include "quantities/NumberText.h"
 
 #include <QAbstractButton>
@@ -413,8 +414,10 @@ QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control,
     platform::ControlTemplate pickList = control;
     pickList.style |= platform::ControlStyle::DropDownList;
     QWidget* list = platform::Dialog::createControl(pickList, parent);
-    if (list)
+    if (list) {
         MarkPickList(list);
+        platform::InstallPickListSearch(static_cast<QComboBox*>(list));
+    }
     return list;
 }
 
