@@ -15,6 +15,7 @@
 #include "shell/Settings.h"
 #include "skins/CSkinsSelection.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 
 using platform::ListViewStyle;
@@ -78,6 +79,9 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
 {
     setObjectName(QStringLiteral("calculatorList"));
     setAccessibleName(tr("Calculators"));
+    // The view that has the focus is what a reader announces.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+        view->setAccessibleName(tr("Calculators"));
 
     const QString section = settings::section();
     // A style code the list does not have is a damaged setting: the default serves instead.

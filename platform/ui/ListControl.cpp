@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -390,6 +392,20 @@ using TapTreeView = ReportingView<QTreeView>;
 
 } // namespace
 
+namespace {
+
+// The model as the icon and list styles show it: the first column alone.
+class FirstColumn : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return sourceModel() && !parent.isValid() ? std::min(1, sourceModel()->columnCount()) : 0;
+    }
+};
+
+} // namespace
+
 ListControl::ListControl(QWidget* parent)
     : QWidget(parent)
     , m_model(new ListModel)
@@ -414,14 +430,37 @@ ListControl::ListControl(QWidget* parent)
     m_reportView->header()->setHighlightSections(false);
     connect(m_reportView->header(), &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
 
-    m_listView->setModel(m_model);
+    // The icon and list styles show one column: a screen reader counts one item per calculator,
+    // not one per column of the report.
+    m_listModel = new FirstColumn(this);
+    m_listModel->setSourceModel(m_model);
+    m_listView->setModel(m_listModel);
     m_iconLabels = new IconLabelDelegate(m_listView);
     m_listView->setItemDelegate(m_iconLabels);
     m_listView->installEventFilter(this);
-    // One selection for every style, so switching styles keeps it.
-    QItemSelectionModel* ownSelection = m_listView->selectionModel();
-    m_listView->setSelectionModel(m_reportView->selectionModel());
-    delete ownSelection;
+    // One selection for every style, so switching styles keeps it: the report's, followed by the
+    // list's both ways.
+    QItemSelectionModel* report = m_reportView->selectionModel();
+    QItemSelectionModel* list = m_listView->selectionModel();
+    const auto follow = [this](QItemSelectionModel* from, QItemSelectionModel* to, auto mapRow) {
+        connect(from, &QItemSelectionModel::currentChanged, this, [this, to, mapRow](const QModelIndex& now) {
+            if (m_followingSelection)
+                return;
+            const QScopedValueRollback<bool> guard(m_followingSelection, true);
+            to->setCurrentIndex(mapRow(now.isValid() ? now.row() : -1), QItemSelectionModel::NoUpdate);
+        });
+        connect(from, &QItemSelectionModel::selectionChanged, this, [this, from, to, mapRow] {
+            if (m_followingSelection)
+                return;
+            const QScopedValueRollback<bool> guard(m_followingSelection, true);
+            QItemSelection rows;
+            for (const QModelIndex& index : from->selectedRows())
+                rows.select(mapRow(index.row()), mapRow(index.row()));
+            to->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        });
+    };
+    follow(report, list, [this](int row) { return m_listModel->index(row, 0); });
+    follow(list, report, [this](int row) { return m_model->index(row, 0); });
 
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(m_listView), static_cast<QAbstractItemView*>(m_reportView)}) {
@@ -475,7 +514,7 @@ void ListControl::setStyle(ListViewStyle style)
     if (hadFocus)
         shown->setFocus();
     if (m_selectionMark.isValid())
-        shown->scrollTo(m_selectionMark);
+        shown->scrollTo(viewIndex(shown, m_selectionMark.row()));
 }
 
 void ListControl::arrangeListView()
@@ -703,7 +742,7 @@ QRect ListControl::itemRect(int row) const
     if (row < 0 || row >= itemCount())
         return {};
     QAbstractItemView* view = currentView();
-    const QRect r = view->visualRect(m_model->index(row, 0));
+    const QRect r = view->visualRect(viewIndex(view, row));
     if (r.isEmpty())
         return {};
     return QRect(view->viewport()->mapTo(this, r.topLeft()), r.size());
@@ -741,7 +780,12 @@ QList<int> ListControl::selectedRows() const
 void ListControl::ensureVisible(int row)
 {
     if (row >= 0 && row < itemCount())
-        currentView()->scrollTo(m_model->index(row, 0));
+        currentView()->scrollTo(viewIndex(currentView(), row));
+}
+
+QModelIndex ListControl::viewIndex(const QAbstractItemView* view, int row) const
+{
+    return view == m_listView ? m_listModel->index(row, 0) : m_model->index(row, 0);
 }
 
 QAbstractItemView* ListControl::currentView() const

@@ -15,6 +15,7 @@
 
 class QAbstractItemView;
 class QKeyEvent;
+class QAbstractProxyModel;
 class QListView;
 class QStackedLayout;
 class QStyledItemDelegate;
@@ -107,8 +108,12 @@ private:
     // The narrowest text width that shows every item's name in at most two lines, up to `limit`.
     int twoLineTextWidth(int limit);
     void trackSelectionMark();
+    // The index of `row` in the model `view` shows.
+    QModelIndex viewIndex(const QAbstractItemView* view, int row) const;
 
     ListModel* m_model = nullptr;
+    QAbstractProxyModel* m_listModel = nullptr; // the first column, for the list view
+    bool m_followingSelection = false;
     QListView* m_listView = nullptr;
     QTreeView* m_reportView = nullptr;
     QStackedLayout* m_stack = nullptr;

@@ -192,6 +192,31 @@ def label(desk, obj):
     return "%s %r" % (obj.get_role_name(), obj.get_name())
 
 
+def check_main_list(desk, checks, app, forms):
+    """The list a reader meets first: named, one item per calculator, the first one selected."""
+    checks.current = "calculator list"
+    main = desk.wait("the main window", lambda: app.get_child_at_index(0))
+    desk.focus_window("Quorvane")
+    try:
+        shown = desk.wait("the calculator list to have the focus", lambda: (lambda f: f if f is not None and
+                          f.get_role_name() in LIST_PARTS else None)(desk.focused(main)))
+    except Timeout as e:
+        checks.expect(False, str(e))
+        return
+    views = [o for o in desk.walk(main) if o.get_role_name() in ("list", "tree", "table") and
+             desk.has(o, desk.Atspi.StateType.SHOWING)]
+    if not checks.expect(len(views) == 1, "%d lists show (want one)" % len(views)):
+        return
+    view = views[0]
+    checks.expect(view.get_name() == "Calculators", "the list is named %r" % view.get_name())
+    checks.expect(view.get_child_count() == len(forms), "the list reports %d items for %d calculators" %
+                  (view.get_child_count(), len(forms)))
+    first = min(forms, key=lambda f: f["name"].lower())["name"]
+    selected = [o.get_name() for o in desk.walk(view) if o != view and desk.has(o, desk.Atspi.StateType.SELECTED)]
+    checks.expect(selected == [first], "at start %s is selected, not %r" % (selected, first))
+    checks.expect(shown.get_name() == first, "at start %r has the focus, not %r" % (shown.get_name(), first))
+
+
 def check_form(desk, checks, app, cli, form):
     Atspi = desk.Atspi
     checks.current = "%d %s" % (form["id"], form["name"])
@@ -445,6 +470,7 @@ def main(argv):
         desk = Desktop(session, Atspi, GLib)
         process = session.start_program([program])
         app = desk.wait("the program on the accessibility bus", desk.application, timeout=30)
+        check_main_list(desk, checks, app, forms)
         for form in forms:
             if only and form["id"] not in only:
                 continue
