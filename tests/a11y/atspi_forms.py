@@ -122,6 +122,11 @@ class Desktop:
                            capture_output=True, timeout=20)
         return bool(ids)
 
+    def visible_windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "."], env=self.session.env,
+                               capture_output=True, timeout=20)
+        return len(found.stdout.split())
+
     # Tree helpers.
     def walk(self, root, depth=0, into_lists=True):
         """`root` and what it holds; without the entries of lists (and popups) unless `into_lists`."""
@@ -215,6 +220,60 @@ def check_main_list(desk, checks, app, forms):
     selected = [o.get_name() for o in desk.walk(view) if o != view and desk.has(o, desk.Atspi.StateType.SELECTED)]
     checks.expect(selected == [first], "at start %s is selected, not %r" % (selected, first))
     checks.expect(shown.get_name() == first, "at start %r has the focus, not %r" % (shown.get_name(), first))
+
+
+def top_window(app, name):
+    for i in range(app.get_child_count()):
+        w = app.get_child_at_index(i)
+        if w is not None and w.get_name() == name and w.get_role_name() in ("dialog", "frame", "window"):
+            return w
+    return None
+
+
+def check_skins_dialog(desk, checks, app):
+    """The Skins dialog from the Menu (F10): every part named; afterwards typing finds in the list."""
+    checks.current = "Skins dialog"
+    desk.focus_window("Quorvane")
+    before = desk.visible_windows()
+    desk.key("F10")
+    try:
+        # Qt lists an open menu on the bus only later: its window is what shows first.
+        desk.wait("the Menu to open", lambda: desk.visible_windows() > before)
+        desk.key("Up", "Up", "Return")  # from the top: Exit, then Skins...
+        dialog = desk.wait("the Skins dialog", lambda: top_window(app, "Skins"))
+    except Timeout as e:
+        checks.expect(False, str(e))
+        desk.key("Escape")
+        return
+    for obj in desk.walk(dialog, into_lists=False):
+        if obj.get_role_name() in LIST_PARTS + ("filler", "panel", "dialog"):
+            continue
+        checks.expect(not re.search(r"(listbox|picture|combo box|edit|static|button) -?\d+$", obj.get_name(), re.I),
+                      "%s is named after its control id" % label(desk, obj))
+        if desk.has(obj, desk.Atspi.StateType.FOCUSABLE):
+            checks.expect(obj.get_name().strip() != "", "a focusable %s has no name" % obj.get_role_name())
+    desk.focus_window("Skins")
+    desk.key("Escape")
+    try:
+        desk.wait("the Skins dialog to close", lambda: top_window(app, "Skins") is None)
+    except Timeout as e:
+        checks.expect(False, str(e))
+        return
+    # No window manager gives the focus back: the program must take it itself.
+    main = top_window(app, "Quorvane")
+    try:
+        desk.wait("the list to have the focus again", lambda: (lambda f: f is not None and
+                  f.get_role_name() in LIST_PARTS)(desk.focused(main)))
+    except Timeout as e:
+        checks.expect(False, str(e))
+        return
+    desk.type("bmi")
+    try:
+        desk.wait("typing to reach the find line", lambda: any(
+            o.get_name() == "Find calculator" and desk.text_of(o) == "bmi" for o in desk.walk(main)), timeout=5)
+    except Timeout as e:
+        checks.expect(False, str(e))
+    desk.key("Escape")
 
 
 def check_form(desk, checks, app, cli, form):
@@ -471,6 +530,7 @@ def main(argv):
         process = session.start_program([program])
         app = desk.wait("the program on the accessibility bus", desk.application, timeout=30)
         check_main_list(desk, checks, app, forms)
+        check_skins_dialog(desk, checks, app)
         for form in forms:
             if only and form["id"] not in only:
                 continue
