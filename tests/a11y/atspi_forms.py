@@ -17,6 +17,10 @@ import shutil
 import subprocess
 import sys
 import time
+import warnings
+
+# libatspi marks the text calls Qt 6.4 answers as deprecated.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from session import Session, Timeout, wait_for  # noqa: E402
@@ -39,6 +43,9 @@ VALUES = {
 FALLBACK_VALUE = "10"
 
 # Roles that say nothing to a listener: a focusable object with one of them is a fault.
+# The form whose interpretation page is read (one is enough: every page is shown by the same viewer).
+INTERPRETATION_FORM = 0
+
 # The entries of a pick list (its popup is a window of its own on the bus).
 LIST_PARTS = ("list", "list item", "menu item", "table cell")
 
@@ -410,6 +417,9 @@ def check_form(desk, checks, app, cli, form):
             checks.expect(desk.text_of(hints[0]) == want_hints, "the hint line reads %r, the form says %r" %
                           (desk.text_of(hints[0]), want_hints))
 
+    if form["id"] == INTERPRETATION_FORM:
+        check_interpretation(desk, checks, app, form)
+        desk.focus_window(form["name"])
     check_missing_hint(desk, checks, window, form)
     check_tab_order(desk, checks, window)
     desk.key("Escape")
@@ -447,6 +457,46 @@ def check_missing_hint(desk, checks, window, form):
     spoken = [e for e in desk.events if e[1] == "Hints" and e[0] == "object:state-changed:showing"]
     checks.expect(len(spoken) == 1 and spoken[0][2] == "notification",
                   "the hint line was announced %s, not once as a notification" % spoken)
+
+
+def check_interpretation(desk, checks, app, form):
+    """F1 opens the form's page; the page is text with a caret the arrow keys move line by line."""
+    title = "%s \u2013 Interpretation" % form["name"]
+    desk.key("F1")
+    try:
+        viewer = desk.wait("the interpretation page", lambda: top_window(app, title))
+    except Timeout as e:
+        checks.expect(False, str(e))
+        return
+    desk.focus_window(title)
+    Atspi = desk.Atspi
+    try:
+        page = desk.wait("the page to have the focus", lambda: (lambda f: f if f is not None and
+                         f.get_name() == "Interpretation page" else None)(desk.focused(viewer)))
+    except Timeout as e:
+        checks.expect(False, str(e))
+        desk.key("Escape")
+        return
+    text = desk.text_of(page) or ""
+    checks.expect(len(text) > 100, "the page reads as %d characters of text" % len(text))
+    start = Atspi.Text.get_caret_offset(page)
+    desk.key("ctrl+Home", "Down")
+    try:
+        desk.wait("the caret to go down a line", lambda: Atspi.Text.get_caret_offset(page) > 0, timeout=5)
+        def line_at_caret():
+            now = next(o for o in desk.walk(viewer) if o.get_name() == "Interpretation page")
+            # Qt 6.4 answers the older boundary call, not the granularity one.
+            return Atspi.Text.get_text_at_offset(now, Atspi.Text.get_caret_offset(now),
+                                                 Atspi.TextBoundaryType.LINE_START).content.strip()
+        line = desk.wait("the line at the caret", line_at_caret, timeout=5)
+        checks.expect(line != "", "the line at the caret reads %r" % line)
+    except Timeout:
+        checks.expect(False, "Down does not move the caret in the page (from %d)" % start)
+    desk.key("Escape")
+    try:
+        desk.wait("the page to close", lambda: top_window(app, title) is None)
+    except Timeout as e:
+        checks.expect(False, str(e))
 
 
 def chosen_entry(desk, combo):
