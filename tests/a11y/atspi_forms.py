@@ -204,6 +204,16 @@ def label(desk, obj):
     return "%s %r" % (obj.get_role_name(), obj.get_name())
 
 
+def selected_entry(desk, main):
+    """The name of the selected item of the calculator list as it shows now."""
+    for view in desk.walk(main):
+        if view.get_role_name() in ("list", "tree", "table") and desk.has(view, desk.Atspi.StateType.SHOWING):
+            for obj in desk.walk(view):
+                if obj != view and desk.has(obj, desk.Atspi.StateType.SELECTED):
+                    return obj.get_name()
+    return None
+
+
 def check_main_list(desk, checks, app, forms):
     """The list a reader meets first: named, one item per calculator, the first one selected."""
     checks.current = "calculator list"
@@ -296,6 +306,20 @@ def check_form(desk, checks, app, cli, form):
     desk.type(form["name"])
     desk.wait("the find line to hold the name", lambda: any(
         o.get_name() == "Find calculator" and desk.text_of(o) == form["name"] for o in desk.walk(main)))
+    # The best match comes first ("QTc" is the four formulas); Down goes into the list, where the
+    # icons stand in a row and Right goes on to the next.
+    key = "Down"
+    for _ in range(8):
+        now = desk.wait("a selected match", lambda: selected_entry(desk, main))
+        if now == form["name"]:
+            break
+        desk.key(key)
+        if key == "Down":
+            desk.wait("the list to have the focus", lambda: (lambda f: f is not None and f.get_role_name() in
+                                                             LIST_PARTS)(desk.focused(main)), timeout=5)
+            key = "Right"
+        else:
+            desk.wait("the selection to move on", lambda: selected_entry(desk, main) not in (None, now), timeout=5)
     desk.key("Return")
 
     def dialog():
