@@ -360,6 +360,7 @@ void CalculatorForm::announceChanges()
         describeInput(input);
     const std::vector<int> results = resultFields();
     m_announced.resize(results.size());
+    QStringList changed;
     for (std::size_t i = 0; i < results.size(); ++i) {
         QWidget* field = item(results[i]);
         const QString value = field ? resultValue(field) : QString();
@@ -371,7 +372,12 @@ void CalculatorForm::announceChanges()
             AnnounceResult(field);
         else
             field->setAccessibleDescription(value);
+        if (!value.isEmpty())
+            changed << QStringLiteral("%1 %2").arg(field->accessibleName(), value);
     }
+    // Read out once, whatever has the focus.
+    if (!changed.isEmpty())
+        AnnounceToReaders(*this, changed.join(QStringLiteral("; ")));
 }
 
 void CalculatorForm::describeInput(const InputSpec& input)

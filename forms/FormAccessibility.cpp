@@ -194,6 +194,12 @@ public:
         const auto* form = dynamic_cast<const CalculatorForm*>(widget()->window());
         if (t == QAccessible::Value)
             return form ? form->resultValue(widget()) : static_cast<QLabel*>(widget())->text();
+        // Orca says a focused label's name and nothing else: the name carries the value.
+        if (t == QAccessible::Name) {
+            const QString value = text(QAccessible::Value);
+            const QString name = widget()->accessibleName();
+            return value.isEmpty() ? name : name + QLatin1Char(' ') + value;
+        }
         if (t == QAccessible::Description) {
             // The out-of-date mark follows the value it is about.
             const QString value = text(QAccessible::Value);
@@ -272,8 +278,40 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// Where a form says what a Calculate changed: no picture, one pixel, a notification to readers.
+class ReaderAnnouncer : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReaderAnnouncer(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("readerAnnouncer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        setAccessibleName(CalculatorForm::tr("Calculated"));
+    }
+    QString said;
+};
+
+class AnnouncerAccessible : public ShownText {
+public:
+    explicit AnnouncerAccessible(ReaderAnnouncer* announcer)
+        : ShownText(announcer, QAccessible::Notification)
+    {
+    }
+    using ShownText::text;
+    QString content() const override { return static_cast<ReaderAnnouncer*>(widget())->said; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Description ? content() : ShownText::text(t);
+    }
+};
+
 QAccessibleInterface* formInterfaces(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("ReaderAnnouncer"))
+        return new AnnouncerAccessible(static_cast<ReaderAnnouncer*>(object));
     if (className == QLatin1String("CNumberPad"))
         if (auto* pad = qobject_cast<CNumberPad*>(object))
             return new NumberPadAccessible(pad);
@@ -404,3 +442,22 @@ void AnnounceHints(QWidget* line)
     QAccessibleEvent alert(line, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
+
+void AnnounceToReaders(QWidget& form, const QString& text)
+{
+    // Orca reads a notification out when it shows: the first time by being shown, then by saying so.
+    auto* announcer = form.findChild<ReaderAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new ReaderAnnouncer(&form);
+        announcer->said = text;
+        announcer->show();
+        return;
+    }
+    announcer->said = text;
+    QAccessibleEvent described(announcer, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+#include "FormAccessibility.moc"

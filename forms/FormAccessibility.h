@@ -30,6 +30,8 @@ QString FixedUnitOf(const QWidget* edit);
 
 // Tells screen readers that a result field now shows another value (once per change).
 void AnnounceResult(QWidget* field);
+// Reads `text` out to screen readers once, whatever has the focus: what a Calculate changed.
+void AnnounceToReaders(QWidget& form, const QString& text);
 // Tells screen readers that the hint line changed; non-empty hints come as an alert.
 void AnnounceHints(QWidget* line);
 

@@ -392,12 +392,23 @@ def check_form(desk, checks, app, cli, form):
         named(spec["label"], ("date editor", "spin button", "text", "combo box", "calendar"))
 
     expected = cli_json(cli, "calc", str(form["id"]), "--format", "json", *steps) if steps or form["dates"] else None
+    # Found while they are empty: a result's name is its label, and its value once it has one.
+    def result_field(label):
+        roles = ("label", "static", "text", "entry")
+        if any(o.get_role_name() in roles for o in by_name.get(label, [])):
+            return named(label, roles)
+        # Already showing a value (a pick recalculated it): named by label and value.
+        found = [o for o in desk.walk(window, into_lists=False) if o.get_role_name() == "label" and
+                 o.get_name().startswith(label + " ") and o.get_description() and
+                 o.get_name() == label + " " + o.get_description().split("; Out of date")[0]]
+        checks.expect(len(found) == 1, "%d results named %r with their value (want one)" % (len(found), label))
+        return found[0] if found else None
+    fields = {spec["item"]: result_field(spec["label"]) for spec in form["results"]}
     desk.events.clear()
-    first = desk.focused(window)
     desk.key("Return")  # Calculate
     results = []
     for spec in form["results"]:
-        field = named(spec["label"], ("label", "static", "text", "entry"))
+        field = fields[spec["item"]]
         if field is None or expected is None:
             continue
         shown = expected["fields"].get(str(spec["item"]), "").strip()
@@ -418,6 +429,10 @@ def check_form(desk, checks, app, cli, form):
         checks.expect(field.get_description().startswith(want),
                       "%s describes itself as %r, not by its value %r" % (spec["label"],
                                                                           field.get_description(), want))
+        if field.get_role_name() == "label":
+            # Orca says a focused label's name alone.
+            checks.expect(field.get_name().startswith(spec["label"] + " " + want),
+                          "%s is named %r, without its value %r" % (spec["label"], field.get_name(), want))
         category = expected["categories"].get(str(spec["item"]))
         if category:
             lines = [o for o in desk.walk(window) if desk.text_of(o) == category and o is not field]
@@ -425,14 +440,23 @@ def check_form(desk, checks, app, cli, form):
             checks.expect(category in field.get_description(),
                           "%s does not say its category %r" % (spec["label"], category))
     desk.wait("the events of Calculate", lambda: True)
-    time.sleep(0)  # events arrive with the pump above
     for spec, field, want in results:
         if field.get_role_name() != "label":
             continue
-        desc = [e for e in desk.events if e[1] == spec["label"] and e[2] == "label" and
+        desc = [e for e in desk.events if e[1].startswith(spec["label"] + " ") and e[2] == "label" and
                 e[0] == "object:property-change:accessible-description"]
-        checks.expect(len(desc) == 1, "%s changed and told readers %d times (description): %s" %
-                      (spec["label"], len(desc), desk.events))
+        checks.expect(len(desc) == 1, "%s changed and told readers %d times (description)" %
+                      (spec["label"], len(desc)))
+    if results:
+        # What changed is read out once, as a notification, whatever has the focus.
+        told = [e for e in desk.events if e[1] == "Calculated" and e[0] == "object:state-changed:showing"]
+        checks.expect(len(told) == 1 and told[0][2] == "notification",
+                      "Calculate was announced %s, not once as a notification" % told)
+        announcer = next((o for o in desk.walk(window) if o.get_name() == "Calculated"), None)
+        said = desk.text_of(announcer) if announcer is not None else None
+        for spec, field, want in results:
+            checks.expect(said is not None and (spec["label"] + " " + want) in said,
+                          "the announcement %r does not say %s %s" % (said, spec["label"], want))
     hints = [o for o in desk.walk(window) if o.get_name() == "Hints"]
     if checks.expect(len(hints) == 1, "no hint line on the bus"):
         want_hints = "\n".join(h["text"] if isinstance(h, dict) else str(h) for h in expected["hints"]) \
