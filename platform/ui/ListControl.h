@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QItemSelectionModel;
 class QKeyEvent;
 class QAbstractProxyModel;
 class QListView;
@@ -108,6 +109,8 @@ private:
     // The narrowest text width that shows every item's name in at most two lines, up to `limit`.
     int twoLineTextWidth(int limit);
     void trackSelectionMark();
+    template <class View> void configureView(View* view);
+    QTreeView* reportView();
     // The index of `row` in the model `view` shows.
     QModelIndex viewIndex(const QAbstractItemView* view, int row) const;
 
@@ -118,6 +121,8 @@ private:
     QTreeView* m_reportView = nullptr;
     QStackedLayout* m_stack = nullptr;
     QStyledItemDelegate* m_iconLabels = nullptr;
+    QItemSelectionModel* m_selection = nullptr; // shared by both views
+    KeyFilter m_keyFilter;
     ListViewStyle m_style = ListViewStyle::LargeIcon;
     QPersistentModelIndex m_selectionMark;
     QHash<QString, int> m_twoLineWidths; // by text, in the list's font
