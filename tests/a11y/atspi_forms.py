@@ -125,8 +125,11 @@ class Desktop:
                                env=self.session.env, capture_output=True, timeout=20)
         ids = found.stdout.decode().split()
         if ids:
-            subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=self.session.env,
-                           capture_output=True, timeout=20)
+            try:
+                subprocess.run(["xdotool", "windowfocus", "--sync", ids[-1]], env=self.session.env,
+                               capture_output=True, timeout=10)
+            except subprocess.TimeoutExpired:
+                return False  # the waits that follow say what did not get the focus
         return bool(ids)
 
     def visible_windows(self):

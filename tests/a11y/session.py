@@ -2,6 +2,7 @@
 bus and its registry, in a temporary home. Everything started here is ended here, by process group."""
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -23,6 +24,21 @@ def wait_for(what, predicate, timeout=10.0, interval=0.02):
         if time.monotonic() > deadline:
             raise Timeout("timed out after %.1f s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def read_line(fd, what, timeout=20.0):
+    """The first line a starting helper writes to `fd`, waited for with a bound."""
+    text = b""
+    deadline = time.monotonic() + timeout
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Timeout("timed out after %.1f s waiting for %s" % (timeout, what))
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise RuntimeError("the helper ended before it wrote %s" % what)
+        text += chunk
+    return text.decode().strip()
 
 
 class Session:
@@ -53,24 +69,13 @@ class Session:
                              "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline:
-                raise Timeout("Xvfb did not report its display")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb ended before it reported its display")
-            number += chunk
+        number = read_line(read_end, "Xvfb's display number")
         os.close(read_end)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["DISPLAY"] = ":" + number
 
         bus = self._start("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        address = bus.stdout.readline().decode().strip()
-        if not address:
-            raise RuntimeError("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), "the session bus address")
 
         self._start("at-spi-bus-launcher", [self.launcher(), "--launch-immediately"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -136,7 +141,11 @@ class Session:
         shutil.rmtree(self.root, ignore_errors=True)
 
     def __enter__(self):
-        return self.start()
+        try:
+            return self.start()
+        except BaseException:
+            self.close()  # what did start is ended before the failure is reported
+            raise
 
     def __exit__(self, *exc):
         self.close()
