@@ -395,6 +395,9 @@ void MarkHintLine(QWidget* line)
 void NameFormControls(CalculatorForm& form)
 {
     const FormWords words = ReadFormWords(form);
+    // The template's pad stands beside a label, which is not its name.
+    if (CNumberPad* pad = form.numberPad())
+        pad->setAccessibleName(QCoreApplication::translate("CNumberPad", "Number pad"));
     const auto name = [&form](int id, const QString& text) {
         if (QWidget* widget = id != 0 ? form.item(id) : nullptr; widget && !text.isEmpty())
             widget->setAccessibleName(text);

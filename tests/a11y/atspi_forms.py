@@ -349,6 +349,13 @@ def check_form(desk, checks, app, cli, form):
         checks.expect(not re.search(r"(listbox|picture|combo box|edit|static|button) -?\d+$", obj.get_name(),
                                     re.I), "%s is named after its control id" % label(desk, obj))
 
+    # The number pad: a group named so, of twelve named keys.
+    keys = [o for o in objects if o.get_name() == "decimal point" and o.get_role_name() == "push button"]
+    if keys:
+        pad = keys[0].get_parent()
+        checks.expect(pad.get_name() == "Number pad", "the number pad is named %r" % pad.get_name())
+        checks.expect(pad.get_child_count() == 12, "the number pad has %d keys" % pad.get_child_count())
+
     def named(name, roles):
         found = [o for o in by_name.get(name, []) if o.get_role_name() in roles]
         checks.expect(len(found) == 1, "%d objects %s named %r (want one)" % (len(found), "/".join(roles), name))
