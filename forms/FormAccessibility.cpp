@@ -278,6 +278,59 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A form's client area: its controls in the order they stand on the screen, row by row and left to
+// right, which is the Tab order; Qt's own order is that of the template.
+class ClientAccessible : public QAccessibleWidget {
+public:
+    explicit ClientAccessible(QWidget* client)
+        : QAccessibleWidget(client, QAccessible::Client)
+    {
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QAccessibleInterface*> children = ordered();
+        return index >= 0 && index < int(children.size()) ? children[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QAccessibleInterface*> children = ordered();
+        const auto found = std::find(children.begin(), children.end(), child);
+        return found == children.end() ? -1 : int(found - children.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface*> ordered() const
+    {
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* c = QAccessibleWidget::child(i))
+                children.push_back(c);
+        // Lines from the top, a control within half a line of a line's first one standing on it;
+        // then left to right on each line.
+        std::stable_sort(children.begin(), children.end(),
+                         [](QAccessibleInterface* a, QAccessibleInterface* b) {
+                             return a->rect().center().y() < b->rect().center().y();
+                         });
+        std::vector<std::pair<int, QAccessibleInterface*>> lined;
+        int line = -1;
+        int lineY = 0;
+        for (QAccessibleInterface* c : children) {
+            const QRect r = c->rect();
+            if (line < 0 || r.center().y() - lineY > std::max(4, r.height() / 2)) {
+                ++line;
+                lineY = r.center().y();
+            }
+            lined.emplace_back(line, c);
+        }
+        std::stable_sort(lined.begin(), lined.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second->rect().x() < b.second->rect().x();
+        });
+        for (std::size_t i = 0; i < lined.size(); ++i)
+            children[i] = lined[i].second;
+        return children;
+    }
+};
+
 // Where a form says what a Calculate changed: no picture, one pixel, a notification to readers.
 class ReaderAnnouncer : public QWidget {
     Q_OBJECT
@@ -310,6 +363,10 @@ public:
 
 QAccessibleInterface* formInterfaces(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QWidget") && object &&
+        object->objectName() == QLatin1String("clientArea") &&
+        dynamic_cast<CalculatorForm*>(object->parent()))
+        return new ClientAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("ReaderAnnouncer"))
         return new AnnouncerAccessible(static_cast<ReaderAnnouncer*>(object));
     if (className == QLatin1String("CNumberPad"))
@@ -394,6 +451,8 @@ void MarkHintLine(QWidget* line)
 
 void NameFormControls(CalculatorForm& form)
 {
+    // Asked for while the form was still being built, the client area has Qt's interface.
+    replaceInterface<ClientAccessible>(form.clientArea());
     const FormWords words = ReadFormWords(form);
     // The template's pad stands beside a label, which is not its name.
     if (CNumberPad* pad = form.numberPad())

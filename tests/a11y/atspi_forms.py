@@ -596,6 +596,10 @@ def check_tab_order(desk, checks, window):
                                                                       [label(desk, o) for o in seen[:-1]]))
             return
     tabbed = [o for o in seen if o.get_role_name() != "push button"]
+    # A reader reading the form through goes in the order of the bus; that is the Tab order too.
+    checks.expect([label(desk, o) for o in client] == [label(desk, o) for o in tabbed],
+                  "reading order %s, Tab order %s" % ([label(desk, o) for o in client],
+                                                     [label(desk, o) for o in tabbed]))
     want = visual_order(desk, client)
     checks.expect([label(desk, o) for o in tabbed] == [label(desk, o) for o in want],
                   "Tab order %s, screen order %s" % ([label(desk, o) for o in tabbed],
