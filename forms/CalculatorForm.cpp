@@ -394,7 +394,7 @@ void CalculatorForm::announceChanges()
             continue;
         m_announced[i] = value;
         // A result in an edit box keeps its number as its text; its description has the unit.
-        if (field->property("quorvaneResultField").toBool())
+        if (IsResultField(field))
             AnnounceResult(field);
         else
             field->setAccessibleDescription(value);

@@ -411,6 +411,11 @@ void MarkResultField(QWidget* label)
     replaceInterface<ResultAccessible>(label);
 }
 
+bool IsResultField(const QWidget* widget)
+{
+    return widget && widget->property(kResultProperty).toBool();
+}
+
 void MarkPickList(QWidget* list)
 {
     list->setProperty(kPickListProperty, true);

@@ -10,9 +10,12 @@ class QWidget;
 // Installs the interfaces once; every form's constructor calls it.
 void InstallFormAccessibility();
 
-// Marks a label as a result field: its accessible value is what `CalculatorForm::resultValue`
-// says for it.
+// Marks a label as a result field: its text, value and description are what
+// `CalculatorForm::resultValue` says for it, and its name carries the value.
 void MarkResultField(QWidget* label);
+
+// Whether `widget` was marked as a result field (a label, not a read-only edit box).
+bool IsResultField(const QWidget* widget);
 
 // Marks a form's list: a screen reader hears its name and, as its value, the entry it shows.
 void MarkPickList(QWidget* list);
