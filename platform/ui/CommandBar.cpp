@@ -251,6 +251,9 @@ bool CommandBar::eventFilter(QObject* watched, QEvent* event)
 {
     // F10, or Alt pressed and let go alone, opens the Menu of the window the key was typed in.
     const QEvent::Type type = event->type();
+    // Alt held for a click, or while the window lost the keyboard (Alt+Tab), is not the Menu.
+    if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate || type == QEvent::FocusOut)
+        m_altAlone = false;
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
