@@ -290,7 +290,7 @@ void CalculatorForm::markImplausible()
         });
         const bool implausible = hint != m_hints.end();
         edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : carriedStyle(input.edit));
-        edit->setAccessibleDescription(describedInput(input, implausible ? hint->text : QString()));
+        describeInput(input);
     }
 }
 

@@ -153,6 +153,9 @@ void CalculatorForm::dropCarried(int id)
             widget->setStyleSheet(QString());
             widget->setAccessibleDescription(QString());
         }
+        for (const InputSpec& input : m_declaration.inputs)
+            if (input.edit == carried)
+                describeInput(input); // back to its unit alone
     }
 }
 

@@ -125,6 +125,7 @@ TEST_F(PatientCarry, CarriedValuesCalculateAndTypingOverMakesTheValueTheFormsOwn
     EXPECT_EQ(cockcroft->carriedFrom(idc::CCockCroftDlg::Weight), QString());
     EXPECT_EQ(weight->toolTip(), QString());
     EXPECT_TRUE(weight->styleSheet().isEmpty());
+    EXPECT_EQ(weight->accessibleDescription(), QStringLiteral("kg")) << "the unit alone again";
     // The age is still carried; the weight now enters the set from this form.
     EXPECT_FALSE(cockcroft->carriedFrom(idc::CCockCroftDlg::Age).isEmpty());
     apply(*cockcroft, "calculate");

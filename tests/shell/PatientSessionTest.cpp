@@ -174,7 +174,7 @@ TEST_F(PatientSession, HistoryListsEachResultNewestFirstAndOpensAndCopiesItsReco
     const QTreeWidgetItem* bmi = list->topLevelItem(1);
     EXPECT_EQ(bmi->text(1), QStringLiteral("Body Mass Index"));
     EXPECT_EQ(bmi->text(2), QStringLiteral("Weight 70 kg; Height 175 cm"));
-    EXPECT_EQ(bmi->text(3), QStringLiteral("BMI 22.9 Kg/m2"));
+    EXPECT_EQ(bmi->text(3), QStringLiteral("BMI 22.9 kg/m2"));
     EXPECT_TRUE(bmi->text(4).startsWith(QStringLiteral("BMI: Normal"))) << bmi->text(4).toStdString();
 
     list->setCurrentItem(list->topLevelItem(1));
