@@ -7,6 +7,7 @@
 #include "calculators/FormDriver.h"
 #include "cli/FormNames.h"
 #include "formulas/CopyRecord.h"
+#include "formulas/Patient.h"
 #include "platform/core/JsonText.h"
 
 #include <QCheckBox>
@@ -156,7 +157,9 @@ std::optional<SavedChoices> parseSaved(const QString& text)
 int calcUsage()
 {
     std::fputs(
-        "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text] [STEP ...]\n"
+        "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text] [--patient FILE]\n"
+        "                        [STEP ...]\n"
+        "  --patient FILE: the patient's values, read before and written after (JSON)\n"
         "  CALCULATOR: an id, a catalogue name or a short alias (quorvane-cli describe lists them)\n"
         "  STEP: ITEM=TEXT | ITEM=#N | ITEM=on | ITEM=off | ITEM=YYYY-MM-DDTHH:MM:SS | calculate | reset,\n"
         "        or NAME=VALUE[:UNIT] | NAME=ENTRY | NAME=on|off by the form's labels\n",
@@ -220,9 +223,16 @@ int runCalcCommand(const QStringList& args)
     SavedChoices saved{};
     Format format = Format::Json;
     QString calculator;
+    QString patientFile;
     qsizetype k = 0;
     for (; k < args.size(); ++k) {
         const QString& arg = args[k];
+        if (arg == QLatin1String("--patient")) {
+            if (k + 1 >= args.size())
+                return calcUsage();
+            patientFile = args[++k];
+            continue;
+        }
         if (arg == QLatin1String("--saved") || arg == QLatin1String("--format")) {
             if (k + 1 >= args.size())
                 return calcUsage();
@@ -259,10 +269,25 @@ int runCalcCommand(const QStringList& args)
         std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(choice.error));
         return 2;
     }
+    // The forms carry values through the session's patient: a file stands in for the session.
+    if (!patientFile.isEmpty()) {
+        const QString error = ReadPatientFile(patientFile, SessionPatient());
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "quorvane-cli: %s; it is left as it was\n", qPrintable(error));
+            return 1;
+        }
+    }
     const CaseResult result = runCase(choice.id, saved, args.mid(k));
     if (!result.error.isEmpty()) {
         std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(result.error));
         return 2;
+    }
+    if (!patientFile.isEmpty()) {
+        const QString error = WritePatientFile(patientFile, SessionPatient());
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(error));
+            return 1;
+        }
     }
     print(result, format);
     return 0;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTime>
+#include <cmath>
 
 namespace {
 
@@ -70,11 +71,18 @@ void CalculatorForm::carryIn()
         QString text;
         if (!record) {
             // A fixed unit is the kind's base unit.
-            text = value->unit.isEmpty() ? value->text : CarriedText(value->base, 1.0);
+            const bool same =
+                std::fabs(double(TextToFloat(value->text)) - value->base) <= 1e-4 * std::fabs(value->base);
+            text = value->unit.isEmpty() && same ? value->text : CarriedText(value->base, 1.0);
         } else if (record->hasUnit(record->selectedUnit)) {
             const auto unit = std::size_t(record->selectedUnit);
-            text = record->unitNames[unit] == value->unit ? value->text
-                                                          : CarriedText(value->base, record->factors[unit]);
+            // The text as typed when it is in this unit and says the same number (a patient file
+            // edited by hand may not).
+            const double typed = double(TextToFloat(value->text)) / double(record->factors[unit]);
+            const bool same = std::fabs(typed - value->base) <= 1e-4 * std::fabs(value->base);
+            text = record->unitNames[unit] == value->unit && same
+                       ? value->text
+                       : CarriedText(value->base, record->factors[unit]);
         } else {
             continue;
         }

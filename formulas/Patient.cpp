@@ -2,6 +2,11 @@
 
 #include "quantities/NumberText.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -120,4 +125,90 @@ QString CarriedText(double base, double factor)
             text.chop(1);
     }
     return text;
+}
+
+namespace {
+constexpr const char* kTag = "quorvane-patient";
+} // namespace
+
+QString ReadPatientFile(const QString& path, PatientSet& patient)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+    // Larger than any patient's values: not such a file.
+    if (file.size() > 1 << 20)
+        return QStringLiteral("%1: is not a Quorvane patient file (too large)").arg(path);
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty())
+        return {};
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value(QLatin1String(kTag)) != QJsonValue(1) ||
+        !root.value(QLatin1String("values")).isObject())
+        return QStringLiteral("%1: is not a Quorvane patient file%2")
+            .arg(path, doc.isNull() ? QStringLiteral(" (%1)").arg(error.errorString()) : QString());
+    PatientSet read;
+    read.sharing = patient.sharing;
+    const QJsonObject values = root.value(QLatin1String("values")).toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const std::optional<PatientKind> kind = PatientKindFromName(it.key());
+        const QJsonObject v = it.value().toObject();
+        const auto bad = [&](const char* why) {
+            return QStringLiteral("%1: value '%2' %3").arg(path, it.key(), QLatin1String(why));
+        };
+        if (!kind)
+            return bad("is no value Quorvane carries");
+        if (!it.value().isObject())
+            return bad("is not an object");
+        PatientValue value;
+        value.text = v.value(QLatin1String("text")).toString();
+        value.unit = v.value(QLatin1String("unit")).toString();
+        value.source = v.value(QLatin1String("source")).toString();
+        value.time = QDateTime::fromString(v.value(QLatin1String("time")).toString(), Qt::ISODate);
+        if (!value.time.isValid())
+            return bad("has no valid \"time\"");
+        if (*kind == PatientKind::Sex) {
+            if (value.text != QLatin1String("Male") && value.text != QLatin1String("Female"))
+                return bad("must be \"Male\" or \"Female\"");
+        } else {
+            const QJsonValue base = v.value(QLatin1String("base"));
+            const NumberReading typed = ReadNumberText(value.text);
+            if (!base.isDouble() || !std::isfinite(base.toDouble()) || base.toDouble() <= 0.0)
+                return bad("needs a positive number \"base\"");
+            if (typed.shape != TextShape::Plain || typed.tooLarge || !(typed.value > 0.0f))
+                return bad("needs its \"text\" as a plain positive number");
+            value.base = base.toDouble();
+        }
+        read.set(*kind, std::move(value));
+    }
+    patient = std::move(read);
+    return {};
+}
+
+QString WritePatientFile(const QString& path, const PatientSet& patient)
+{
+    QJsonObject values;
+    for (const auto& [kind, value] : patient.values()) {
+        QJsonObject v{{QStringLiteral("text"), value.text},
+                      {QStringLiteral("source"), value.source},
+                      {QStringLiteral("time"), value.time.toString(Qt::ISODate)}};
+        if (kind != PatientKind::Sex) {
+            v.insert(QStringLiteral("base"), value.base);
+            v.insert(QStringLiteral("unit"), value.unit);
+        }
+        values.insert(PatientKindName(kind), v);
+    }
+    const QJsonObject root{{QLatin1String(kTag), 1}, {QStringLiteral("values"), values}};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+    return {};
 }

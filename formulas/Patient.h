@@ -73,3 +73,12 @@ PatientSet& SessionPatient();
 // A number in the base unit shown in a unit of factor `factor` (as Result::factors): about four
 // significant digits, no trailing zeros ("97.24", "0.97", "154.3").
 QString CarriedText(double base, double factor);
+
+// A patient's values as a JSON file, for scripts that carry values between calculators as the forms
+// do ({"quorvane-patient": 1, "values": {"weight": {"base": 70, "text": "70", "unit": "kg",
+// "source": "Body Mass Index", "time": "2027-01-03T10:42:00"}, ...}}). A missing or empty file is a
+// new patient. Anything else that is not such a file is refused with the reason, and `patient` is
+// left as it was.
+QString ReadPatientFile(const QString& path, PatientSet& patient);
+// Written whole or not at all, readable by its owner only; the reason when it cannot be.
+QString WritePatientFile(const QString& path, const PatientSet& patient);
