@@ -33,14 +33,15 @@ struct CaseResult {
     QByteArray json; // the printed object, when the case ran
     QString text;    // the same case as the record a clinician pastes into a note
     QString error;   // why it did not
+    QByteArray csv;  // the case as one CSV line
 };
 
 CaseResult failed(const QString& why)
 {
-    return {{}, {}, why};
+    return {{}, {}, why, {}};
 }
 
-enum class Format { Json, Text };
+enum class Format { Json, Text, Csv };
 
 std::optional<Format> parseFormat(const QString& text)
 {
@@ -48,6 +49,8 @@ std::optional<Format> parseFormat(const QString& text)
         return Format::Json;
     if (text == QLatin1String("text"))
         return Format::Text;
+    if (text == QLatin1String("csv"))
+        return Format::Csv;
     return std::nullopt;
 }
 
@@ -73,8 +76,9 @@ QString shownText(const CalculatorForm& form, int id)
     return QString();
 }
 
-// The copy record of the form as it stands: every control a script can set, then the results.
-QString recordText(const CalculatorForm& form, int id, const FormWords& words)
+// The copy record of the form as it stands: every control a script can set, then the results with
+// the categories their lines show.
+CopyRecord caseRecord(const CalculatorForm& form, int id, const FormWords& words)
 {
     CopyRecord record;
     record.calculator = CalculatorName(id);
@@ -87,15 +91,69 @@ QString recordText(const CalculatorForm& form, int id, const FormWords& words)
         record.inputs.push_back({check.label, shownText(form, check.check), {}, {}});
     for (const FormWords::Date& date : words.dates)
         record.inputs.push_back({date.label, shownText(form, date.picker), {}, {}});
-    for (const FormWords::Result& result : words.results)
+    const std::vector<std::pair<int, Category>> categories = form.shownCategories();
+    for (const FormWords::Result& result : words.results) {
+        QString category;
+        for (const auto& [field, shown] : categories)
+            if (field == result.item)
+                category = shown.text;
         record.results.push_back(
-            {result.label, shownText(form, result.item), unitOf(result.unitList, result.unit), {}});
+            {result.label, shownText(form, result.item), unitOf(result.unitList, result.unit), category});
+    }
     for (const CalculatorForm::Hint& hint : form.hints())
         record.warnings << hint.text;
     record.when = QDateTime::currentDateTime();
     record.program = QStringLiteral("Quorvane");
     record.version = QCoreApplication::applicationVersion();
+    return record;
+}
+
+QString recordText(const CalculatorForm& form, int id, const FormWords& words)
+{
+    CopyRecord record = caseRecord(form, id, words);
+    for (CopyRecord::Value& result : record.results)
+        result.category.clear(); // as before: the categories are the form's own record's
     return CopyRecordText(record);
+}
+
+// One field of RFC 4180: quoted when it holds a comma, a quote or a line break.
+QString csvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+const char* const kCsvHeader = "calculator,inputs,results,categories,hints,error\r\n";
+
+QByteArray csvRow(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << csvField(field);
+    return quoted.join(u',').toUtf8() + "\r\n";
+}
+
+// The case as one CSV line: the values with their units joined by "; ".
+QByteArray csvOf(const CopyRecord& record)
+{
+    const auto joined = [](const std::vector<CopyRecord::Value>& values, bool categories) {
+        QStringList parts;
+        for (const CopyRecord::Value& v : values) {
+            if (categories) {
+                if (!v.category.isEmpty())
+                    parts << v.label + QStringLiteral(": ") + v.category;
+            } else if (!v.value.trimmed().isEmpty()) {
+                parts << (v.label + u' ' + v.value.trimmed() +
+                          (v.unit.isEmpty() ? QString() : u' ' + v.unit));
+            }
+        }
+        return parts.join(QStringLiteral("; "));
+    };
+    return csvRow({record.calculator, joined(record.inputs, false), joined(record.results, false),
+                   joined(record.results, true), record.warnings.join(QStringLiteral("; ")), QString()});
 }
 
 CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)
@@ -122,8 +180,9 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
     // A form whose caption is blank (the age calculator) is named as the catalogue names it.
     if (text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\n')))
         text = CalculatorName(id) + text.mid(text.indexOf(QLatin1Char('\n')));
+    const QByteArray csv = csvOf(caseRecord(*form, id, words));
     const SavedChoices out = driver.close(saved);
-    return {driver.describe(id, out), text, QString()};
+    return {driver.describe(id, out), text, QString(), csv};
 }
 
 CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
@@ -157,7 +216,7 @@ std::optional<SavedChoices> parseSaved(const QString& text)
 int calcUsage()
 {
     std::fputs(
-        "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text] [--patient FILE]\n"
+        "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text|csv] [--patient FILE]\n"
         "                        [STEP ...]\n"
         "  --patient FILE: the patient's values, read before and written after (JSON)\n"
         "  CALCULATOR: an id, a catalogue name or a short alias (quorvane-cli describe lists them)\n"
@@ -208,6 +267,11 @@ CaseResult runBatchLine(const QByteArray& line)
 void print(const CaseResult& result, Format format)
 {
     QByteArray out;
+    if (format == Format::Csv) {
+        out = result.error.isEmpty() ? result.csv : csvRow({{}, {}, {}, {}, {}, result.error});
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        return;
+    }
     if (format == Format::Text)
         out = result.error.isEmpty() ? result.text.toUtf8() : "Error: " + result.error.toUtf8() + '\n';
     else
@@ -240,7 +304,7 @@ int runCalcCommand(const QStringList& args)
             if (arg == QLatin1String("--format")) {
                 const std::optional<Format> parsed = parseFormat(value);
                 if (!parsed) {
-                    std::fprintf(stderr, "quorvane-cli: --format takes json or text, not '%s'\n",
+                    std::fprintf(stderr, "quorvane-cli: --format takes json, text or csv, not '%s'\n",
                                  qPrintable(value));
                     return 2;
                 }
@@ -289,6 +353,8 @@ int runCalcCommand(const QStringList& args)
             return 1;
         }
     }
+    if (format == Format::Csv)
+        std::fputs(kCsvHeader, stdout);
     print(result, format);
     return 0;
 }
@@ -299,10 +365,12 @@ int runBatchCommand(const QStringList& args)
     if (args.size() == 2 && args[0] == QLatin1String("--format") && parseFormat(args[1]))
         format = *parseFormat(args[1]);
     else if (!args.isEmpty()) {
-        std::fputs("Usage: quorvane-cli batch [--format json|text] < CASES (one JSON object a line)\n",
+        std::fputs("Usage: quorvane-cli batch [--format json|text|csv] < CASES (one JSON object a line)\n",
                    stderr);
         return 2;
     }
+    if (format == Format::Csv)
+        std::fputs(kCsvHeader, stdout); // one header, then a line per case
     std::string line;
     bool first = true;
     while (std::getline(std::cin, line)) {
