@@ -13,7 +13,7 @@ namespace ctl = idc::CLevey;
 const platform::RuntimeClass CLevey::classCLevey{"CLevey", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
 CLevey::CLevey(QWidget* parent)
-    : CalculatorForm(220, parent)
+    : EquationForm(220, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -50,6 +50,9 @@ CLevey::CLevey(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")},
+                    {ctl::Black, QStringLiteral("Black race")},
+                    {ctl::NitrogenChoice, QStringLiteral("BUN or urea choice")}},
     });
 }
 
@@ -72,13 +75,17 @@ void CLevey::OnInitForm()
 {
     addListEntries(ctl::NitrogenChoice, {QStringLiteral("BUN"), QStringLiteral("Urea")});
     selectListEntry(ctl::NitrogenChoice, 0);
-    // The gender list and the check box have no handlers: Calculate reads them.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // The sex list and the check box have no handlers: Calculate reads them.
+    fillSexList(ctl::Gender);
 }
 
 void CLevey::OnCalculate()
 {
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
     const auto* black = item<QCheckBox>(ctl::Black);
     showResult(ctl::Result, SixVariableGfr(
                                 {
@@ -91,7 +98,7 @@ void CLevey::OnCalculate()
                                     .bunUnit = bun.selectedUnit,
                                     .ureaUnit = urea.selectedUnit,
                                     .albuminUnit = albumin.selectedUnit,
-                                    .gender = listSelection(ctl::Gender),
+                                    .gender = gender,
                                     .black = black && black->isChecked(),
                                 },
                                 working()));

@@ -13,7 +13,7 @@ const platform::RuntimeClass CLevey4Var::classCLevey4Var{"CLevey4Var", 0xFFFF, &
                                                          nullptr};
 
 CLevey4Var::CLevey4Var(QWidget* parent)
-    : CalculatorForm(221, parent)
+    : EquationForm(221, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -39,6 +39,7 @@ CLevey4Var::CLevey4Var(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")}, {ctl::Black, QStringLiteral("Black race")}},
     });
 }
 
@@ -59,20 +60,24 @@ const platform::MessageMap* CLevey4Var::GetMessageMap() const
 
 void CLevey4Var::OnInitForm()
 {
-    // The gender list and the check box have no handlers: Calculate reads them.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // The sex list and the check box have no handlers: Calculate reads them.
+    fillSexList(ctl::Gender);
 }
 
 void CLevey4Var::OnCalculate()
 {
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
     const auto* black = item<QCheckBox>(ctl::Black);
     showResult(ctl::Result, FourVariableGfr(
                                 {
                                     .age = fieldText(ctl::Age),
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .creatinineUnit = creatinine.selectedUnit,
-                                    .gender = listSelection(ctl::Gender),
+                                    .gender = gender,
                                     .black = black && black->isChecked(),
                                 },
                                 working()));

@@ -15,8 +15,10 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Albumin, ctl::Creatinine},
-        .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
-        .savedSlots = {albumin, creatinine},
+        .unitLists = {{ctl::CreatinineUnits, creatinine},
+                      {ctl::AlbuminUnits, albumin},
+                      {ctl::ResultUnits, ratio, ctl::Result}},
+        .savedSlots = {albumin, creatinine, ratio},
         .inputs =
             {
                 {.edit = ctl::Albumin,
@@ -34,8 +36,12 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
             {
                 {.field = ctl::Result,
                  .label = QStringLiteral("Albumin/creatinine ratio"),
-                 .unit = QStringLiteral("mg/g"),
-                 .category = [](double shown) { return AlbuminuriaCategory(shown, AcrUnit::MgPerG); }},
+                 .unitList = ctl::ResultUnits,
+                 .category =
+                     [this](double shown) {
+                         return AlbuminuriaCategory(shown, ratio.selectedUnit == 1 ? AcrUnit::MgPerMmol
+                                                                                   : AcrUnit::MgPerG);
+                     }},
             },
     });
 }
@@ -64,6 +70,7 @@ void CMicroalbuminuria::OnCalculate()
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .albuminUnit = albumin.selectedUnit,
                                     .creatinineUnit = creatinine.selectedUnit,
+                                    .resultUnit = ratio.selectedUnit,
                                 },
                                 working()));
 }

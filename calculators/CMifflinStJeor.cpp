@@ -57,6 +57,7 @@ CMifflinStJeor::CMifflinStJeor(QWidget* parent)
                  .label = QStringLiteral("Resting energy"),
                  .unitList = ctl::EnergyUnit},
             },
+        .choices = {{ctl::Sex, QStringLiteral("Sex")}},
     });
 }
 

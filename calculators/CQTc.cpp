@@ -39,8 +39,12 @@ CQTc::CQTc(QWidget* parent)
                  .unitList = ctl::QtcUnits,
                  .category =
                      [this](double shown) {
-                         return QtcCategory(shown / double(qtc.factors[std::size_t(qtc.selectedUnit)]) *
-                                            1000.0);
+                         // Its thresholds are named in the unit the QTc is shown in.
+                         const QtcUnit unit = qtc.selectedUnit == 0   ? QtcUnit::Seconds
+                                              : qtc.selectedUnit == 2 ? QtcUnit::Boxes
+                                                                      : QtcUnit::Milliseconds;
+                         return QtcCategory(
+                             shown / double(qtc.factors[std::size_t(qtc.selectedUnit)]) * 1000.0, unit);
                      }},
             },
     });

@@ -151,6 +151,18 @@ public:
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
+    // A list, check box or date picker that is no unit list (a sex, a race, an equation, a date):
+    // the copy record names what it shows, as every input decides the result.
+    struct ChoiceSpec {
+        int control = 0;
+        QString label{}; // "Sex", "Black race"
+    };
+    const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
+    // The calculator's name for the copy record and the Working... window: the template's caption,
+    // or the window's title where the caption is blank or the resource editor's "Dialog"; empty
+    // when neither names it.
+    QString calculatorCaption() const;
+
     // The category line of each result that shows one: result field id -> category.
     std::vector<std::pair<int, Category>> shownCategories() const;
     // The working of the last Calculate.
@@ -163,9 +175,10 @@ public:
 
     // What the hint line says about one input after Calculate.
     enum class HintKind {
-        Missing,     // a required input reads as 0: its results are empty
-        NotANumber,  // the text is not a plain number; the hint says how it was read
-        Implausible, // a value outside what a patient can have (soft: the result still shows)
+        Missing,       // a required input reads as 0: its results are empty
+        NotANumber,    // the text is not a plain number; the hint says how it was read
+        Implausible,   // a value outside what a patient can have (soft: the result still shows)
+        NotApplicable, // a result these inputs do not call for: its field says so, the hint why
     };
     struct Hint {
         int item; // the edit box
@@ -173,7 +186,7 @@ public:
         QString text;
     };
     const std::vector<Hint>& hints() const { return m_hints; }
-    // "missing", "not-a-number", "implausible": the names quorvane-cli prints.
+    // "missing", "not-a-number", "implausible", "not-applicable": the names quorvane-cli prints.
     static QString hintKindName(HintKind kind);
     // The frame's line under the controls that shows the hints (objectName "hintLine"); screen
     // readers are told when it changes.
@@ -287,6 +300,7 @@ protected:
         std::vector<InputSpec> inputs{};     // every edit box, in screen order
         std::vector<SwitchedUnitList> switchedUnitLists{};
         std::vector<ResultSpec> results{}; // every result field
+        std::vector<ChoiceSpec> choices{}; // in screen order
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -357,6 +371,7 @@ private:
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;
     void fillSwitchedList(const SwitchedUnitList& list);
+    void keepUnitOfTypedNumber(const SwitchedUnitList& list, const QString& shownUnit, Result& record);
     void onSwitchedUnitPicked(const SwitchedUnitList& list);
     // Reads every declared input: the hints, and the results that must stay empty.
     void checkInputs();
@@ -371,6 +386,8 @@ private:
     void updateOutOfDate();
     QString inputState() const;
     QString unitText(const InputSpec& input) const;
+    // Every input and choice as shown now, for the copy record.
+    std::vector<CopyRecord::Value> inputValues() const;
 
     Declaration m_declaration;
     CNumberPad* m_numberPad;

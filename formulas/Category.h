@@ -42,8 +42,10 @@ std::optional<Category> AlbuminuriaCategory(double acr, AcrUnit unit);
 std::optional<Category> FenaCategory(double percent);
 
 // QTc in ms, against the limits for men (450) and women (460), short at 390 or less, and high risk
-// above 500. The form has no sex input, so the text names both limits.
-std::optional<Category> QtcCategory(double ms);
+// above 500. The form has no sex input, so the text names both limits, in the unit the QTc is
+// shown in.
+enum class QtcUnit { Seconds, Milliseconds, Boxes }; // a box is 40 ms at 25 mm/s
+std::optional<Category> QtcCategory(double ms, QtcUnit shownIn = QtcUnit::Milliseconds);
 
 // Serum anion gap Na - (Cl + HCO3), mmol/l, against the modern ion-selective range 3 to 11.
 std::optional<Category> SerumAnionGapCategory(double mmolPerL);

@@ -120,7 +120,8 @@ TEST(CalcCommand, PrintsImplausibleHintsCategoriesAndTheWorking)
                                 {QStringLiteral("text"),
                                  QStringLiteral("Weight 700 kg is implausibly high. Is the unit lb?")}}}));
     EXPECT_EQ(form.value(QLatin1String("categories")).toObject(),
-              (QJsonObject{{QStringLiteral("1110"), QString::fromUtf8("Obesity class III (WHO \u226540)")}}));
+              (QJsonObject{{QStringLiteral("1110"),
+                            QString::fromUtf8("Obesity class III (WHO adult class \u226540)")}}));
     const QJsonArray working = form.value(QLatin1String("working")).toArray();
     ASSERT_GE(working.size(), 4);
     EXPECT_TRUE(working.contains(QStringLiteral("Weight: 700 kg")));
@@ -140,7 +141,8 @@ TEST(CalcCommand, ListsTakeOnlyEntryNumbers)
 
 TEST(CalcCommand, TrailingBlanksAreKept)
 {
-    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("14"), QStringLiteral("1089=175")});
+    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("14"), QStringLiteral("1092=#0"),
+                                  QStringLiteral("1089=175")});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("\"1133\":\"68 \"")) << run.out.toStdString();
 }

@@ -289,7 +289,7 @@ TEST_F(EntryCommands, TheAnionGapFormsDoNotRewriteTheDataFileAndTheOthersDo)
 TEST_F(EntryCommands, EveryFormKeepsTheSlotsOfTheOpenerTable)
 {
     // Slots per calculator id, as the opener hands them in and copies them back.
-    const int slotCounts[CQuorvaneDoc::kBuiltInCount] = {2, 3, 2, 0, 0, 0, 4, 3, 3, 1, 1, 1, 3, 2, 2, 2,
+    const int slotCounts[CQuorvaneDoc::kBuiltInCount] = {2, 3, 2, 0, 0, 0, 4, 3, 3, 1, 1, 1, 3, 2, 2, 3,
                                                          3, 3, 1, 3, 0, 2, 0, 2, 1, 2, 3, 3, 1, 4, 1};
     for (int id = 0; id < CQuorvaneDoc::kBuiltInCount; ++id) {
         std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
