@@ -181,7 +181,7 @@ public:
         NotApplicable, // a result these inputs do not call for: its field says so, the hint why
     };
     struct Hint {
-        int item; // the edit box
+        int item; // the edit box, or the list or result field the hint is about
         HintKind kind;
         QString text;
     };
