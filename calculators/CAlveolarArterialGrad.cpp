@@ -57,7 +57,10 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
                          return AaGradientCategory(
                              shown / double(gradient.factors[std::size_t(gradient.selectedUnit)]) *
                                  double(gradient.factors[1]),
-                             double(TextToFloat(fieldText(ctl::Fio2))));
+                             double(TextToFloat(fieldText(ctl::Fio2))),
+                             gradient.selectedUnit == 0   ? PressureUnit::KiloPascal
+                             : gradient.selectedUnit == 2 ? PressureUnit::CmH2O
+                                                          : PressureUnit::MmHg);
                      }},
             },
     });

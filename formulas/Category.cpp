@@ -244,7 +244,7 @@ std::optional<Category> NeutrophilCategory(double anc)
     return band(u"No neutropenia (\u22651500)", Severity::Normal);
 }
 
-std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent)
+std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent, PressureUnit shownIn)
 {
     if (!std::isfinite(mmHg) || mmHg < 0.0 || !std::isfinite(fio2Percent))
         return std::nullopt;
@@ -253,12 +253,16 @@ std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent)
         return band(u"No age norm off room air (FiO2 21 %)", Severity::Note);
     // Upper limit age/4 + 4: the gradient is normal from age 4 x (gradient - 4). At 18, 8.5 mmHg.
     const double fromAge = std::ceil(4.0 * (mmHg - 4.0));
+    // age/4 + 4 mmHg is age/30 + 0.53 kPa (7.501 mmHg per kPa) and age/2.94 + 5.44 cmH2O.
+    const QString rule = shownIn == PressureUnit::KiloPascal ? QStringLiteral("(age/30 + 0.53 kPa)")
+                         : shownIn == PressureUnit::CmH2O    ? QStringLiteral("(age/2.94 + 5.44 cmH2O)")
+                                                             : QStringLiteral("(age/4 + 4 mmHg)");
     if (fromAge <= 18.0)
-        return band(u"Normal for age (age/4 + 4)", Severity::Normal);
+        return Category{QStringLiteral("Normal for age ") + rule, Severity::Normal};
     if (fromAge <= 100.0)
-        return Category{QStringLiteral("Normal only from age %1 (age/4 + 4)").arg(int(fromAge)),
+        return Category{QStringLiteral("Normal only from age %1 %2").arg(QString::number(int(fromAge)), rule),
                         Severity::Borderline};
-    return band(u"Raised at any age (age/4 + 4)", Severity::Abnormal);
+    return Category{QStringLiteral("Raised at any age ") + rule, Severity::Abnormal};
 }
 
 std::optional<Category> CockcroftCategory(double clearance)

@@ -64,8 +64,11 @@ std::optional<Category> NeutrophilCategory(double perMm3);
 
 // Alveolar-arterial gradient, mmHg, against the age-expected upper limit age/4 + 4 on room air.
 // The form has no age, so the text says from which age the gradient would still be normal.
-// Off room air there is no age norm, and the category says so.
-std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent);
+// Off room air there is no age norm, and the category says so. The limit is named in the unit the
+// gradient is shown in.
+enum class PressureUnit { KiloPascal, MmHg, CmH2O }; // the pressure record's units, in its order
+std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent,
+                                           PressureUnit shownIn = PressureUnit::MmHg);
 
 // Cockcroft-Gault creatinine clearance, ml/min: the renal drug-dosing bands.
 std::optional<Category> CockcroftCategory(double mlPerMin);

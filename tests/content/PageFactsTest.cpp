@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Creatinine Clearance (Measured)",
                 {"not normalised: no BSA"},
                 {"starts at 1.72"}},
+        FactRow{
+            "AaNamesItsLimitInTheShownUnit", "Alveolar Arterial Gradient", {"age &divide; 30 + 0.53 kPa"}},
         FactRow{"BmiClassIsTheWhoAdultOne", "Body Mass Index", {"WHO adult class"}},
         FactRow{"QtcNamesLimitsInTheShownUnit",
                 "QTc",

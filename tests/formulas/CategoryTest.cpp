@@ -176,6 +176,16 @@ TEST(CategoryTables, QtcLimitsInTheShownUnit)
     EXPECT_EQ(QtcCategory(455.0, QtcUnit::Seconds)->severity, QtcCategory(455.0)->severity);
 }
 
+// The A-a age limit is named in the unit the gradient is shown in.
+TEST(CategoryTables, AaLimitInTheShownUnit)
+{
+    EXPECT_EQ(AaGradientCategory(8.0, 21.0)->text, QStringLiteral("Normal for age (age/4 + 4 mmHg)"));
+    EXPECT_EQ(AaGradientCategory(8.0, 21.0, PressureUnit::KiloPascal)->text,
+              QStringLiteral("Normal for age (age/30 + 0.53 kPa)"));
+    EXPECT_EQ(AaGradientCategory(20.0, 21.0, PressureUnit::CmH2O)->text,
+              QStringLiteral("Normal only from age 64 (age/2.94 + 5.44 cmH2O)"));
+}
+
 TEST(CategoryTables, NoBandForNonFiniteValues)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
