@@ -53,15 +53,14 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
                  .label = QStringLiteral("A-a gradient"),
                  .unitList = ctl::GradientUnits,
                  .category =
-                     [this](double shown) {
-                         return AaGradientCategory(
-                             shown / double(gradient.factors[std::size_t(gradient.selectedUnit)]) *
-                                 double(gradient.factors[1]),
-                             double(TextToFloat(fieldText(ctl::Fio2))),
-                             gradient.selectedUnit == 0   ? PressureUnit::KiloPascal
-                             : gradient.selectedUnit == 2 ? PressureUnit::CmH2O
-                                                          : PressureUnit::MmHg);
-                     }},
+                     [this](double mmHg) {
+                         // Its limit is named in the unit the gradient is shown in.
+                         return AaGradientCategory(mmHg, double(TextToFloat(fieldText(ctl::Fio2))),
+                                                   gradient.selectedUnit == 0   ? PressureUnit::KiloPascal
+                                                   : gradient.selectedUnit == 2 ? PressureUnit::CmH2O
+                                                                                : PressureUnit::MmHg);
+                     },
+                 .categoryUnit = 1}, // mmHg
             },
     });
 }

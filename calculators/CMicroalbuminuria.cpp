@@ -37,11 +37,8 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                 {.field = ctl::Result,
                  .label = QStringLiteral("Albumin/creatinine ratio"),
                  .unitList = ctl::ResultUnits,
-                 .category =
-                     [this](double shown) {
-                         return AlbuminuriaCategory(shown, ratio.selectedUnit == 1 ? AcrUnit::MgPerMmol
-                                                                                   : AcrUnit::MgPerG);
-                     }},
+                 .category = [](double mgPerG) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
+                 .categoryUnit = 0}, // mg/g
             },
     });
 }

@@ -43,7 +43,7 @@ CQCardFick::CQCardFick(QWidget* parent)
                 {.edit = ctl::Svo2,
                  .label = QStringLiteral("SvO2"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kSaturation},
+                 .plausible = &plausible::kMixedVenousSaturation},
                 // Used only per square metre; the form names it when that mode lacks it.
                 {.edit = ctl::Bsa, .label = QStringLiteral("BSA"), .plausible = &plausible::kBodySurfaceArea},
             },

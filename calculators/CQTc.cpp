@@ -38,14 +38,13 @@ CQTc::CQTc(QWidget* parent)
                  .label = QStringLiteral("QTc"),
                  .unitList = ctl::QtcUnits,
                  .category =
-                     [this](double shown) {
+                     [this](double ms) {
                          // Its thresholds are named in the unit the QTc is shown in.
-                         const QtcUnit unit = qtc.selectedUnit == 0   ? QtcUnit::Seconds
-                                              : qtc.selectedUnit == 2 ? QtcUnit::Boxes
-                                                                      : QtcUnit::Milliseconds;
-                         return QtcCategory(
-                             shown / double(qtc.factors[std::size_t(qtc.selectedUnit)]) * 1000.0, unit);
-                     }},
+                         return QtcCategory(ms, qtc.selectedUnit == 0   ? QtcUnit::Seconds
+                                                : qtc.selectedUnit == 2 ? QtcUnit::Boxes
+                                                                        : QtcUnit::Milliseconds);
+                     },
+                 .categoryUnit = 1}, // ms
             },
     });
 }
