@@ -16,10 +16,7 @@ public:
     PlasmaCreatinineResult creatinine;
     AlbuminCreatinineRatioResult ratio; // the unit the result is shown in
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -324,6 +324,14 @@ std::vector<CopyRecord::Value> CalculatorForm::inputValues() const
     std::vector<CopyRecord::Value> values;
     for (const InputSpec& input : m_declaration.inputs)
         values.push_back({input.label, itemText(input.edit), unitText(input), {}});
+    for (CopyRecord::Value& choice : choiceValues())
+        values.push_back(std::move(choice));
+    return values;
+}
+
+std::vector<CopyRecord::Value> CalculatorForm::choiceValues() const
+{
+    std::vector<CopyRecord::Value> values;
     for (const ChoiceSpec& choice : m_declaration.choices) {
         QString value;
         if (const auto* combo = item<QComboBox>(choice.control))

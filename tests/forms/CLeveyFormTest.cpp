@@ -1,7 +1,7 @@
 #include "calculators/CLevey.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +10,7 @@ namespace ctl = idc::CLevey;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 constexpr int kId = 17;
 

@@ -1,12 +1,12 @@
 #include "formulas/CMicroalbuminuria.h"
 
-#include "tests/formulas/CalcTestSupport_A.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace calctest_a;
+using namespace tabletest;
 
 // The urine albumin record lists mg/L, what most laboratories report, first.
 namespace urine {
