@@ -1,5 +1,10 @@
 #include "catalogue/QuorvaneDoc.h"
 
+#include "catalogue/CatalogueCheck.h"
+
+#include <QBuffer>
+#include <QStringList>
+
 using platform::Archive;
 
 namespace {
@@ -132,4 +137,95 @@ void CQuorvaneDoc::FillEmptyBuiltInSlots()
     for (int k = kCalculatorCount; k < kBuiltInCount; ++k)
         if (entry(k).name.isEmpty())
             applyDefault(entry(k), k);
+}
+
+namespace {
+
+QByteArray recordBytes(dlgPref e)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Archive ar(&buffer, Archive::Mode::Store);
+    e.Serialize(ar);
+    return bytes;
+}
+
+// The catalogue a file's bytes hold, over the defaults; false when they do not read to the end.
+bool readCatalogue(const QByteArray& bytes, CQuorvaneDoc& doc)
+{
+    doc.OnNewDocument();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        Archive ar(&buffer, Archive::Mode::Load);
+        doc.Serialize(ar);
+    } catch (const platform::ArchiveException&) {
+        return false;
+    }
+    return buffer.atEnd();
+}
+
+QString entryLabel(int slot, const dlgPref& e)
+{
+    return e.name.trimmed().isEmpty() ? QStringLiteral("slot %1").arg(slot)
+                                      : QLatin1Char('"') + e.name + QLatin1Char('"');
+}
+
+} // namespace
+
+QString CQuorvaneDoc::UnwrittenValues() const
+{
+    const std::vector<catalogue::UnwrittenValue> found = catalogue::FindUnwrittenValues(*this);
+    if (found.empty())
+        return {};
+    QStringList parts;
+    for (std::size_t i = 0; i < found.size() && i < 3; ++i)
+        parts << QStringLiteral("slot %1 %2 %3")
+                     .arg(QString::number(found[i].slot), QString::fromLatin1(found[i].field), found[i].text);
+    if (found.size() > 3)
+        parts << QStringLiteral("%1 more").arg(found.size() - 3);
+    return parts.join(QStringLiteral("; "));
+}
+
+platform::Document::OutsideChange CQuorvaneDoc::MergeOutsideChange(const QByteArray& base,
+                                                                   const QByteArray& current)
+{
+    OutsideChange change;
+    CQuorvaneDoc before;
+    CQuorvaneDoc now;
+    if (!readCatalogue(current, now)) {
+        change.clashes << QStringLiteral("the file, which no longer reads as a catalogue");
+        return change;
+    }
+    // A file this document never read (it started from the defaults) has the defaults as its base.
+    if (!base.isEmpty() && !readCatalogue(base, before)) {
+        change.clashes << QStringLiteral("a file this window could not read");
+        return change;
+    }
+    if (base.isEmpty())
+        before.OnNewDocument();
+    std::vector<int> taken;
+    for (int k = 0; k < kEntryCount; ++k) {
+        const QByteArray theirs = recordBytes(now.entry(k));
+        const QByteArray ours = recordBytes(entry(k));
+        const QByteArray was = recordBytes(before.entry(k));
+        if (theirs == was || theirs == ours)
+            continue;
+        if (ours == was)
+            taken.push_back(k);
+        else
+            change.clashes << entryLabel(k, now.entry(k));
+    }
+    if (!change.clashes.isEmpty())
+        return change;
+    for (int k : taken) {
+        change.taken << entryLabel(k, now.entry(k));
+        const std::int32_t id = entry(k).id;
+        entry(k) = now.entry(k);
+        entry(k).id = id;
+    }
+    change.merged = true;
+    return change;
 }

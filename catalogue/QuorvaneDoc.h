@@ -60,4 +60,9 @@ public:
 
 protected:
     QString KindName() const override { return QStringLiteral("catalogue"); }
+    // The first few of FindUnwrittenValues, in words.
+    QString UnwrittenValues() const override;
+    // Entry by entry: one only the file changed is taken from it, one only this document changed
+    // is kept, one both changed differently is a clash.
+    OutsideChange MergeOutsideChange(const QByteArray& base, const QByteArray& current) override;
 };

@@ -15,7 +15,9 @@
 #include "shell/Settings.h"
 #include "skins/CSkinsSelection.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 using platform::ListViewStyle;
 using platform::SettingsStore;
@@ -33,6 +35,15 @@ QString cannotSaveText(const QString& refusal)
 {
     return QStringLiteral("%1 The catalogue cannot be saved: %2.")
         .arg(platform::Document::invalidFilenameText(), refusal);
+}
+
+// A pasted tab or line break becomes a blank.
+QString withoutControls(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            c = QLatin1Char(' ');
+    return text;
 }
 
 const QString& entryText(const dlgPref& entry, int column)
@@ -98,6 +109,22 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
         m_programPath = settings::defaultProgramPath();
     else if (!m_programPath.endsWith(QLatin1Char('\\')) && !m_programPath.endsWith(QLatin1Char('/')))
         m_programPath += QLatin1Char('\\');
+    // A folder named in the settings that is not there, or that the program could never have
+    // written, is a mistyped or damaged setting: said once, and no folder is ever made from it.
+    if (m_programPath.compare(settings::defaultProgramPath(), Qt::CaseInsensitive) != 0) {
+        const bool writable =
+            !platform::DeviceFs::plannedWritePath(m_programPath + settings::dataFileName()).isEmpty();
+        const QString found = platform::DeviceFs::resolveForReading(m_programPath);
+        if (!writable || found.isEmpty() || !QFileInfo(found).isDir()) {
+            m_startNotes << (writable
+                                 ? QStringLiteral("The program folder %1 does not exist; using the default.")
+                                       .arg(m_programPath)
+                                 : QStringLiteral("The program folder \"%1\" is not a path the program "
+                                                  "writes; using the default.")
+                                       .arg(m_programPath));
+            m_programPath = settings::defaultProgramPath();
+        }
+    }
     m_dataFilePath = m_programPath + settings::dataFileName();
 
     setTextProvider([](quintptr entry, int column) { return entryText(entryOf(entry), column); });
@@ -119,6 +146,8 @@ void CQuorvaneView::ApplyLook()
 
 void CQuorvaneView::OnInitialUpdate()
 {
+    for (const QString& note : std::exchange(m_startNotes, {}))
+        platform::Document::Report(note);
     ApplyLook();
     LoadIconSkin(m_iconPath);
     applyViewStyle();
@@ -131,15 +160,35 @@ void CQuorvaneView::OnInitialUpdate()
     FillList();
 }
 
+bool CQuorvaneView::holdCatalogue(const QString& target)
+{
+    if (m_hold.holds() && m_hold.path() == target)
+        return true;
+    if (m_hold.hold(target) != platform::FileHold::Result::HeldByOther)
+        return true; // held, or no lock can be made where no save can be made either
+    m_heldElsewhere = QStringLiteral("The catalogue %1 is open in another Quorvane (%2).")
+                          .arg(QDir::toNativeSeparators(target), m_hold.holder());
+    return false;
+}
+
 void CQuorvaneView::loadCatalogue()
 {
+    // Held before it is read: another program's save cannot come between the read and the hold.
+    const QString target = platform::DeviceFs::plannedWritePath(m_dataFilePath);
+    if (!target.isEmpty() && QFileInfo(target).absoluteDir().exists() && !holdCatalogue(target))
+        return;
     const QString dataFile = platform::DeviceFs::resolveForReading(m_dataFilePath);
-    if (!dataFile.isEmpty() && QFileInfo(dataFile).isFile()) {
+    // A folder in its place is said by the refusal below; a FIFO or a device by the load.
+    if (!dataFile.isEmpty() && QFileInfo::exists(dataFile) && !QFileInfo(dataFile).isDir()) {
         m_document.OnOpenDocument(dataFile); // a failure is reported there; the defaults stand
         platform::Document::RemoveStaleTemporaries(dataFile);
     } else {
         m_document.OnNewDocument();
     }
+    // Saves go to the user folder: a file read from the install folder is not the one watched.
+    if (!target.isEmpty() && m_document.WatchedPath() != target)
+        m_document.Watch(target);
+    m_outsideChangesSeen = m_document.OutsideChangesTaken();
     // A data file that can never be saved is said at once, not first when a form closes.
     const QString refusal = platform::DeviceFs::writeRefusal(m_dataFilePath);
     if (!refusal.isEmpty())
@@ -294,6 +343,17 @@ void CQuorvaneView::LoadIconSkin(const QString& path)
     m_smallImages = platform::ImageList();
     const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
     const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
+    if (large.isNull() || small.isNull()) {
+        // Said once per skin: a list without pictures would otherwise not say why.
+        const QString problem = platform::ResourceModule::problemOf(path, {kLargeIconStrip, kSmallIconStrip});
+        if (!problem.isEmpty() && problem != m_skinProblem)
+            platform::Document::Report(
+                QStringLiteral("The icon skin %1 cannot be used: %2 The list shows no pictures.")
+                    .arg(path, problem));
+        m_skinProblem = problem;
+    } else {
+        m_skinProblem.clear();
+    }
     if (!large.isNull())
         m_largeImages = platform::ImageList::fromStrip(large, kLargeIconWidth, platform::ImageList::Magenta,
                                                        kImageListGrowth);
@@ -351,7 +411,19 @@ void CQuorvaneView::saveCatalogue()
         platform::Document::Report(cannotSaveText(refusal));
         return;
     }
+    // A folder made by this save has no lock yet; one another program holds is not written.
+    if (!holdCatalogue(target)) {
+        platform::Document::Report(QStringLiteral("%1 %2 This window's changes are not saved.")
+                                       .arg(platform::Document::failedToSaveText(), m_heldElsewhere));
+        return;
+    }
+    if (m_document.WatchedPath() != target)
+        m_document.Watch(target);
     m_document.OnSaveDocument(target);
+    if (m_document.OutsideChangesTaken() != m_outsideChangesSeen) {
+        m_outsideChangesSeen = m_document.OutsideChangesTaken();
+        FillList(); // another program's names and pictures
+    }
 }
 
 void CQuorvaneView::onContextMenu(const QPoint& globalPoint)
@@ -432,9 +504,10 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 
     sheet.DoModal();
 
-    entry.name = grid.GetName();
-    entry.system = grid.GetType();
-    entry.comment = grid.GetComment();
+    // No control characters: a file holding them is taken for a damaged one.
+    entry.name = withoutControls(grid.GetName());
+    entry.system = withoutControls(grid.GetType());
+    entry.comment = withoutControls(grid.GetComment());
     entry.favorite = grid.GetFavorite() ? 1 : 0;
     entry.iconIndex = sheet.iconPage().GetChosenIndex();
     entry.backgroundId = background.GetChosenNumber();

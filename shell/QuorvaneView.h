@@ -1,10 +1,12 @@
 // The main window's client: the calculator list, its view settings and the commands on its entries.
 #pragma once
 
+#include "platform/core/FileHold.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListControl.h"
 
 #include <QString>
+#include <QStringList>
 
 class CQuorvaneDoc;
 class dlgPref;
@@ -65,6 +67,9 @@ public:
     QString interpretationPath(const dlgPref& entry) const;
 
     CQuorvaneDoc& document() const { return m_document; }
+    // After OnInitialUpdate: why the catalogue was not opened (another program holds it); empty
+    // when it was.
+    const QString& catalogueHeldElsewhere() const { return m_heldElsewhere; }
 
 private:
     void applyViewStyle();
@@ -75,6 +80,8 @@ private:
     // The data file over the defaults, at start.
     void loadCatalogue();
     void saveCatalogue();
+    // Holds the catalogue at `target`; false (m_heldElsewhere says why) when another holds it.
+    bool holdCatalogue(const QString& target);
 
     CQuorvaneDoc& m_document;
     int m_viewStyle = 0;
@@ -85,6 +92,11 @@ private:
     QString m_programPath;
     QString m_dataFilePath;
     QString m_findText;
+    QStringList m_startNotes; // said when the view first shows
+    QString m_skinProblem;    // the last one said
+    QString m_heldElsewhere;
+    platform::FileHold m_hold;
+    int m_outsideChangesSeen = 0;
     platform::ImageList m_largeImages;
     platform::ImageList m_smallImages;
 };

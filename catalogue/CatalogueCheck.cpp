@@ -1,0 +1,90 @@
+#include "catalogue/CatalogueCheck.h"
+
+#include "catalogue/QuorvaneDoc.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace catalogue {
+
+std::vector<int> offeredBackgrounds()
+{
+    return {139, 140, 141, 142, 143, 144, 145};
+}
+
+QString TextProblem(const QString& text)
+{
+    int controls = 0;
+    int halves = 0;
+    QString first;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool half = QChar::isSurrogate(c);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFE || c == 0xFFFF;
+        if (!half && !control)
+            continue;
+        (half ? halves : controls) += 1;
+        if (first.isEmpty())
+            first = QStringLiteral("U+%1 at position %2")
+                        .arg(QString::number(static_cast<uint>(c), 16)
+                                 .toUpper()
+                                 .rightJustified(4, QLatin1Char('0')),
+                             QString::number(i));
+    }
+    if (controls == 0 && halves == 0)
+        return {};
+    QStringList parts;
+    if (controls > 0)
+        parts << QStringLiteral("%1 control character%2")
+                     .arg(QString::number(controls), controls > 1 ? QStringLiteral("s") : QString());
+    if (halves > 0)
+        parts << QStringLiteral("%1 unpaired surrogate%2")
+                     .arg(QString::number(halves), halves > 1 ? QStringLiteral("s") : QString());
+    return QStringLiteral("holds %1, the first %2").arg(parts.join(QStringLiteral(" and ")), first);
+}
+
+std::vector<UnwrittenValue> FindUnwrittenValues(const CQuorvaneDoc& doc)
+{
+    QSet<int> icons;
+    for (int i = 0; i < kOfferedIcons; ++i)
+        icons.insert(i);
+    const std::vector<int> offered = offeredBackgrounds();
+    QSet<int> backgrounds{0};
+    for (int n : offered)
+        backgrounds.insert(n);
+    CQuorvaneDoc defaults;
+    defaults.OnNewDocument();
+    for (const dlgPref& e : defaults.entries) {
+        icons.insert(e.iconIndex);
+        backgrounds.insert(e.backgroundId);
+    }
+
+    std::vector<UnwrittenValue> out;
+    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
+        const dlgPref& e = doc.entry(k);
+        const std::pair<const char*, const QString*> texts[] = {
+            {"name", &e.name}, {"system", &e.system}, {"comment", &e.comment}};
+        for (const auto& [field, text] : texts) {
+            const QString problem = TextProblem(*text);
+            if (!problem.isEmpty())
+                out.push_back({k, field, problem});
+        }
+        if (!icons.contains(e.iconIndex))
+            out.push_back({k, "iconIndex",
+                           QStringLiteral("%1 is not a picture the program offers (0 to %2)")
+                               .arg(QString::number(e.iconIndex), QString::number(kOfferedIcons - 1))});
+        if (!backgrounds.contains(e.backgroundId))
+            out.push_back({k, "backgroundId",
+                           QStringLiteral("%1 is not a background the program offers (%2 to %3)")
+                               .arg(QString::number(e.backgroundId), QString::number(offered.front()),
+                                    QString::number(offered.back()))});
+    }
+    return out;
+}
+
+} // namespace catalogue

@@ -1,0 +1,31 @@
+// Values that no version of the program writes into a catalogue: the sign of a damaged or foreign
+// file that still reads to its end.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class CQuorvaneDoc;
+
+namespace catalogue {
+
+// The pictures the icon page offers (0 to 7) and the backgrounds the background page offers; the
+// skins' pages hold the same lists (the command line checks that they agree).
+inline constexpr int kOfferedIcons = 8;
+std::vector<int> offeredBackgrounds();
+
+struct UnwrittenValue {
+    int slot;
+    const char* field;
+    QString text; // what is wrong, in words
+};
+
+// What in a text no one typed: control characters, and halves of a character. Empty when nothing.
+QString TextProblem(const QString& text);
+
+// Every field of every slot holding what the program never writes: texts with TextProblem, a
+// picture or background number the program does not offer (0 is a background too: none, as in a
+// spare slot never filled).
+std::vector<UnwrittenValue> FindUnwrittenValues(const CQuorvaneDoc& doc);
+
+} // namespace catalogue
