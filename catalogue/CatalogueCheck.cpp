@@ -12,29 +12,52 @@ std::vector<int> offeredBackgrounds()
     return {139, 140, 141, 142, 143, 144, 145};
 }
 
+namespace {
+
+enum class Odd { No, Control, Half };
+
+// What the code unit at `i` is; a whole pair of halves moves `i` past its second half.
+Odd oddAt(const QString& text, qsizetype& i)
+{
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        ++i;
+        return Odd::No;
+    }
+    if (QChar::isSurrogate(c))
+        return Odd::Half;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFE || c == 0xFFFF ? Odd::Control : Odd::No;
+}
+
+} // namespace
+
+QString WithoutTextProblems(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype at = i;
+        if (oddAt(text, i) != Odd::No)
+            text[at] = QLatin1Char(' ');
+    }
+    return text;
+}
+
 QString TextProblem(const QString& text)
 {
     int controls = 0;
     int halves = 0;
     QString first;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
+        const qsizetype at = i;
+        const Odd odd = oddAt(text, i);
+        if (odd == Odd::No)
             continue;
-        }
-        const bool half = QChar::isSurrogate(c);
-        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFE || c == 0xFFFF;
-        if (!half && !control)
-            continue;
-        (half ? halves : controls) += 1;
+        (odd == Odd::Half ? halves : controls) += 1;
         if (first.isEmpty())
             first = QStringLiteral("U+%1 at position %2")
-                        .arg(QString::number(static_cast<uint>(c), 16)
+                        .arg(QString::number(uint(text[at].unicode()), 16)
                                  .toUpper()
                                  .rightJustified(4, QLatin1Char('0')),
-                             QString::number(i));
+                             QString::number(at));
     }
     if (controls == 0 && halves == 0)
         return {};

@@ -22,6 +22,8 @@ struct UnwrittenValue {
 
 // What in a text no one typed: control characters, and halves of a character. Empty when nothing.
 QString TextProblem(const QString& text);
+// The text with a blank for each of those.
+QString WithoutTextProblems(QString text);
 
 // Every field of every slot holding what the program never writes: texts with TextProblem, a
 // picture or background number the program does not offer (0 is a background too: none, as in a

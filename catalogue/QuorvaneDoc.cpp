@@ -189,6 +189,26 @@ QString CQuorvaneDoc::UnwrittenValues() const
     return parts.join(QStringLiteral("; "));
 }
 
+void CQuorvaneDoc::RepairUnwrittenValues()
+{
+    CQuorvaneDoc defaults;
+    defaults.OnNewDocument();
+    for (const catalogue::UnwrittenValue& v : catalogue::FindUnwrittenValues(*this)) {
+        dlgPref& e = entry(v.slot);
+        const QString field = QString::fromLatin1(v.field);
+        if (field == QLatin1String("iconIndex")) {
+            e.iconIndex = defaults.entry(v.slot).iconIndex;
+        } else if (field == QLatin1String("backgroundId")) {
+            e.backgroundId = defaults.entry(v.slot).backgroundId;
+        } else {
+            QString& text = field == QLatin1String("name")     ? e.name
+                            : field == QLatin1String("system") ? e.system
+                                                               : e.comment;
+            text = catalogue::WithoutTextProblems(text);
+        }
+    }
+}
+
 platform::Document::OutsideChange CQuorvaneDoc::MergeOutsideChange(const QByteArray& base,
                                                                    const QByteArray& current)
 {

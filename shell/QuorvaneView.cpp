@@ -1,6 +1,7 @@
 #include "shell/QuorvaneView.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/CatalogueCheck.h"
 #include "catalogue/CatalogueSynonyms.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
@@ -35,15 +36,6 @@ QString cannotSaveText(const QString& refusal)
 {
     return QStringLiteral("%1 The catalogue cannot be saved: %2.")
         .arg(platform::Document::invalidFilenameText(), refusal);
-}
-
-// A pasted tab or line break becomes a blank.
-QString withoutControls(QString text)
-{
-    for (QChar& c : text)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            c = QLatin1Char(' ');
-    return text;
 }
 
 const QString& entryText(const dlgPref& entry, int column)
@@ -505,9 +497,9 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
     sheet.DoModal();
 
     // No control characters: a file holding them is taken for a damaged one.
-    entry.name = withoutControls(grid.GetName());
-    entry.system = withoutControls(grid.GetType());
-    entry.comment = withoutControls(grid.GetComment());
+    entry.name = catalogue::WithoutTextProblems(grid.GetName());
+    entry.system = catalogue::WithoutTextProblems(grid.GetType());
+    entry.comment = catalogue::WithoutTextProblems(grid.GetComment());
     entry.favorite = grid.GetFavorite() ? 1 : 0;
     entry.iconIndex = sheet.iconPage().GetChosenIndex();
     entry.backgroundId = background.GetChosenNumber();

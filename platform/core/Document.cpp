@@ -121,6 +121,9 @@ bool Document::OnOpenDocument(const QString& path)
             Report((e.cause() == ArchiveException::Cause::BadLength ? failedToOpenText()
                                                                     : unexpectedFormatText()) +
                    damagedNote(path, true));
+            // What was read before the end may hold anything.
+            if (m_keepsDamaged)
+                RepairUnwrittenValues();
             return false;
         }
         // Read to its end and still wrong: no version of the program writes such a file.
@@ -137,6 +140,8 @@ bool Document::OnOpenDocument(const QString& path)
                                                 : QString();
             Report(QStringLiteral("%1 The %2 %3 is damaged: %4%5.")
                        .arg(unexpectedFormatText(), KindName(), shown(path), unwritten, note));
+            if (m_keepsDamaged)
+                RepairUnwrittenValues();
             return false;
         }
     }

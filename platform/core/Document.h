@@ -91,6 +91,11 @@ protected:
     // After a load that read every byte: what in the document no version of the program writes
     // (a control character in a text, a number out of its range), in words; empty when nothing.
     virtual QString UnwrittenValues() const { return {}; }
+    // Puts values of the program's own in place of those UnwrittenValues names (after any damaged
+    // load, whole or not), so that the next
+    // save writes a clean file (the damaged one is kept first). Not called for a reader that never
+    // saves (SetKeepsDamagedFile(false)): it shows the file as it is.
+    virtual void RepairUnwrittenValues() {}
     // Another program rewrote the file: `base` is what this document read or last saved there,
     // `current` what the file holds now. Takes into the document what only the other changed, and
     // says which records both changed; when there are such, the document is left as it was. The

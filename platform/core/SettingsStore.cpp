@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -192,8 +193,12 @@ QString qtValue(const QString& raw)
 
 QString decodeValue(const QString& raw)
 {
-    if (onlyQtEscapes(raw))
-        return qtValue(raw);
+    // "Skins\new.vmi" holds a Qt escape too, but no setting is ever meant to hold a line break.
+    if (onlyQtEscapes(raw)) {
+        const QString text = qtValue(raw);
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            return text;
+    }
     // Typed by hand: each backslash is a backslash. Outer quotes are not part of it.
     if (raw.size() >= 2 && raw.startsWith(QLatin1Char('"')) && raw.endsWith(QLatin1Char('"')))
         return raw.mid(1, raw.size() - 2);
