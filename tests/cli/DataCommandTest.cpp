@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <limits>
 #include <random>
@@ -280,6 +283,29 @@ TEST_F(DataCommand, DumpWarnsOfTextsAndIndicesNoProgramWrote)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("2 iconIndex"), QStringLiteral("4 backgroundId"),
                                  QStringLiteral("5 comment"), QStringLiteral("6 name"),
                                  QStringLiteral("30 comment")}));
+}
+
+TEST_F(DataCommand, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    // Read to its end, /dev/zero never ends.
+    const CliResult zero = runCli(
+        {QStringLiteral("data"), QStringLiteral("restore"), QStringLiteral("/dev/zero"), file("x.ves")});
+    EXPECT_EQ(zero.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(zero.err).trimmed(),
+              QStringLiteral(
+                  "quorvane-cli: cannot read /dev/zero: /dev/zero is not a regular file. %1 left untouched")
+                  .arg(file("x.ves")));
+    EXPECT_FALSE(QFileInfo::exists(file("x.ves")));
+
+    // Opened for reading, a FIFO with no writer waits for one.
+    const QString fifo = file("fifo.ves");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QJsonObject top = dump(fifo, 1);
+    EXPECT_EQ(top.value(QStringLiteral("error")).toString(),
+              QStringLiteral("%1 is not a regular file.").arg(fifo));
+    const CliResult onto = runCli({QStringLiteral("data"), QStringLiteral("defaults"), fifo});
+    EXPECT_EQ(onto.exitCode, 1);
+    EXPECT_TRUE(onto.err.contains("is not a regular file; it is left as it is.")) << onto.err.toStdString();
 }
 
 TEST_F(DataCommand, MalformedDumpLeavesTheFileUntouched)
