@@ -151,22 +151,6 @@ QByteArray recordBytes(dlgPref e)
     return bytes;
 }
 
-// The catalogue a file's bytes hold, over the defaults; false when they do not read to the end.
-bool readCatalogue(const QByteArray& bytes, CQuorvaneDoc& doc)
-{
-    doc.OnNewDocument();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    try {
-        Archive ar(&buffer, Archive::Mode::Load);
-        doc.Serialize(ar);
-    } catch (const platform::ArchiveException&) {
-        return false;
-    }
-    return buffer.atEnd();
-}
-
 QString entryLabel(int slot, const dlgPref& e)
 {
     return e.name.trimmed().isEmpty() ? QStringLiteral("slot %1").arg(slot)
@@ -215,17 +199,17 @@ platform::Document::OutsideChange CQuorvaneDoc::MergeOutsideChange(const QByteAr
     OutsideChange change;
     CQuorvaneDoc before;
     CQuorvaneDoc now;
-    if (!readCatalogue(current, now)) {
+    now.OnNewDocument();
+    before.OnNewDocument();
+    if (!now.LoadBytes(current)) {
         change.clashes << QStringLiteral("the file, which no longer reads as a catalogue");
         return change;
     }
     // A file this document never read (it started from the defaults) has the defaults as its base.
-    if (!base.isEmpty() && !readCatalogue(base, before)) {
+    if (!base.isEmpty() && !before.LoadBytes(base)) {
         change.clashes << QStringLiteral("a file this window could not read");
         return change;
     }
-    if (base.isEmpty())
-        before.OnNewDocument();
     std::vector<int> taken;
     for (int k = 0; k < kEntryCount; ++k) {
         const QByteArray theirs = recordBytes(now.entry(k));

@@ -6,7 +6,6 @@
 #include "catalogue/QuorvaneDoc.h"
 #include "platform/core/FileHold.h"
 #include "platform/core/FileIo.h"
-#include "platform/core/MessageBox.h"
 #include "skins/CSelectYourIcon.h"
 
 #include <QFileInfo>
@@ -175,7 +174,11 @@ int saveUnlessHeld(CQuorvaneDoc& doc, const QString& path, bool force)
             qPrintable(path), qPrintable(hold.holder()));
         return 1;
     }
-    return doc.OnSaveDocument(path) ? 0 : 1;
+    QString error;
+    if (doc.OnSaveDocument(path, &error))
+        return 0;
+    std::fprintf(stderr, "Quorvane: %s\n", qPrintable(error));
+    return 1;
 }
 
 int writeDefaults(const QString& path, bool force)
@@ -203,15 +206,10 @@ int dump(const QString& path)
     doc.OnNewDocument();
     doc.SetKeepsDamagedFile(false); // a dump saves nothing, so its message promises no copy
     QString error;
-    {
-        platform::RecordingMessageSink sink;
-        // As at start-up: a missing file leaves the defaults without a word. A FIFO or a device is
-        // refused by the load without waiting on it.
-        if (QFileInfo::exists(path))
-            doc.OnOpenDocument(path);
-        if (!sink.messages().empty())
-            error = sink.messages().front().text;
-    }
+    // As at start-up: a missing file leaves the defaults without a word. A FIFO or a device is
+    // refused by the load without waiting on it.
+    if (QFileInfo::exists(path))
+        doc.OnOpenDocument(path, &error);
     QStringList entries;
     for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k)
         entries << entryJson(k, doc.entry(k));

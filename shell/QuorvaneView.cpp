@@ -172,7 +172,9 @@ void CQuorvaneView::loadCatalogue()
     const QString dataFile = platform::DeviceFs::resolveForReading(m_dataFilePath);
     // A folder in its place is said by the refusal below; a FIFO or a device by the load.
     if (!dataFile.isEmpty() && QFileInfo::exists(dataFile) && !QFileInfo(dataFile).isDir()) {
-        m_document.OnOpenDocument(dataFile); // a failure is reported there; the defaults stand
+        QString error;
+        if (!m_document.OnOpenDocument(dataFile, &error)) // what was read stands over the defaults
+            platform::Document::Report(error);
         platform::Document::RemoveStaleTemporaries(dataFile);
     } else {
         m_document.OnNewDocument();
@@ -411,7 +413,9 @@ void CQuorvaneView::saveCatalogue()
     }
     if (m_document.WatchedPath() != target)
         m_document.Watch(target);
-    m_document.OnSaveDocument(target);
+    QString error;
+    if (!m_document.OnSaveDocument(target, &error))
+        platform::Document::Report(error);
     if (m_document.OutsideChangesTaken() != m_outsideChangesSeen) {
         m_outsideChangesSeen = m_document.OutsideChangesTaken();
         FillList(); // another program's names and pictures

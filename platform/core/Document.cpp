@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -94,8 +95,36 @@ QString Document::damagedNote(const QString& path, bool partly) const
         .arg(KindName(), shown(path), what, QFileInfo(DamagedCopyPath(path)).fileName());
 }
 
-bool Document::OnOpenDocument(const QString& path)
+void Document::fail(const QString& text)
 {
+    if (!m_errorOut)
+        Report(text);
+    else if (m_errorOut->isEmpty())
+        *m_errorOut = text;
+}
+
+// Where a call's failure goes while it runs: the caller's text, or the message box.
+class Document::ErrorScope {
+public:
+    ErrorScope(Document& document, QString* error)
+        : m_document(document)
+        , m_previous(std::exchange(document.m_errorOut, error))
+    {
+        if (error)
+            error->clear();
+    }
+    ~ErrorScope() { m_document.m_errorOut = m_previous; }
+    ErrorScope(const ErrorScope&) = delete;
+    ErrorScope& operator=(const ErrorScope&) = delete;
+
+private:
+    Document& m_document;
+    QString* m_previous;
+};
+
+bool Document::OnOpenDocument(const QString& path, QString* error)
+{
+    const ErrorScope scope(*this, error);
     const FileRead file = ReadRegularFile(path, m_sizeLimit);
     if (!file.ok()) {
         // A file that is there but too large or unreadable is kept before anything replaces it;
@@ -104,7 +133,7 @@ bool Document::OnOpenDocument(const QString& path)
             file.status == FileRead::Status::TooLarge || file.status == FileRead::Status::Failed;
         if (damaged)
             m_damagedPath = path;
-        Report(file.reason + (damaged ? damagedNote(path, false) : QString()));
+        fail(file.reason + (damaged ? damagedNote(path, false) : QString()));
         return false;
     }
     watchAs(path, true, file.bytes);
@@ -118,9 +147,9 @@ bool Document::OnOpenDocument(const QString& path)
             Serialize(ar);
         } catch (const ArchiveException& e) {
             m_damagedPath = path;
-            Report((e.cause() == ArchiveException::Cause::BadLength ? failedToOpenText()
-                                                                    : unexpectedFormatText()) +
-                   damagedNote(path, true));
+            fail((e.cause() == ArchiveException::Cause::BadLength ? failedToOpenText()
+                                                                  : unexpectedFormatText()) +
+                 damagedNote(path, true));
             // What was read before the end may hold anything.
             if (m_keepsDamaged)
                 RepairUnwrittenValues();
@@ -138,8 +167,8 @@ bool Document::OnOpenDocument(const QString& path)
             const QString note = m_keepsDamaged ? QStringLiteral("; it will be kept as %1")
                                                       .arg(QFileInfo(DamagedCopyPath(path)).fileName())
                                                 : QString();
-            Report(QStringLiteral("%1 The %2 %3 is damaged: %4%5.")
-                       .arg(unexpectedFormatText(), KindName(), shown(path), unwritten, note));
+            fail(QStringLiteral("%1 The %2 %3 is damaged: %4%5.")
+                     .arg(unexpectedFormatText(), KindName(), shown(path), unwritten, note));
             if (m_keepsDamaged)
                 RepairUnwrittenValues();
             return false;
@@ -192,9 +221,9 @@ bool Document::keepDamagedBefore(const QString& path)
     const QString kept = DamagedCopyPath(m_damagedPath);
     QString reason;
     if (!keepAs(m_damagedPath, kept, &reason)) {
-        Report(QStringLiteral("%1 The %2 %3 is damaged, and it could not be kept as %4 (%5); "
-                              "it is left as it was.")
-                   .arg(failedToSaveText(), KindName(), shown(m_damagedPath), shown(kept), reason));
+        fail(QStringLiteral("%1 The %2 %3 is damaged, and it could not be kept as %4 (%5); "
+                            "it is left as it was.")
+                 .arg(failedToSaveText(), KindName(), shown(m_damagedPath), shown(kept), reason));
         return false;
     }
     m_damagedPath.clear();
@@ -211,7 +240,7 @@ bool Document::StoredBytes(QByteArray* bytes)
         Archive ar(&buffer, Archive::Mode::Store);
         Serialize(ar);
     } catch (const ArchiveException&) {
-        Report(failedToSaveText());
+        fail(failedToSaveText());
         return false;
     }
     return true;
@@ -234,17 +263,17 @@ bool Document::LoadBytes(const QByteArray& bytes)
 bool Document::write(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) {
-        Report(invalidFilenameText());
+        fail(invalidFilenameText());
         return false;
     }
     const QFileInfo target(path);
     if (target.isDir()) {
-        Report(QStringLiteral("Access to %1 was denied.").arg(shown(path)));
+        fail(QStringLiteral("Access to %1 was denied.").arg(shown(path)));
         return false;
     }
     if (target.exists() && !target.isFile()) {
-        Report(QStringLiteral("%1 %2 is not a regular file; it is left as it is.")
-                   .arg(failedToSaveText(), shown(path)));
+        fail(QStringLiteral("%1 %2 is not a regular file; it is left as it is.")
+                 .arg(failedToSaveText(), shown(path)));
         return false;
     }
     // Our own writer, not QSaveFile: its temporaries are named like a user's backups
@@ -252,7 +281,7 @@ bool Document::write(const QString& path, const QByteArray& bytes)
     // cause of a failed flush.
     const FileWrite result = ReplaceFile(path, bytes);
     if (!result.ok()) {
-        Report(writeFailureText(path, result));
+        fail(writeFailureText(path, result));
         return false;
     }
     return true;
@@ -302,7 +331,7 @@ bool Document::takeOutsideChange(const QString& path, bool* kept)
     if (now.status == FileRead::Status::Missing)
         return true; // gone meanwhile: saving puts it back, nothing of anyone's is lost
     if (!now.ok()) {
-        Report(QStringLiteral("%1 %2 It is left as it is.").arg(failedToSaveText(), now.reason));
+        fail(QStringLiteral("%1 %2 It is left as it is.").arg(failedToSaveText(), now.reason));
         return false;
     }
     if (m_watch.existed && now.bytes.size() == m_watch.bytes.size() && hashOf(now.bytes) == m_watch.hash)
@@ -340,8 +369,9 @@ bool Document::takeOutsideChange(const QString& path, bool* kept)
     return true;
 }
 
-bool Document::OnSaveDocument(const QString& path)
+bool Document::OnSaveDocument(const QString& path, QString* error)
 {
+    const ErrorScope scope(*this, error);
     if (!path.isEmpty() && !keepDamagedBefore(path))
         return false;
     if (!path.isEmpty() && watches(path)) {

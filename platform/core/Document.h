@@ -1,5 +1,7 @@
-// A document with a modified flag, loaded from and saved to one path through an archive. Every
-// failure is reported with the standard message texts through MessageBox.
+// A document with a modified flag, loaded from and saved to one path through an archive. A failure
+// is given back in the caller's `error` text when it asks for one, else reported with the standard
+// message texts through MessageBox. Notes that are not failures (another program's changes taken
+// in) always go through MessageBox.
 #pragma once
 
 #include "platform/core/Archive.h"
@@ -23,7 +25,7 @@ public:
     // first save over it keeps it under another name first. A file that reads to its end but leaves
     // bytes over, or holds values no version of the program writes (UnwrittenValues), is damaged
     // too. The file read is watched (see Watch).
-    bool OnOpenDocument(const QString& path);
+    bool OnOpenDocument(const QString& path, QString* error = nullptr);
     // Writes the whole document to a temporary file beside the path and renames it over the old
     // one, so a failed save leaves the previous file whole. Clears the flag on success.
     //
@@ -32,7 +34,7 @@ public:
     // overwritten: what the other changed is taken in (MergeOutsideChange) and said; where both
     // changed the same records, this document is saved beside it instead (OwnCopyPath), the
     // document takes the file's contents, and the message names both files.
-    bool OnSaveDocument(const QString& path);
+    bool OnSaveDocument(const QString& path, QString* error = nullptr);
     // Watches `path` from now on, as it is now (absent or not), as if this document had been read
     // from it. A document read from elsewhere (the defaults, the install folder) calls this with
     // the file it will save to.
@@ -108,6 +110,11 @@ protected:
     bool LoadBytes(const QByteArray& bytes);
 
 private:
+    class ErrorScope;
+
+    // A failure of the call under way: into its error text, or shown.
+    void fail(const QString& text);
+
     struct WatchedFile {
         QString path;
         bool existed = false;
@@ -131,6 +138,7 @@ private:
     qint64 m_sizeLimit = kCatalogueSizeLimit;
     WatchedFile m_watch;
     int m_outsideChanges = 0;
+    QString* m_errorOut = nullptr;
 };
 
 } // namespace platform

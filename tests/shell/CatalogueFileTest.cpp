@@ -319,6 +319,27 @@ TEST_F(CatalogueFile, OpenFailureNamesTheFile)
     EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
 }
 
+TEST_F(CatalogueFile, FailuresComeBackAsTextWhenTheCallerAsks)
+{
+    platform::RecordingMessageSink sink;
+    QString error = QStringLiteral("left from before");
+    const QString missing = dir.filePath(QStringLiteral("missing/folder/data.ves"));
+    EXPECT_FALSE(doc.OnSaveDocument(missing, &error));
+    EXPECT_EQ(error, QStringLiteral("Failed to save document. Writing %1 failed: No such file or directory.")
+                         .arg(missing));
+
+    write(savedDefaults().left(100));
+    CQuorvaneDoc back;
+    EXPECT_FALSE(back.OnOpenDocument(path, &error));
+    EXPECT_EQ(error,
+              QStringLiteral("Unexpected file format. The catalogue %1 could not be read completely; it will "
+                             "be kept as data.ves.damaged.")
+                  .arg(path));
+    EXPECT_TRUE(back.OnSaveDocument(path, &error));
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(sink.messages().empty()) << "nothing was shown";
+}
+
 TEST_F(CatalogueFile, SaveFailures)
 {
     platform::RecordingMessageSink sink;
