@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -151,41 +152,56 @@ bool onlyQtEscapes(const QString& raw)
 // which are joined again with ", " (a hand-written comma is part of the text).
 QString qtValue(const QString& raw)
 {
-    QStringList parts{QString()};
+    // Blanks outside quotes around a part do not count; what is quoted or escaped always does.
+    struct Part {
+        QString text;
+        qsizetype kept = 0; // the length up to the last character that counts
+        void add(QChar c, bool counts)
+        {
+            if (!counts && kept == 0 && text.isEmpty())
+                return;
+            text += c;
+            if (counts)
+                kept = text.size();
+        }
+    };
+    std::vector<Part> parts(1);
     bool quoted = false;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QChar c = raw[i];
+        Part& part = parts.back();
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
         } else if (c == QLatin1Char(',') && !quoted) {
-            parts.last() = parts.last().trimmed();
-            parts << QString();
+            parts.emplace_back();
         } else if (c == QLatin1Char(';') && !quoted) {
             break; // a comment
         } else if (c == QLatin1Char('\\') && i + 1 < raw.size()) {
             const QChar e = raw[++i];
             if (kEscapeLetters.contains(e)) {
-                parts.last() += kEscapedControls[kEscapeLetters.indexOf(e)];
+                part.add(kEscapedControls[kEscapeLetters.indexOf(e)], true);
             } else if (e == QLatin1Char('x')) {
                 uint code = 0;
                 while (i + 1 < raw.size() && isHex(raw[i + 1]) && code < 0x1000)
                     code = code * 16 + uint(QString(raw[++i]).toUInt(nullptr, 16));
-                parts.last() += QChar(char16_t(code));
+                part.add(QChar(char16_t(code)), true);
             } else if (e >= QLatin1Char('0') && e <= QLatin1Char('7')) {
                 uint code = uint(e.unicode() - '0');
                 while (i + 1 < raw.size() && raw[i + 1] >= QLatin1Char('0') &&
                        raw[i + 1] <= QLatin1Char('7') && code < 0x200)
                     code = code * 8 + uint(raw[++i].unicode() - '0');
-                parts.last() += QChar(char16_t(code));
+                part.add(QChar(char16_t(code)), true);
             } else {
-                parts.last() += e;
+                part.add(e, true);
             }
         } else {
-            parts.last() += c;
+            part.add(c, quoted || !c.isSpace());
         }
     }
-    parts.last() = parts.last().trimmed();
-    QString text = parts.join(QStringLiteral(", "));
+    QStringList texts;
+    for (Part& part : parts)
+        texts << part.text.left(part.kept);
+    QString text = texts.join(QStringLiteral(", "));
     if (text.startsWith(QStringLiteral("@@")))
         text.remove(0, 1);
     return text;
