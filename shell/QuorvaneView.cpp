@@ -337,7 +337,7 @@ void CQuorvaneView::LoadIconSkin(const QString& path)
     m_smallImages = platform::ImageList();
     const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
     const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
-    if (large.isNull() || small.isNull()) {
+    if (!path.isEmpty() && (large.isNull() || small.isNull())) {
         // Said once per skin: a list without pictures would otherwise not say why.
         const QString problem = platform::ResourceModule::problemOf(path, {kLargeIconStrip, kSmallIconStrip});
         if (!problem.isEmpty() && problem != m_skinProblem)
@@ -411,8 +411,6 @@ void CQuorvaneView::saveCatalogue()
                                        .arg(platform::Document::failedToSaveText(), m_heldElsewhere));
         return;
     }
-    if (m_document.WatchedPath() != target)
-        m_document.Watch(target);
     QString error;
     if (!m_document.OnSaveDocument(target, &error))
         platform::Document::Report(error);
