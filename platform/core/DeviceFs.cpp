@@ -307,13 +307,10 @@ QString DeviceFs::writeRefusal(const QString& devicePath)
     const WriteTarget target = writeTarget(devicePath, false);
     if (!target.refusal.isEmpty())
         return target.refusal;
-    // What the file system itself will refuse (a read-only disk refuses even the superuser). The
-    // deepest folder that exists on the way is where the file, or its folders, would be made.
+    // What the file system itself will refuse (a read-only disk refuses even the superuser). A save
+    // makes a file beside the old one and renames it, so the folder decides: the deepest one that
+    // exists on the way is where the file, or its folders, would be made.
     const QFileInfo file(target.file);
-    if (file.exists()) {
-        if (::access(QFile::encodeName(target.file).constData(), W_OK) != 0)
-            return QStringLiteral("%1 cannot be written (%2)").arg(shown(target.file), ErrorText(errno));
-    }
     QString folder = file.absolutePath();
     while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
         folder = QFileInfo(folder).absolutePath();

@@ -230,7 +230,7 @@ TEST_F(SmallDisk, AReadOnlyFolderIsNamedBeforeAnySave)
     platform::DeviceFs::setRoots(QString(), folder);
     const QString refusal = platform::DeviceFs::writeRefusal(QStringLiteral("data.ves"));
     platform::DeviceFs::resetRoots();
-    EXPECT_EQ(refusal, QStringLiteral("%1/data.ves cannot be written (Read-only file system)").arg(folder));
+    EXPECT_EQ(refusal, QStringLiteral("the folder %1 cannot be written (Read-only file system)").arg(folder));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.ves")});
 }
 
