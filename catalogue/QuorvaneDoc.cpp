@@ -202,7 +202,7 @@ platform::Document::OutsideChange CQuorvaneDoc::MergeOutsideChange(const QByteAr
     now.OnNewDocument();
     before.OnNewDocument();
     if (!now.LoadBytes(current)) {
-        change.clashes << QStringLiteral("the file, which no longer reads as a catalogue");
+        change.unreadable = true;
         return change;
     }
     // A file this document never read (it started from the defaults) has the defaults as its base.

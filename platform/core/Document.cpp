@@ -338,6 +338,18 @@ bool Document::takeOutsideChange(const QString& path, bool* kept)
         return true;
 
     const OutsideChange change = MergeOutsideChange(m_watch.bytes, now.bytes);
+    if (change.unreadable) {
+        // Broken by the other writer: kept as a damaged file is, and ours saved in its place.
+        m_damagedPath = path;
+        const QString copy = DamagedCopyPath(path);
+        if (!keepDamagedBefore(path))
+            return false;
+        Report(
+            QStringLiteral("%1 was changed by another program and no longer reads as a %2; it is kept as %3, "
+                           "and this window's %2 is saved in its place.")
+                .arg(shown(path), KindName(), shown(copy)));
+        return true;
+    }
     if (change.merged) {
         ++m_outsideChanges;
         watchAs(path, true, now.bytes);

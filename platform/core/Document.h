@@ -82,9 +82,10 @@ public:
 
     // What another program's change did, as MergeOutsideChange tells it.
     struct OutsideChange {
-        bool merged = false; // the document now holds both sides' changes
-        QStringList taken;   // the records taken in from the file
-        QStringList clashes; // the records both changed (when not merged)
+        bool merged = false;     // the document now holds both sides' changes
+        QStringList taken;       // the records taken in from the file
+        QStringList clashes;     // the records both changed (when not merged)
+        bool unreadable = false; // what the file holds now is no such document: nothing merged
     };
 
 protected:

@@ -142,6 +142,23 @@ TEST_F(TwoWriters, WhereBothChangedTheSameEntryBothFilesAreKeptAndNamed)
     EXPECT_EQ(entry(2).comment, QStringLiteral("restored"));
 }
 
+TEST_F(TwoWriters, AFileAnotherProgramBrokeIsKeptAndOursSavedInItsPlace)
+{
+    start();
+    entry(2).comment = QStringLiteral("typed in the program");
+    ASSERT_TRUE(writeFile(dataFile(), "not a catalogue at all"));
+
+    closeAForm();
+    ASSERT_EQ(m_messages->messages().size(), 1u);
+    EXPECT_EQ(
+        m_messages->messages().front().text,
+        QStringLiteral("%1 was changed by another program and no longer reads as a catalogue; it is kept as "
+                       "%1.damaged, and this window's catalogue is saved in its place.")
+            .arg(dataFile()));
+    EXPECT_EQ(readFile(dataFile() + QStringLiteral(".damaged")), QByteArray("not a catalogue at all"));
+    EXPECT_EQ(catalogueIn(dataFile()).entry(2).comment, QStringLiteral("typed in the program"));
+}
+
 // The built program, on the same folders as the fixture's.
 class RunningProgram : public TwoWriters {
 protected:
