@@ -142,6 +142,7 @@ void CQuorvaneView::OnInitialUpdate()
         platform::Document::Report(note);
     ApplyLook();
     LoadIconSkin(m_iconPath);
+    checkBackgroundSkin();
     applyViewStyle();
     const int w = width();
     insertColumn(0, tr("Formula"), w * 3 / 4);
@@ -331,23 +332,35 @@ void CQuorvaneView::SortByColumn(int column)
     });
 }
 
+void CQuorvaneView::reportSkinProblem(const QString& kind, const QString& path,
+                                      std::initializer_list<int> ids, const QString& consequence,
+                                      QString* last)
+{
+    // Said once per skin and cause: without it, missing pictures would not say why.
+    const QString problem = path.isEmpty() ? QString() : platform::ResourceModule::problemOf(path, ids);
+    if (!problem.isEmpty() && problem != *last)
+        platform::Document::Report(
+            QStringLiteral("The %1 %2 cannot be used: %3 %4").arg(kind, path, problem, consequence));
+    *last = problem;
+}
+
+void CQuorvaneView::checkBackgroundSkin()
+{
+    reportSkinProblem(QStringLiteral("background skin"), m_backgroundPath, {},
+                      QStringLiteral("Forms show no background picture."), &m_backgroundProblem);
+}
+
 void CQuorvaneView::LoadIconSkin(const QString& path)
 {
     m_largeImages = platform::ImageList();
     m_smallImages = platform::ImageList();
     const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
     const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
-    if (!path.isEmpty() && (large.isNull() || small.isNull())) {
-        // Said once per skin: a list without pictures would otherwise not say why.
-        const QString problem = platform::ResourceModule::problemOf(path, {kLargeIconStrip, kSmallIconStrip});
-        if (!problem.isEmpty() && problem != m_skinProblem)
-            platform::Document::Report(
-                QStringLiteral("The icon skin %1 cannot be used: %2 The list shows no pictures.")
-                    .arg(path, problem));
-        m_skinProblem = problem;
-    } else {
+    if (large.isNull() || small.isNull())
+        reportSkinProblem(QStringLiteral("icon skin"), path, {kLargeIconStrip, kSmallIconStrip},
+                          QStringLiteral("The list shows no pictures."), &m_skinProblem);
+    else
         m_skinProblem.clear();
-    }
     if (!large.isNull())
         m_largeImages = platform::ImageList::fromStrip(large, kLargeIconWidth, platform::ImageList::Magenta,
                                                        kImageListGrowth);
@@ -527,4 +540,5 @@ void CQuorvaneView::SelectSkins()
     SaveSettings();
     ApplyLook();
     LoadIconSkin(m_iconPath);
+    checkBackgroundSkin();
 }

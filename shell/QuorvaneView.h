@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class CQuorvaneDoc;
 class dlgPref;
@@ -80,6 +81,11 @@ private:
     // The data file over the defaults, at start.
     void loadCatalogue();
     void saveCatalogue();
+    // Names a skin that cannot give the pictures `ids` (any, when none are given), once while the
+    // cause stays the same (`last`).
+    void reportSkinProblem(const QString& kind, const QString& path, std::initializer_list<int> ids,
+                           const QString& consequence, QString* last);
+    void checkBackgroundSkin();
     // Holds the catalogue at `target`; false (m_heldElsewhere says why) when another holds it.
     bool holdCatalogue(const QString& target);
 
@@ -92,8 +98,9 @@ private:
     QString m_programPath;
     QString m_dataFilePath;
     QString m_findText;
-    QStringList m_startNotes; // said when the view first shows
-    QString m_skinProblem;    // the last one said
+    QStringList m_startNotes;    // said when the view first shows
+    QString m_skinProblem;       // the last one said, of the icon skin
+    QString m_backgroundProblem; // and of the background skin
     QString m_heldElsewhere;
     platform::FileHold m_hold;
     int m_outsideChangesSeen = 0;
