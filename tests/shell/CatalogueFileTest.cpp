@@ -319,6 +319,20 @@ TEST_F(CatalogueFile, OpenFailureNamesTheFile)
     EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
 }
 
+TEST_F(CatalogueFile, AFileLargerThanTheLimitIsNotReadButKept)
+{
+    write(savedDefaults());
+    QFile file(path);
+    ASSERT_TRUE(file.resize(platform::kCatalogueSizeLimit + 1)); // sparse: no disk is filled
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back),
+              QStringLiteral("%1 is too large (67108865 bytes; at most 67108864 are read). The catalogue %1 "
+                             "could not be read; it will be kept as data.ves.damaged.")
+                  .arg(path));
+    EXPECT_EQ(back.DamagedPath(), path);
+    EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
+}
+
 TEST_F(CatalogueFile, FailuresComeBackAsTextWhenTheCallerAsks)
 {
     platform::RecordingMessageSink sink;
