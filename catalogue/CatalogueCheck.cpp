@@ -1,16 +1,12 @@
 #include "catalogue/CatalogueCheck.h"
 
+#include "catalogue/EntryPictures.h"
 #include "catalogue/QuorvaneDoc.h"
 
 #include <QSet>
 #include <QStringList>
 
 namespace catalogue {
-
-std::vector<int> offeredBackgrounds()
-{
-    return {139, 140, 141, 142, 143, 144, 145};
-}
 
 namespace {
 
@@ -74,9 +70,9 @@ QString TextProblem(const QString& text)
 std::vector<UnwrittenValue> FindUnwrittenValues(const CQuorvaneDoc& doc)
 {
     QSet<int> icons;
-    for (int i = 0; i < kOfferedIcons; ++i)
+    for (int i = 0; i < pictures::kOfferedIcons; ++i)
         icons.insert(i);
-    const std::vector<int> offered = offeredBackgrounds();
+    const auto& offered = pictures::kBackgrounds;
     QSet<int> backgrounds{0};
     for (int n : offered)
         backgrounds.insert(n);
@@ -90,17 +86,16 @@ std::vector<UnwrittenValue> FindUnwrittenValues(const CQuorvaneDoc& doc)
     std::vector<UnwrittenValue> out;
     for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
         const dlgPref& e = doc.entry(k);
-        const std::pair<const char*, const QString*> texts[] = {
-            {"name", &e.name}, {"system", &e.system}, {"comment", &e.comment}};
-        for (const auto& [field, text] : texts) {
-            const QString problem = TextProblem(*text);
+        for (const dlgPref::Field& f : dlgPref::Fields()) {
+            const QString problem = f.kind == dlgPref::Field::Kind::Text ? TextProblem(e.*f.text) : QString();
             if (!problem.isEmpty())
-                out.push_back({k, field, problem});
+                out.push_back({k, f.name, problem});
         }
         if (!icons.contains(e.iconIndex))
-            out.push_back({k, "iconIndex",
-                           QStringLiteral("%1 is not a picture the program offers (0 to %2)")
-                               .arg(QString::number(e.iconIndex), QString::number(kOfferedIcons - 1))});
+            out.push_back(
+                {k, "iconIndex",
+                 QStringLiteral("%1 is not a picture the program offers (0 to %2)")
+                     .arg(QString::number(e.iconIndex), QString::number(pictures::kOfferedIcons - 1))});
         if (!backgrounds.contains(e.backgroundId))
             out.push_back({k, "backgroundId",
                            QStringLiteral("%1 is not a background the program offers (%2 to %3)")

@@ -9,11 +9,6 @@ class CQuorvaneDoc;
 
 namespace catalogue {
 
-// The pictures the icon page offers (0 to 7) and the backgrounds the background page offers; the
-// skins' pages hold the same lists (the command line checks that they agree).
-inline constexpr int kOfferedIcons = 8;
-std::vector<int> offeredBackgrounds();
-
 struct UnwrittenValue {
     int slot;
     const char* field;
@@ -26,8 +21,8 @@ QString TextProblem(const QString& text);
 QString WithoutTextProblems(QString text);
 
 // Every field of every slot holding what the program never writes: texts with TextProblem, a
-// picture or background number the program does not offer (0 is a background too: none, as in a
-// spare slot never filled).
+// picture or background number the program does not offer (catalogue/EntryPictures; 0 is a
+// background too: none, as in a spare slot never filled).
 std::vector<UnwrittenValue> FindUnwrittenValues(const CQuorvaneDoc& doc);
 
 } // namespace catalogue

@@ -6,7 +6,7 @@
 #include "catalogue/QuorvaneDoc.h"
 #include "platform/core/FileHold.h"
 #include "platform/core/FileIo.h"
-#include "skins/CSelectYourIcon.h"
+#include "platform/core/JsonText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,21 +28,19 @@ int usage()
     return 2;
 }
 
-// JSON text of one value, written by Qt's own writer.
 QString json(const QJsonValue& value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return QString::fromUtf8(JsonText(value));
 }
 
-using Field = std::pair<const char*, QJsonValue>;
+using Member = std::pair<const char*, QJsonValue>;
 
 // An object with its keys in the order given (QJsonObject would sort them). Every key and value
 // goes through Qt's writer and is joined as it is, so no text is ever read as a format.
-QString orderedObject(std::initializer_list<Field> fields)
+QString orderedObject(const std::vector<Member>& fields)
 {
     QString out = QStringLiteral("{");
-    for (const Field& f : fields) {
+    for (const Member& f : fields) {
         if (out.size() > 1)
             out += QLatin1Char(',');
         out += json(QString::fromLatin1(f.first)) + QLatin1Char(':') + json(f.second);
@@ -49,7 +48,7 @@ QString orderedObject(std::initializer_list<Field> fields)
     return out + QLatin1Char('}');
 }
 
-QJsonArray ints(const std::array<std::int32_t, 10>& values)
+QJsonArray ints(const dlgPref::Numbers& values)
 {
     QJsonArray array;
     for (auto v : values)
@@ -57,21 +56,26 @@ QJsonArray ints(const std::array<std::int32_t, 10>& values)
     return array;
 }
 
+QJsonValue fieldValue(const dlgPref& e, const dlgPref::Field& f)
+{
+    switch (f.kind) {
+    case dlgPref::Field::Kind::Text:
+        return e.*f.text;
+    case dlgPref::Field::Kind::Number:
+        return e.*f.number;
+    case dlgPref::Field::Kind::Numbers:
+        break;
+    }
+    return ints(e.*f.numbers);
+}
+
 // Keys in the order of the record, so a dump reads like the file.
 QString entryJson(int slot, const dlgPref& e)
 {
-    return orderedObject({{"slot", slot},
-                          {"id", e.id},
-                          {"name", e.name},
-                          {"system", e.system},
-                          {"comment", e.comment},
-                          {"backgroundId", e.backgroundId},
-                          {"iconIndex", e.iconIndex},
-                          {"favorite", e.favorite},
-                          {"reserved1", e.reserved1},
-                          {"reservedValues", ints(e.reservedValues)},
-                          {"reserved2", e.reserved2},
-                          {"savedChoices", ints(e.savedChoices)}});
+    std::vector<Member> fields{{"slot", slot}, {"id", e.id}};
+    for (const dlgPref::Field& f : dlgPref::Fields())
+        fields.emplace_back(f.name, fieldValue(e, f));
+    return orderedObject(fields);
 }
 
 // Reads a whole number that fits an int32, or reports why not.
@@ -87,7 +91,7 @@ bool readInt(const QJsonValue& v, std::int32_t* out)
     return true;
 }
 
-bool readInts(const QJsonValue& v, std::array<std::int32_t, 10>* out)
+bool readInts(const QJsonValue& v, dlgPref::Numbers* out)
 {
     if (!v.isArray() || v.toArray().size() != 10)
         return false;
@@ -96,6 +100,14 @@ bool readInts(const QJsonValue& v, std::array<std::int32_t, 10>* out)
         if (!readInt(a[i], &(*out)[static_cast<std::size_t>(i)]))
             return false;
     return true;
+}
+
+const dlgPref::Field* fieldNamed(const QString& key)
+{
+    for (const dlgPref::Field& f : dlgPref::Fields())
+        if (key == QLatin1String(f.name))
+            return &f;
+    return nullptr;
 }
 
 // Fills `doc` from a dump; returns an empty text on success, else what is wrong.
@@ -128,27 +140,20 @@ QString applyDump(const QJsonDocument& json, CQuorvaneDoc& doc)
                 // The slot is the identity; the id is not stored in the file.
                 std::int32_t ignored;
                 ok = readInt(v, &ignored);
-            } else if (key == QLatin1String("name") || key == QLatin1String("system") ||
-                       key == QLatin1String("comment")) {
-                ok = v.isString();
-                if (ok)
-                    (key == QLatin1String("name")     ? e.name
-                     : key == QLatin1String("system") ? e.system
-                                                      : e.comment) = v.toString();
-            } else if (key == QLatin1String("backgroundId")) {
-                ok = readInt(v, &e.backgroundId);
-            } else if (key == QLatin1String("iconIndex")) {
-                ok = readInt(v, &e.iconIndex);
-            } else if (key == QLatin1String("favorite")) {
-                ok = readInt(v, &e.favorite);
-            } else if (key == QLatin1String("reserved1")) {
-                ok = readInt(v, &e.reserved1);
-            } else if (key == QLatin1String("reserved2")) {
-                ok = readInt(v, &e.reserved2);
-            } else if (key == QLatin1String("reservedValues")) {
-                ok = readInts(v, &e.reservedValues);
-            } else if (key == QLatin1String("savedChoices")) {
-                ok = readInts(v, &e.savedChoices);
+            } else if (const dlgPref::Field* f = fieldNamed(key)) {
+                switch (f->kind) {
+                case dlgPref::Field::Kind::Text:
+                    ok = v.isString();
+                    if (ok)
+                        e.*f->text = v.toString();
+                    break;
+                case dlgPref::Field::Kind::Number:
+                    ok = readInt(v, &(e.*f->number));
+                    break;
+                case dlgPref::Field::Kind::Numbers:
+                    ok = readInts(v, &(e.*f->numbers));
+                    break;
+                }
             } else {
                 return where + QStringLiteral("unknown key \"%1\"").arg(key);
             }
@@ -187,9 +192,6 @@ int writeDefaults(const QString& path, bool force)
     doc.OnNewDocument();
     return saveUnlessHeld(doc, path, force);
 }
-
-// The skins' pages offer what the catalogue's check accepts.
-static_assert(CSelectYourIcon::kOfferedIcons == catalogue::kOfferedIcons);
 
 // Values the program never writes: a sign that the file is not a catalogue, or was damaged.
 QStringList warnings(const CQuorvaneDoc& doc)
