@@ -72,7 +72,13 @@ public:
     // when it was.
     const QString& catalogueHeldElsewhere() const { return m_heldElsewhere; }
 
+signals:
+    // A form or dialog opened from the list has closed and the list has the focus again.
+    void focusReturned();
+
 private:
+    // After a form or dialog: the list has the keyboard focus again, in an active window.
+    void takeFocusBack();
     void applyViewStyle();
     void setViewStyle(int style);
     void onTapped(const QPoint& point);
