@@ -56,7 +56,7 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
                  .category = &GfrCategory},
                 {.field = ctl::Risk, .label = QStringLiteral("KDIGO")},
             },
-        .patientChoices = {{.list = ctl::Sex, .kind = PatientKind::Sex}},
+        .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},
     });
 }
 

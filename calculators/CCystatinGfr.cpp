@@ -54,7 +54,7 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
-        .patientChoices = {{.list = ctl::Sex, .kind = PatientKind::Sex}},
+        .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},
     });
 }
 

@@ -52,7 +52,7 @@ CMifflinStJeor::CMifflinStJeor(QWidget* parent)
                  .label = QStringLiteral("Resting energy"),
                  .unitList = ctl::EnergyUnit},
             },
-        .patientChoices = {{.list = ctl::Sex, .kind = PatientKind::Sex}},
+        .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},
     });
 }
 

@@ -67,8 +67,8 @@
 //   line says why. A unit of the box typed after the number ("5 kg") is taken. The frame does all of
 //   this around the form's own Calculate; the form just computes and shows.
 // - A box's patient kind (what is carried in from other forms) is its plausible range's unless the
-//   input names `.patientKind`; a sex list is carried when the declaration lists it in
-//   `.patientChoices = {{.list = ctl::Sex, .kind = PatientKind::Sex}}`.
+//   input names `.patientKind`; a sex list is carried when its `choices` row names
+//   `PatientKind::Sex`.
 // - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
 //   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
@@ -148,12 +148,6 @@ public:
         }
     };
 
-    // A pick list that holds one of the patient's values (the sex), carried by its entry's text.
-    struct PatientChoice {
-        int list = 0;
-        PatientKind kind = PatientKind::None;
-    };
-
     // One result field and what the frame shows about it besides its number.
     struct ResultSpec {
         int field = 0;
@@ -169,6 +163,20 @@ public:
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
+    // A list, check box or date picker that is no unit list (a sex, a race, an equation, a date):
+    // the copy record names what it shows, as every input decides the result.
+    struct ChoiceSpec {
+        int control = 0;
+        QString label{}; // "Sex", "Black race"
+        // A pick list that holds one of the patient's values (the sex), carried by its entry's text.
+        PatientKind patientKind = PatientKind::None;
+    };
+    const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
+    // The calculator's name for the copy record and the Working... window: the template's caption,
+    // or the window's title where the caption is blank or the resource editor's "Dialog"; empty
+    // when neither names it.
+    QString calculatorCaption() const;
+
     // The category line of each result that shows one: result field id -> category.
     std::vector<std::pair<int, Category>> shownCategories() const;
     // The working of the last Calculate.
@@ -181,22 +189,24 @@ public:
 
     // What the hint line says about one input after Calculate.
     enum class HintKind {
-        Missing,     // a required input reads as 0: its results are empty
-        NotANumber,  // the text is not a plain number (its results are empty), or was read in a way
-                     // the hint names (a unit typed after the number, a decimal comma)
-        Implausible, // outside what a patient usually has, or outside the equation's population:
-                     // the result shows, its category line says "Check the inputs"
-        Impossible,  // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
+        Missing,       // a required input reads as 0: its results are empty
+        NotANumber,    // the text is not a plain number (its results are empty), or was read in a way
+                       // the hint names (a unit typed after the number, a decimal comma)
+        Implausible,   // outside what a patient usually has, or outside the equation's population:
+                       // the result shows, its category line says "Check the inputs"
+        Impossible,    // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
+        NotApplicable, // a result these inputs do not call for: its field says so, the hint why
     };
     struct Hint {
-        int item; // the edit box
+        int item; // the edit box, or the list or result field the hint is about
         HintKind kind;
         QString text;
         int other = 0;        // a second box the hint is about (a check between two inputs)
         bool emptied = false; // the results that use the box are empty because of it
     };
     const std::vector<Hint>& hints() const { return m_hints; }
-    // "missing", "not-a-number", "implausible", "impossible": the names quorvane-cli prints.
+    // "missing", "not-a-number", "implausible", "impossible", "not-applicable": the names quorvane-cli
+    // prints.
     static QString hintKindName(HintKind kind);
     // The frame's line under the controls that shows the hints (objectName "hintLine"); screen
     // readers are told when it changes.
@@ -314,7 +324,7 @@ protected:
         std::vector<InputSpec> inputs{};     // every edit box, in screen order
         std::vector<SwitchedUnitList> switchedUnitLists{};
         std::vector<ResultSpec> results{}; // every result field
-        std::vector<PatientChoice> patientChoices{};
+        std::vector<ChoiceSpec> choices{}; // in screen order
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -330,8 +340,8 @@ protected:
     // handlers of its own (a list that switches units, a check box).
     virtual void OnCalculate();
     virtual void OnReset();
-    // What the copy record lists after the typed inputs: a form's choices that are no edit box (the
-    // items of a score). None by default.
+    // What the copy record lists after the typed inputs: a form's choices that are no edit box, the
+    // declared `choices` by default (a score lists its items).
     virtual std::vector<CopyRecord::Value> choiceValues() const;
 
     // Where Calculate writes the working: the form passes it to its pure computation.
@@ -397,6 +407,7 @@ private:
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;
     void fillSwitchedList(const SwitchedUnitList& list);
+    void keepUnitOfTypedNumber(const SwitchedUnitList& list, const QString& shownUnit, Result& record);
     void onSwitchedUnitPicked(const SwitchedUnitList& list);
     // Reads every declared input: the hints, and the results that must stay empty.
     void checkInputs();
@@ -429,6 +440,8 @@ private:
     void updateOutOfDate();
     QString inputState() const;
     QString unitText(const InputSpec& input) const;
+    // Every input and choice as shown now, for the copy record.
+    std::vector<CopyRecord::Value> inputValues() const;
 
     // The patient's values (FormPatient.cpp): empty boxes filled on opening, used values kept.
     QString calculatorName() const;

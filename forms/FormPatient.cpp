@@ -89,20 +89,20 @@ void CalculatorForm::carryIn()
         edit->setText(text);
         mark(input.edit, *value);
     }
-    for (const PatientChoice& choice : m_declaration.patientChoices) {
-        const PatientValue* value = patient.sharing ? patient.find(choice.kind) : nullptr;
-        auto* list = item<QComboBox>(choice.list);
+    for (const ChoiceSpec& choice : m_declaration.choices) {
+        const PatientValue* value = patient.sharing ? patient.find(choice.patientKind) : nullptr;
+        auto* list = item<QComboBox>(choice.control);
         if (!value || !list)
             continue;
         const int entry = list->findText(value->text);
         if (entry < 0)
             continue;
         list->setCurrentIndex(entry);
-        mark(choice.list, *value);
+        mark(choice.control, *value);
     }
-    for (const PatientChoice& choice : m_declaration.patientChoices)
-        if (const auto* list = item<QComboBox>(choice.list))
-            m_choicesAtOpen[choice.list] = list->currentIndex();
+    for (const ChoiceSpec& choice : m_declaration.choices)
+        if (const auto* list = item<QComboBox>(choice.control))
+            m_choicesAtOpen[choice.control] = list->currentIndex();
 }
 
 void CalculatorForm::carryOut()
@@ -136,12 +136,12 @@ void CalculatorForm::carryOut()
         }
         patient.set(kind, std::move(value));
     }
-    for (const PatientChoice& choice : m_declaration.patientChoices) {
-        auto* list = item<QComboBox>(choice.list);
-        if (!list || list->currentIndex() < 0 || m_carried.count(choice.list) ||
-            m_choicesAtOpen[choice.list] == list->currentIndex())
+    for (const ChoiceSpec& choice : m_declaration.choices) {
+        auto* list = item<QComboBox>(choice.control);
+        if (!list || list->currentIndex() < 0 || m_carried.count(choice.control) ||
+            m_choicesAtOpen[choice.control] == list->currentIndex())
             continue;
-        patient.set(choice.kind,
+        patient.set(choice.patientKind,
                     {.base = 0.0, .text = list->currentText(), .unit = {}, .source = source, .time = now});
     }
 }

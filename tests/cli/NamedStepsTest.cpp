@@ -98,17 +98,17 @@ TEST_P(NamedUsage, ExitTwoListingTheNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, NamedUsage,
-    ::testing::Values(UsageRow{"UnknownCalculator", args({"calc", "body-mass", "weight=70"}),
-                               "0 Body Mass Index"},
-                      UsageRow{"AliasOfTwo", args({"calc", "mdrd"}), "18 GFR (Levey 4 Variable Equation)"},
-                      UsageRow{"UnknownInput", args({"calc", "bmi", "wieght=70"}), "weight, height"},
-                      UsageRow{"UnknownUnit", args({"calc", "bmi", "weight=11:stone"}), "kg, lb"},
-                      UsageRow{"UnitOfAFixedUnitInput", args({"calc", "2", "age=60:months"}), "Years"},
-                      UsageRow{"UnknownEntry", args({"calc", "bsa", "equation=boyd"}), "Mosteller et al"},
-                      UsageRow{"EntryOfTwo", args({"calc", "21", "age=adult"}), "Adult Men, Adult Women"},
-                      UsageRow{"UnknownFormat", args({"calc", "bmi", "--format", "xml"}), "json or text"},
-                      UsageRow{"DescribeUnknown", args({"describe", "nothing"}), "22 "},
-                      UsageRow{"BatchUnknownOption", args({"batch", "--format"}), "--format json|text"}),
+    ::testing::Values(
+        UsageRow{"UnknownCalculator", args({"calc", "body-mass", "weight=70"}), "0 Body Mass Index"},
+        UsageRow{"AliasOfTwo", args({"calc", "mdrd"}), "18 GFR (Levey 4 Variable Equation)"},
+        UsageRow{"UnknownInput", args({"calc", "bmi", "wieght=70"}), "weight, height"},
+        UsageRow{"UnknownUnit", args({"calc", "bmi", "weight=11:stone"}), "kg, lb"},
+        UsageRow{"UnitOfAFixedUnitInput", args({"calc", "2", "age=60:months"}), "Years"},
+        UsageRow{"UnknownEntry", args({"calc", "bsa", "equation=boyd"}), "Mosteller et al"},
+        UsageRow{"EntryOfTwo", args({"calc", "21", "age=adult"}), "Adult Men, Adult Women"},
+        UsageRow{"UnknownFormat", args({"calc", "bmi", "--format", "xml"}), "json, text or csv"},
+        UsageRow{"DescribeUnknown", args({"describe", "nothing"}), "22 "},
+        UsageRow{"BatchUnknownOption", args({"batch", "--format"}), "--format json|text"}),
     [](const ::testing::TestParamInfo<UsageRow>& info) { return std::string(info.param.name); });
 
 TEST(Describe, BodyMassIndexInTheFormsOwnWords)
