@@ -1,5 +1,6 @@
 // quorvane-cli data: the catalogue file as JSON, for inspection, backup and repair.
 
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
 #include "catalogue/QuorvaneDoc.h"
@@ -7,6 +8,8 @@
 #include "skins/CSelectYourBackground.h"
 #include "skins/CSelectYourIcon.h"
 
+#include <QBuffer>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,9 +22,18 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: quorvane-cli data defaults FILE|-\n"
+    "       quorvane-cli data dump [--defaults-if-missing] FILE\n"
+    "       quorvane-cli data restore JSON FILE\n"
+    "  defaults   write the built-in catalogue to FILE, or to standard output for -\n"
+    "  dump       load FILE over the defaults and print it as JSON; a FILE that does not exist is\n"
+    "             an error unless --defaults-if-missing asks for the defaults\n"
+    "  restore    write the entries of a dump (JSON) to FILE\n";
+
 int usage()
 {
-    std::fputs("Usage: quorvane-cli data defaults FILE | data dump FILE | data restore JSON FILE\n", stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -162,7 +174,15 @@ int writeDefaults(const QString& path)
 {
     CQuorvaneDoc doc;
     doc.OnNewDocument();
-    return doc.OnSaveDocument(path) ? 0 : 1;
+    if (path != QLatin1String("-"))
+        return doc.OnSaveDocument(path) ? 0 : 1;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    platform::Archive ar(&buffer, platform::Archive::Mode::Store);
+    doc.Serialize(ar);
+    cli::out(bytes);
+    return 0;
 }
 
 // What in a text no one typed: control characters, and halves of a character (Qt's JSON carries
@@ -247,8 +267,13 @@ QStringList warnings(const CQuorvaneDoc& doc)
     return out;
 }
 
-int dump(const QString& path)
+int dump(const QString& path, bool defaultsIfMissing)
 {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink() && !defaultsIfMissing)
+        return cli::fail(1, QStringLiteral("cannot dump %1: no such file (--defaults-if-missing prints the "
+                                           "built-in catalogue instead)")
+                                .arg(path));
     CQuorvaneDoc doc;
     doc.OnNewDocument();
     doc.SetKeepsDamagedFile(false); // a dump saves nothing, so its message promises no copy
@@ -268,8 +293,7 @@ int dump(const QString& path)
         QStringLiteral("{\"error\":") + json(error.isEmpty() ? QJsonValue() : QJsonValue(error)) +
         QStringLiteral(",\"entries\":[") + entries.join(QLatin1Char(',')) +
         QStringLiteral("],\"warnings\":[") + warnings(doc).join(QLatin1Char(',')) + QStringLiteral("]}\n");
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    cli::out(text.toUtf8());
     return error.isEmpty() ? 0 : 1;
 }
 
@@ -302,13 +326,29 @@ int restore(const QString& jsonPath, const QString& path)
 
 } // namespace
 
-int runDataCommand(const QStringList& args)
+int runDataCommand(const QStringList& arguments)
 {
-    if (args.size() == 2 && args[0] == QLatin1String("defaults"))
-        return writeDefaults(args[1]);
-    if (args.size() == 2 && args[0] == QLatin1String("dump"))
-        return dump(args[1]);
-    if (args.size() == 3 && args[0] == QLatin1String("restore"))
-        return restore(args[1], args[2]);
+    QCommandLineParser parser;
+    const QCommandLineOption defaultsIfMissing(QStringLiteral("defaults-if-missing"));
+    parser.addOption(defaultsIfMissing);
+    if (const std::optional<int> done = cli::parse(parser, arguments, "data", kUsage))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    const QString action = args.value(0);
+    if (parser.isSet(defaultsIfMissing) && action != QLatin1String("dump"))
+        return usage();
+    QStringList paths;
+    for (const QString& arg : args.mid(1)) {
+        const std::optional<QString> path = cli::filePath(arg);
+        if (!path)
+            return 1;
+        paths << *path;
+    }
+    if (args.size() == 2 && action == QLatin1String("defaults"))
+        return writeDefaults(paths[0]);
+    if (args.size() == 2 && action == QLatin1String("dump"))
+        return dump(paths[0], parser.isSet(defaultsIfMissing));
+    if (args.size() == 3 && action == QLatin1String("restore"))
+        return restore(paths[0], paths[1]);
     return usage();
 }

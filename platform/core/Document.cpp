@@ -27,26 +27,37 @@ QString shown(const QString& path)
 QString openFailureText(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.isDir() || (info.exists() && !info.isReadable()))
+    if (info.isDir())
+        return QStringLiteral("Access to %1 was denied: it is a directory.").arg(shown(path));
+    if (info.exists() && !info.isReadable())
         return QStringLiteral("Access to %1 was denied.").arg(shown(path));
     if (!info.exists())
         return QStringLiteral("%1 was not found.").arg(shown(path));
     return {};
 }
 
-QString createFailureText(const QString& path)
+QString createFailureText(const QString& path, const QString& systemReason)
 {
+    const QString invalid = Document::invalidFilenameText();
+    if (path.isEmpty())
+        return QStringLiteral("%1 No file name was given.").arg(invalid);
     const QFileInfo info(path);
-    if (path.isEmpty() || info.fileName().isEmpty())
-        return {};
-    if (info.isDir() || (info.exists() && !info.isWritable()))
+    if (info.fileName().isEmpty())
+        return QStringLiteral("%1 %2 names a directory, not a file.").arg(invalid, shown(path));
+    if (info.isDir())
+        return QStringLiteral("Access to %1 was denied: it is a directory.").arg(shown(path));
+    if (info.exists() && !info.isWritable())
         return QStringLiteral("Access to %1 was denied.").arg(shown(path));
     const QFileInfo folder(info.absolutePath());
+    if (!folder.exists() && !folder.isSymLink())
+        return QStringLiteral("%1 The directory %2 of %3 does not exist.")
+            .arg(invalid, shown(info.absolutePath()), shown(path));
     if (!folder.isDir())
-        return {};
+        return QStringLiteral("%1 %2 of %3 is not a directory.")
+            .arg(invalid, shown(info.absolutePath()), shown(path));
     if (!folder.isWritable())
         return QStringLiteral("Access to %1 was denied.").arg(shown(path));
-    return {};
+    return QStringLiteral("%1 %2 cannot be created: %3.").arg(invalid, shown(path), systemReason);
 }
 
 QString writeFailureText(const QString& path, QFileDevice::FileError error, const QString& reason)
@@ -195,8 +206,7 @@ bool Document::write(const QString& path)
     // the next one names the cause (ENOSPC is the disk-full message).
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString reason = createFailureText(path);
-        Report(reason.isEmpty() ? invalidFilenameText() : reason);
+        Report(createFailureText(path, file.errorString()));
         return false;
     }
     qint64 done = 0;

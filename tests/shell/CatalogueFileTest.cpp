@@ -320,13 +320,17 @@ TEST_F(CatalogueFile, SaveFailures)
     platform::RecordingMessageSink sink;
     EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("missing/folder/data.ves"))));
     ASSERT_EQ(sink.messages().size(), 1u);
-    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("Invalid filename."));
+    EXPECT_EQ(sink.messages()[0].text,
+              QStringLiteral("Invalid filename. The directory %1 of %2 does not exist.")
+                  .arg(dir.filePath(QStringLiteral("missing/folder")),
+                       dir.filePath(QStringLiteral("missing/folder/data.ves"))));
     EXPECT_EQ(sink.messages()[0].icon, platform::MessageIcon::Exclamation);
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));
     EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("taken"))));
     ASSERT_EQ(sink.messages().size(), 2u);
-    EXPECT_TRUE(sink.messages()[1].text.startsWith(QStringLiteral("Access to ")));
+    EXPECT_EQ(sink.messages()[1].text, QStringLiteral("Access to %1 was denied: it is a directory.")
+                                           .arg(dir.filePath(QStringLiteral("taken"))));
 }
 
 // A catalogue whose writing breaks off half-way, as a full disk would.
