@@ -26,9 +26,9 @@ constexpr char kDefaultZoom[] = "2";
 // lookup is slow, and it is made only when a theme has the icon at all.
 void useThemeIcon()
 {
-    if (!IconThemeHolds(QStringLiteral("quorvane")))
+    if (!IconThemeHolds(QStringLiteral("org.quorvane.Quorvane")))
         return;
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("quorvane"));
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("org.quorvane.Quorvane"));
     if (!themed.isNull())
         QApplication::setWindowIcon(themed);
 }

@@ -10,7 +10,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-cmake --install "$build" --prefix "$work/usr" --component Unspecified >/dev/null
+cmake --install "$build" --prefix "$work/usr" >/dev/null # every component but the debug files, as a user installs
 export PATH="$work/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen
 bash_file="$work/usr/share/bash-completion/completions/quorvane-cli"
 zsh_file="$work/usr/share/zsh/vendor-completions/_quorvane-cli"
