@@ -154,10 +154,20 @@ TEST_F(SingleInstanceTest, TheServerAnswersTheRaiseLineAndRefusesAnythingElse)
         std::vector<QByteArray> pieces;
         bool endSending;
         QByteArray reply;
+        QByteArray token = {}; // the activation token the server took
     };
     const Case cases[] = {
         {"the request", {"raise\n"}, false, "raised\n"},
         {"the request in pieces", {"ra", "is", "e\n"}, false, "raised\n"},
+        {"the request with a token",
+         {"raise\nactivation-token kwin-4_2.x\n"},
+         false,
+         "raised\n",
+         "kwin-4_2.x"},
+        {"a token with a blank is not taken", {"raise\nactivation-token a b\n"}, false, "raised\n"},
+        {"an unknown line after the request", {"raise\nsomething else\n"}, false, "raised\n"},
+        {"a token line cut off", {"raise\nactivation-tok"}, true, ""},
+        {"a request too long", {"raise\n" + QByteArray(2000, 'x')}, false, ""},
         {"another line", {"hello\n"}, false, ""},
         {"the request with more on its line", {"raise now\n"}, false, ""},
         {"a long line without its end", {QByteArray(300, 'x')}, false, ""},
@@ -183,7 +193,30 @@ TEST_F(SingleInstanceTest, TheServerAnswersTheRaiseLineAndRefusesAnythingElse)
         ASSERT_TRUE(reply.has_value()) << "the server kept the connection open";
         EXPECT_EQ(*reply, c.reply);
         EXPECT_EQ(raised - raisedBefore, c.reply.isEmpty() ? 0 : 1);
+        if (!c.reply.isEmpty()) {
+            EXPECT_EQ(first.lastActivationToken(), c.token);
+        }
     }
+}
+
+// A second start that a launcher gave an activation token hands it to the running instance, which
+// puts it where Qt's Wayland platform takes it when the window asks to be activated.
+TEST_F(SingleInstanceTest, TheSecondStartForwardsItsActivationToken)
+{
+    SingleInstance first(QStringLiteral("k9"));
+    ASSERT_EQ(first.start(), SingleInstance::Outcome::First);
+    const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+    const bool had = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+    qputenv("XDG_ACTIVATION_TOKEN", "launcher-token-17");
+    EXPECT_EQ(startElsewhere(QStringLiteral("k9"), 20, 50), SingleInstance::Outcome::RaisedOther);
+    EXPECT_EQ(first.lastActivationToken(), QByteArray("launcher-token-17"));
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("launcher-token-17"));
+
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    EXPECT_EQ(startElsewhere(QStringLiteral("k9"), 20, 50), SingleInstance::Outcome::RaisedOther);
+    EXPECT_TRUE(first.lastActivationToken().isEmpty()) << "a start without a token brings none";
+    if (had)
+        qputenv("XDG_ACTIVATION_TOKEN", before);
 }
 
 // Peers that connect and say nothing neither stall the event loop nor keep a real start waiting,
