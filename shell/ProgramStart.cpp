@@ -1,6 +1,7 @@
 #include "shell/ProgramStart.h"
 
 #include "platform/ui/FirstFrame.h"
+#include "platform/ui/StartupNotification.h"
 #include "platform/ui/WidgetMessageBox.h"
 #include "resources/pictures/ProgramBitmap.h"
 #include "shell/MainFrm.h"
@@ -109,6 +110,8 @@ int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)>
 {
     if (const std::optional<int> done = takeOptions(argc, argv))
         return *done;
+    // Qt's xcb platform takes the launcher's startup id out of the environment as it starts.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     // The user's own QT_SCALE_FACTOR wins.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", kDefaultZoom);
@@ -125,8 +128,13 @@ int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)>
     platform::installWidgetMessageBox();
 
     CQuorvaneApp app;
-    if (!app.InitInstance())
-        return app.raisedRunningInstance() ? 0 : 1;
+    if (!app.InitInstance()) {
+        if (!app.raisedRunningInstance())
+            return 1;
+        // This start shows no window of its own, so it ends the launcher's busy feedback itself.
+        platform::endStartupNotification(startupId);
+        return 0;
+    }
     QWidget* window = app.mainFrame();
     platform::afterFirstFrame(window, &useThemeIcon);
     if (afterFirstFrame) // the watch added last sees the frame first
