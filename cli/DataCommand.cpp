@@ -177,11 +177,15 @@ int writeDefaults(const QString& path)
     if (path != QLatin1String("-"))
         return doc.OnSaveDocument(path) ? 0 : 1;
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    platform::Archive ar(&buffer, platform::Archive::Mode::Store);
-    doc.Serialize(ar);
-    cli::out(bytes);
+    try {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        platform::Archive ar(&buffer, platform::Archive::Mode::Store);
+        doc.Serialize(ar);
+    } catch (const platform::ArchiveException&) {
+        return cli::fail(1, platform::Document::failedToSaveText());
+    }
+    cli::out(bytes); // whole or not at all: nothing goes out before the catalogue is at hand
     return 0;
 }
 
