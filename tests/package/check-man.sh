@@ -49,18 +49,6 @@ for member in $(grep -o '"[a-z][a-zA-Z]*":' <<<"$json" | sort -u | tr -d '":'); 
   grep -q "\"$member\"" <<<"$cli" || fail "quorvane-cli(1) does not show the JSON member \"$member\""
 done
 
-# Every example of quorvane-cli(1), as the rendered page prints it, run by a shell in a home of its
-# own that holds a catalogue, as a reader would paste it: each exits 0 and prints something.
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mapfile -t examples < <(sed -n 's/^[[:space:]]*\$ \(.*quorvane-cli .*\)/\1/p' <<<"$(render "$build/man/quorvane-cli.1")")
-[ "${#examples[@]}" -ge 6 ] || fail "found only ${#examples[@]} examples in quorvane-cli(1)"
-catalogue="$home/.local/share/Quorvane/device/Program Files/Quorvane/data.ves"
-mkdir -p "${catalogue%/*}"
-QT_QPA_PLATFORM=offscreen "$build/bin/quorvane-cli" data defaults "$catalogue"
-for example in "${examples[@]}"; do
-  out=$(cd "$home" && HOME=$home PATH="$build/bin:$PATH" QT_QPA_PLATFORM=offscreen bash -c "set -o pipefail; $example" 2>&1) ||
-    fail "the example '$example' fails: $out"
-  case $example in *'>'*|*restore*) ;; *) [ -n "$out" ] || fail "the example '$example' prints nothing" ;; esac
-done
-echo "man pages render and cover ${#commands[@]} commands; ${#examples[@]} examples run"
+# Every example of quorvane-cli(1) runs as printed.
+bash "$(dirname "$0")/run-man-examples.sh" "$build/man/quorvane-cli.1" "$build/bin"
+echo "man pages render and cover ${#commands[@]} commands"

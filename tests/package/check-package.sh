@@ -101,6 +101,14 @@ out=$("$root/usr/bin/quorvane-cli" calc 0 1010=70 1012=175)
 grep -q '"1110":"22.9"' <<<"$out" || fail "extracted quorvane-cli calc printed $out"
 out=$("$root/usr/bin/quorvane-cli" skin info "$root/usr/share/quorvane/device/Program Files/Quorvane/Default.vmi")
 grep -q '"id":135' <<<"$out" || fail "extracted skin info printed $out"
+# As a user meets them: the versions, a command's help, and the man page's examples, from the package.
+for program in quorvane quorvane-cli; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" --version) ||
+    fail "$program --version failed"
+  [ "$out" = "$program 1.2.0" ] || fail "$program --version printed '$out'"
+done
+"$root/usr/bin/quorvane-cli" calc --help | grep -q '^Usage: quorvane-cli calc' || fail "quorvane-cli calc --help"
+bash "$(dirname "$0")/run-man-examples.sh" "$root/usr/share/man/man1/quorvane-cli.1.gz" "$root/usr/bin"
 
 # Stripped programs whose debug link and build id lead to the debug symbols package.
 dpkg-deb -x "$dbgsym" "$work/dbg"
