@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QImage>
+#include <QImageWriter>
 #include <cstdio>
 
 namespace {
@@ -72,8 +73,9 @@ int runSkinCommand(const QStringList& arguments)
         const QImage image = module.bitmap(id);
         if (image.isNull())
             return fail(QStringLiteral("%1 has no bitmap %2").arg(args[1], QString::number(id)));
-        if (!image.save(args[3], "PNG"))
-            return fail(QStringLiteral("cannot write %1").arg(args[3]));
+        QImageWriter writer(args[3], "PNG");
+        if (!writer.write(image))
+            return fail(QStringLiteral("cannot write %1: %2").arg(args[3], writer.errorString()));
         return 0;
     }
     return skinUsage();
