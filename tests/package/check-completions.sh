@@ -61,6 +61,31 @@ check() { # shell function
   echo "$shell completion offers what it should"
 }
 
+# zsh: an interactive zsh on a pseudo-terminal, given the line and a tab; the listing it prints.
+zsh_offer() {
+  cat >"$work/probe.zsh" <<PROBE
+zmodload zsh/zpty
+zpty z zsh -f -i
+zpty -w z "PS1='> '; fpath=(${zsh_file%/*} \\\$fpath); autoload -Uz compinit; compinit -u -d $work/zcompdump; LISTMAX=1000"
+zpty -w -n z \$'quorvane-cli $1\\t'
+all=""
+quiet=0
+# Until 1.5 s pass without output once 2 s are over, or 20 s in all.
+for i in {1..200}; do
+  sleep 0.1
+  (( quiet += 1 ))
+  while zpty -r -t z chunk 2>/dev/null; do all+=\$chunk; quiet=0; done
+  (( i >= 20 && quiet >= 15 )) && break
+done
+print -r -- "\$all"
+zpty -d z
+PROBE
+  # The last prompt line on: the listing, or the word completed in place.
+  timeout 30 zsh -f "$work/probe.zsh" 2>&1 | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\001-\010\013\014\016-\037' | tr '\r' '\n' |
+    awk '/^> .*quorvane-cli/ { seen = 1 } seen' |
+    tr -s ' \t' '\n\n' | sed 's/=$//'
+}
+
 check bash bash_offer
 if command -v fish >/dev/null; then
   check fish fish_offer
@@ -69,11 +94,18 @@ else
 fi
 if command -v zsh >/dev/null; then
   zsh -n "$zsh_file" || fail "zsh cannot read $zsh_file"
-  # The completion loaded as compinit loads it, from a folder on fpath.
-  out=$(zsh -f -c "fpath=(${zsh_file%/*} \$fpath); autoload -Uz compinit; compinit -u -d $work/zcompdump;
-                   [[ \${_comps[quorvane-cli]} == _quorvane-cli ]] && echo registered")
-  [ "$out" = registered ] || fail "zsh's compinit does not register _quorvane-cli: $out"
-  echo "zsh completion registered"
+  # zsh shows a step's name without the "=" it adds after it; a sole match is completed in place.
+  for entry in "${cases[@]}"; do
+    line=${entry%%|*}
+    got=$(zsh_offer "$line")
+    for word in ${entry#*|}; do
+      word=${word%=}
+      grep -qxF -- "$word" <<<"$got" || grep -qF -- "quorvane-cli $line$word" <<<"$got" ||
+        grep -qxF -- "${line##* }$word" <<<"$got" ||
+        fail "zsh: 'quorvane-cli $line' does not offer '$word' (offers: $(tr '\n' ' ' <<<"$got"))"
+    done
+  done
+  echo "zsh completion offers what it should"
 else
   echo "SKIP zsh: not installed"
 fi
