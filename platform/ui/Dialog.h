@@ -8,6 +8,7 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
@@ -18,6 +19,9 @@
 class QPainter;
 
 namespace platform {
+
+// The font of a dialog made from `t`: its client area's, and so its controls'.
+QFont dialogFont(const DialogTemplate& t);
 
 class CommandBar;
 class DialogClient;
