@@ -1,11 +1,17 @@
 #include "calculators/ANCDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "resources/CardioIds.h"
 
 namespace ctl = idc::ANCDlg;
 
 const platform::RuntimeClass ANCDlg::classANCDlg{"ANCDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(ANCDlg::classANCDlg, &makeForm<ANCDlg>);
+} // namespace
 
 ANCDlg::ANCDlg(QWidget* parent)
     : CalculatorForm(203, parent)
@@ -41,16 +47,6 @@ ANCDlg::ANCDlg(QWidget* parent)
 const platform::RuntimeClass* ANCDlg::GetRuntimeClass() const
 {
     return &classANCDlg;
-}
-
-const platform::MessageMap* ANCDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &ANCDlg::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &ANCDlg::OnReset),
-                                          });
-    return &map;
 }
 
 void ANCDlg::OnCalculate()

@@ -1,5 +1,7 @@
 #include "calculators/BMIDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/BodySize.h"
 #include "quantities/NumberText.h"
 #include "resources/BodySizeIds.h"
@@ -7,6 +9,10 @@
 namespace ctl = idc::BMIDlg;
 
 const platform::RuntimeClass BMIDlg::classBMIDlg{"BMIDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(BMIDlg::classBMIDlg, &makeForm<BMIDlg>);
+} // namespace
 
 BMIDlg::BMIDlg(QWidget* parent)
     : CalculatorForm(102, parent)
@@ -42,16 +48,6 @@ BMIDlg::BMIDlg(QWidget* parent)
 const platform::RuntimeClass* BMIDlg::GetRuntimeClass() const
 {
     return &classBMIDlg;
-}
-
-const platform::MessageMap* BMIDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &BMIDlg::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &BMIDlg::OnReset),
-                                          });
-    return &map;
 }
 
 void BMIDlg::OnCalculate()

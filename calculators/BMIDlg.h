@@ -16,10 +16,7 @@ public:
     WeightResult weight;
     HeightResult height;
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "calculators/BSADlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/BodySize.h"
 #include "quantities/NumberText.h"
 #include "resources/BodySizeIds.h"
@@ -9,6 +11,10 @@
 namespace ctl = idc::BSADlg;
 
 const platform::RuntimeClass BSADlg::classBSADlg{"BSADlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(BSADlg::classBSADlg, &makeForm<BSADlg>);
+} // namespace
 
 BSADlg::BSADlg(QWidget* parent)
     : CalculatorForm(210, parent)
@@ -45,14 +51,12 @@ const platform::RuntimeClass* BSADlg::GetRuntimeClass() const
 
 const platform::MessageMap* BSADlg::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &BSADlg::OnCalculate),
-            platform::onCommand(cmd::Reset, &BSADlg::OnReset),
             platform::onNotify(platform::Notify::SelChange, ctl::Equation, &BSADlg::OnEquationChanged),
         });
-    return &map;
+    return &messages;
 }
 
 void BSADlg::OnInitForm()

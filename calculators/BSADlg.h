@@ -23,7 +23,7 @@ protected:
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
     void OnEquationChanged();
 };

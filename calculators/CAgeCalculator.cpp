@@ -1,5 +1,7 @@
 #include "calculators/CAgeCalculator.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "platform/ui/DatePickerEdit.h"
 #include "quantities/NumberText.h"
 #include "resources/RenalIds.h"
@@ -36,6 +38,10 @@ QString longDateFormat()
 const platform::RuntimeClass CAgeCalculator::classCAgeCalculator{"CAgeCalculator", 0xFFFF,
                                                                  &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CAgeCalculator::classCAgeCalculator, &makeForm<CAgeCalculator>);
+} // namespace
+
 CAgeCalculator::CAgeCalculator(QWidget* parent)
     : CalculatorForm(232, parent)
 {
@@ -56,16 +62,14 @@ const platform::RuntimeClass* CAgeCalculator::GetRuntimeClass() const
 
 const platform::MessageMap* CAgeCalculator::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &CAgeCalculator::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAgeCalculator::OnReset),
             platform::onNotify(platform::Notify::DateTimeChange, ctl::Birth, &CAgeCalculator::OnBirthChanged),
             platform::onNotify(platform::Notify::DateTimeChange, ctl::Current,
                                &CAgeCalculator::OnCurrentChanged),
         });
-    return &map;
+    return &messages;
 }
 
 void CAgeCalculator::OnInitForm()

@@ -28,6 +28,6 @@ private:
     void copyPicker(int id, TimeResult& record);
     void OnBirthChanged();
     void OnCurrentChanged();
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

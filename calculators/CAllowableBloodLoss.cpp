@@ -1,5 +1,7 @@
 #include "calculators/CAllowableBloodLoss.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -12,6 +14,11 @@ constexpr int kAgeGroupCount = 5;
 
 const platform::RuntimeClass CAllowableBloodLoss::classCAllowableBloodLoss{
     "CAllowableBloodLoss", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CAllowableBloodLoss::classCAllowableBloodLoss,
+                                    &makeForm<CAllowableBloodLoss>);
+} // namespace
 
 CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
     : CalculatorForm(234, parent)
@@ -52,17 +59,14 @@ const platform::RuntimeClass* CAllowableBloodLoss::GetRuntimeClass() const
 
 const platform::MessageMap* CAllowableBloodLoss::GetMessageMap() const
 {
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CAllowableBloodLoss::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAllowableBloodLoss::OnReset),
-            platform::onNotify(platform::Notify::SelChange, ctl::WeightUnits,
-                               &CAllowableBloodLoss::OnWeightUnitChanged),
-            platform::onNotify(platform::Notify::SelChange, ctl::AgeGroup,
-                               &CAllowableBloodLoss::OnAgeGroupChanged),
-        });
-    return &map;
+    static const platform::MessageMap messages(
+        CalculatorForm::GetMessageMap(), {
+                                             platform::onNotify(platform::Notify::SelChange, ctl::WeightUnits,
+                                                                &CAllowableBloodLoss::OnWeightUnitChanged),
+                                             platform::onNotify(platform::Notify::SelChange, ctl::AgeGroup,
+                                                                &CAllowableBloodLoss::OnAgeGroupChanged),
+                                         });
+    return &messages;
 }
 
 void CAllowableBloodLoss::OnInitForm()

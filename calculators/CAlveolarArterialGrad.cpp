@@ -1,5 +1,7 @@
 #include "calculators/CAlveolarArterialGrad.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -10,6 +12,11 @@ namespace ctl = idc::CAlveolarArterialGrad;
 
 const platform::RuntimeClass CAlveolarArterialGrad::classCAlveolarArterialGrad{
     "CAlveolarArterialGrad", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CAlveolarArterialGrad::classCAlveolarArterialGrad,
+                                    &makeForm<CAlveolarArterialGrad>);
+} // namespace
 
 CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
     : CalculatorForm(206, parent)
@@ -64,17 +71,6 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
 const platform::RuntimeClass* CAlveolarArterialGrad::GetRuntimeClass() const
 {
     return &classCAlveolarArterialGrad;
-}
-
-const platform::MessageMap* CAlveolarArterialGrad::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CAlveolarArterialGrad::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAlveolarArterialGrad::OnReset),
-        });
-    return &map;
 }
 
 void CAlveolarArterialGrad::OnInitForm()

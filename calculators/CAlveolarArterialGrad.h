@@ -18,10 +18,9 @@ public:
     AltitudeResult altitude;
 
 protected:
-    const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

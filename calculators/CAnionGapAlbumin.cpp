@@ -1,5 +1,7 @@
 #include "calculators/CAnionGapAlbumin.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CAnionGapAlbumin.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,20 +10,13 @@ namespace ctl = idc::CAnionGapAlbumin;
 const platform::RuntimeClass CAnionGapAlbumin::classCAnionGapAlbumin{"CAnionGapAlbumin", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CAnionGapAlbumin::classCAnionGapAlbumin, &makeForm<CAnionGapAlbumin>);
+} // namespace
+
 const platform::RuntimeClass* CAnionGapAlbumin::GetRuntimeClass() const
 {
     return &classCAnionGapAlbumin;
-}
-
-const platform::MessageMap* CAnionGapAlbumin::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CAnionGapAlbumin::OnCalculate),
-            platform::onCommand(cmd::Reset, &CAnionGapAlbumin::OnReset),
-        });
-    return &map;
 }
 
 CAnionGapAlbumin::CAnionGapAlbumin(QWidget* parent)

@@ -1,5 +1,7 @@
 #include "calculators/CBasalEnergyExpen.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -8,6 +10,10 @@ namespace ctl = idc::CBasalEnergyExpen;
 
 const platform::RuntimeClass CBasalEnergyExpen::classCBasalEnergyExpen{
     "CBasalEnergyExpen", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CBasalEnergyExpen::classCBasalEnergyExpen, &makeForm<CBasalEnergyExpen>);
+} // namespace
 
 CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
     : CalculatorForm(208, parent)
@@ -50,17 +56,6 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
 const platform::RuntimeClass* CBasalEnergyExpen::GetRuntimeClass() const
 {
     return &classCBasalEnergyExpen;
-}
-
-const platform::MessageMap* CBasalEnergyExpen::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CBasalEnergyExpen::OnCalculate),
-            platform::onCommand(cmd::Reset, &CBasalEnergyExpen::OnReset),
-        });
-    return &map;
 }
 
 void CBasalEnergyExpen::OnInitForm()

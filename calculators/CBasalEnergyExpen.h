@@ -17,10 +17,9 @@ public:
     EnergyResult energy;
 
 protected:
-    const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "calculators/CCkdEpi2021.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "calculators/KdigoRiskGrid.h"
 #include "formulas/CCkdEpi2021.h"
 #include "quantities/NumberText.h"
@@ -10,19 +12,13 @@ namespace ctl = idc::CCkdEpi2021;
 const platform::RuntimeClass CCkdEpi2021::classCCkdEpi2021{"CCkdEpi2021", 0xFFFF,
                                                            &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CCkdEpi2021::classCCkdEpi2021, &makeForm<CCkdEpi2021>);
+} // namespace
+
 const platform::RuntimeClass* CCkdEpi2021::GetRuntimeClass() const
 {
     return &classCCkdEpi2021;
-}
-
-const platform::MessageMap* CCkdEpi2021::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CCkdEpi2021::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CCkdEpi2021::OnReset),
-                                          });
-    return &map;
 }
 
 CCkdEpi2021::CCkdEpi2021(QWidget* parent)

@@ -13,11 +13,10 @@ public:
     AlbuminCreatinineRatioResult acr;
 
 protected:
-    const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
     class KdigoRiskGrid* m_grid;
 };

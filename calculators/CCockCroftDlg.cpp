@@ -1,5 +1,7 @@
 #include "calculators/CCockCroftDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -8,6 +10,10 @@ namespace ctl = idc::CCockCroftDlg;
 
 const platform::RuntimeClass CCockCroftDlg::classCCockCroftDlg{"CCockCroftDlg", 0xFFFF,
                                                                &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CCockCroftDlg::classCCockCroftDlg, &makeForm<CCockCroftDlg>);
+} // namespace
 
 CCockCroftDlg::CCockCroftDlg(QWidget* parent)
     : CalculatorForm(202, parent)
@@ -47,16 +53,6 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
 const platform::RuntimeClass* CCockCroftDlg::GetRuntimeClass() const
 {
     return &classCCockCroftDlg;
-}
-
-const platform::MessageMap* CCockCroftDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(), {
-                                             platform::onCommand(cmd::Calculate, &CCockCroftDlg::OnCalculate),
-                                             platform::onCommand(cmd::Reset, &CCockCroftDlg::OnReset),
-                                         });
-    return &map;
 }
 
 void CCockCroftDlg::OnInitForm()

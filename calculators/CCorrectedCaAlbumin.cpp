@@ -1,5 +1,7 @@
 #include "calculators/CCorrectedCaAlbumin.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/ElectrolyteIds.h"
@@ -8,6 +10,11 @@ namespace ctl = idc::CCorrectedCaAlbumin;
 
 const platform::RuntimeClass CCorrectedCaAlbumin::classCCorrectedCaAlbumin{
     "CCorrectedCaAlbumin", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CCorrectedCaAlbumin::classCCorrectedCaAlbumin,
+                                    &makeForm<CCorrectedCaAlbumin>);
+} // namespace
 
 CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
     : CalculatorForm(211, parent)
@@ -46,17 +53,6 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
 const platform::RuntimeClass* CCorrectedCaAlbumin::GetRuntimeClass() const
 {
     return &classCCorrectedCaAlbumin;
-}
-
-const platform::MessageMap* CCorrectedCaAlbumin::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CCorrectedCaAlbumin::OnCalculate),
-            platform::onCommand(cmd::Reset, &CCorrectedCaAlbumin::OnReset),
-        });
-    return &map;
 }
 
 void CCorrectedCaAlbumin::OnCalculate()

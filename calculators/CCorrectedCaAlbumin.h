@@ -17,10 +17,7 @@ public:
     PlasmaAlbuminResult albumin;          // list 1093, saved slot 1
     PlasmaCalciumResult correctedCalcium; // list 1094 (the result's unit), saved slot 2
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

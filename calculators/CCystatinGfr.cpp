@@ -1,5 +1,7 @@
 #include "calculators/CCystatinGfr.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CCystatinGfr.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,19 +10,13 @@ namespace ctl = idc::CCystatinGfr;
 const platform::RuntimeClass CCystatinGfr::classCCystatinGfr{"CCystatinGfr", 0xFFFF,
                                                              &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CCystatinGfr::classCCystatinGfr, &makeForm<CCystatinGfr>);
+} // namespace
+
 const platform::RuntimeClass* CCystatinGfr::GetRuntimeClass() const
 {
     return &classCCystatinGfr;
-}
-
-const platform::MessageMap* CCystatinGfr::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CCystatinGfr::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CCystatinGfr::OnReset),
-                                          });
-    return &map;
 }
 
 CCystatinGfr::CCystatinGfr(QWidget* parent)

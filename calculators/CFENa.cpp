@@ -1,5 +1,7 @@
 #include "calculators/CFENa.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -7,6 +9,10 @@
 namespace ctl = idc::CFENa;
 
 const platform::RuntimeClass CFENa::classCFENa{"CFENa", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CFENa::classCFENa, &makeForm<CFENa>);
+} // namespace
 
 CFENa::CFENa(QWidget* parent)
     : CalculatorForm(217, parent)
@@ -51,16 +57,6 @@ CFENa::CFENa(QWidget* parent)
 const platform::RuntimeClass* CFENa::GetRuntimeClass() const
 {
     return &classCFENa;
-}
-
-const platform::MessageMap* CFENa::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CFENa::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CFENa::OnReset),
-                                          });
-    return &map;
 }
 
 void CFENa::OnCalculate()

@@ -15,10 +15,7 @@ public:
     PlasmaCreatinineResult plasmaCreatinine;
     PlasmaCreatinineResult urinaryCreatinine;
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "calculators/CFEUrea.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CFEUrea.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,19 +10,13 @@ namespace ctl = idc::CFEUrea;
 const platform::RuntimeClass CFEUrea::classCFEUrea{"CFEUrea", 0xFFFF, &platform::Dialog::classDialog,
                                                    nullptr};
 
+namespace {
+const FormRegistration registration(CFEUrea::classCFEUrea, &makeForm<CFEUrea>);
+} // namespace
+
 const platform::RuntimeClass* CFEUrea::GetRuntimeClass() const
 {
     return &classCFEUrea;
-}
-
-const platform::MessageMap* CFEUrea::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CFEUrea::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CFEUrea::OnReset),
-                                          });
-    return &map;
 }
 
 CFEUrea::CFEUrea(QWidget* parent)

@@ -15,10 +15,9 @@ public:
     PlasmaCreatinineResult urineCreatinine;
 
 protected:
-    const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "calculators/CIdealBodyWeight.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "resources/BodySizeIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::CIdealBodyWeight;
 
 const platform::RuntimeClass CIdealBodyWeight::classCIdealBodyWeight{"CIdealBodyWeight", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CIdealBodyWeight::classCIdealBodyWeight, &makeForm<CIdealBodyWeight>);
+} // namespace
 
 CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
     : CalculatorForm(216, parent)
@@ -34,17 +40,6 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
 const platform::RuntimeClass* CIdealBodyWeight::GetRuntimeClass() const
 {
     return &classCIdealBodyWeight;
-}
-
-const platform::MessageMap* CIdealBodyWeight::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CIdealBodyWeight::OnCalculate),
-            platform::onCommand(cmd::Reset, &CIdealBodyWeight::OnReset),
-        });
-    return &map;
 }
 
 void CIdealBodyWeight::OnInitForm()

@@ -1,5 +1,7 @@
 #include "calculators/CLevey.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -11,6 +13,10 @@
 namespace ctl = idc::CLevey;
 
 const platform::RuntimeClass CLevey::classCLevey{"CLevey", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CLevey::classCLevey, &makeForm<CLevey>);
+} // namespace
 
 CLevey::CLevey(QWidget* parent)
     : CalculatorForm(220, parent)
@@ -56,16 +62,6 @@ CLevey::CLevey(QWidget* parent)
 const platform::RuntimeClass* CLevey::GetRuntimeClass() const
 {
     return &classCLevey;
-}
-
-const platform::MessageMap* CLevey::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CLevey::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CLevey::OnReset),
-                                          });
-    return &map;
 }
 
 void CLevey::OnInitForm()

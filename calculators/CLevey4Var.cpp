@@ -1,5 +1,7 @@
 #include "calculators/CLevey4Var.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -11,6 +13,10 @@ namespace ctl = idc::CLevey4Var;
 
 const platform::RuntimeClass CLevey4Var::classCLevey4Var{"CLevey4Var", 0xFFFF, &platform::Dialog::classDialog,
                                                          nullptr};
+
+namespace {
+const FormRegistration registration(CLevey4Var::classCLevey4Var, &makeForm<CLevey4Var>);
+} // namespace
 
 CLevey4Var::CLevey4Var(QWidget* parent)
     : CalculatorForm(221, parent)
@@ -45,16 +51,6 @@ CLevey4Var::CLevey4Var(QWidget* parent)
 const platform::RuntimeClass* CLevey4Var::GetRuntimeClass() const
 {
     return &classCLevey4Var;
-}
-
-const platform::MessageMap* CLevey4Var::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CLevey4Var::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CLevey4Var::OnReset),
-                                          });
-    return &map;
 }
 
 void CLevey4Var::OnInitForm()

@@ -1,5 +1,7 @@
 #include "calculators/CMeasuredCreatClearence.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -8,6 +10,11 @@ namespace ctl = idc::CMeasuredCreatClearence;
 
 const platform::RuntimeClass CMeasuredCreatClearence::classCMeasuredCreatClearence{
     "CMeasuredCreatClearence", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CMeasuredCreatClearence::classCMeasuredCreatClearence,
+                                    &makeForm<CMeasuredCreatClearence>);
+} // namespace
 
 CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
     : CalculatorForm(215, parent)
@@ -56,17 +63,6 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
 const platform::RuntimeClass* CMeasuredCreatClearence::GetRuntimeClass() const
 {
     return &classCMeasuredCreatClearence;
-}
-
-const platform::MessageMap* CMeasuredCreatClearence::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CMeasuredCreatClearence::OnCalculate),
-            platform::onCommand(cmd::Reset, &CMeasuredCreatClearence::OnReset),
-        });
-    return &map;
 }
 
 void CMeasuredCreatClearence::OnInitForm()

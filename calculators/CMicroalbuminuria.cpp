@@ -1,5 +1,7 @@
 #include "calculators/CMicroalbuminuria.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
@@ -8,6 +10,10 @@ namespace ctl = idc::CMicroalbuminuria;
 
 const platform::RuntimeClass CMicroalbuminuria::classCMicroalbuminuria{
     "CMicroalbuminuria", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CMicroalbuminuria::classCMicroalbuminuria, &makeForm<CMicroalbuminuria>);
+} // namespace
 
 CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
     : CalculatorForm(218, parent)
@@ -43,17 +49,6 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
 const platform::RuntimeClass* CMicroalbuminuria::GetRuntimeClass() const
 {
     return &classCMicroalbuminuria;
-}
-
-const platform::MessageMap* CMicroalbuminuria::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CMicroalbuminuria::OnCalculate),
-            platform::onCommand(cmd::Reset, &CMicroalbuminuria::OnReset),
-        });
-    return &map;
 }
 
 void CMicroalbuminuria::OnCalculate()

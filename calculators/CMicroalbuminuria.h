@@ -15,10 +15,7 @@ public:
     PlasmaAlbuminResult albumin;
     PlasmaCreatinineResult creatinine;
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "calculators/CMifflinStJeor.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CMifflinStJeor.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,20 +10,13 @@ namespace ctl = idc::CMifflinStJeor;
 const platform::RuntimeClass CMifflinStJeor::classCMifflinStJeor{"CMifflinStJeor", 0xFFFF,
                                                                  &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CMifflinStJeor::classCMifflinStJeor, &makeForm<CMifflinStJeor>);
+} // namespace
+
 const platform::RuntimeClass* CMifflinStJeor::GetRuntimeClass() const
 {
     return &classCMifflinStJeor;
-}
-
-const platform::MessageMap* CMifflinStJeor::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CMifflinStJeor::OnCalculate),
-            platform::onCommand(cmd::Reset, &CMifflinStJeor::OnReset),
-        });
-    return &map;
 }
 
 CMifflinStJeor::CMifflinStJeor(QWidget* parent)

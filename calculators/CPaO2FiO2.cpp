@@ -1,5 +1,7 @@
 #include "calculators/CPaO2FiO2.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CPaO2FiO2.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,19 +10,13 @@ namespace ctl = idc::CPaO2FiO2;
 const platform::RuntimeClass CPaO2FiO2::classCPaO2FiO2{"CPaO2FiO2", 0xFFFF, &platform::Dialog::classDialog,
                                                        nullptr};
 
+namespace {
+const FormRegistration registration(CPaO2FiO2::classCPaO2FiO2, &makeForm<CPaO2FiO2>);
+} // namespace
+
 const platform::RuntimeClass* CPaO2FiO2::GetRuntimeClass() const
 {
     return &classCPaO2FiO2;
-}
-
-const platform::MessageMap* CPaO2FiO2::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CPaO2FiO2::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CPaO2FiO2::OnReset),
-                                          });
-    return &map;
 }
 
 CPaO2FiO2::CPaO2FiO2(QWidget* parent)

@@ -1,5 +1,7 @@
 #include "calculators/CPlasmaOsmolarGap.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/ElectrolyteIds.h"
@@ -15,6 +17,10 @@ constexpr int kUreaEntry = 1;
 
 const platform::RuntimeClass CPlasmaOsmolarGap::classCPlasmaOsmolarGap{
     "CPlasmaOsmolarGap", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CPlasmaOsmolarGap::classCPlasmaOsmolarGap, &makeForm<CPlasmaOsmolarGap>);
+} // namespace
 
 CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
     : CalculatorForm(219, parent)
@@ -66,15 +72,13 @@ const platform::RuntimeClass* CPlasmaOsmolarGap::GetRuntimeClass() const
 
 const platform::MessageMap* CPlasmaOsmolarGap::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &CPlasmaOsmolarGap::OnCalculate),
-            platform::onCommand(cmd::Reset, &CPlasmaOsmolarGap::OnReset),
             platform::onNotify(platform::Notify::SelChange, ctl::NitrogenChoice,
                                &CPlasmaOsmolarGap::OnNitrogenChoice),
         });
-    return &map;
+    return &messages;
 }
 
 void CPlasmaOsmolarGap::OnInitForm()

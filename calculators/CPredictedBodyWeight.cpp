@@ -1,5 +1,7 @@
 #include "calculators/CPredictedBodyWeight.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CPredictedBodyWeight.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,20 +10,14 @@ namespace ctl = idc::CPredictedBodyWeight;
 const platform::RuntimeClass CPredictedBodyWeight::classCPredictedBodyWeight{
     "CPredictedBodyWeight", 0xFFFF, &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CPredictedBodyWeight::classCPredictedBodyWeight,
+                                    &makeForm<CPredictedBodyWeight>);
+} // namespace
+
 const platform::RuntimeClass* CPredictedBodyWeight::GetRuntimeClass() const
 {
     return &classCPredictedBodyWeight;
-}
-
-const platform::MessageMap* CPredictedBodyWeight::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CPredictedBodyWeight::OnCalculate),
-            platform::onCommand(cmd::Reset, &CPredictedBodyWeight::OnReset),
-        });
-    return &map;
 }
 
 CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)

@@ -1,5 +1,7 @@
 #include "calculators/CQCardFick.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -14,6 +16,10 @@ const QString kDefaultVo2 = QStringLiteral("200");
 
 const platform::RuntimeClass CQCardFick::classCQCardFick{"CQCardFick", 0xFFFF, &platform::Dialog::classDialog,
                                                          nullptr};
+
+namespace {
+const FormRegistration registration(CQCardFick::classCQCardFick, &makeForm<CQCardFick>);
+} // namespace
 
 CQCardFick::CQCardFick(QWidget* parent)
     : CalculatorForm(235, parent)
@@ -60,17 +66,15 @@ const platform::RuntimeClass* CQCardFick::GetRuntimeClass() const
 
 const platform::MessageMap* CQCardFick::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         CalculatorForm::GetMessageMap(),
         {
-            platform::onCommand(cmd::Calculate, &CQCardFick::OnCalculate),
-            platform::onCommand(cmd::Reset, &CQCardFick::OnReset),
             platform::onNotify(platform::Notify::Clicked, ctl::BsaSwitch, &CQCardFick::OnBsaClicked),
             platform::onNotify(platform::Notify::SelChange, ctl::Vo2Units, &CQCardFick::OnVo2UnitChanged),
             platform::onNotify(platform::Notify::SelChange, ctl::ResultUnits,
                                &CQCardFick::OnResultUnitChanged),
         });
-    return &map;
+    return &messages;
 }
 
 void CQCardFick::OnInitForm()

@@ -23,8 +23,8 @@ protected:
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
     void OnBsaClicked();
     void OnVo2UnitChanged();
     void OnResultUnitChanged();

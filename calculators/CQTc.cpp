@@ -1,5 +1,7 @@
 #include "calculators/CQTc.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/CardioIds.h"
@@ -9,6 +11,10 @@
 namespace ctl = idc::CQTc;
 
 const platform::RuntimeClass CQTc::classCQTc{"CQTc", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CQTc::classCQTc, &makeForm<CQTc>);
+} // namespace
 
 CQTc::CQTc(QWidget* parent)
     : CalculatorForm(222, parent)
@@ -46,16 +52,6 @@ CQTc::CQTc(QWidget* parent)
 const platform::RuntimeClass* CQTc::GetRuntimeClass() const
 {
     return &classCQTc;
-}
-
-const platform::MessageMap* CQTc::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CQTc::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CQTc::OnReset),
-                                          });
-    return &map;
 }
 
 void CQTc::OnCalculate()

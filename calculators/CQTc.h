@@ -16,10 +16,7 @@ public:
     EcgIntervalResult qt;
     EcgIntervalResult qtc;
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "calculators/CQTcFormulas.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "formulas/CQTcFormulas.h"
 #include "resources/NewEquationIds.h"
 
@@ -8,19 +10,13 @@ namespace ctl = idc::CQTcFormulas;
 const platform::RuntimeClass CQTcFormulas::classCQTcFormulas{"CQTcFormulas", 0xFFFF,
                                                              &platform::Dialog::classDialog, nullptr};
 
+namespace {
+const FormRegistration registration(CQTcFormulas::classCQTcFormulas, &makeForm<CQTcFormulas>);
+} // namespace
+
 const platform::RuntimeClass* CQTcFormulas::GetRuntimeClass() const
 {
     return &classCQTcFormulas;
-}
-
-const platform::MessageMap* CQTcFormulas::GetMessageMap() const
-{
-    static const platform::MessageMap map(CalculatorForm::GetMessageMap(),
-                                          {
-                                              platform::onCommand(cmd::Calculate, &CQTcFormulas::OnCalculate),
-                                              platform::onCommand(cmd::Reset, &CQTcFormulas::OnReset),
-                                          });
-    return &map;
 }
 
 #include "quantities/NumberText.h"

@@ -13,10 +13,9 @@ public:
     EcgIntervalResult rr;
 
 protected:
-    const platform::MessageMap* GetMessageMap() const override;
     void OnInitForm() override;
 
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -40,17 +40,6 @@ void CorrectedSodiumForm::declareCorrecting(Result& correcting, const QString& c
     });
 }
 
-const platform::MessageMap* CorrectedSodiumForm::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &CorrectedSodiumForm::OnCalculate),
-            platform::onCommand(cmd::Reset, &CorrectedSodiumForm::OnReset),
-        });
-    return &map;
-}
-
 void CorrectedSodiumForm::OnCalculate()
 {
     showResult(ctl::Result, m_correction(fieldText(ctl::Sodium), fieldText(ctl::Correcting),

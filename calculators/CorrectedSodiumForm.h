@@ -20,11 +20,9 @@ protected:
     void declareCorrecting(Result& correcting, const QString& correctingLabel,
                            const PlausibleRange& correctingRange);
 
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 
     Correction m_correction;
     const Result* m_correcting = nullptr;

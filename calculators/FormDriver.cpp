@@ -1,4 +1,5 @@
 #include "calculators/FormDriver.h"
+#include "platform/core/JsonText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A JSON string literal, escaped by Qt's own writer.
-QByteArray quoted(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
 
 std::optional<int> parseInt(const QString& text)
 {
@@ -183,7 +177,7 @@ QByteArray FormDriver::describe(int catalogueId, const SavedChoices& saved) cons
             entries.append(combo->itemText(i));
         if (!lists.isEmpty())
             lists += ',';
-        lists += quoted(QString::number(item)) + ":{\"text\":" + quoted(combo->currentText()) +
+        lists += JsonText(QString::number(item)) + ":{\"text\":" + JsonText(combo->currentText()) +
                  ",\"sel\":" + QByteArray::number(combo->currentIndex()) +
                  ",\"items\":" + QJsonDocument(entries).toJson(QJsonDocument::Compact) + '}';
     }

@@ -1,5 +1,7 @@
 #include "calculators/SerumAnionGapDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "resources/ElectrolyteIds.h"
 
@@ -7,6 +9,10 @@ namespace ctl = idc::SerumAnionGapDlg;
 
 const platform::RuntimeClass SerumAnionGapDlg::classSerumAnionGapDlg{"SerumAnionGapDlg", 0xFFFF,
                                                                      &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(SerumAnionGapDlg::classSerumAnionGapDlg, &makeForm<SerumAnionGapDlg>);
+} // namespace
 
 SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
     : CalculatorForm(205, parent)
@@ -42,17 +48,6 @@ SerumAnionGapDlg::SerumAnionGapDlg(QWidget* parent)
 const platform::RuntimeClass* SerumAnionGapDlg::GetRuntimeClass() const
 {
     return &classSerumAnionGapDlg;
-}
-
-const platform::MessageMap* SerumAnionGapDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &SerumAnionGapDlg::OnCalculate),
-            platform::onCommand(cmd::Reset, &SerumAnionGapDlg::OnReset),
-        });
-    return &map;
 }
 
 void SerumAnionGapDlg::OnCalculate()

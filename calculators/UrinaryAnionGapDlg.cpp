@@ -1,5 +1,7 @@
 #include "calculators/UrinaryAnionGapDlg.h"
 
+#include "calculators/FormRegistry.h"
+
 #include "quantities/NumberText.h"
 #include "resources/ElectrolyteIds.h"
 
@@ -7,6 +9,11 @@ namespace ctl = idc::UrinaryAnionGapDlg;
 
 const platform::RuntimeClass UrinaryAnionGapDlg::classUrinaryAnionGapDlg{
     "UrinaryAnionGapDlg", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(UrinaryAnionGapDlg::classUrinaryAnionGapDlg,
+                                    &makeForm<UrinaryAnionGapDlg>);
+} // namespace
 
 UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
     : CalculatorForm(204, parent)
@@ -41,17 +48,6 @@ UrinaryAnionGapDlg::UrinaryAnionGapDlg(QWidget* parent)
 const platform::RuntimeClass* UrinaryAnionGapDlg::GetRuntimeClass() const
 {
     return &classUrinaryAnionGapDlg;
-}
-
-const platform::MessageMap* UrinaryAnionGapDlg::GetMessageMap() const
-{
-    static const platform::MessageMap map(
-        CalculatorForm::GetMessageMap(),
-        {
-            platform::onCommand(cmd::Calculate, &UrinaryAnionGapDlg::OnCalculate),
-            platform::onCommand(cmd::Reset, &UrinaryAnionGapDlg::OnReset),
-        });
-    return &map;
 }
 
 void UrinaryAnionGapDlg::OnCalculate()

@@ -14,10 +14,7 @@ public:
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classUrinaryAnionGapDlg;
 
-protected:
-    const platform::MessageMap* GetMessageMap() const override;
-
 private:
-    void OnCalculate();
-    void OnReset();
+    void OnCalculate() override;
+    void OnReset() override;
 };

@@ -1,5 +1,7 @@
 #include "catalogue/QuorvaneDoc.h"
 
+#include "catalogue/EntryPictures.h"
+
 using platform::Archive;
 
 namespace {
@@ -9,49 +11,32 @@ platform::CObject* makePref()
     return new dlgPref;
 }
 
-struct Default {
-    const char* name;
-    const char* system;
-    std::int32_t backgroundId;
-    std::int32_t iconIndex;
-    std::int32_t reserved2;
-};
+// Row k of the calculator table is slot k.
+constexpr bool slotsFollowTheTable()
+{
+    for (int k = 0; k < kCalculatorRows; ++k)
+        if (kCalculators[k].id != k)
+            return false;
+    return true;
+}
+static_assert(slotsFollowTheTable(), "catalogue/Calculators.h: row k must be calculator id k");
+static_assert(kCalculatorRows <= CQuorvaneDoc::kEntryCount, "more calculators than catalogue slots");
 
-// Slot k is calculator id k.
-constexpr Default kDefaults[CQuorvaneDoc::kBuiltInCount] = {
-    {"Body Mass Index", "Anthropometric", 141, 0, 2},
-    {"Body Surface Area", "Anthropometric", 141, 0, 3},
-    {"Estimated Clearance of Creatinine (Cockroft)", "Nephrology", 143, 2, 2},
-    {"Absolute Neutrophil Count", "Hematology", 145, 3, 2},
-    {"Urinary Anion Gap", "Electrolytes", 143, 2, 2},
-    {"Serum Anion Gap", "Electrolytes", 145, 4, 2},
-    {"Alveolar Arterial Gradient", "Pulmonology", 142, 5, 2},
-    {"Basal Energy Expenditure", "Metabolism", 141, 0, 2},
-    {"Corrected Calcium (Albumin)", "Calcium metabolism", 144, 7, 2},
-    {"Corrected Sodium (Protein)", "Electrolytes", 140, 6, 2},
-    {"Corrected Sodium (Lipids)", "Electrolytes", 140, 6, 2},
-    {"Corrected Sodium (Glucose)", "Electrolytes", 140, 6, 2},
-    {"Creatinine Clearance (Measured)", "Nephrology", 143, 2, 2},
-    {"Fractional Excretion of Sodium", "Nephrology", 143, 2, 2},
-    {"Ideal Body Weight", "Anthropometric", 141, 0, 2},
-    {"Microalbuminuria", "Nephrology", 143, 2, 2},
-    {"Plasma Osmolar Gap", "Electrolytes", 145, 4, 2},
-    {"GFR (Levey 6 Variable Equation)", "Nephrology", 143, 2, 2},
-    {"GFR (Levey 4 Variable Equation)", "Nephrology", 143, 2, 2},
-    {"QTc", "Cardiology", 139, 1, 2},
-    {"Age Calculator", "Anthropometric", 141, 0, 2},
-    {"Allowable Blood Loss", "Hematology", 145, 3, 2},
-    {"Cardiac output (Fick)", "Cardiology", 139, 1, 2},
-    // The newer calculators. "PaO2 FiO2 Ratio" has no "/": a name is also a folder of the pages.
-    {"eGFR (CKD-EPI 2021)", "Nephrology", 143, 2, 2},
-    {"eGFR (Cystatin C)", "Nephrology", 143, 2, 2},
-    {"QTc (Four Formulas)", "Cardiology", 139, 1, 2},
-    {"Resting Energy (Mifflin)", "Metabolism", 141, 0, 2},
-    {"Predicted Body Weight", "Pulmonology", 142, 5, 2},
-    {"Anion Gap (Albumin)", "Electrolytes", 145, 4, 2},
-    {"FEUrea", "Nephrology", 143, 2, 2},
-    {"PaO2 FiO2 Ratio", "Pulmonology", 142, 5, 2},
-};
+// A default names a picture the properties pages offer.
+constexpr bool picturesAreOffered()
+{
+    for (const CalculatorDescriptor& c : kCalculators) {
+        if (c.iconIndex < 0 || c.iconIndex >= pictures::kOfferedIcons)
+            return false;
+        bool offered = false;
+        for (const int n : pictures::kBackgrounds)
+            offered = offered || n == c.backgroundId;
+        if (!offered)
+            return false;
+    }
+    return true;
+}
+static_assert(picturesAreOffered(), "catalogue/Calculators.h: an icon or background no skin offers");
 
 } // namespace
 
@@ -66,20 +51,40 @@ const platform::RuntimeClass* dlgPref::GetRuntimeClass() const
     return &classdlgPref;
 }
 
+const std::array<dlgPref::Field, dlgPref::kFieldCount>& dlgPref::Fields()
+{
+    using K = Field::Kind;
+    static const std::array<Field, kFieldCount> fields{{
+        {"name", K::Text, &dlgPref::name},
+        {"system", K::Text, &dlgPref::system},
+        {"comment", K::Text, &dlgPref::comment},
+        {"backgroundId", K::Number, nullptr, &dlgPref::backgroundId},
+        {"iconIndex", K::Number, nullptr, &dlgPref::iconIndex},
+        {"favorite", K::Number, nullptr, &dlgPref::favorite},
+        {"reserved1", K::Number, nullptr, &dlgPref::reserved1},
+        {"reservedValues", K::Numbers, nullptr, nullptr, &dlgPref::reservedValues},
+        {"reserved2", K::Number, nullptr, &dlgPref::reserved2},
+        {"savedChoices", K::Numbers, nullptr, nullptr, &dlgPref::savedChoices},
+    }};
+    return fields;
+}
+
 void dlgPref::Serialize(Archive& ar)
 {
-    ar.io(name);
-    ar.io(system);
-    ar.io(comment);
-    ar.io(backgroundId);
-    ar.io(iconIndex);
-    ar.io(favorite);
-    ar.io(reserved1);
-    for (auto& v : reservedValues)
-        ar.io(v);
-    ar.io(reserved2);
-    for (auto& v : savedChoices)
-        ar.io(v);
+    for (const Field& f : Fields()) {
+        switch (f.kind) {
+        case Field::Kind::Text:
+            ar.io(this->*f.text);
+            break;
+        case Field::Kind::Number:
+            ar.io(this->*f.number);
+            break;
+        case Field::Kind::Numbers:
+            for (auto& v : this->*f.numbers)
+                ar.io(v);
+            break;
+        }
+    }
 }
 
 namespace {
@@ -87,10 +92,10 @@ namespace {
 // The fields the defaults set; the reserved ones and the saved choices keep theirs.
 void applyDefault(dlgPref& e, int slot)
 {
-    const Default& d = kDefaults[slot];
+    const CalculatorDescriptor& d = kCalculators[slot];
     e.id = slot;
-    e.name = QString::fromLatin1(d.name);
-    e.system = QString::fromLatin1(d.system);
+    e.name = QString::fromUtf8(d.name);
+    e.system = QString::fromUtf8(d.system);
     e.comment.clear();
     e.backgroundId = d.backgroundId;
     e.iconIndex = d.iconIndex;

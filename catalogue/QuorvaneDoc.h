@@ -1,7 +1,9 @@
-// The catalogue: the program's one document, a fixed table of 50 calculator entries (23 in use),
-// saved to and loaded from the binary data file "data.ves".
+// The catalogue: the program's one document, a fixed table of 50 calculator entries (the built-in
+// calculators of catalogue/Calculators.h in the first slots), saved to and loaded from the binary
+// data file "data.ves".
 #pragma once
 
+#include "catalogue/Calculators.h"
 #include "platform/core/Document.h"
 #include "platform/core/RuntimeClass.h"
 
@@ -14,6 +16,20 @@
 class dlgPref : public platform::CObject {
 public:
     static constexpr int kSavedChoiceCount = 10;
+    using Numbers = std::array<std::int32_t, 10>;
+
+    // One field of the record as the file holds it: a counted text, an int32, or ten int32s. The
+    // table of them, in file order, drives loading, saving and quorvane-cli's dump and restore.
+    struct Field {
+        enum class Kind { Text, Number, Numbers };
+        const char* name; // as the dump names it
+        Kind kind;
+        QString dlgPref::*text = nullptr;
+        std::int32_t dlgPref::*number = nullptr;
+        Numbers dlgPref::*numbers = nullptr;
+    };
+    static constexpr int kFieldCount = 10;
+    static const std::array<Field, kFieldCount>& Fields();
 
     const platform::RuntimeClass* GetRuntimeClass() const override;
     void Serialize(platform::Archive& ar) override;
@@ -31,24 +47,26 @@ public:
     std::int32_t iconIndex = 0;
     std::int32_t favorite = 0;
     std::int32_t reserved1 = 0;
-    std::array<std::int32_t, 10> reservedValues{};
+    Numbers reservedValues{};
     std::int32_t reserved2 = 0;
-    std::array<std::int32_t, kSavedChoiceCount> savedChoices{};
+    Numbers savedChoices{}; // kSavedChoiceCount of them
 };
 
 class CQuorvaneDoc : public platform::Document {
 public:
     static constexpr int kEntryCount = 50;
+    // The handheld's calculators, slots 0 to 22.
     static constexpr int kCalculatorCount = 23;
-    // The handheld's 23 and the newer calculators in spare slots 23 to 30; the rest stay spare.
-    static constexpr int kBuiltInCount = 31;
+    // The handheld's and the newer calculators in the spare slots after them; the rest stay spare.
+    static constexpr int kBuiltInCount = kCalculatorRows;
 
-    // Writes the built-in defaults into slots 0..30; other fields and the spare slots keep theirs.
+    // Writes the built-in defaults into the built-in slots; other fields and the spare slots keep
+    // theirs.
     bool OnNewDocument() override;
     // Loading ends by filling the empty built-in spare slots (FillEmptyBuiltInSlots).
     void Serialize(platform::Archive& ar) override;
 
-    // Gives each of the slots 23 to 30 that has no name its built-in entry, so a file from the
+    // Gives each built-in slot after the handheld's that has no name its built-in entry, so a file from the
     // handheld, or one written before these calculators, gains them. A slot with a name is kept as
     // it is, and so is every field the defaults do not set.
     void FillEmptyBuiltInSlots();

@@ -8,6 +8,7 @@
 #include "calculators/FormDriver.h"
 #include "cli/FormNames.h"
 #include "formulas/CopyRecord.h"
+#include "platform/core/JsonText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,13 +50,6 @@ std::optional<Format> parseFormat(const QString& text)
     if (text == QLatin1String("text"))
         return Format::Text;
     return std::nullopt;
-}
-
-// A JSON string literal, escaped by Qt's own writer.
-QByteArray quoted(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
 }
 
 std::optional<int> parseInt(const QString& text)
@@ -304,7 +298,7 @@ void print(const CaseResult& result, Format format)
     if (format == Format::Text)
         out = result.error.isEmpty() ? result.text.toUtf8() : "Error: " + result.error.toUtf8() + '\n';
     else
-        out = (result.error.isEmpty() ? result.json : "{\"error\":" + quoted(result.error) + '}') + '\n';
+        out = (result.error.isEmpty() ? result.json : "{\"error\":" + JsonText(result.error) + '}') + '\n';
     cli::out(out);
 }
 

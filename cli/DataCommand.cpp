@@ -3,10 +3,10 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include "catalogue/EntryPictures.h"
 #include "catalogue/QuorvaneDoc.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/MessageBox.h"
-#include "skins/CSelectYourBackground.h"
-#include "skins/CSelectYourIcon.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,21 +38,19 @@ int usage()
     return 2;
 }
 
-// JSON text of one value, written by Qt's own writer.
 QString json(const QJsonValue& value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return QString::fromUtf8(JsonText(value));
 }
 
-using Field = std::pair<const char*, QJsonValue>;
+using Member = std::pair<const char*, QJsonValue>;
 
 // An object with its keys in the order given (QJsonObject would sort them). Every key and value
 // goes through Qt's writer and is joined as it is, so no text is ever read as a format.
-QString orderedObject(std::initializer_list<Field> fields)
+QString orderedObject(const std::vector<Member>& fields)
 {
     QString out = QStringLiteral("{");
-    for (const Field& f : fields) {
+    for (const Member& f : fields) {
         if (out.size() > 1)
             out += QLatin1Char(',');
         out += json(QString::fromLatin1(f.first)) + QLatin1Char(':') + json(f.second);
@@ -59,7 +58,7 @@ QString orderedObject(std::initializer_list<Field> fields)
     return out + QLatin1Char('}');
 }
 
-QJsonArray ints(const std::array<std::int32_t, 10>& values)
+QJsonArray ints(const dlgPref::Numbers& values)
 {
     QJsonArray array;
     for (auto v : values)
@@ -67,21 +66,26 @@ QJsonArray ints(const std::array<std::int32_t, 10>& values)
     return array;
 }
 
+QJsonValue fieldValue(const dlgPref& e, const dlgPref::Field& f)
+{
+    switch (f.kind) {
+    case dlgPref::Field::Kind::Text:
+        return e.*f.text;
+    case dlgPref::Field::Kind::Number:
+        return e.*f.number;
+    case dlgPref::Field::Kind::Numbers:
+        break;
+    }
+    return ints(e.*f.numbers);
+}
+
 // Keys in the order of the record, so a dump reads like the file.
 QString entryJson(int slot, const dlgPref& e)
 {
-    return orderedObject({{"slot", slot},
-                          {"id", e.id},
-                          {"name", e.name},
-                          {"system", e.system},
-                          {"comment", e.comment},
-                          {"backgroundId", e.backgroundId},
-                          {"iconIndex", e.iconIndex},
-                          {"favorite", e.favorite},
-                          {"reserved1", e.reserved1},
-                          {"reservedValues", ints(e.reservedValues)},
-                          {"reserved2", e.reserved2},
-                          {"savedChoices", ints(e.savedChoices)}});
+    std::vector<Member> fields{{"slot", slot}, {"id", e.id}};
+    for (const dlgPref::Field& f : dlgPref::Fields())
+        fields.emplace_back(f.name, fieldValue(e, f));
+    return orderedObject(fields);
 }
 
 // Reads a whole number that fits an int32, or reports why not.
@@ -97,7 +101,7 @@ bool readInt(const QJsonValue& v, std::int32_t* out)
     return true;
 }
 
-bool readInts(const QJsonValue& v, std::array<std::int32_t, 10>* out)
+bool readInts(const QJsonValue& v, dlgPref::Numbers* out)
 {
     if (!v.isArray() || v.toArray().size() != 10)
         return false;
@@ -106,6 +110,14 @@ bool readInts(const QJsonValue& v, std::array<std::int32_t, 10>* out)
         if (!readInt(a[i], &(*out)[static_cast<std::size_t>(i)]))
             return false;
     return true;
+}
+
+const dlgPref::Field* fieldNamed(const QString& key)
+{
+    for (const dlgPref::Field& f : dlgPref::Fields())
+        if (key == QLatin1String(f.name))
+            return &f;
+    return nullptr;
 }
 
 // Fills `doc` from a dump; returns an empty text on success, else what is wrong.
@@ -138,27 +150,20 @@ QString applyDump(const QJsonDocument& json, CQuorvaneDoc& doc)
                 // The slot is the identity; the id is not stored in the file.
                 std::int32_t ignored;
                 ok = readInt(v, &ignored);
-            } else if (key == QLatin1String("name") || key == QLatin1String("system") ||
-                       key == QLatin1String("comment")) {
-                ok = v.isString();
-                if (ok)
-                    (key == QLatin1String("name")     ? e.name
-                     : key == QLatin1String("system") ? e.system
-                                                      : e.comment) = v.toString();
-            } else if (key == QLatin1String("backgroundId")) {
-                ok = readInt(v, &e.backgroundId);
-            } else if (key == QLatin1String("iconIndex")) {
-                ok = readInt(v, &e.iconIndex);
-            } else if (key == QLatin1String("favorite")) {
-                ok = readInt(v, &e.favorite);
-            } else if (key == QLatin1String("reserved1")) {
-                ok = readInt(v, &e.reserved1);
-            } else if (key == QLatin1String("reserved2")) {
-                ok = readInt(v, &e.reserved2);
-            } else if (key == QLatin1String("reservedValues")) {
-                ok = readInts(v, &e.reservedValues);
-            } else if (key == QLatin1String("savedChoices")) {
-                ok = readInts(v, &e.savedChoices);
+            } else if (const dlgPref::Field* f = fieldNamed(key)) {
+                switch (f->kind) {
+                case dlgPref::Field::Kind::Text:
+                    ok = v.isString();
+                    if (ok)
+                        e.*f->text = v.toString();
+                    break;
+                case dlgPref::Field::Kind::Number:
+                    ok = readInt(v, &(e.*f->number));
+                    break;
+                case dlgPref::Field::Kind::Numbers:
+                    ok = readInts(v, &(e.*f->numbers));
+                    break;
+                }
             } else {
                 return where + QStringLiteral("unknown key \"%1\"").arg(key);
             }
@@ -232,10 +237,10 @@ QString textWarning(const QString& text)
 QStringList warnings(const CQuorvaneDoc& doc)
 {
     QSet<int> icons;
-    for (int i = 0; i < CSelectYourIcon::kOfferedIcons; ++i)
+    for (int i = 0; i < pictures::kOfferedIcons; ++i)
         icons.insert(i);
     QSet<int> backgrounds{0}; // 0: none, as in a spare slot never filled
-    const std::vector<int> offered = CSelectYourBackground::defaultNumbers();
+    const auto& offered = pictures::kBackgrounds;
     for (int n : offered)
         backgrounds.insert(n);
     CQuorvaneDoc defaults;
@@ -251,17 +256,15 @@ QStringList warnings(const CQuorvaneDoc& doc)
     };
     for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
         const dlgPref& e = doc.entry(k);
-        const std::pair<const char*, const QString*> texts[] = {
-            {"name", &e.name}, {"system", &e.system}, {"comment", &e.comment}};
-        for (const auto& [field, text] : texts) {
-            const QString problem = textWarning(*text);
+        for (const dlgPref::Field& f : dlgPref::Fields()) {
+            const QString problem = f.kind == dlgPref::Field::Kind::Text ? textWarning(e.*f.text) : QString();
             if (!problem.isEmpty())
-                add(k, field, problem);
+                add(k, f.name, problem);
         }
         if (!icons.contains(e.iconIndex))
             add(k, "iconIndex",
                 QStringLiteral("%1 is not a picture the program offers (0 to %2)")
-                    .arg(QString::number(e.iconIndex), QString::number(CSelectYourIcon::kOfferedIcons - 1)));
+                    .arg(QString::number(e.iconIndex), QString::number(pictures::kOfferedIcons - 1)));
         if (!backgrounds.contains(e.backgroundId))
             add(k, "backgroundId",
                 QStringLiteral("%1 is not a background the program offers (%2 to %3)")

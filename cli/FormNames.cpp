@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 #include "catalogue/CatalogueSynonyms.h"
-#include "catalogue/QuorvaneDoc.h"
+#include "platform/core/JsonText.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -189,25 +189,13 @@ QStringList entriesOf(const CalculatorForm& form, int list)
     return entries;
 }
 
-const dlgPref* builtInEntry(int id)
-{
-    static const CQuorvaneDoc doc = [] {
-        CQuorvaneDoc d;
-        d.OnNewDocument();
-        return d;
-    }();
-    for (int slot = 0; slot < CQuorvaneDoc::kEntryCount; ++slot)
-        if (doc.entry(slot).id == id && !doc.entry(slot).name.isEmpty())
-            return &doc.entry(slot);
-    return nullptr;
-}
-
+// The declared calculators that have a form, in id order.
 std::vector<int> calculatorIds()
 {
     std::vector<int> ids;
-    for (int id = 0; id < CQuorvaneDoc::kEntryCount; ++id)
-        if (FindCalculatorForm(id) && builtInEntry(id))
-            ids.push_back(id);
+    for (const CalculatorDescriptor& c : kCalculators)
+        if (FindCalculatorForm(c.id))
+            ids.push_back(c.id);
     return ids;
 }
 
@@ -363,14 +351,14 @@ FormWords ReadFormWords(const CalculatorForm& form)
 
 QString CalculatorName(int id)
 {
-    const dlgPref* entry = builtInEntry(id);
-    return entry ? entry->name : QString();
+    const CalculatorDescriptor* c = FindCalculator(id);
+    return c ? QString::fromUtf8(c->name) : QString();
 }
 
 QString CalculatorSystem(int id)
 {
-    const dlgPref* entry = builtInEntry(id);
-    return entry ? entry->system : QString();
+    const CalculatorDescriptor* c = FindCalculator(id);
+    return c ? QString::fromUtf8(c->system) : QString();
 }
 
 CalculatorChoice ChooseCalculator(const QString& argument)
@@ -450,12 +438,8 @@ QByteArray DescribeFormJson(int id, const CalculatorForm& form, const FormWords&
     }
     // Members in a fixed, readable order rather than QJsonObject's sorted one.
     const auto compact = [](const QJsonArray& a) { return QJsonDocument(a).toJson(QJsonDocument::Compact); };
-    const auto text = [](const QString& s) {
-        const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-        return a.mid(1, a.size() - 2);
-    };
-    return "{\"id\":" + QByteArray::number(id) + ",\"name\":" + text(CalculatorName(id)) +
-           ",\"system\":" + text(CalculatorSystem(id)) + ",\"inputs\":" + compact(inputs) +
+    return "{\"id\":" + QByteArray::number(id) + ",\"name\":" + JsonText(CalculatorName(id)) +
+           ",\"system\":" + JsonText(CalculatorSystem(id)) + ",\"inputs\":" + compact(inputs) +
            ",\"lists\":" + compact(lists) + ",\"checks\":" + compact(checks) +
            ",\"dates\":" + compact(dates) + ",\"results\":" + compact(results) + '}';
 }

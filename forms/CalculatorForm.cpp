@@ -63,7 +63,12 @@ QStringList unitNamesOf(const Result& record)
 } // namespace
 
 CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
-    : platform::Dialog(templateOf(templateId), parent)
+    : CalculatorForm(templateOf(templateId), parent)
+{
+}
+
+CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, QWidget* parent)
+    : platform::Dialog(dialogTemplate, parent)
     , m_numberPad(new CNumberPad(clientArea()))
     , m_hintLine(new QLabel)
     , m_focusFrame(new FocusFrame(this))
@@ -109,14 +114,16 @@ void CalculatorForm::declare(Declaration declaration)
 
 const platform::MessageMap* CalculatorForm::GetMessageMap() const
 {
-    static const platform::MessageMap map(
+    static const platform::MessageMap messages(
         nullptr, {
+                     platform::onCommand(cmd::Calculate, &CalculatorForm::OnCalculate),
+                     platform::onCommand(cmd::Reset, &CalculatorForm::OnReset),
                      platform::onCommand(cmd::Exit, &CalculatorForm::OnExit),
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
                      platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
                      platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
                  });
-    return &map;
+    return &messages;
 }
 
 void CalculatorForm::LoadBackground(int bitmapId, const QString& skinPath)
@@ -393,6 +400,15 @@ void CalculatorForm::applyTabOrder()
 }
 
 void CalculatorForm::OnInitForm() {}
+
+void CalculatorForm::OnCalculate() {}
+
+void CalculatorForm::OnReset() {}
+
+std::vector<CopyRecord::Value> CalculatorForm::choiceValues() const
+{
+    return {};
+}
 
 QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control, QWidget* parent)
 {

@@ -1,4 +1,4 @@
-// forms/: the calculator dialog frame and the number pad. Everything the 23 calculator forms share
+// forms/: the calculator dialog frame and the number pad. Everything the calculator forms share
 // lives here: what the opener hands in and reads back, the menu bar, unit lists, the number pad's
 // binding and placement, painting of the background and the labels, Exit and Interpretation...
 //
@@ -16,12 +16,9 @@
 //         WeightResult weight; // the records behind the unit lists
 //         HeightResult height;
 //
-//     protected:
-//         const platform::MessageMap* GetMessageMap() const override;
-//
 //     private:
-//         void OnCalculate();
-//         void OnReset();
+//         void OnCalculate() override;                       // the frame routes Calculate and Reset
+//         void OnReset() override;
 //     };
 //
 //     namespace ctl = idc::BMIDlg; // the template's control ids, resources/BodySizeIds.h
@@ -39,15 +36,6 @@
 //                 {.edit = 1012, .unitList = 1013, .label = "Height", .feeds = {1110}},
 //             },
 //         });
-//     }
-//
-//     const platform::MessageMap* BMIDlg::GetMessageMap() const
-//     {
-//         static const platform::MessageMap map(CalculatorForm::GetMessageMap(), {
-//             platform::onCommand(cmd::Calculate, &BMIDlg::OnCalculate),
-//             platform::onCommand(cmd::Reset, &BMIDlg::OnReset),
-//         });
-//         return &map;
 //     }
 //
 //     void BMIDlg::OnCalculate()
@@ -83,7 +71,8 @@
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
 //   has filled the unit lists; their handlers go in the message map with platform::onNotify.
 // - Picking a unit of an input only stores its index; nothing is recomputed until Calculate.
-// - Add the form to calculators/FormRegistry.cpp under its catalogue id.
+// - Give the form its row in catalogue/Calculators.h and register it beside its run-time class:
+//   `const FormRegistration registration(BMIDlg::classBMIDlg, &makeForm<BMIDlg>);`.
 // - Handlers use the helpers below: fieldText (the 19 characters the device reads), showResult,
 //   clearFields, listSelection, addListEntries, selectListEntry; item<T>(id) for anything else.
 //   Results go through showResult (a result whose required input is missing stays empty); a
@@ -305,11 +294,21 @@ protected:
     };
 
     CalculatorForm(int templateId, QWidget* parent);
+    // A form laid out from data rather than from a template of resources/ (a score form).
+    CalculatorForm(const platform::DialogTemplate& dialogTemplate, QWidget* parent);
     // Called once from the form's constructor.
     void declare(Declaration declaration);
 
     // Form-specific set-up, after the frame has filled the unit lists.
     virtual void OnInitForm();
+    // Calculate and Reset, which the frame routes to every form: read the texts, call the pure
+    // computation and show what it returns; empty the boxes. A form declares a message map only for
+    // handlers of its own (a list that switches units, a check box).
+    virtual void OnCalculate();
+    virtual void OnReset();
+    // What the copy record lists after the typed inputs: a form's choices that are no edit box (the
+    // items of a score). None by default.
+    virtual std::vector<CopyRecord::Value> choiceValues() const;
 
     // Where Calculate writes the working: the form passes it to its pure computation.
     Working* working() { return &m_working; }

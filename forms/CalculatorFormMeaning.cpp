@@ -326,6 +326,8 @@ void CalculatorForm::afterCalculate()
     m_calculatedInputs.clear();
     for (const InputSpec& input : m_declaration.inputs)
         m_calculatedInputs.push_back({input.label, itemText(input.edit), unitText(input), {}});
+    for (CopyRecord::Value& choice : choiceValues())
+        m_calculatedInputs.push_back(std::move(choice));
     for (const CategoryRow& row : m_categoryLines) {
         const auto spec = std::find_if(m_declaration.results.begin(), m_declaration.results.end(),
                                        [&row](const ResultSpec& r) { return r.field == row.field; });
@@ -402,9 +404,12 @@ QString CalculatorForm::copyRecordText() const
     record.calculator =
         dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
     record.inputs = m_calculatedInputs;
-    if (!m_calculated)
+    if (!m_calculated) {
         for (const InputSpec& input : m_declaration.inputs)
             record.inputs.push_back({input.label, itemText(input.edit), unitText(input), {}});
+        for (CopyRecord::Value& choice : choiceValues())
+            record.inputs.push_back(std::move(choice));
+    }
     for (const ResultSpec& result : m_declaration.results) {
         QString unit = result.unitList != 0 ? itemText(result.unitList) : result.unit;
         QString category;

@@ -48,6 +48,10 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
     WorkingLine(working, QStringLiteral("PBW = ") + (female ? QStringLiteral("45.5") : QStringLiteral("50")) +
                              QString::fromUtf16(u" + 0.91 \u00d7 ") + WorkingNumber(double(h - 152.4f), 2) +
                              QStringLiteral(" = ") + WorkingNumber(double(pbw), 2) + QStringLiteral(" kg"));
+    // The working ends each result on the text the form shows, in the unit picked for it.
+    const QString resultUnit =
+        result.hasUnit(input.resultUnit) ? result.unitNames[std::size_t(input.resultUnit)] : QString();
+    WorkingLine(working, QStringLiteral("PBW shown = ") + out.predicted + QLatin1Char(' ') + resultUnit);
     WorkingLine(working, QString::fromUtf16(u"6 ml/kg \u00d7 PBW = ") + out.tidal6 +
                              QString::fromUtf16(u" ml; 8 ml/kg \u00d7 PBW = ") + out.tidal8 +
                              QStringLiteral(" ml"));
@@ -67,6 +71,8 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
                                      WorkingNumber(double(w), 1) + QString::fromUtf16(u" \u2212 ") +
                                      WorkingNumber(double(pbw), 2) + QStringLiteral(") = ") +
                                      WorkingNumber(double(a), 2) + QStringLiteral(" kg"));
+            WorkingLine(working,
+                        QStringLiteral("Adjusted shown = ") + out.adjusted + QLatin1Char(' ') + resultUnit);
         } else {
             out.actualNotAbove = true;
             WorkingLine(working, QStringLiteral("Actual weight not above PBW: no adjustment"));

@@ -18,6 +18,14 @@ inline const QString kShellFont = QStringLiteral("MS Shell Dlg");
 inline const QString kNumberPad = QStringLiteral("MFCNumberPadCtrl");
 // The text the resource editor gives custom controls.
 inline const QString kCustom1 = QStringLiteral("Custom1");
+
+// Control ids are per dialog: a form only ever looks up its own controls. The handheld's dialogs and
+// the newer ones keep the numbers they have (scripts use them). A dialog added now numbers its
+// controls from kFirstControl in screen order and gives its number pad kNumberPadControl; every new
+// dialog uses the same block, so the numbers never run out. RegistryIdsTest checks that the ids of a
+// dialog are distinct and never a menu command's (a click is its id's command).
+inline constexpr int kFirstControl = 2001;
+inline constexpr int kNumberPadControl = 2999;
 } // namespace dialogs
 
 // Body size forms: 102, 210, 216.
@@ -30,5 +38,5 @@ const std::vector<platform::DialogTemplate>& ElectrolyteDialogs();
 const std::vector<platform::DialogTemplate>& ProgramDialogs();
 // Haematology, cardiopulmonary and energy forms: 203, 234, 206, 222, 235, 208.
 const std::vector<platform::DialogTemplate>& CardioDialogs();
-// The newer calculators: 240 to 247.
+// The newer calculators, from 240.
 const std::vector<platform::DialogTemplate>& NewEquationDialogs();

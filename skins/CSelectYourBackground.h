@@ -1,6 +1,7 @@
 // Page "Background" of the properties sheet (dialog 231): the picture behind the entry's form.
 #pragma once
 
+#include "catalogue/EntryPictures.h"
 #include "forms/FormPainting.h"
 #include "platform/ui/PropertySheet.h"
 #include "resources/ProgramIds.h"
@@ -17,7 +18,10 @@ public:
     static constexpr int kNextButton = idc::CSelectYourBackground::NextButton;
 
     // The bitmap numbers that background skins hold, in the order the page offers them.
-    static std::vector<int> defaultNumbers() { return {139, 140, 141, 142, 143, 144, 145}; }
+    static std::vector<int> defaultNumbers()
+    {
+        return std::vector<int>(pictures::kBackgrounds.begin(), pictures::kBackgrounds.end());
+    }
     // Where `number` stands among `numbers`; 0 when it is not among them.
     static int positionOf(const std::vector<int>& numbers, int number);
 

@@ -1,6 +1,7 @@
 // Page "Icon" of the properties sheet (dialog 230): the entry's picture in the calculator list.
 #pragma once
 
+#include "catalogue/EntryPictures.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/PropertySheet.h"
 #include "resources/ProgramIds.h"
@@ -18,8 +19,7 @@ public:
     static constexpr int kIconList = idc::CSelectYourIcon::IconList;
     static constexpr int kUsingText = idc::CSelectYourIcon::UsingText;
     static constexpr int kSelectButton = idc::CSelectYourIcon::SelectButton;
-    // The page offers the first eight pictures of the icon skin.
-    static constexpr int kOfferedIcons = 8;
+    static constexpr int kOfferedIcons = pictures::kOfferedIcons;
 
     CSelectYourIcon();
 

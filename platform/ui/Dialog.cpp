@@ -18,6 +18,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionComplex>
 #include <algorithm>
@@ -676,11 +678,37 @@ void Dialog::resizeEvent(QResizeEvent* event)
     layoutChildren();
 }
 
+void Dialog::setScrolledHeight(int pixels)
+{
+    m_scrolledHeight = pixels;
+    if (!m_scroll) {
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(QStringLiteral("clientScroll"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setWidgetResizable(false);
+        m_scroll->setWidget(m_client); // the scroll area's viewport takes the client area
+        m_scroll->show();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && m_client->isAncestorOf(now))
+                m_scroll->ensureWidgetVisible(now, 0, 4);
+        });
+    }
+    layoutChildren();
+}
+
 void Dialog::layoutChildren()
 {
     const int barHeight = m_commandBar ? CommandBar::kHeight : 0;
     const int clientHeight = std::max(0, height() - barHeight - m_footerHeight);
-    m_client->setGeometry(0, 0, width(), clientHeight);
+    if (m_scroll) {
+        m_scroll->setGeometry(0, 0, width(), clientHeight);
+        const bool scrolls = m_scrolledHeight > clientHeight;
+        const int bar = scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+        m_client->resize(std::max(0, width() - bar), std::max(clientHeight, m_scrolledHeight));
+    } else {
+        m_client->setGeometry(0, 0, width(), clientHeight);
+    }
     if (m_footer)
         m_footer->setGeometry(0, clientHeight, width(), m_footerHeight);
     if (m_commandBar)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QPainter;
+class QScrollArea;
 
 namespace platform {
 
@@ -115,6 +116,11 @@ public:
     void setFooter(QWidget* footer, int height);
     QWidget* footer() const { return m_footer; }
 
+    // The controls need `pixels` of height (a form laid out from a table): while the window is lower,
+    // the client area scrolls, and a control that takes the focus is scrolled into view.
+    void setScrolledHeight(int pixels);
+    int scrolledHeight() const { return m_scrolledHeight; }
+
     // Uses `object` as the widget of control `id` when the controls are created (the dialog takes it).
     void bindControl(int id, QWidget* object);
 
@@ -157,6 +163,8 @@ private:
 
     DialogTemplate m_template;
     DialogClient* m_client = nullptr;
+    QScrollArea* m_scroll = nullptr; // holds the client area of a scrolled dialog
+    int m_scrolledHeight = 0;
     CommandBar* m_commandBar = nullptr;
     QWidget* m_footer = nullptr;
     QRect m_paintArea;

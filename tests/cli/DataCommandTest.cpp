@@ -1,3 +1,4 @@
+#include "catalogue/QuorvaneDoc.h"
 #include "tests/cli/CliRunner.h"
 
 #include <QDir>
@@ -61,17 +62,21 @@ TEST_F(DataCommand, DefaultsDumpRestoreRoundTrip)
     const QString ves = file("data.ves");
     ASSERT_EQ(runCli({QStringLiteral("data"), QStringLiteral("defaults"), ves}).exitCode, 0);
     const QByteArray original = readFile(ves);
-    EXPECT_EQ(original.size(), 7620); // the handheld's 7172 and the eight newer entries
+    CQuorvaneDoc defaults;
+    defaults.OnNewDocument();
+    ASSERT_TRUE(defaults.OnSaveDocument(file("expected.ves")));
+    EXPECT_EQ(original, readFile(file("expected.ves"))) << "the program's own defaults, byte for byte";
 
     const CliResult dumped = runCli({QStringLiteral("data"), QStringLiteral("dump"), ves});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
     const QJsonObject top = QJsonDocument::fromJson(dumped.out).object();
     EXPECT_TRUE(top.value(QStringLiteral("error")).isNull());
     const QJsonArray entries = top.value(QStringLiteral("entries")).toArray();
-    ASSERT_EQ(entries.size(), 50);
+    ASSERT_EQ(entries.size(), CQuorvaneDoc::kEntryCount);
     EXPECT_EQ(entries[19].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("QTc"));
-    EXPECT_EQ(entries[30].toObject().value(QStringLiteral("name")).toString(),
-              QStringLiteral("PaO2 FiO2 Ratio"));
+    const int last = CQuorvaneDoc::kBuiltInCount - 1;
+    EXPECT_EQ(entries[last].toObject().value(QStringLiteral("name")).toString(),
+              QString::fromUtf8(kCalculators[last].name));
     EXPECT_EQ(entries[1].toObject().value(QStringLiteral("reserved2")).toInt(), 3);
     EXPECT_EQ(entries[0].toObject().value(QStringLiteral("savedChoices")).toArray().size(), 10);
     EXPECT_TRUE(dumped.out.startsWith("{\"error\":null,\"entries\":[{\"slot\":0,\"id\":0,\"name\":"));

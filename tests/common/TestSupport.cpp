@@ -1,6 +1,9 @@
 #include "tests/common/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* os)
@@ -12,9 +15,32 @@ void PrintTo(const QByteArray& bytes, std::ostream* os)
 {
     *os << bytes.toHex(' ').toStdString();
 }
+
+void PrintTo(const QRect& rect, std::ostream* os)
+{
+    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ')';
+}
+
+void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << "QSize(" << size.width() << ", " << size.height() << ')';
+}
 QT_END_NAMESPACE
 
 namespace testsupport {
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 QByteArray hex(const char* text)
 {

@@ -2,16 +2,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <ostream>
 
 // Lets GoogleTest print Qt texts in failure messages.
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* os);
 void PrintTo(const QByteArray& bytes, std::ostream* os);
+void PrintTo(const QRect& rect, std::ostream* os);
+void PrintTo(const QSize& size, std::ostream* os);
 QT_END_NAMESPACE
 
 namespace testsupport {
+
+// Runs the event loop until `condition` holds or `ms` have passed; whether it held. Use it as
+// ASSERT_TRUE(waitFor(...)): QTest's own QTRY_ macros report nothing inside a GoogleTest test.
+[[nodiscard]] bool waitFor(const std::function<bool()>& condition, int ms = 5000);
 
 // Bytes from a hex text such as "FF FE FF 00" (blanks ignored).
 QByteArray hex(const char* text);

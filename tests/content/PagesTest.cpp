@@ -1,5 +1,6 @@
 // Checks of the installed interpretation pages: one per catalogue entry, in a form the viewer reads
 // (8-bit Windows-1252 text), self-contained, and naming its sources.
+#include "catalogue/Calculators.h"
 #include "tests/common/TestSupport.h"
 
 #include <QByteArray>
@@ -8,43 +9,18 @@
 #include <QRegularExpression>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
-// The built-in entry names: each is the folder and file name of its page.
-const char* const kEntryNames[] = {
-    "Body Mass Index",
-    "Body Surface Area",
-    "Estimated Clearance of Creatinine (Cockroft)",
-    "Absolute Neutrophil Count",
-    "Urinary Anion Gap",
-    "Serum Anion Gap",
-    "Alveolar Arterial Gradient",
-    "Basal Energy Expenditure",
-    "Corrected Calcium (Albumin)",
-    "Corrected Sodium (Protein)",
-    "Corrected Sodium (Lipids)",
-    "Corrected Sodium (Glucose)",
-    "Creatinine Clearance (Measured)",
-    "Fractional Excretion of Sodium",
-    "Ideal Body Weight",
-    "Microalbuminuria",
-    "Plasma Osmolar Gap",
-    "GFR (Levey 6 Variable Equation)",
-    "GFR (Levey 4 Variable Equation)",
-    "QTc",
-    "Age Calculator",
-    "Allowable Blood Loss",
-    "Cardiac output (Fick)",
-    "eGFR (CKD-EPI 2021)",
-    "eGFR (Cystatin C)",
-    "QTc (Four Formulas)",
-    "Resting Energy (Mifflin)",
-    "Predicted Body Weight",
-    "Anion Gap (Albumin)",
-    "FEUrea",
-    "PaO2 FiO2 Ratio",
-};
+// The pages of the declared calculators: each is a folder and the file name in it.
+std::vector<const char*> pageNames()
+{
+    std::vector<const char*> names;
+    for (const CalculatorDescriptor& c : kCalculators)
+        names.push_back(c.page());
+    return names;
+}
 
 QString pagePath(const QString& name)
 {
@@ -129,7 +105,7 @@ std::string rowName(const ::testing::TestParamInfo<const char*>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, InstalledPage, ::testing::ValuesIn(kEntryNames), rowName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, InstalledPage, ::testing::ValuesIn(pageNames()), rowName);
 
 TEST(InstalledPages, NoPageForAnEntryThatDoesNotExist)
 {
@@ -137,7 +113,7 @@ TEST(InstalledPages, NoPageForAnEntryThatDoesNotExist)
     // misspelt page name.
     QDir folder(testsupport::buildDir() + "/device/Program Files/Quorvane");
     QStringList expected;
-    for (const char* name : kEntryNames)
+    for (const char* name : pageNames())
         expected << QString::fromUtf8(name);
     for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (QFile::exists(folder.filePath(sub + "/" + sub + ".htm"))) {

@@ -1,7 +1,7 @@
 #include "calculators/CAgeCalculator.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QDateTimeEdit>
 #include <QFocusEvent>
@@ -10,7 +10,7 @@ namespace ctl = idc::CAgeCalculator;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 constexpr int kId = 20;
 

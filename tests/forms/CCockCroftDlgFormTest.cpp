@@ -1,7 +1,7 @@
 #include "calculators/CCockCroftDlg.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QComboBox>
 
@@ -9,7 +9,7 @@ namespace ctl = idc::CCockCroftDlg;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 constexpr int kId = 2;
 

@@ -1,13 +1,13 @@
 #include "calculators/CFENa.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace ctl = idc::CFENa;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 // Steps: 1089 plasma sodium, 1090 urinary sodium, 1091 plasma creatinine (1094 unit), 1092 urinary
 // creatinine (1095 unit).

@@ -1,13 +1,13 @@
 #include "calculators/CLevey4Var.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace ctl = idc::CLevey4Var;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 // Steps: 1089 age, 1090 creatinine (1092 unit), 1097 gender, 1143 black.
 INSTANTIATE_TEST_SUITE_P(

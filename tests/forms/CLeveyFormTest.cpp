@@ -1,13 +1,13 @@
 #include "calculators/CLevey.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace ctl = idc::CLevey;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 constexpr int kId = 17;
 

@@ -1,13 +1,13 @@
 #include "calculators/CMicroalbuminuria.h"
 
 #include "resources/RenalIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace ctl = idc::CMicroalbuminuria;
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 constexpr int kId = 15;
 

@@ -2,7 +2,7 @@
 // the frame's fixture (temporary settings and device folders, message boxes recorded).
 #pragma once
 
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QComboBox>
@@ -45,8 +45,8 @@ struct RowName {
 };
 
 // Typing and list entries as every form test has them.
-using formtest_a::entries;
-using formtest_a::type;
+using formtest::entries;
+using formtest::type;
 
 // The user picks entry `index` of list `id`.
 inline void pick(CalculatorForm& form, int id, int index)

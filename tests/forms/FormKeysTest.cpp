@@ -2,6 +2,7 @@
 // forms are covered as soon as the registry has them.
 #include "forms/FocusFrame.h"
 #include "platform/ui/CommandBar.h"
+#include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAbstractButton>
@@ -64,9 +65,9 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
         ASSERT_NE(list, nullptr);
         list->setFocus();
         list->showPopup();
-        QTRY_VERIFY(list->view()->isVisible());
+        ASSERT_TRUE(testsupport::waitFor([&] { return list->view()->isVisible(); }));
         QTest::keyClick(list->view(), Qt::Key_Return);
-        QTRY_VERIFY(!list->view()->isVisible());
+        ASSERT_TRUE(testsupport::waitFor([&] { return !list->view()->isVisible(); }));
         EXPECT_TRUE(sent.empty()) << "Enter went past the open list";
         form->tabChain().front()->setFocus();
     }

@@ -6,6 +6,7 @@
 #include "interpretation/CHTML.h"
 #include "platform/ui/CommandBar.h"
 #include "resources/BodySizeIds.h"
+#include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAbstractButton>
@@ -55,16 +56,16 @@ TEST_F(FrameFixture, PadTypesIntoTheLastFocusedBoxAndKeepsItWhenAUnitListTakesTh
     showActive(*form);
     CNumberPad& pad = *form->numberPad();
     // The first control, the weight box, has the focus from the start.
-    QTRY_VERIFY(form->item(ctl::Weight)->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->item(ctl::Weight)->hasFocus(); }));
     tapKeys(pad, QStringLiteral("70"));
     EXPECT_EQ(text(*form, ctl::Weight), QStringLiteral("70"));
 
     QTest::mouseClick(form->item(ctl::Height), Qt::LeftButton);
-    QTRY_VERIFY(form->item(ctl::Height)->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->item(ctl::Height)->hasFocus(); }));
     tapKeys(pad, QStringLiteral("175"));
 
     form->item(ctl::HeightUnits)->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(form->item(ctl::HeightUnits)->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->item(ctl::HeightUnits)->hasFocus(); }));
     tapKeys(pad, QStringLiteral(".5B"));
     EXPECT_EQ(text(*form, ctl::Height), QStringLiteral("175."));
     EXPECT_EQ(text(*form, ctl::Weight), QStringLiteral("70"));
@@ -113,7 +114,7 @@ TEST_F(FrameFixture, NumberPadSettingOffDisablesAndHidesThePad)
     CNumberPad* pad = form->numberPad();
     EXPECT_TRUE(pad->isHidden());
     EXPECT_FALSE(pad->isEnabled());
-    QTRY_VERIFY(form->item(ctl::Weight)->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->item(ctl::Weight)->hasFocus(); }));
     // A tap where the pad would be lands on the form, which types nothing.
     QTest::mouseClick(form->clientArea(), Qt::LeftButton, {}, pad->geometry().center());
     EXPECT_TRUE(text(*form, ctl::Weight).isEmpty());
@@ -368,10 +369,15 @@ TEST_F(FrameFixture, ShownFormPlacesThePadOnTheSimulatedPanelAndFollowsTurning)
 {
     auto form = open(0);
     showActive(*form);
-    QTRY_COMPARE(form->item(ctl::NumberPad)->geometry(), QRect(48, 188, 144, 80));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return form->item(ctl::NumberPad)->geometry() == QRect(48, 188, 144, 80);
+    })) << ::testing::PrintToString(form->item(ctl::NumberPad)->geometry());
     form->resize(320, 188 + form->hintLine()->height() + platform::CommandBar::kHeight);
-    QTRY_COMPARE(form->clientArea()->size(), QSize(320, 188));
-    QTRY_COMPARE(form->item(ctl::NumberPad)->geometry(), QRect(224, 56, 96, 75));
+    ASSERT_TRUE(testsupport::waitFor([&] { return form->clientArea()->size() == QSize(320, 188); }))
+        << ::testing::PrintToString(form->clientArea()->size());
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return form->item(ctl::NumberPad)->geometry() == QRect(224, 56, 96, 75);
+    })) << ::testing::PrintToString(form->item(ctl::NumberPad)->geometry());
 }
 
 TEST_F(FrameFixture, FormsReportTheirOwnRunTimeClass)

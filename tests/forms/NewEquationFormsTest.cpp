@@ -2,13 +2,13 @@
 // form to prove the wiring, the saved unit slots, the sex list that starts unpicked, and the risk grid.
 #include "calculators/KdigoRiskGrid.h"
 #include "resources/NewEquationIds.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QTest>
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 QString step(int id, const char* text)
 {

@@ -113,7 +113,7 @@ TEST_F(PadFixture, TapsLeaveTheFocusWhereItWas)
 {
     QApplication::setActiveWindow(&m_window);
     m_edit->setFocus();
-    QTRY_VERIFY(m_edit->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return m_edit->hasFocus(); }));
     tap(0);
     EXPECT_TRUE(m_edit->hasFocus());
     EXPECT_EQ(m_edit->text(), QStringLiteral("1"));

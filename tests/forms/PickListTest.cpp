@@ -2,6 +2,7 @@
 // entries through the same handler as a tap.
 #include "calculators/BMIDlg.h"
 #include "calculators/CPlasmaOsmolarGap.h"
+#include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAbstractItemView>
@@ -15,7 +16,7 @@ using frametest::FrameFixture;
 namespace {
 
 // The 23 calculators and the newer ones in the spare slots.
-constexpr int kFormCount = 31;
+constexpr int kFormCount = kCalculatorRows;
 constexpr int kHandheldFormCount = 23;
 
 class EveryForm : public FrameFixture, public ::testing::WithParamInterface<int> {};
@@ -68,7 +69,7 @@ TEST_P(KeyPicks, KeysPickEntriesAndTheRecordFollows)
     showActive(*form);
     auto* list = form->item<QComboBox>(kWeightUnit);
     list->setFocus();
-    QTRY_VERIFY(list->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return list->hasFocus(); }));
     for (const int key : GetParam().keys)
         QTest::keyClick(list, Qt::Key(key));
     EXPECT_EQ(dynamic_cast<BMIDlg&>(*form).weight.selectedUnit, GetParam().unit);
@@ -92,19 +93,19 @@ TEST_F(FrameFixture, F4AltDownAndAClickOnTheTextOpenTheList)
     showActive(*form);
     auto* list = form->item<QComboBox>(kWeightUnit);
     list->setFocus();
-    QTRY_VERIFY(list->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return list->hasFocus(); }));
 
     QTest::keyClick(list, Qt::Key_F4);
-    QTRY_VERIFY(list->view()->isVisible());
+    ASSERT_TRUE(testsupport::waitFor([&] { return list->view()->isVisible(); }));
     list->hidePopup();
-    QTRY_VERIFY(!list->view()->isVisible());
+    ASSERT_TRUE(testsupport::waitFor([&] { return !list->view()->isVisible(); }));
 
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(list->view()->isVisible());
+    ASSERT_TRUE(testsupport::waitFor([&] { return list->view()->isVisible(); }));
     list->hidePopup();
 
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(4, list->height() / 2));
-    QTRY_VERIFY(list->view()->isVisible());
+    ASSERT_TRUE(testsupport::waitFor([&] { return list->view()->isVisible(); }));
     list->hidePopup();
 }
 
@@ -119,7 +120,7 @@ TEST_F(FrameFixture, KeyboardPickRunsTheFormsOwnHandler)
     ASSERT_EQ(choice->currentText(), QStringLiteral("BUN"));
     ASSERT_EQ(units->count(), 2);
     choice->setFocus();
-    QTRY_VERIFY(choice->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return choice->hasFocus(); }));
     QTest::keyClick(choice, Qt::Key_Down);
     EXPECT_EQ(choice->currentText(), QStringLiteral("Urea"));
     EXPECT_EQ(units->count(), 3) << "refilled with the urea units";

@@ -5,6 +5,7 @@
 #include "resources/DialogGroups.h"
 #include "resources/Resources.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -31,10 +32,11 @@ protected:
     {
         entry = FindCalculatorForm(GetParam());
         ASSERT_NE(entry, nullptr);
-        tpl = FindDialogTemplate(entry->templateId);
-        ASSERT_NE(tpl, nullptr) << entry->formClass << " has no template " << entry->templateId;
         form = CreateCalculatorForm(GetParam());
         ASSERT_NE(form, nullptr);
+        // The form's own template: one of resources/, or the one a score form lays out.
+        tpl = &form->dialogTemplate();
+        ASSERT_FALSE(tpl->controls.empty()) << entry->formClass << " has no template " << entry->templateId;
     }
 
     // The control `id` names in the template, checked to be one of `kinds`.
@@ -78,6 +80,22 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
             expectKind(input.unitList, {ControlKind::ComboBox}, "unit list of an input");
         for (int result : input.feeds)
             expectKind(result, {ControlKind::Static, ControlKind::Edit}, "result fed by an input");
+    }
+}
+
+TEST_P(RegistryIds, TemplateIdsAreDistinctAndNoCommand)
+{
+    const int commands[] = {cmd::Calculate, cmd::Exit,    cmd::FormInterpretation,
+                            cmd::Reset,     cmd::Working, cmd::CopyResult};
+    std::vector<int> seen;
+    for (const ControlTemplate& control : tpl->controls) {
+        if (control.id == platform::kNoId)
+            continue;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), control.id), 0)
+            << entry->formClass << ": id " << control.id << " twice in template " << tpl->id;
+        EXPECT_EQ(std::count(std::begin(commands), std::end(commands), control.id), 0)
+            << entry->formClass << ": id " << control.id << " is a command of the form menu";
+        seen.push_back(control.id);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/forms/FormTestSupport.h"
 
-namespace formtest_a {
+namespace formtest {
 
 TEST_P(FormCase, ShowsAndHandsBack)
 {
@@ -21,7 +21,7 @@ TEST_P(FormCase, ShowsAndHandsBack)
     }
 }
 
-} // namespace formtest_a
+} // namespace formtest
 
 namespace {
 
@@ -43,7 +43,7 @@ class RenalFormClass : public testing::TestWithParam<FormClass> {};
 TEST_P(RenalFormClass, OpensItsTemplate)
 {
     const FormClass& f = GetParam();
-    auto form = formtest_a::openForm(f.catalogueId);
+    auto form = formtest::openForm(f.catalogueId);
     ASSERT_NE(form, nullptr);
     EXPECT_STREQ(form->GetRuntimeClass()->className, f.className);
     EXPECT_EQ(form->dialogTemplate().id, f.templateId);

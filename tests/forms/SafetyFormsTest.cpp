@@ -3,7 +3,8 @@
 // the age calculator computes with the dates its pickers show.
 #include "calculators/CAgeCalculator.h"
 #include "platform/ui/DatePickerEdit.h"
-#include "tests/forms/FormTestSupport_A.h"
+#include "tests/common/TestSupport.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 
 namespace {
 
-using namespace formtest_a;
+using namespace formtest;
 
 // A form filled with a patient, one of its inputs then emptied (or given a 0): the results it feeds
 // are empty, the others still show, and the hint names the input.
@@ -251,7 +252,7 @@ TEST_P(MonthDigits, PickTheMonthByNumber)
         << "the long date shows the month's name";
     birth->setDate(QDate(2001, 5, 31));
     birth->setFocus();
-    QTRY_VERIFY(birth->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return birth->hasFocus(); }));
     birth->setCurrentSection(QDateTimeEdit::MonthSection);
     const auto typeDigits = [&](const char* digits) {
         for (const char* d = digits; *d; ++d) {
@@ -287,7 +288,7 @@ TEST(AgePickers, CalculateUsesTheDatesShown)
     birth->setDate(QDate(2000, 1, 1));
     current->setDate(QDate(2000, 1, 9));
     current->setFocus();
-    QTRY_VERIFY(current->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return current->hasFocus(); }));
     current->setCurrentSection(QDateTimeEdit::YearSection);
     QTest::keyClick(current, Qt::Key_Backspace);
     QTest::keyClicks(current, QStringLiteral("19"));

@@ -1,13 +1,13 @@
 #include "formulas/ANCDlg.h"
 
-#include "tests/formulas/CalcTestSupport_C.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-struct AncRow : calctest::NamedRow {
+struct AncRow : tabletest::NamedRow {
     const char* wbc;
     const char* polys;
     const char* bands;
@@ -43,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AncRow{"WbcZeroPointZero_KeepsPrevious", "0.0", "60", "5", std::nullopt},
                       AncRow{"WbcMinusZero_KeepsPrevious", "-0", "60", "5", std::nullopt},
                       AncRow{"WbcUnreadable_KeepsPrevious", "abc", "60", "5", std::nullopt}),
-    calctest::RowName{});
+    tabletest::RowName{});
 
 } // namespace

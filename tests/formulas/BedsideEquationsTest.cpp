@@ -6,13 +6,13 @@
 #include "formulas/CPredictedBodyWeight.h"
 #include "formulas/CQTcFormulas.h"
 #include "quantities/Result.h"
-#include "tests/formulas/NewEquationCases.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace neweq;
+using namespace tabletest;
 
 QTcFormulasOutput qtc(const char* bazett, const char* fridericia, const char* framingham, const char* hodges)
 {
@@ -59,7 +59,7 @@ using MifflinTest = TableTest<MifflinInput, const char*>;
 
 TEST_P(MifflinTest, RestingEnergy)
 {
-    EXPECT_EQ(MifflinStJeor(input()), text(expected()));
+    EXPECT_EQ(MifflinStJeor(input()), expected());
 }
 
 constexpr int kJ = 0;
@@ -166,7 +166,7 @@ using RatioTest = TableTest<PaO2FiO2Input, const char*>;
 
 TEST_P(RatioTest, PaO2OverFiO2)
 {
-    EXPECT_EQ(PaO2FiO2Ratio(input()), text(expected()));
+    EXPECT_EQ(PaO2FiO2Ratio(input()), expected());
 }
 
 constexpr int kPa = 0;

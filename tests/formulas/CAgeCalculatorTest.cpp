@@ -1,7 +1,7 @@
 #include "formulas/CAgeCalculator.h"
 
 #include "platform/core/VariantTime.h"
-#include "tests/formulas/CalcTestSupport_A.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -15,8 +15,8 @@ struct Dates {
     double birth;
     double current;
 };
-using AgeRow = calctest_a::Row<Dates>;
-using AgeTextTest = calctest_a::TableTest<Dates>;
+using AgeRow = tabletest::Row<Dates>;
+using AgeTextTest = tabletest::TableTest<Dates>;
 
 TEST_P(AgeTextTest, ShowsTheSpan)
 {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         AgeRow{"BirthHoursLaterIsZeroDays", {d0 + 0.75, d0 + 0.25}, "0 Days"},
         AgeRow{"UndefinedDateIsNA", {std::numeric_limits<double>::quiet_NaN(), d0}, "N/A"},
         AgeRow{"SpanBeyondADayCountIsNA", {-1e10, 1e10}, "N/A"}),
-    calctest_a::RowName{});
+    tabletest::RowName{});
 
 double variantDate(int year, int month, int day)
 {

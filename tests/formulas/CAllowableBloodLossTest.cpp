@@ -1,6 +1,6 @@
 #include "formulas/CAllowableBloodLoss.h"
 
-#include "tests/formulas/CalcTestSupport_C.h"
+#include "tests/formulas/TableTest.h"
 
 #include <bit>
 #include <cstdint>
@@ -16,7 +16,7 @@ constexpr int kFullTerm = static_cast<int>(BloodLossAgeGroup::FullTermNeonates);
 constexpr int kInfants = static_cast<int>(BloodLossAgeGroup::Infants);
 constexpr int kPremature = static_cast<int>(BloodLossAgeGroup::PrematureNeonates);
 
-struct BloodLossRow : calctest::NamedRow {
+struct BloodLossRow : tabletest::NamedRow {
     const char* startingHct;
     const char* allowableHct;
     const char* weight;
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BloodLossRow{"StartingHctEmpty_NA", "", "30", "70", kKg, kMen, "N/A"},
                       BloodLossRow{"StartingAndAllowableZero_NA", "0", "0", "70", kKg, kMen, "N/A"},
                       BloodLossRow{"EverythingEmpty_NA", "", "", "", kKg, kMen, "N/A"}),
-    calctest::RowName{});
+    tabletest::RowName{});
 
 TEST(BloodLoss, KeepsTheUnroundedLossForTheForm)
 {

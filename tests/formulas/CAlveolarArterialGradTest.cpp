@@ -1,7 +1,7 @@
 #include "formulas/CAlveolarArterialGrad.h"
 
 #include "quantities/Result.h"
-#include "tests/formulas/CalcTestSupport_C.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,7 +15,7 @@ constexpr int kCmH2O = 2;
 constexpr int kMetres = 0;
 constexpr int kFeet = 1;
 
-struct GradientRow : calctest::NamedRow {
+struct GradientRow : tabletest::NamedRow {
     const char* pao2;
     int pao2Unit;
     const char* paco2;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         GradientRow{"QuotientAndPaCO2Zero_NA", "90", kMmHg, "0", kMmHg, "0", kMetres, "21", "0", kMmHg,
                     "N/A"},
         GradientRow{"EverythingEmpty_NA", "", kMmHg, "", kMmHg, "", kMetres, "", "", kMmHg, "N/A"}),
-    calctest::RowName{});
+    tabletest::RowName{});
 
 // One patient (PaO2 50 mmHg, PaCO2 40 mmHg, 1000 m, FiO2 30 %, R.Q. 0.8) typed in every unit
 // combination: the gradient must not depend on the units the values were typed in.
@@ -86,9 +86,9 @@ TEST_P(GradientUnits, SamePatientSameGradient)
     const double paco2KPa = 40.0 / static_cast<double>(pressure.factors[kMmHg]);
 
     const QString text =
-        AlveolarArterialGradient({calctest::typedIn(pao2KPa, pressure.factors[pao2Unit]), pao2Unit,
-                                  calctest::typedIn(paco2KPa, pressure.factors[paco2Unit]), paco2Unit,
-                                  calctest::typedIn(1000.0, altitude.factors[altitudeUnit]), altitudeUnit,
+        AlveolarArterialGradient({tabletest::typedIn(pao2KPa, pressure.factors[pao2Unit]), pao2Unit,
+                                  tabletest::typedIn(paco2KPa, pressure.factors[paco2Unit]), paco2Unit,
+                                  tabletest::typedIn(1000.0, altitude.factors[altitudeUnit]), altitudeUnit,
                                   QStringLiteral("30"), QStringLiteral("0.8"), resultUnit});
 
     // 83.55 mmHg = 11.14 kPa = 113.58 cmH20, none near a rounding boundary.

@@ -1,13 +1,13 @@
 #include "formulas/CCockCroftDlg.h"
 
-#include "tests/formulas/CalcTestSupport_A.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-using namespace calctest_a;
+using namespace tabletest;
 constexpr int Kg = weight::kg, Lb = weight::lb;
 constexpr int Umol = creatinine::umolL, MgDl = creatinine::mgDl;
 constexpr int kNoGender = gender::none, kMale = gender::male, kFemale = gender::female;

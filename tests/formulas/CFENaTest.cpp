@@ -1,12 +1,12 @@
 #include "formulas/CFENa.h"
 
-#include "tests/formulas/CalcTestSupport_A.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace calctest_a;
+using namespace tabletest;
 constexpr int umol = creatinine::umolL;
 
 using FENaRow = Row<FENaInput>;

@@ -1,12 +1,12 @@
 #include "formulas/CLevey4Var.h"
 
-#include "tests/formulas/CalcTestSupport_A.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace calctest_a;
+using namespace tabletest;
 constexpr int mgDl = creatinine::mgDl;
 
 using FourVariableRow = Row<FourVariableGfrInput>;

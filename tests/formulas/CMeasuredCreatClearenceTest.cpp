@@ -1,12 +1,12 @@
 #include "formulas/CMeasuredCreatClearence.h"
 
-#include "tests/formulas/CalcTestSupport_A.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace calctest_a;
+using namespace tabletest;
 constexpr int kMlPerMin = 0, kPer172 = 1;
 
 using MeasuredRow = Row<MeasuredClearanceInput>;

@@ -1,6 +1,6 @@
 #include "formulas/CQCardFick.h"
 
-#include "tests/formulas/CalcTestSupport_C.h"
+#include "tests/formulas/TableTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 constexpr int kGPerDl = 0;
 constexpr int kGPerL = 1;
 
-struct FickRow : calctest::NamedRow {
+struct FickRow : tabletest::NamedRow {
     const char* vo2;
     const char* hb;
     int hbUnit;
@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         FickRow{"EqualSaturations_NA", "200", "15", kGPerDl, "75", "75", "N/A"},
         FickRow{"HbEmpty_NA", "200", "", kGPerDl, "98", "70", "N/A"},
         FickRow{"EverythingEmpty_NA", "", "", kGPerDl, "", "", "N/A"}),
-    calctest::RowName{});
+    tabletest::RowName{});
 
-struct Vo2Row : calctest::NamedRow {
+struct Vo2Row : tabletest::NamedRow {
     const char* vo2;
     FickMode mode;
     const char* expected;
@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every switch converts again, whatever the mode already was.
                       Vo2Row{"PerSquareMetreTwice", "115.6", FickMode::PerSquareMetre, "66.8"},
                       Vo2Row{"Empty_Zero", "", FickMode::PerSquareMetre, "0.0"}),
-    calctest::RowName{});
+    tabletest::RowName{});
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
-#include "tests/formulas/CalcTestSupport_C.h"
+#include "tests/formulas/TableTest.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ constexpr int kS = 0;
 constexpr int kMs = 1;
 constexpr int kBox = 2;
 
-struct QTcRow : calctest::NamedRow {
+struct QTcRow : tabletest::NamedRow {
     const char* qt;
     int qtUnit;
     const char* rr;
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QTcRow{"RREmpty_NA", "400", kMs, "", kMs, kMs, "N/A"},
                       QTcRow{"RRNegative_NA", "400", kMs, "-800", kMs, kMs, "N/A"},
                       QTcRow{"BothEmpty_NA", "", kMs, "", kMs, kMs, "N/A"}),
-    calctest::RowName{});
+    tabletest::RowName{});
 
 // The form takes the R-R interval, not the heart rate: 107 beats/min is an R-R of 60000/107 ms.
 TEST(QTc, PublishedBazettExample)
@@ -66,8 +66,8 @@ TEST_P(QTcUnits, SameIntervalsSameQTc)
 {
     const auto [qtUnit, rrUnit] = GetParam();
     const EcgIntervalResult interval;
-    const QString text = CorrectedQT({calctest::typedIn(0.4, interval.factors[qtUnit]), qtUnit,
-                                      calctest::typedIn(0.8, interval.factors[rrUnit]), rrUnit, kMs});
+    const QString text = CorrectedQT({tabletest::typedIn(0.4, interval.factors[qtUnit]), qtUnit,
+                                      tabletest::typedIn(0.8, interval.factors[rrUnit]), rrUnit, kMs});
     EXPECT_EQ(text, QStringLiteral("447.21"));
 }
 

@@ -5,14 +5,14 @@
 #include "formulas/CCystatinGfr.h"
 #include "formulas/CFEUrea.h"
 #include "quantities/Result.h"
-#include "tests/formulas/NewEquationCases.h"
+#include "tests/formulas/TableTest.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace neweq;
+using namespace tabletest;
 using cr = CkdEpi2021Input;
 
 using CkdEpiRow = Row<CkdEpi2021Input, const char*>;
@@ -20,7 +20,7 @@ using CkdEpiTest = TableTest<CkdEpi2021Input, const char*>;
 
 TEST_P(CkdEpiTest, Egfr)
 {
-    EXPECT_EQ(CkdEpi2021(input()), text(expected()));
+    EXPECT_EQ(CkdEpi2021(input()), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +162,7 @@ using FEUreaTest = TableTest<FEUreaInput, const char*>;
 
 TEST_P(FEUreaTest, Percent)
 {
-    EXPECT_EQ(FEUrea(input()), text(expected()));
+    EXPECT_EQ(FEUrea(input()), expected());
 }
 
 constexpr int mmol = 0;

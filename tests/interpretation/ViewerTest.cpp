@@ -150,9 +150,11 @@ TEST_F(Viewer, ControlFillsTheClientAreaAndFollowsItsSize)
     EXPECT_EQ(viewer->dialogTemplate().caption, QStringLiteral("Dialog")) << "the template keeps its caption";
     viewer->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
-    QTRY_COMPARE(viewer->htmlControl->size(), QSize(240, 268));
+    ASSERT_TRUE(testsupport::waitFor([&] { return viewer->htmlControl->size() == QSize(240, 268); }))
+        << ::testing::PrintToString(viewer->htmlControl->size());
     viewer->resize(320, 188 + platform::CommandBar::kHeight);
-    QTRY_COMPARE(viewer->htmlControl->size(), QSize(320, 188));
+    ASSERT_TRUE(testsupport::waitFor([&] { return viewer->htmlControl->size() == QSize(320, 188); }))
+        << ::testing::PrintToString(viewer->htmlControl->size());
     EXPECT_EQ(viewer->htmlControl->objectName(), QStringLiteral("html_12321"));
 }
 

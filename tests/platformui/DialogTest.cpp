@@ -164,7 +164,7 @@ TEST(Dialog, FirstControlThatTakesTheFocusGetsItWhenShown)
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QApplication::setActiveWindow(&d);
-    QTRY_VERIFY(d.item(2)->hasFocus());
+    ASSERT_TRUE(testsupport::waitFor([&] { return d.item(2)->hasFocus(); }));
     EXPECT_GE(d.focus, 1);
 }
 
@@ -201,10 +201,10 @@ TEST(MessageMap, PickInTheDroppedListReachesTheHandler)
     auto* combo = d.item<QComboBox>(3);
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    QTRY_VERIFY(view->isVisible());
+    ASSERT_TRUE(testsupport::waitFor([&] { return view->isVisible(); }));
     const QRect entry = view->visualRect(view->model()->index(1, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-    QTRY_COMPARE(d.picks, 1);
+    ASSERT_TRUE(testsupport::waitFor([&] { return d.picks == 1; })) << ::testing::PrintToString(d.picks);
     EXPECT_EQ(combo->currentIndex(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/MessageBox.h"
 #include "tests/common/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,11 +63,27 @@ QByteArray utf16(const char* text)
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
+// A record: three texts of 4 header bytes and two per character, then 25 int32s.
+constexpr qsizetype kEmptyRecord = 3 * 4 + 25 * 4;
+
+// The size of a file of defaults whose first `named` slots hold their built-in name and system.
+qsizetype defaultsSize(int named)
+{
+    qsizetype size = CQuorvaneDoc::kEntryCount * kEmptyRecord;
+    for (int k = 0; k < named; ++k)
+        size += 2 * qsizetype(qstrlen(kCalculators[k].name) + qstrlen(kCalculators[k].system));
+    return size;
+}
+
+constexpr int kFirstNewer = CQuorvaneDoc::kCalculatorCount;
+constexpr int kLastBuiltIn = CQuorvaneDoc::kBuiltInCount - 1;
+constexpr int kFirstSpare = CQuorvaneDoc::kBuiltInCount;
+
 TEST_F(CatalogueFile, DefaultsLayout)
 {
     const QByteArray bytes = savedDefaults();
-    // The handheld's 7172 bytes, and the names and systems of the eight newer entries in 23 to 30.
-    EXPECT_EQ(bytes.size(), 7620);
+    // The handheld's records, and the names and systems of the newer entries after them.
+    EXPECT_EQ(bytes.size(), defaultsSize(CQuorvaneDoc::kBuiltInCount));
     // Three strings and 25 integers: the first record names "Body Mass Index" and "Anthropometric".
     const QByteArray first = testsupport::hex("FF FE FF 0F") + utf16("Body Mass Index") +
                              testsupport::hex("FF FE FF 0E") + utf16("Anthropometric") +
@@ -75,8 +92,73 @@ TEST_F(CatalogueFile, DefaultsLayout)
     EXPECT_EQ(first.size(), 170);
     EXPECT_EQ(bytes.left(170), first);
     const QByteArray spare = testsupport::hex("FF FE FF 00 FF FE FF 00 FF FE FF 00") + QByteArray(100, '\0');
-    EXPECT_EQ(bytes.right(112), spare);
+    EXPECT_EQ(bytes.right(kEmptyRecord), spare);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// One record written by hand from the layout (docs/architecture.md, "Files"), every field a value
+// of its own, so two fields that changed places or a field left out fail both ways.
+const QByteArray kGoldenRecord = testsupport::hex(
+    "FF FE FF 02 4E00 6100"      // name "Na"
+    "FF FE FF 03 5300 7900 7300" // system "Sys"
+    "FF FE FF 01 4300"           // comment "C"
+    "8D000000"                   // backgroundId 141
+    "05000000"                   // iconIndex 5
+    "01000000"                   // favorite 1
+    "07000000"                   // reserved1 7
+    "0B000000 0C000000 0D000000 0E000000 0F000000 10000000 11000000 12000000 13000000 14000000"
+    "03000000" // reserved2 3
+    "15000000 16000000 17000000 18000000 19000000 1A000000 1B000000 1C000000 1D000000 1E000000");
+
+void fillGolden(dlgPref& e)
+{
+    e.name = QStringLiteral("Na");
+    e.system = QStringLiteral("Sys");
+    e.comment = QStringLiteral("C");
+    e.backgroundId = 141;
+    e.iconIndex = 5;
+    e.favorite = 1;
+    e.reserved1 = 7;
+    for (int i = 0; i < 10; ++i) {
+        e.reservedValues[std::size_t(i)] = 11 + i;
+        e.SetSavedChoice(i, 21 + i);
+    }
+    e.reserved2 = 3;
+}
+
+TEST(CatalogueRecord, StoresTheDocumentedLayout)
+{
+    dlgPref e;
+    fillGolden(e);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    platform::Archive store(&buffer, platform::Archive::Mode::Store);
+    e.Serialize(store);
+    EXPECT_EQ(bytes, kGoldenRecord);
+}
+
+TEST(CatalogueRecord, LoadsTheDocumentedLayout)
+{
+    QByteArray bytes = kGoldenRecord;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    platform::Archive load(&buffer, platform::Archive::Mode::Load);
+    dlgPref e;
+    e.Serialize(load);
+    EXPECT_TRUE(buffer.atEnd());
+    dlgPref wanted;
+    fillGolden(wanted);
+    EXPECT_EQ(e.name, wanted.name);
+    EXPECT_EQ(e.system, wanted.system);
+    EXPECT_EQ(e.comment, wanted.comment);
+    EXPECT_EQ(e.backgroundId, wanted.backgroundId);
+    EXPECT_EQ(e.iconIndex, wanted.iconIndex);
+    EXPECT_EQ(e.favorite, wanted.favorite);
+    EXPECT_EQ(e.reserved1, wanted.reserved1);
+    EXPECT_EQ(e.reservedValues, wanted.reservedValues);
+    EXPECT_EQ(e.reserved2, wanted.reserved2);
+    EXPECT_EQ(e.savedChoices, wanted.savedChoices);
 }
 
 TEST_F(CatalogueFile, DefaultsTable)
@@ -89,9 +171,9 @@ TEST_F(CatalogueFile, DefaultsTable)
     EXPECT_EQ(doc.entry(19).iconIndex, 1);
     EXPECT_EQ(doc.entry(22).name, QStringLiteral("Cardiac output (Fick)"));
     EXPECT_EQ(doc.entry(23).name, QStringLiteral("eGFR (CKD-EPI 2021)"));
-    EXPECT_EQ(doc.entry(30).name, QStringLiteral("PaO2 FiO2 Ratio"));
-    EXPECT_EQ(doc.entry(30).system, QStringLiteral("Pulmonology"));
-    EXPECT_EQ(doc.entry(31).name, QString());
+    EXPECT_EQ(doc.entry(kLastBuiltIn).name, QString::fromUtf8(kCalculators[kLastBuiltIn].name));
+    EXPECT_EQ(doc.entry(kLastBuiltIn).system, QString::fromUtf8(kCalculators[kLastBuiltIn].system));
+    EXPECT_EQ(doc.entry(kFirstSpare).name, QString());
     for (int k = 0; k < CQuorvaneDoc::kBuiltInCount; ++k) {
         EXPECT_EQ(doc.entry(k).id, k);
         EXPECT_GE(doc.entry(k).backgroundId, 139);
@@ -100,15 +182,15 @@ TEST_F(CatalogueFile, DefaultsTable)
     }
     // New-document keeps saved choices and spare slots.
     doc.entry(3).SetSavedChoice(2, 5);
-    doc.entry(31).name = QStringLiteral("spare");
+    doc.entry(kFirstSpare).name = QStringLiteral("spare");
     doc.entry(3).favorite = 1;
     doc.OnNewDocument();
     EXPECT_EQ(doc.entry(3).GetSavedChoice(2), 5);
-    EXPECT_EQ(doc.entry(31).name, QStringLiteral("spare"));
+    EXPECT_EQ(doc.entry(kFirstSpare).name, QStringLiteral("spare"));
     EXPECT_EQ(doc.entry(3).favorite, 0);
 }
 
-// A file from the handheld, or written before the newer calculators: slots 23 to 30 are spare.
+// A file from the handheld, or written before the newer calculators: their slots are spare.
 TEST_F(CatalogueFile, AHandheldFileGainsTheNewerEntriesAndKeepsEverythingElse)
 {
     CQuorvaneDoc handheld;
@@ -117,26 +199,27 @@ TEST_F(CatalogueFile, AHandheldFileGainsTheNewerEntriesAndKeepsEverythingElse)
     handheld.entry(5).favorite = 1;
     handheld.entry(13).SetSavedChoice(1, 2);
     handheld.entry(40).reserved1 = 77;
-    for (int k = 23; k < 31; ++k)
+    for (int k = kFirstNewer; k < kFirstSpare; ++k)
         handheld.entry(k) = dlgPref{};
     handheld.entry(24).name = QStringLiteral("Kept as named");
     handheld.entry(26).SetSavedChoice(0, 1); // a spare slot's own fields survive its filling
     ASSERT_TRUE(handheld.OnSaveDocument(path));
-    EXPECT_EQ(readAll().size(), 7172 + 2 * 13 + 2 * 5); // the handheld size, one name, one comment
+    // The handheld size, one name, one comment.
+    EXPECT_EQ(readAll().size(), defaultsSize(CQuorvaneDoc::kCalculatorCount) + 2 * 13 + 2 * 5);
 
     CQuorvaneDoc back;
     EXPECT_EQ(load(back), QString());
-    EXPECT_EQ(back.entry(23).name, QStringLiteral("eGFR (CKD-EPI 2021)"));
+    EXPECT_EQ(back.entry(23).name, QString::fromUtf8(kCalculators[23].name));
     EXPECT_EQ(back.entry(24).name, QStringLiteral("Kept as named"));
     EXPECT_EQ(back.entry(24).system, QString());
     EXPECT_EQ(back.entry(26).GetSavedChoice(0), 1);
-    EXPECT_EQ(back.entry(31).name, QString());
+    EXPECT_EQ(back.entry(kFirstSpare).name, QString());
 
-    // Saved again, it is the handheld file with only its empty slots 23 to 30 filled.
+    // Saved again, it is the handheld file with only its empty newer slots filled.
     CQuorvaneDoc defaults;
     defaults.OnNewDocument();
     CQuorvaneDoc expected = handheld;
-    for (int k = 23; k < 31; ++k)
+    for (int k = kFirstNewer; k < kFirstSpare; ++k)
         if (k != 24) {
             const auto saved = expected.entry(k).savedChoices;
             expected.entry(k) = defaults.entry(k);
@@ -152,21 +235,23 @@ TEST_F(CatalogueFile, AHandheldFileGainsTheNewerEntriesAndKeepsEverythingElse)
     EXPECT_EQ(a.readAll(), w.readAll());
 }
 
-// Defaults written, slots 23 to 30 stripped to spare records, loaded: the defaults again, byte for byte.
+// Defaults written, the newer slots stripped to spare records, loaded: the defaults again, byte for
+// byte.
 TEST_F(CatalogueFile, StrippedNewerSlotsComeBackOnLoad)
 {
     const QByteArray defaults = savedDefaults();
     CQuorvaneDoc stripped;
     stripped.OnNewDocument();
-    for (int k = 23; k < 31; ++k)
+    for (int k = kFirstNewer; k < kFirstSpare; ++k)
         stripped.entry(k) = dlgPref{};
     ASSERT_TRUE(stripped.OnSaveDocument(path));
     const QByteArray strippedBytes = readAll();
-    ASSERT_EQ(strippedBytes.size(), 7172);
-    // Only the eight records differ: the 23 before them and the 19 after are the same bytes.
-    const qsizetype head = strippedBytes.size() - 27 * 112;
+    ASSERT_EQ(strippedBytes.size(), defaultsSize(CQuorvaneDoc::kCalculatorCount));
+    // Only the newer records differ: the handheld's before them and the spare ones after are the same.
+    const qsizetype head = strippedBytes.size() - (CQuorvaneDoc::kEntryCount - kFirstNewer) * kEmptyRecord;
+    const qsizetype tail = (CQuorvaneDoc::kEntryCount - kFirstSpare) * kEmptyRecord;
     EXPECT_EQ(strippedBytes.left(head), defaults.left(head));
-    EXPECT_EQ(strippedBytes.right(19 * 112), defaults.right(19 * 112));
+    EXPECT_EQ(strippedBytes.right(tail), defaults.right(tail));
 
     CQuorvaneDoc back;
     EXPECT_EQ(load(back), QString());
@@ -258,12 +343,14 @@ TEST_F(CatalogueFile, TenRecordsLoadThenFormatError)
 TEST_F(CatalogueFile, TruncatedAnywhereReportsAndKeepsTheRest)
 {
     const QByteArray bytes = savedDefaults();
-    for (qsizetype cut : {1, 2, 3, 4, 5, 33, 34, 100, 169, 170, 171, 3000, 7171}) {
+    for (qsizetype cut : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(4), qsizetype(5), qsizetype(33),
+                          qsizetype(34), qsizetype(100), qsizetype(169), qsizetype(170), qsizetype(171),
+                          qsizetype(3000), bytes.size() - 1}) {
         write(bytes.left(cut));
         CQuorvaneDoc back;
         back.entry(40).comment = QStringLiteral("untouched");
         EXPECT_TRUE(load(back).startsWith(QStringLiteral("Unexpected file format. "))) << cut;
-        if (cut < 7172 - 10 * 112) { // record 40 not reached
+        if (cut < bytes.size() - 10 * kEmptyRecord) { // record 40 not reached
             EXPECT_EQ(back.entry(40).comment, QStringLiteral("untouched")) << cut;
         }
         EXPECT_TRUE(back.IsModified());

@@ -17,7 +17,7 @@ struct Found {
     std::set<int> whole;
 };
 
-constexpr int kListedSlots = 31;
+constexpr int kListedSlots = CQuorvaneDoc::kBuiltInCount;
 
 Found find(const QString& query)
 {

@@ -289,12 +289,10 @@ TEST_F(EntryCommands, TheAnionGapFormsDoNotRewriteTheDataFileAndTheOthersDo)
 TEST_F(EntryCommands, EveryFormKeepsTheSlotsOfTheOpenerTable)
 {
     // Slots per calculator id, as the opener hands them in and copies them back.
-    const int slotCounts[CQuorvaneDoc::kBuiltInCount] = {2, 3, 2, 0, 0, 0, 4, 3, 3, 1, 1, 1, 3, 2, 2, 2,
-                                                         3, 3, 1, 3, 0, 2, 0, 2, 1, 2, 3, 3, 1, 4, 1};
-    for (int id = 0; id < CQuorvaneDoc::kBuiltInCount; ++id) {
-        std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id);
-        ASSERT_TRUE(form) << "form " << id << " is not there";
-        EXPECT_EQ(form->savedSlotCount(), slotCounts[id]) << "id " << id;
+    for (const CalculatorDescriptor& c : kCalculators) {
+        std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(c.id);
+        ASSERT_TRUE(form) << "form " << c.id << " is not there";
+        EXPECT_EQ(form->savedSlotCount(), c.savedSlots) << "id " << c.id;
     }
 }
 

@@ -1,6 +1,8 @@
-// Small helpers shared by the calculator computation tests.
+// The helpers of the calculator tables: rows with readable names, the fixture of a table, the unit
+// indices and selections of the forms' lists, and numbers typed as a user types them.
 #pragma once
 
+#include "formulas/EquationSupport.h"
 #include "tests/common/TestSupport.h"
 
 #include <QString>
@@ -9,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-namespace calctest_a {
+namespace tabletest {
 
 // Unit indices of the records, in the order of their unit lists.
 namespace weight {
@@ -27,14 +29,20 @@ constexpr int mmolL = 0, mgDl = 1;
 namespace urea {
 constexpr int mmolL = 0, mgDl = 1, gL = 2;
 }
+namespace ecg {
+inline constexpr int s = 0, ms = 1, box = 2;
+}
 
 // Selections of a "Male"/"Female" list; none is selected before the user picks.
 namespace gender {
 constexpr int none = -1, male = 0, female = 1;
 }
+inline constexpr int male = sex::male;
+inline constexpr int female = sex::female;
 
-// One row of a table of cases: its name (letters and digits; it becomes the test's name), what
-// the form reads, and the text it shows (for forms that may keep their result, nothing when they do).
+// One row of a table of cases: its name (letters, digits and underscores; it becomes the test's
+// name, and may cite the source), what the computation reads, and what it gives: a text, nothing
+// (for forms that keep their result), or a struct of outputs.
 template <class Input, class Expected = const char*> struct Row {
     const char* name;
     Input input;
@@ -44,6 +52,16 @@ template <class Input, class Expected = const char*> struct Row {
 template <class Input, class Expected> void PrintTo(const Row<Input, Expected>& row, std::ostream* os)
 {
     *os << row.name;
+}
+
+// The start of a row type of its own: `struct QTcRow : tabletest::NamedRow { ... };`.
+struct NamedRow {
+    const char* name;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const NamedRow& row)
+{
+    return os << row.name;
 }
 
 struct RowName {
@@ -65,18 +83,30 @@ inline std::optional<QString> expectedText(std::optional<const char*> text)
     return QString::fromUtf8(*text);
 }
 
-// The fixture of a table: the current row's input() and expected() text.
+template <class Output> const Output& expectedText(const Output& output)
+{
+    return output;
+}
+
+// The fixture of a table: the current row's input() and expected() text or outputs.
 template <class Input, class Expected = const char*>
 class TableTest : public testing::TestWithParam<Row<Input, Expected>> {
 protected:
     const Input& input() const { return this->GetParam().input; }
-    auto expected() const { return expectedText(this->GetParam().expected); }
+    decltype(auto) expected() const { return expectedText(this->GetParam().expected); }
 };
 
 // A number as a user would type it, with digits enough to reach the same float.
 inline QString typed(double value)
 {
     return QString::number(value, 'g', 9);
+}
+
+// The text a user types for `baseValue` in a unit of the given factor (units per base unit),
+// with enough digits that the field reads back the nearest float.
+inline QString typedIn(double baseValue, float factor)
+{
+    return QString::number(baseValue * static_cast<double>(factor), 'g', 9);
 }
 
 // A shown result read back as a number, for checks that compare results with each other.
@@ -88,4 +118,9 @@ inline double shown(const QString& text)
     return value;
 }
 
-} // namespace calctest_a
+inline QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace tabletest

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace formtest_a {
+namespace formtest {
 
 using SavedChoices = CalculatorForm::SavedChoices;
 
@@ -127,4 +127,4 @@ inline std::vector<Case> onForm(int catalogueId, std::vector<Case> rows)
 
 class FormCase : public testing::TestWithParam<Case> {};
 
-} // namespace formtest_a
+} // namespace formtest

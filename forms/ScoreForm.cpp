@@ -1,0 +1,258 @@
+#include "forms/ScoreForm.h"
+
+#include "resources/DialogGroups.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <algorithm>
+
+using platform::ControlTemplate;
+using score::Item;
+
+namespace {
+
+// The handheld's grid: 156 dialog units wide, labels right-aligned in a first column, the boxes
+// after it; rows 14 units apart. Everything stays left of 148 so a scroll bar covers nothing.
+constexpr int kRow = 14;
+constexpr int kLabelWidth = 70;
+constexpr int kBoxX = 75;
+constexpr int kRight = 148;
+constexpr int kTitleHeight = 14;
+// A list's template height is that of its dropped list, which Qt sizes itself; one row keeps the
+// list in its row for the Tab order.
+constexpr int kListHeight = 12;
+
+QString withColon(const QString& label)
+{
+    return label.endsWith(QLatin1Char(':')) ? label : label + QLatin1Char(':');
+}
+
+// A painted label that begins with "+" is drawn large and one that begins with "-" is a rule; the
+// points beside a check box are plain text.
+QString pointsLabel(double points)
+{
+    return QLatin1Char(' ') + score::PointsText(points);
+}
+
+} // namespace
+
+const platform::RuntimeClass ScoreForm::classScoreForm{"ScoreForm", 0xFFFF, &platform::Dialog::classDialog,
+                                                       nullptr};
+
+int ScoreForm::itemControl(int item)
+{
+    return dialogs::kFirstControl + item;
+}
+
+int ScoreForm::unitControl(int item)
+{
+    return itemControl(item) + 500;
+}
+
+int ScoreForm::sumField(int sum) const
+{
+    return itemControl(int(m_definition.items.size()) + sum);
+}
+
+platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, int templateId)
+{
+    using namespace dialogs;
+    platform::DialogTemplate tpl;
+    tpl.id = templateId;
+    tpl.caption = definition.name;
+    tpl.cx = 156;
+    tpl.fontFace = kShellFont;
+    std::vector<ControlTemplate>& c = tpl.controls;
+    c.push_back(platform::Label(platform::kNoId, definition.name, 4, 4, kRight - 4, 8, Center));
+    int y = kTitleHeight;
+    for (std::size_t k = 0; k < definition.items.size(); ++k, y += kRow) {
+        const Item& item = definition.items[k];
+        const int id = itemControl(int(k));
+        switch (item.kind) {
+        case Item::Kind::Check:
+            c.push_back(platform::CheckBox(id, item.label, 4, y, kRight - 28, 12));
+            c.push_back(
+                platform::Label(platform::kNoId, pointsLabel(item.points), kRight - 22, y + 2, 22, 8, Right));
+            break;
+        case Item::Kind::Pick:
+            c.push_back(
+                platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
+            c.push_back(platform::ComboBox(id, kBoxX, y, kRight - kBoxX, kListHeight,
+                                           platform::ControlStyle::DropDownList));
+            break;
+        case Item::Kind::Number:
+            c.push_back(
+                platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
+            c.push_back(platform::EditBox(id, kBoxX, y, 34, 12));
+            if (!item.otherUnits.empty())
+                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37,
+                                               kListHeight, platform::ControlStyle::DropDownList));
+            else if (!item.unit.isEmpty())
+                c.push_back(
+                    platform::Label(platform::kNoId, item.unit, kBoxX + 38, y + 2, kRight - kBoxX - 38, 8));
+            break;
+        }
+    }
+    c.push_back(platform::Label(platform::kNoId, QStringLiteral("-"), 4, y, kRight - 4, 8));
+    y += 6;
+    // Each sum with room below it for the category line the frame draws there.
+    for (std::size_t k = 0; k < definition.sums.size(); ++k, y += 2 * kRow) {
+        c.push_back(platform::Label(platform::kNoId, QLatin1Char('+') + withColon(definition.sums[k].label),
+                                    2, y + 1, kLabelWidth, 12, Right));
+        c.push_back(platform::TextField(itemControl(int(definition.items.size() + k)), QString(), kBoxX, y,
+                                        34, 13, ResultField));
+    }
+    tpl.cy = std::max(177, y);
+    return tpl;
+}
+
+ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidget* parent)
+    : CalculatorForm(LayOut(definition, templateId), parent)
+    , m_definition(definition)
+{
+    Declaration d;
+    for (std::size_t k = 0; k < definition.items.size(); ++k) {
+        if (definition.items[k].kind != Item::Kind::Number)
+            continue;
+        // The box is required by the sums that count it.
+        std::vector<int> feeds;
+        for (std::size_t s = 0; s < definition.sums.size(); ++s) {
+            const std::vector<int>& out = definition.sums[s].leftOut;
+            if (std::find(out.begin(), out.end(), int(k)) == out.end())
+                feeds.push_back(sumField(int(s)));
+        }
+        d.inputs.push_back({.edit = itemControl(int(k)),
+                            .unitList = definition.items[k].otherUnits.empty() ? 0 : unitControl(int(k)),
+                            .label = definition.items[k].label,
+                            .feeds = feeds});
+    }
+    for (std::size_t s = 0; s < definition.sums.size(); ++s) {
+        const score::Sum& sum = definition.sums[s];
+        d.results.push_back(
+            {.field = sumField(int(s)), .label = sum.label, .category = [this, &sum](double shown) {
+                 return score::CategoryOf(sum, shown, answers());
+             }});
+    }
+    declare(std::move(d));
+    setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
+}
+
+const platform::RuntimeClass* ScoreForm::GetRuntimeClass() const
+{
+    return &classScoreForm;
+}
+
+void ScoreForm::OnInitForm()
+{
+    // Every change counts at once: the sum is never behind what the form shows.
+    const auto recalculate = [this] {
+        if (!m_resetting)
+            sendCommand(cmd::Calculate);
+    };
+    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
+        const Item& item = m_definition.items[k];
+        const int id = itemControl(int(k));
+        switch (item.kind) {
+        case Item::Kind::Check:
+            addNotificationHandler(platform::Notify::Clicked, id, recalculate);
+            break;
+        case Item::Kind::Pick: {
+            QStringList entries;
+            for (const score::Choice& choice : item.choices)
+                entries << (choice.points ? QStringLiteral("%1 (%2)").arg(choice.label,
+                                                                          score::PointsText(*choice.points))
+                                          : choice.label);
+            addListEntries(id, entries);
+            selectListEntry(id, -1); // nothing is picked for the user
+            addNotificationHandler(platform::Notify::SelChange, id, recalculate);
+            break;
+        }
+        case Item::Kind::Number:
+            addNotificationHandler(platform::Notify::EditChange, id, recalculate);
+            if (!item.otherUnits.empty()) {
+                QStringList units{item.unit};
+                for (const score::NumberUnit& unit : item.otherUnits)
+                    units << unit.name;
+                addListEntries(unitControl(int(k)), units);
+                selectListEntry(unitControl(int(k)), 0);
+                addNotificationHandler(platform::Notify::SelChange, unitControl(int(k)), recalculate);
+            }
+            break;
+        }
+    }
+}
+
+std::vector<score::Answer> ScoreForm::answers() const
+{
+    std::vector<score::Answer> given;
+    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
+        const int id = itemControl(int(k));
+        switch (m_definition.items[k].kind) {
+        case Item::Kind::Check: {
+            const auto* box = item<QCheckBox>(id);
+            given.push_back({box && box->isChecked() ? 1 : 0});
+            break;
+        }
+        case Item::Kind::Pick:
+            given.push_back({listSelection(id)});
+            break;
+        case Item::Kind::Number:
+            given.push_back({-1, fieldText(id),
+                             m_definition.items[k].otherUnits.empty()
+                                 ? 0
+                                 : std::max(0, listSelection(unitControl(int(k))))});
+            break;
+        }
+    }
+    return given;
+}
+
+void ScoreForm::OnCalculate()
+{
+    const std::vector<std::optional<double>> sums = score::Sums(m_definition, answers(), working());
+    for (std::size_t s = 0; s < sums.size(); ++s)
+        showResult(sumField(int(s)),
+                   sums[s] ? std::optional<QString>(score::SumText(*sums[s])) : std::nullopt);
+}
+
+void ScoreForm::OnReset()
+{
+    m_resetting = true;
+    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
+        const int id = itemControl(int(k));
+        switch (m_definition.items[k].kind) {
+        case Item::Kind::Check:
+            if (auto* box = item<QCheckBox>(id))
+                box->setChecked(false);
+            break;
+        case Item::Kind::Pick:
+            selectListEntry(id, -1);
+            break;
+        case Item::Kind::Number:
+            setFieldText(id, QString());
+            break;
+        }
+    }
+    for (std::size_t s = 0; s < m_definition.sums.size(); ++s)
+        setFieldText(sumField(int(s)), QString());
+    m_resetting = false;
+}
+
+std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
+{
+    std::vector<CopyRecord::Value> values;
+    const std::vector<score::Answer> given = answers();
+    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
+        const Item& item = m_definition.items[k];
+        if (item.kind == Item::Kind::Check)
+            values.push_back(
+                {item.label, given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No"), {}, {}});
+        else if (item.kind == Item::Kind::Pick)
+            values.push_back(
+                {item.label,
+                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label : QString(),
+                 {},
+                 {}});
+    }
+    return values;
+}

@@ -1,0 +1,10 @@
+# Writes PAGE with the line @CALCULATORS@ of SOURCE replaced by the text of SECTION.
+file(READ "${SOURCE}" page)
+file(READ "${SECTION}" section)
+string(FIND "${page}" "@CALCULATORS@" at)
+if(at LESS 0)
+  message(FATAL_ERROR "${SOURCE} has no @CALCULATORS@ line")
+endif()
+string(REPLACE "@CALCULATORS@\n" "${section}" page "${page}")
+file(WRITE "${PAGE}.tmp" "${page}")
+file(RENAME "${PAGE}.tmp" "${PAGE}")

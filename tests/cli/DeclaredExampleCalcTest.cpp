@@ -1,0 +1,40 @@
+// quorvane-cli calc runs each declared calculator's worked example and prints its texts.
+#include "catalogue/Calculators.h"
+#include "tests/cli/CliRunner.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class DeclaredExampleCalc : public ::testing::TestWithParam<int> {};
+
+TEST_P(DeclaredExampleCalc, PrintsTheWorkedExample)
+{
+    const CalculatorDescriptor& row = kCalculators[GetParam()];
+    QStringList args{QStringLiteral("calc"), QString::number(row.id)};
+    if (row.example.saved.size() > 0) {
+        QStringList saved;
+        for (const std::int32_t v : row.example.saved)
+            saved << QString::number(v);
+        args << QStringLiteral("--saved") << saved.join(QLatin1Char(','));
+    }
+    for (const char* step : row.example.steps)
+        args << QString::fromUtf8(step);
+    const CliResult run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject fields =
+        QJsonDocument::fromJson(run.out).object().value(QLatin1String("fields")).toObject();
+    for (const ExampleResult& result : row.example.results)
+        EXPECT_EQ(fields.value(QString::number(result.field)).toString(), QString::fromUtf8(result.shown))
+            << "field " << result.field << " of " << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeclaredExampleCalc, ::testing::Range(0, kCalculatorRows),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kCalculators[info.param].formClass);
+                         });
+
+} // namespace

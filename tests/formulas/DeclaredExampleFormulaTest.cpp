@@ -1,0 +1,371 @@
+// Each declared calculator's worked example through its formula alone: the inputs the form would
+// hand over after the example's steps (its saved choices, its opening defaults), and the texts the
+// catalogue row expects. The form and quorvane-cli run the same example in their own tests.
+#include "catalogue/Calculators.h"
+#include "formulas/ANCDlg.h"
+#include "formulas/BMIDlg.h"
+#include "formulas/BSADlg.h"
+#include "formulas/CAgeCalculator.h"
+#include "formulas/CAllowableBloodLoss.h"
+#include "formulas/CAlveolarArterialGrad.h"
+#include "formulas/CAnionGapAlbumin.h"
+#include "formulas/CBasalEnergyExpen.h"
+#include "formulas/CCkdEpi2021.h"
+#include "formulas/CCockCroftDlg.h"
+#include "formulas/CCorrectedCaAlbumin.h"
+#include "formulas/CCorrectedSodiumGlucose.h"
+#include "formulas/CCorrectedSodiumLipid.h"
+#include "formulas/CCorrectedSodiumProtein.h"
+#include "formulas/CCystatinGfr.h"
+#include "formulas/CFENa.h"
+#include "formulas/CFEUrea.h"
+#include "formulas/CIdealBodyWeight.h"
+#include "formulas/CLevey.h"
+#include "formulas/CLevey4Var.h"
+#include "formulas/CMeasuredCreatClearence.h"
+#include "formulas/CMicroalbuminuria.h"
+#include "formulas/CMifflinStJeor.h"
+#include "formulas/CPaO2FiO2.h"
+#include "formulas/CPlasmaOsmolarGap.h"
+#include "formulas/CPredictedBodyWeight.h"
+#include "formulas/CQCardFick.h"
+#include "formulas/CQTc.h"
+#include "formulas/CQTcFormulas.h"
+#include "formulas/SerumAnionGapDlg.h"
+#include "formulas/UrinaryAnionGapDlg.h"
+#include "platform/core/VariantTime.h"
+#include "tests/common/TestSupport.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+// A row's worked example as the form would read it.
+class Example {
+public:
+    explicit Example(const CalculatorDescriptor& row)
+        : m_row(row)
+    {
+        for (const char* step : row.example.steps) {
+            const QString s = QString::fromUtf8(step);
+            const qsizetype equals = s.indexOf(QLatin1Char('='));
+            m_steps.insert(s.left(equals).toInt(), s.mid(equals + 1));
+        }
+    }
+
+    // What box `id` holds: the typed text, or what the form opens with.
+    QString text(int id, const QString& initial = QString()) const { return m_steps.value(id, initial); }
+    // The entry of list `id`: the one a step picks, or the one the form opens with.
+    int pick(int id, int initial) const
+    {
+        const QString v = m_steps.value(id);
+        return v.startsWith(QLatin1Char('#')) ? v.mid(1).toInt() : initial;
+    }
+    int saved(int slot) const
+    {
+        const auto& s = m_row.example.saved;
+        return slot < int(s.size()) ? s.begin()[slot] : 0;
+    }
+    // A unit list whose record saved slot `slot` keeps.
+    int unit(int id, int slot) const { return pick(id, saved(slot)); }
+    bool on(int id) const { return m_steps.value(id) == QLatin1String("on"); }
+    double days(int id) const
+    {
+        return platform::VariantDate::fromDateTime(QDateTime::fromString(text(id), Qt::ISODate)).days;
+    }
+
+private:
+    const CalculatorDescriptor& m_row;
+    QHash<int, QString> m_steps;
+};
+
+using Shown = std::map<int, QString>; // result field -> text
+using Adapter = std::function<Shown(const Example&)>;
+
+QString value(const std::optional<QString>& text)
+{
+    return text.value_or(QString());
+}
+
+const std::map<std::string, Adapter>& adapters()
+{
+    static const std::map<std::string, Adapter> all{
+        {"BMIDlg",
+         [](const Example& e) {
+             return Shown{
+                 {1110, value(BodyMassIndex(e.text(1010), e.unit(1011, 0), e.text(1012), e.unit(1013, 1)))}};
+         }},
+        {"BSADlg",
+         [](const Example& e) {
+             return Shown{{1034, value(BodySurfaceArea(e.text(1010), e.unit(1011, 0), e.text(1012),
+                                                       e.unit(1013, 1), e.pick(1026, e.saved(2))))}};
+         }},
+        {"CCockCroftDlg",
+         [](const Example& e) {
+             return Shown{{1046, value(CockcroftClearance({.age = e.text(1037),
+                                                           .weight = e.text(1010),
+                                                           .creatinine = e.text(1039),
+                                                           .weightUnit = e.unit(1040, 0),
+                                                           .creatinineUnit = e.unit(1041, 1),
+                                                           .gender = e.pick(1047, 0)}))}};
+         }},
+        {"ANCDlg",
+         [](const Example& e) {
+             return Shown{{1061, value(AbsoluteNeutrophilCount(e.text(1048), e.text(1049), e.text(1050)))}};
+         }},
+        {"UrinaryAnionGapDlg",
+         [](const Example& e) {
+             return Shown{{1072, UrinaryAnionGap(e.text(1062), e.text(1063), e.text(1064))}};
+         }},
+        {"SerumAnionGapDlg",
+         [](const Example& e) {
+             return Shown{{1072, SerumAnionGap(e.text(1076), e.text(1075), e.text(1074))}};
+         }},
+        {"CAlveolarArterialGrad",
+         [](const Example& e) {
+             return Shown{
+                 {1087, AlveolarArterialGradient({.pao2 = e.text(1077),
+                                                  .pao2Unit = e.unit(1084, 0),
+                                                  .paco2 = e.text(1078),
+                                                  .paco2Unit = e.unit(1085, 1),
+                                                  .altitude = e.text(1079, QStringLiteral("0")),
+                                                  .altitudeUnit = e.unit(1086, 2),
+                                                  .fio2 = e.text(1080, QStringLiteral("21")),
+                                                  .respiratoryQuotient = e.text(1081, QStringLiteral("0.8")),
+                                                  .resultUnit = e.unit(1088, 3)})}};
+         }},
+        {"CBasalEnergyExpen",
+         [](const Example& e) {
+             return Shown{{1096, BasalEnergyExpenditure({.age = e.text(1089),
+                                                         .weight = e.text(1090),
+                                                         .weightUnit = e.unit(1094, 0),
+                                                         .height = e.text(1091),
+                                                         .heightUnit = e.unit(1095, 1),
+                                                         .gender = e.pick(1092, 0),
+                                                         .correction = e.text(1093, QStringLiteral("1")),
+                                                         .energyUnit = e.unit(1097, 2)})}};
+         }},
+        {"CCorrectedCaAlbumin",
+         [](const Example& e) {
+             return Shown{{1117, CorrectedCalciumAlbumin(e.text(1089), e.unit(1092, 0), e.text(1090),
+                                                         e.unit(1093, 1), e.unit(1094, 2))}};
+         }},
+        {"CCorrectedSodiumProtein",
+         [](const Example& e) {
+             return Shown{{1117, CorrectedSodiumProtein(e.text(1089), e.text(1090), e.unit(1093, 0))}};
+         }},
+        {"CCorrectedSodiumLipid",
+         [](const Example& e) {
+             return Shown{{1117, CorrectedSodiumLipid(e.text(1089), e.text(1090), e.unit(1093, 0))}};
+         }},
+        {"CCorrectedSodiumGlucose",
+         [](const Example& e) {
+             return Shown{{1117, CorrectedSodiumGlucose(e.text(1089), e.text(1090), e.unit(1093, 0))}};
+         }},
+        {"CMeasuredCreatClearence",
+         [](const Example& e) {
+             return Shown{{1125, MeasuredClearance({.time = e.text(1120, QStringLiteral("24")),
+                                                    .urineVolume = e.text(1121),
+                                                    .urinaryCreatinine = e.text(1122),
+                                                    .plasmaCreatinine = e.text(1123),
+                                                    .bodySurfaceArea = e.text(1124, QStringLiteral("1.72")),
+                                                    .urinaryCreatinineUnit = e.unit(1126, 0),
+                                                    .plasmaCreatinineUnit = e.unit(1127, 1),
+                                                    .clearanceUnit = e.unit(1128, 2)})}};
+         }},
+        {"CFENa",
+         [](const Example& e) {
+             return Shown{{1130, FractionalExcretionOfSodium({.plasmaSodium = e.text(1089),
+                                                              .plasmaCreatinine = e.text(1091),
+                                                              .urinarySodium = e.text(1090),
+                                                              .urinaryCreatinine = e.text(1092),
+                                                              .plasmaCreatinineUnit = e.unit(1094, 0),
+                                                              .urinaryCreatinineUnit = e.unit(1095, 1)})}};
+         }},
+        {"CIdealBodyWeight",
+         [](const Example& e) {
+             return Shown{
+                 {1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), e.pick(1092, 0), e.unit(1094, 1))}};
+         }},
+        {"CMicroalbuminuria",
+         [](const Example& e) {
+             return Shown{{1135, AlbuminCreatinineRatio({.albumin = e.text(1089),
+                                                         .creatinine = e.text(1090),
+                                                         .albuminUnit = e.unit(1094, 0),
+                                                         .creatinineUnit = e.unit(1092, 1)})}};
+         }},
+        {"CPlasmaOsmolarGap",
+         [](const Example& e) {
+             // The nitrogen list opens on "BUN" when the flag in slot 2 is set; the unit list follows it.
+             const int choice = e.pick(1092, e.saved(2) != 0 ? 0 : 1);
+             const PlasmaOsmolarGapTexts t =
+                 PlasmaOsmolarGap({.sodium = e.text(1089),
+                                   .nitrogen = e.text(1090),
+                                   .glucose = e.text(1091),
+                                   .measured = e.text(1093),
+                                   .nitrogenChoice = choice,
+                                   .bunUnit = choice == 0 ? e.unit(1094, 0) : e.saved(0),
+                                   .ureaUnit = choice != 0 ? e.pick(1094, 0) : 0,
+                                   .glucoseUnit = e.unit(1095, 1)});
+             return Shown{{1137, t.calculated}, {1138, t.gap}};
+         }},
+        {"CLevey",
+         [](const Example& e) {
+             const int choice = e.pick(1094, 0);
+             return Shown{{1144, SixVariableGfr({.age = e.text(1089),
+                                                 .creatinine = e.text(1090),
+                                                 .nitrogen = e.text(1091),
+                                                 .albumin = e.text(1093),
+                                                 .creatinineUnit = e.unit(1092, 1),
+                                                 .nitrogenChoice = choice,
+                                                 .bunUnit = choice == 0 ? e.unit(1098, 0) : e.saved(0),
+                                                 .ureaUnit = choice != 0 ? e.pick(1098, 0) : 0,
+                                                 .albuminUnit = e.unit(1095, 2),
+                                                 .gender = e.pick(1097, 0),
+                                                 .black = e.on(1143)})}};
+         }},
+        {"CLevey4Var",
+         [](const Example& e) {
+             return Shown{{1144, FourVariableGfr({.age = e.text(1089),
+                                                  .creatinine = e.text(1090),
+                                                  .creatinineUnit = e.unit(1092, 0),
+                                                  .gender = e.pick(1097, 0),
+                                                  .black = e.on(1143)})}};
+         }},
+        {"CQTc",
+         [](const Example& e) {
+             return Shown{{1146, CorrectedQT({.qt = e.text(1089),
+                                              .qtUnit = e.unit(1092, 0),
+                                              .rr = e.text(1090),
+                                              .rrUnit = e.unit(1094, 1),
+                                              .resultUnit = e.unit(1095, 2)})}};
+         }},
+        {"CAgeCalculator",
+         [](const Example& e) {
+             return Shown{{1172, AgeText(e.days(1169), e.days(1170))}};
+         }},
+        {"CAllowableBloodLoss",
+         [](const Example& e) {
+             return Shown{{1092, AllowableBloodLoss({.startingHct = e.text(1089),
+                                                     .allowableHct = e.text(1091),
+                                                     .weight = e.text(1090),
+                                                     .weightUnit = e.unit(1094, 0),
+                                                     .ageGroup = e.pick(1095, e.saved(1))})
+                                     .text}};
+         }},
+        {"CQCardFick",
+         [](const Example& e) {
+             // The form opens with 200 mL/min; the BSA box switches to per square metre and converts it.
+             const QString opening = QStringLiteral("200");
+             const QString vo2 =
+                 e.text(1089, e.on(1148) ? ConvertFickVo2(opening, FickMode::PerSquareMetre) : opening);
+             return Shown{{1093, CardiacOutputFick({.vo2 = vo2,
+                                                    .hb = e.text(1091),
+                                                    .hbUnit = e.pick(1095, 0),
+                                                    .sao2 = e.text(1090),
+                                                    .svo2 = e.text(1092)})
+                                     .text}};
+         }},
+        {"CCkdEpi2021",
+         [](const Example& e) {
+             return Shown{{1207, CkdEpi2021({.age = e.text(1201),
+                                             .sex = e.pick(1202, sex::none),
+                                             .creatinine = e.text(1203),
+                                             .creatinineUnit = e.unit(1204, 0)})}};
+         }},
+        {"CCystatinGfr",
+         [](const Example& e) {
+             const CystatinGfrOutput out = CystatinGfr({.age = e.text(1211),
+                                                        .sex = e.pick(1212, sex::none),
+                                                        .cystatin = e.text(1213),
+                                                        .creatinine = e.text(1214),
+                                                        .creatinineUnit = e.unit(1215, 0)});
+             return Shown{{1216, out.cystatin}, {1217, out.combined}};
+         }},
+        {"CQTcFormulas",
+         [](const Example& e) {
+             const QTcFormulasOutput out = QTcFormulas({.qt = e.text(1221),
+                                                        .qtUnit = e.unit(1222, 0),
+                                                        .rate = e.text(1223),
+                                                        .rr = e.text(1224),
+                                                        .rrUnit = e.unit(1225, 1)});
+             return Shown{
+                 {1226, out.bazett}, {1227, out.fridericia}, {1228, out.framingham}, {1229, out.hodges}};
+         }},
+        {"CMifflinStJeor",
+         [](const Example& e) {
+             return Shown{{1237, MifflinStJeor({.weight = e.text(1231),
+                                                .weightUnit = e.unit(1232, 0),
+                                                .height = e.text(1233),
+                                                .heightUnit = e.unit(1234, 1),
+                                                .age = e.text(1235),
+                                                .sex = e.pick(1236, sex::none),
+                                                .resultUnit = e.unit(1238, 2)})}};
+         }},
+        {"CPredictedBodyWeight",
+         [](const Example& e) {
+             const PredictedBodyWeightOutput out = PredictedBodyWeight({.height = e.text(1242),
+                                                                        .heightUnit = e.unit(1243, 0),
+                                                                        .sex = e.pick(1241, sex::none),
+                                                                        .weight = e.text(1244),
+                                                                        .weightUnit = e.unit(1245, 1),
+                                                                        .resultUnit = e.unit(1247, 2)});
+             return Shown{
+                 {1246, out.predicted}, {1248, out.tidal6}, {1249, out.tidal8}, {1250, out.adjusted}};
+         }},
+        {"CAnionGapAlbumin",
+         [](const Example& e) {
+             const AnionGapAlbuminOutput out = AnionGapAlbumin({.sodium = e.text(1261),
+                                                                .chloride = e.text(1262),
+                                                                .bicarbonate = e.text(1263),
+                                                                .albumin = e.text(1264),
+                                                                .albuminUnit = e.unit(1265, 0)});
+             return Shown{{1266, out.gap}, {1267, out.corrected}, {1268, out.ratio}};
+         }},
+        {"CFEUrea",
+         [](const Example& e) {
+             return Shown{{1279, FEUrea({.plasmaUrea = e.text(1271),
+                                         .plasmaUreaUnit = e.unit(1272, 0),
+                                         .urineUrea = e.text(1273),
+                                         .urineUreaUnit = e.unit(1274, 1),
+                                         .plasmaCreatinine = e.text(1275),
+                                         .plasmaCreatinineUnit = e.unit(1276, 2),
+                                         .urineCreatinine = e.text(1277),
+                                         .urineCreatinineUnit = e.unit(1278, 3)})}};
+         }},
+        {"CPaO2FiO2",
+         [](const Example& e) {
+             return Shown{
+                 {1284,
+                  PaO2FiO2Ratio({.pao2 = e.text(1281), .pao2Unit = e.unit(1282, 0), .fio2 = e.text(1283)})}};
+         }},
+    };
+    return all;
+}
+
+class DeclaredExampleFormula : public ::testing::TestWithParam<int> {};
+
+TEST_P(DeclaredExampleFormula, FormulaGivesTheWorkedExample)
+{
+    const CalculatorDescriptor& row = kCalculators[GetParam()];
+    const auto adapter = adapters().find(row.formClass);
+    ASSERT_NE(adapter, adapters().end()) << row.formClass << ": add the formula's row to this table";
+    const Shown shown = adapter->second(Example(row));
+    for (const ExampleResult& result : row.example.results) {
+        const auto field = shown.find(result.field);
+        ASSERT_NE(field, shown.end()) << "field " << result.field;
+        EXPECT_EQ(field->second, QString::fromUtf8(result.shown)) << "field " << result.field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeclaredExampleFormula, ::testing::Range(0, kCalculatorRows),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kCalculators[info.param].formClass);
+                         });
+
+} // namespace
