@@ -28,6 +28,7 @@ inline constexpr int Favorites = 32806;
 inline constexpr int NumberPad = 32821;
 inline constexpr int Skins = 32808;
 inline constexpr int AppExit = 57665;      // the desktop's addition: closes the program
+inline constexpr int AppAbout = 57664;     // the desktop's addition: the About box with the help
 inline constexpr int NewPatient = 32850;   // forgets the patient's values
 inline constexpr int SharePatient = 32851; // carries values between forms (a check item)
 inline constexpr int History = 32852;      // the session's results

@@ -4,6 +4,7 @@
 #include "formulas/Patient.h"
 #include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
+#include "shell/AboutBox.h"
 #include "shell/FindLine.h"
 #include "shell/HistoryWindow.h"
 #include "shell/QuorvaneView.h"
@@ -108,6 +109,11 @@ void CMainFrame::OnCommand(int command)
     if (command == cmd::SharePatient) {
         SessionPatient().sharing = !SessionPatient().sharing;
         UpdateCheckMarks();
+        return;
+    }
+    if (command == cmd::AppAbout) {
+        CAboutBox about(this);
+        about.DoModal();
         return;
     }
     if (m_view)

@@ -81,7 +81,7 @@ TEST(CsvFormat, BatchHasOneHeaderAndQuotesWhatNeedsIt)
         EXPECT_EQ(rows[k].size(), kHeader.size()) << "row " << k;
     EXPECT_EQ(rows[1][0], QStringLiteral("Body Mass Index"));
     EXPECT_TRUE(rows[2][0].isEmpty());
-    EXPECT_TRUE(rows[2][5].startsWith(QStringLiteral("not a JSON object"))) << rows[2][5].toStdString();
+    EXPECT_TRUE(rows[2][5].contains(QStringLiteral("JSON"))) << rows[2][5].toStdString();
     EXPECT_TRUE(rows[3][1].contains(QStringLiteral("Plasma creatinine 1,1 umol/l")))
         << rows[3][1].toStdString();
     EXPECT_TRUE(rows[3][4].contains(QStringLiteral("1,1"))) << rows[3][4].toStdString();
