@@ -82,11 +82,13 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
         box->setFocus();
         box->setText(QStringLiteral("12"));
         box->selectAll();
+        // A score form calculates on every change; what counts is what Ctrl+C sends.
+        const std::size_t typed = sent.size();
         press(QKeySequence(Qt::CTRL | Qt::Key_C));
-        EXPECT_EQ(sent.size(), 3u) << "marked text is the box's to copy";
+        EXPECT_EQ(sent.size(), typed) << "marked text is the box's to copy";
         box->deselect();
         press(QKeySequence(Qt::CTRL | Qt::Key_C));
-        ASSERT_EQ(sent.size(), 4u);
+        ASSERT_EQ(sent.size(), typed + 1);
         EXPECT_EQ(sent.back(), cmd::CopyResult);
     }
 

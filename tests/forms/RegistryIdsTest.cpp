@@ -61,7 +61,8 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
 {
     EXPECT_EQ(form->dialogTemplate().id, entry->templateId);
     const auto& declaration = form->declaration();
-    expectKind(declaration.numberPad, {ControlKind::Custom}, "number pad");
+    if (declaration.numberPad != 0) // a score form has none: it would cover rows
+        expectKind(declaration.numberPad, {ControlKind::Custom}, "number pad");
     if (const ControlTemplate* pad = tpl->control(declaration.numberPad)) {
         EXPECT_EQ(pad->className, dialogs::kNumberPad);
     }
