@@ -179,6 +179,13 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
      {u"P/F", u"PF", u"PF ratio", u"P/F ratio", u"Horowitz index", u"ARDS", u"Berlin", u"oxygenation"}, 1, true,
      {{1284, "50984-4", ""}},
      {{1}, {"1281=80", "1283=40"}, {{1284, "200"}}}},
+    // The bedside scores: each row's form is laid out from its table (formulas/Scores.cpp); item k
+    // is control 2001 + k, the sums follow the last item.
+    {31, "ScoreForm", 248, "CHA2DS2-VASc", "Cardiology", 139, 1, 2,
+     {u"CHA2DS2-VASc", u"CHA2DS2-VA", u"chads", u"af stroke", u"atrial fibrillation", u"stroke risk",
+      u"anticoagulation"}, 0, false,
+     {},
+     {{}, {"2002=on", "2003=76", "2007=#1"}, {{2008, "4"}, {2009, "3"}}}},
 };
 // clang-format on
 
