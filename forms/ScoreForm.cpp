@@ -1,5 +1,6 @@
 #include "forms/ScoreForm.h"
 
+#include "quantities/NumberText.h"
 #include "resources/DialogGroups.h"
 
 #include <QCheckBox>
@@ -110,7 +111,10 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(sumField(int(s)));
         }
-        d.inputs.push_back({.edit = itemControl(int(k)), .label = definition.items[k].label, .feeds = feeds});
+        d.inputs.push_back({.edit = itemControl(int(k)),
+                            .label = definition.items[k].label,
+                            .feeds = feeds,
+                            .plausible = definition.items[k].plausible});
     }
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
@@ -183,10 +187,35 @@ std::vector<score::Answer> ScoreForm::answers() const
 
 void ScoreForm::OnCalculate()
 {
-    const std::vector<std::optional<double>> sums = score::Sums(m_definition, answers(), working());
+    const std::vector<score::Answer> given = answers();
+    const std::vector<std::optional<double>> sums = score::Sums(m_definition, given, working());
     for (std::size_t s = 0; s < sums.size(); ++s)
         showResult(sumField(int(s)),
                    sums[s] ? std::optional<QString>(score::SumText(*sums[s])) : std::nullopt);
+    // The frame names the empty boxes; the lists not picked and a number no band covers are named
+    // here, so the hint always says why a sum is missing.
+    QStringList notPicked;
+    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
+        const Item& item = m_definition.items[k];
+        if (score::PointsOf(item, given[k]))
+            continue;
+        if (item.kind == Item::Kind::Pick) {
+            notPicked << (given[k].choice < 0
+                              ? item.label
+                              : QStringLiteral("%1 (%2)").arg(
+                                    item.label, item.choices[std::size_t(given[k].choice)].label));
+            continue;
+        }
+        const NumberReading reading = ReadNumberText(given[k].number);
+        if (item.kind == Item::Kind::Number && reading.shape == TextShape::Plain && reading.value != 0.0f)
+            addHint(
+                itemControl(int(k)), HintKind::Missing,
+                tr("%1 %2 is not possible: no points.")
+                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + item.unit).trimmed()));
+    }
+    if (!notPicked.isEmpty())
+        addHint(itemControl(int(m_definition.items.size())), HintKind::Missing,
+                tr("No points yet: %1.").arg(notPicked.join(QStringLiteral(", "))));
 }
 
 void ScoreForm::OnReset()
@@ -214,19 +243,26 @@ void ScoreForm::OnReset()
 
 std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
 {
+    // Every item with what it scores; a number itself is listed with the inputs.
     std::vector<CopyRecord::Value> values;
     const std::vector<score::Answer> given = answers();
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
         const Item& item = m_definition.items[k];
+        const std::optional<double> points = score::PointsOf(item, given[k]);
+        const QString scored = points ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
         if (item.kind == Item::Kind::Check)
-            values.push_back(
-                {item.label, given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No"), {}, {}});
+            values.push_back({item.label,
+                              (given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No")) + scored,
+                              {},
+                              {}});
         else if (item.kind == Item::Kind::Pick)
             values.push_back(
                 {item.label,
-                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label : QString(),
+                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label + scored : QString(),
                  {},
                  {}});
+        else if (points)
+            values.push_back({item.label + QStringLiteral(" points"), score::PointsText(*points), {}, {}});
     }
     return values;
 }

@@ -80,7 +80,8 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
             line += QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
         else if (item.kind == Item::Kind::Number)
             line += QLatin1Char(' ') + answer.number.trimmed() +
-                    (item.unit.isEmpty() ? QString() : QLatin1Char(' ') + item.unit);
+                    (item.unit.isEmpty() ? QString() : QLatin1Char(' ') + item.unit) +
+                    QStringLiteral(" \u2192");
         working::add(w, line + QLatin1Char(' ') + PointsText(*points.back()));
     }
     std::vector<std::optional<double>> sums;

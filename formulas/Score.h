@@ -6,6 +6,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ struct Item {
     std::vector<Choice> choices{}; // Pick: the entries in list order; none is picked at first
     QString unit{};                // Number: the fixed unit beside the box
     std::vector<Band> bands{};     // Number: a value outside every band is no answer
+    // Number: what a patient can have, in `unit`, for the frame's soft hint; null: not checked.
+    const PlausibleRange* plausible = nullptr;
 };
 
 // A sum from `from` to `to` (both included) and what it means.

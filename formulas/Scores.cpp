@@ -25,7 +25,8 @@ Item age(std::vector<Band> bands)
     return {.kind = Kind::Number,
             .label = QStringLiteral("Age"),
             .unit = QStringLiteral("years"),
-            .bands = std::move(bands)};
+            .bands = std::move(bands),
+            .plausible = &plausible::kAge};
 }
 
 SumCategory band(double from, double to, const char16_t* text, Severity severity)

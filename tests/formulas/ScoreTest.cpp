@@ -73,7 +73,7 @@ TEST(Score, WorkingNamesEachItemThatScoresEachSumAndTheSource)
     EXPECT_EQ(score::Sums(testscore::definition(), answers, &w), (Sums{4.5, 3.5}));
     EXPECT_EQ(
         w.lines(),
-        (QStringList{QStringLiteral("Hypertension +1"), QStringLiteral("Age 72 years +1"),
+        (QStringList{QStringLiteral("Hypertension +1"), QStringLiteral("Age 72 years \u2192 +1"),
                      QStringLiteral("Sex: Female +1"), QStringLiteral("Half point item +1.5"),
                      QStringLiteral("Result: Score = 4.5"), QStringLiteral("Result: Score without sex = 3.5"),
                      QStringLiteral("Reference: Test table, not a clinical score")}));
