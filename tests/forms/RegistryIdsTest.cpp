@@ -4,6 +4,7 @@
 #include "catalogue/QuorvaneDoc.h"
 #include "resources/DialogGroups.h"
 #include "resources/Resources.h"
+#include "tests/common/TestSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -132,8 +133,8 @@ TEST_P(RegistryIds, MessageMapRowsNameControlsOfTheirKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RegistryIds, testing::ValuesIn(registeredIds()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(FindCalculatorForm(info.param)->formClass);
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return testsupport::calculatorTestName(info.param);
                          });
 
 } // namespace

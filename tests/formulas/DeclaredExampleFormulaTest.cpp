@@ -399,7 +399,7 @@ TEST_P(DeclaredExampleFormula, FormulaGivesTheWorkedExample)
 
 INSTANTIATE_TEST_SUITE_P(Table, DeclaredExampleFormula, ::testing::Range(0, kCalculatorRows),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(kCalculators[info.param].formClass);
+                             return testsupport::calculatorTestName(info.param);
                          });
 
 } // namespace
