@@ -186,6 +186,14 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
       u"anticoagulation"}, 0, false,
      {},
      {{}, {"2002=on", "2003=76", "2007=#1"}, {{2008, "4"}, {2009, "3"}}}},
+    {32, "ScoreForm", 249, "HAS-BLED", "Cardiology", 139, 1, 2,
+     {u"HAS-BLED", u"HASBLED", u"bleeding risk", u"anticoagulation", u"atrial fibrillation"}, 0, false,
+     {},
+     {{}, {"2001=on", "2007=70", "2008=on"}, {{2010, "3"}}}},
+    {33, "ScoreForm", 250, "HEART Score", "Cardiology", 139, 1, 2,
+     {u"HEART", u"chest pain", u"MACE", u"acute coronary syndrome", u"ACS", u"troponin"}, 0, false,
+     {},
+     {{}, {"2001=#1", "2002=#1", "2003=50", "2004=#1", "2005=#1"}, {{2006, "5"}}}},
 };
 // clang-format on
 

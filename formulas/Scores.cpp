@@ -72,11 +72,71 @@ Definition chadsVasc()
     };
 }
 
+// Pisters 2010. "Elderly" is older than 65 years.
+Definition hasBled()
+{
+    return {
+        QStringLiteral("HAS-BLED"),
+        {
+            check(u"Hypertension, systolic > 160 mmHg"),
+            check(u"Abnormal renal function"),
+            check(u"Abnormal liver function"),
+            check(u"Stroke"),
+            check(u"Bleeding history or predisposition"),
+            check(u"Labile INR (in range < 60 %)"),
+            age({{0, 65, 0, true, true}, {65, 130, 1, false, true}}),
+            check(u"Drugs: antiplatelet or NSAID"),
+            check(u"Alcohol, 8 or more drinks a week"),
+        },
+        {
+            {QStringLiteral("HAS-BLED"),
+             {},
+             {
+                 band(0, 2, u"Not high: high is 3 or more (Pisters 2010)", Severity::Normal),
+                 band(3, 9, u"High bleeding risk: correct what can be changed, review often",
+                      Severity::Abnormal),
+             }},
+        },
+        QStringLiteral("Pisters R et al. Chest 2010;138:1093\u20131100"),
+    };
+}
+
+// Six 2008 with the bands of Backus 2013: age under 45, 45 to 64, 65 and over; troponin at most the
+// normal limit, up to 3 times it, more than 3 times.
+Definition heart()
+{
+    return {
+        QStringLiteral("HEART Score"),
+        {
+            pick(u"History", {{u"Slightly", 0}, {u"Moderately", 1}, {u"Highly", 2}}),
+            pick(u"ECG", {{u"Normal", 0}, {u"Non-specific", 1}, {u"ST deviation", 2}}),
+            age({{0, 45, 0}, {45, 65, 1}, {65, 130, 2, true, true}}),
+            pick(u"Risk factors", {{u"None", 0}, {u"1 or 2", 1}, {u"3+ or ASCVD", 2}}),
+            pick(u"Troponin", {{u"\u2264 limit", 0}, {u"1\u20133\u00d7 limit", 1}, {u"> 3\u00d7 limit", 2}}),
+        },
+        {
+            {QStringLiteral("HEART"),
+             {},
+             {
+                 band(0, 3, u"Low risk of a major cardiac event in 6 weeks (Backus 2013)", Severity::Normal),
+                 band(4, 6, u"Moderate risk of a major cardiac event in 6 weeks (Backus 2013)",
+                      Severity::Borderline),
+                 band(7, 10, u"High risk of a major cardiac event in 6 weeks (Backus 2013)",
+                      Severity::Abnormal),
+             }},
+        },
+        QStringLiteral("Six AJ et al. Neth Heart J 2008;16:191\u2013196; Backus BE et al. Int J Cardiol "
+                       "2013;168:2153\u20132158"),
+    };
+}
+
 // Each score's table under its catalogue name.
 const std::vector<std::pair<QString, Definition>>& scores()
 {
     static const std::vector<std::pair<QString, Definition>> all{
         {QStringLiteral("CHA2DS2-VASc"), chadsVasc()},
+        {QStringLiteral("HAS-BLED"), hasBled()},
+        {QStringLiteral("HEART Score"), heart()},
     };
     return all;
 }
