@@ -16,14 +16,8 @@
 //   fresh process (the first form of a process pays for everything shown the first time). "own"
 //   leaves out the window's backing store, which an X display shares with the program; "heap" is
 //   what was allocated.
-#include "bench/probes/ReferenceWindows.h"
-#include "calculators/FormRegistry.h"
+#include "bench/BenchSupport.h"
 #include "forms/FormPainting.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/FirstFrame.h"
-#include "shell/MainFrm.h"
-#include "shell/QuorvaneApp.h"
-#include "shell/QuorvaneView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,29 +77,6 @@ Resident resident()
     return kib;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Lets events run until the window's first frame is out.
-void waitForFirstFrame(QWidget& window)
-{
-    bool drawn = false;
-    platform::afterFirstFrame(&window, [&drawn] { drawn = true; });
-    QElapsedTimer timer;
-    timer.start();
-    while (!drawn) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (timer.elapsed() > 10000) {
-            std::fputs("bench_form_open: a window never drew its first frame\n", stderr);
-            std::exit(1);
-        }
-    }
-}
-
 void runFor(double seconds)
 {
     QEventLoop loop;
@@ -113,76 +84,15 @@ void runFor(double seconds)
     loop.exec();
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// The program's main window and the reference list window, both shown, as the parents of what opens.
-struct Windows {
-    std::unique_ptr<CQuorvaneApp> app;
-    std::unique_ptr<QWidget> referenceList;
-};
-
-Windows& windows()
-{
-    static Windows shown;
-    return shown;
-}
-
-void showWindows(bool quorvane, bool reference)
-{
-    Windows& w = windows();
-    if (quorvane && !w.app) {
-        w.app = std::make_unique<CQuorvaneApp>(CQuorvaneApp::Options{false, true});
-        if (!w.app->InitInstance()) {
-            std::fputs("bench_form_open: the program did not start\n", stderr);
-            std::exit(1);
-        }
-        waitForFirstFrame(*w.app->mainFrame());
-    }
-    if (reference && !w.referenceList) {
-        w.referenceList = reference::makeListWindow();
-        w.referenceList->show();
-        waitForFirstFrame(*w.referenceList);
-    }
-}
-
-// Opens calculator `id` as a tap in the list does; `whileOpen` runs once its first frame is out,
-// then the form is closed. Returns the seconds from the open call to the first frame.
-double openForm(int id, const std::function<void(QDialog&)>& whileOpen = {})
-{
-    double seconds = 0;
-    QElapsedTimer timer;
-    const platform::ScopedModalRunner runner([&](platform::Dialog& dialog) {
-        dialog.show();
-        waitForFirstFrame(dialog);
-        seconds = double(timer.nsecsElapsed()) * 1e-9;
-        if (whileOpen)
-            whileOpen(dialog);
-        dialog.EndDialog(platform::Dialog::kResultCancel);
-        return dialog.result();
-    });
-    timer.start();
-    windows().app->view()->OpenCalculator(id);
-    settle();
-    return seconds;
-}
+using bench::median;
+using bench::openForm;
+using bench::settle;
+using bench::showWindows;
+using bench::windows;
 
 double openReference(const std::function<void(QDialog&)>& whileOpen = {})
 {
-    QElapsedTimer timer;
-    timer.start();
-    std::unique_ptr<QDialog> dialog = reference::makeDialog(windows().referenceList.get());
-    dialog->show();
-    waitForFirstFrame(*dialog);
-    const double seconds = double(timer.nsecsElapsed()) * 1e-9;
-    if (whileOpen)
-        whileOpen(*dialog);
-    dialog.reset();
-    settle();
-    return seconds;
+    return bench::openReference(-1, whileOpen);
 }
 
 void OpenToFirstFrame(benchmark::State& state)
@@ -205,9 +115,7 @@ BENCHMARK(OpenToFirstFrame)->Iterations(41)->UseManualTime()->Unit(benchmark::kM
 void OpenEveryForm(benchmark::State& state)
 {
     showWindows(true, false);
-    std::vector<int> ids;
-    for (int id = 0; FindCalculatorForm(id); ++id)
-        ids.push_back(id);
+    const std::vector<int> ids = bench::formIds();
     for (const int id : ids)
         openForm(id);
     double total = 0;
@@ -229,9 +137,7 @@ BENCHMARK(OpenEveryForm)->Iterations(5)->UseManualTime()->Unit(benchmark::kMilli
 void OpenEveryFormCold(benchmark::State& state)
 {
     showWindows(true, false);
-    std::vector<int> ids;
-    for (int id = 0; FindCalculatorForm(id); ++id)
-        ids.push_back(id);
+    const std::vector<int> ids = bench::formIds();
     double total = 0;
     for (auto _ : state) {
         double round = 0;
@@ -286,12 +192,12 @@ int memoryProbe(const char* side)
     showWindows(ours, !ours);
     settle();
     const Resident before = resident();
-    const long heapBefore = long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024);
+    const long heapBefore = bench::heapKiB();
     Resident after = before;
     long heapAfter = heapBefore;
     const auto measure = [&](QDialog&) {
         after = resident();
-        heapAfter = long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024);
+        heapAfter = bench::heapKiB();
     };
     if (ours)
         openForm(0, measure);
@@ -353,10 +259,7 @@ int main(int argc, char** argv)
 {
     // A user of its own: no settings, no data file; the program's zoom unless one is set.
     const QTemporaryDir home;
-    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-        qputenv(folder, home.filePath(QString::fromLatin1(folder)).toLocal8Bit());
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "2");
+    bench::ownUser(home);
     QApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--memory-probe") == 0)
         return memoryProbe(argv[2]);

@@ -60,12 +60,10 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
                  .label = QStringLiteral("A-a gradient"),
                  .unitList = ctl::GradientUnits,
                  .category =
-                     [this](double shown) {
-                         return AaGradientCategory(
-                             shown / double(gradient.factors[std::size_t(gradient.selectedUnit)]) *
-                                 double(gradient.factors[1]),
-                             double(TextToFloat(fieldText(ctl::Fio2))));
-                     }},
+                     [this](double mmHg) {
+                         return AaGradientCategory(mmHg, double(TextToFloat(fieldText(ctl::Fio2))));
+                     },
+                 .categoryUnit = 1}, // mmHg
             },
     });
 }

@@ -45,7 +45,8 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
                 {.edit = ctl::Acr,
                  .unitList = ctl::AcrUnits,
                  .label = QStringLiteral("Albumin/creatinine ratio"),
-                 .plausible = &plausible::kAlbuminCreatinineRatio},
+                 .plausible = &plausible::kAlbuminCreatinineRatio,
+                 .uses = {ctl::Risk}},
             },
         .results =
             {
@@ -74,7 +75,9 @@ void CCkdEpi2021::OnCalculate()
         },
         working());
     showResult(ctl::Egfr, egfr);
-    const KdigoPlace place = KdigoPlaceOf(egfr, fieldText(ctl::Acr), acr.selectedUnit, working());
+    // The grid follows the eGFR as shown: none while the frame refuses an input it needs.
+    const KdigoPlace place =
+        KdigoPlaceOf(itemText(ctl::Egfr), fieldText(ctl::Acr), acr.selectedUnit, working());
     m_grid->setPatient(place.g, place.a);
     showResult(ctl::Risk, place.text);
 }

@@ -44,12 +44,8 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
                 {.field = ctl::Result,
                  .label = QStringLiteral("Corrected calcium"),
                  .unitList = ctl::CorrectedCalciumUnits,
-                 .category =
-                     [this](double shown) {
-                         return CorrectedCalciumCategory(
-                             shown /
-                             double(correctedCalcium.factors[std::size_t(correctedCalcium.selectedUnit)]));
-                     }},
+                 .category = &CorrectedCalciumCategory,
+                 .categoryUnit = 0}, // mmol/L
             },
     });
 }

@@ -40,7 +40,8 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnit,
                  .label = QStringLiteral("Creatinine"),
-                 .plausible = &plausible::kSerumCreatinine},
+                 .plausible = &plausible::kSerumCreatinine,
+                 .uses = {ctl::EgfrCrCys}},
             },
         .results =
             {

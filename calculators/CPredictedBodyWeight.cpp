@@ -40,7 +40,8 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnit,
                  .label = QStringLiteral("Actual weight"),
-                 .plausible = &plausible::kWeight},
+                 .plausible = &plausible::kWeight,
+                 .uses = {ctl::Adjusted}},
             },
         .results =
             {

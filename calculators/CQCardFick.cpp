@@ -47,7 +47,7 @@ CQCardFick::CQCardFick(QWidget* parent)
                 {.edit = ctl::Svo2,
                  .label = QStringLiteral("SvO2"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kSaturation},
+                 .plausible = &plausible::kMixedVenousSaturation},
                 {.edit = ctl::Bsa, .label = QStringLiteral("BSA")},
             },
         .results =

@@ -43,11 +43,8 @@ CQTc::CQTc(QWidget* parent)
                 {.field = ctl::Result,
                  .label = QStringLiteral("QTc"),
                  .unitList = ctl::QtcUnits,
-                 .category =
-                     [this](double shown) {
-                         return QtcCategory(shown / double(qtc.factors[std::size_t(qtc.selectedUnit)]) *
-                                            1000.0);
-                     }},
+                 .category = &QtcCategory,
+                 .categoryUnit = 1}, // ms
             },
     });
 }

@@ -3,7 +3,6 @@
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
 #include "platform/ui/CommandBar.h"
-#include "quantities/NumberText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,6 +12,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -39,6 +39,25 @@ QString quotedText(const QString& text)
     constexpr qsizetype kShown = 24;
     const QString shown = text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
     return QChar(0x201C) + shown + QChar(0x201D);
+}
+
+// What follows a number looks like a unit name ("st", "mmol", "%"), not like a slip of the number
+// itself ("e+", ".3", a letter of another script, an O or l typed for a digit).
+bool looksLikeUnit(const QString& rest)
+{
+    if (rest.size() == 1 && QStringLiteral("OolI").contains(rest))
+        return false;
+    static const QRegularExpression unit(QStringLiteral("^[A-Za-z%\\x{00B5}][A-Za-z0-9/%.\\x{00B5} ]*$"));
+    static const QRegularExpression exponent(QStringLiteral("^[eE][+-]?$"));
+    return unit.match(rest).hasMatch() && !exponent.match(rest).hasMatch();
+}
+
+QStringList unitNamesOf(const Result& record)
+{
+    QStringList names;
+    for (int i = 0; i < record.unitCount(); ++i)
+        names << record.unitNames[std::size_t(i)];
+    return names;
 }
 
 } // namespace
@@ -219,17 +238,6 @@ bool standsBefore(const QRect& a, const QRect& b)
     return a.x() < b.x();
 }
 
-// Where a control stands for the Tab order: a list's template height is that of its dropped list,
-// on screen it is one row.
-QRect orderRect(const platform::ControlTemplate& c)
-{
-    constexpr int kListRow = 12; // dialog units
-    QRect r = c.unitRect();
-    if (c.kind == platform::ControlKind::ComboBox)
-        r.setHeight(std::min(r.height(), kListRow));
-    return r;
-}
-
 bool takesTab(const QWidget* w)
 {
     return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -246,7 +254,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     const auto rectOf = [this](int id) {
         for (const Control& control : controls())
             if (control.tpl->id == id)
-                return orderRect(*control.tpl);
+                return control.tpl->unitRect();
         return QRect();
     };
     std::vector<int> placed;
@@ -278,7 +286,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     for (const Control& control : controls()) {
         if (!control.widget || control.tpl->id == platform::kNoId)
             continue;
-        Group group{orderRect(*control.tpl), {}};
+        Group group{control.tpl->unitRect(), {}};
         take(group, control.tpl->id);
         if (group.widgets.empty())
             continue;
@@ -436,16 +444,77 @@ bool CalculatorForm::OnCommand(int command)
     if (command != cmd::Calculate)
         return platform::Dialog::OnCommand(command);
     m_working = Working();
+    m_calculating = true;
     checkInputs();
     const bool handled = platform::Dialog::OnCommand(command);
     for (const int id : m_blockedResults)
         setItemText(id, QString());
+    // The arithmetic above may have gone on with a value it was not given: say what was not shown.
+    for (const Hint& hint : m_hints)
+        if (hint.emptied)
+            m_working.add(tr("Not shown: %1").arg(hint.text));
     m_blockedResults.clear();
-    checkAllPlausible();
+    m_calculating = false;
+    markImplausible();
     showHints();
     afterCalculate();
     announceChanges();
     return handled;
+}
+
+std::vector<int> CalculatorForm::resultsUsing(const InputSpec& input) const
+{
+    if (input.required())
+        return input.feeds;
+    if (!input.uses.empty())
+        return input.uses;
+    std::vector<int> all;
+    for (const ResultSpec& result : m_declaration.results)
+        all.push_back(result.field);
+    return all.empty() ? resultFields() : all;
+}
+
+void CalculatorForm::block(const InputSpec& input)
+{
+    for (const int result : resultsUsing(input))
+        if (std::find(m_blockedResults.begin(), m_blockedResults.end(), result) == m_blockedResults.end())
+            m_blockedResults.push_back(result);
+}
+
+bool CalculatorForm::takeTypedUnit(const InputSpec& input, const NumberReading& reading)
+{
+    if (reading.rest.isEmpty() || reading.numberPart.isEmpty())
+        return false;
+    // Only a list the frame fills is switched: a form's own list (a mode) may convert the box.
+    const Result* record = input.unitList != 0 ? inputRecord(input) : nullptr;
+    QStringList names;
+    if (record)
+        names = unitNamesOf(*record);
+    else if (input.unitList == 0 && input.plausible && *input.plausible->fixedUnit)
+        names << QString::fromUtf16(input.plausible->fixedUnit);
+    const auto match = std::find_if(names.begin(), names.end(), [&reading](const QString& name) {
+        return NamesUnit(reading.rest, name);
+    });
+    if (match == names.end())
+        return false;
+    const int unit = int(match - names.begin());
+    const QString typed = itemText(input.edit);
+    setItemText(input.edit, reading.numberPart);
+    if (record && record->selectedUnit != unit) {
+        selectListEntry(input.unitList, unit);
+        if (Result* switched = switchedRecord(input.unitList))
+            switched->selectedUnit = unit;
+        else
+            pickUnit(input.unitList);
+        m_hints.push_back({input.edit, HintKind::NotANumber,
+                           tr("%1: %2 read as %3 %4; the unit list now shows %4.")
+                               .arg(input.label, quotedText(typed), reading.numberPart, *match)});
+    } else {
+        m_hints.push_back(
+            {input.edit, HintKind::NotANumber,
+             tr("%1: %2 read as %3 %4.").arg(input.label, quotedText(typed), reading.numberPart, *match)});
+    }
+    return true;
 }
 
 void CalculatorForm::checkInputs()
@@ -453,41 +522,55 @@ void CalculatorForm::checkInputs()
     m_hints.clear();
     m_blockedResults.clear();
     for (const InputSpec& input : m_declaration.inputs) {
-        const QString text = itemText(input.edit);
-        const NumberReading reading = ReadNumberText(text);
-        const bool plain = reading.shape == TextShape::Plain || reading.shape == TextShape::Empty;
-        if (input.required() && reading.value == 0.0f) {
-            for (const int result : input.feeds)
-                if (std::find(m_blockedResults.begin(), m_blockedResults.end(), result) ==
-                    m_blockedResults.end())
-                    m_blockedResults.push_back(result);
-            QString hint;
-            if (reading.shape == TextShape::Empty)
-                hint = tr("%1 is missing.").arg(input.label);
-            else if (plain)
-                hint = tr("%1 is 0: a result needs it.").arg(input.label);
-            else
-                hint = tr("%1 is missing: %2 is not a number.").arg(input.label, quotedText(text));
-            m_hints.push_back({input.edit, HintKind::Missing, hint});
+        // A box the form has switched off is not read.
+        if (const QWidget* edit = item(input.edit); edit && !edit->isEnabled())
+            continue;
+        QString text = itemText(input.edit);
+        NumberReading reading = ReadNumberText(text);
+        if (reading.shape == TextShape::NotANumber && takeTypedUnit(input, reading)) {
+            text = itemText(input.edit);
+            reading = ReadNumberText(text);
+        }
+        if (reading.shape == TextShape::NotANumber) {
+            QString hint = tr("%1: %2 is not a number.").arg(input.label, quotedText(text));
+            // A unit the box does not offer: say which it does.
+            if (const Result* record =
+                    input.unitList != 0 && looksLikeUnit(reading.rest) ? inputRecord(input) : nullptr)
+                hint += QLatin1Char(' ') +
+                        tr("The units here are %1.").arg(unitNamesOf(*record).join(QStringLiteral(", ")));
+            refuse(input, HintKind::NotANumber, hint);
             continue;
         }
-        if (reading.shape == TextShape::NotANumber)
-            m_hints.push_back({input.edit, HintKind::NotANumber,
-                               tr("%1: %2 is not a number, read as 0.").arg(input.label, quotedText(text))});
-        else if (reading.shape == TextShape::Partial)
-            m_hints.push_back(
-                {input.edit, HintKind::NotANumber,
-                 tr("%1: %2 read as %3.").arg(input.label, quotedText(text), ShortNumber(reading.value))});
-        else if (reading.commaCouldGroupThousands)
+        if (reading.tooLarge) {
+            refuse(input, HintKind::NotANumber,
+                   tr("%1: %2 is too large to calculate with.").arg(input.label, quotedText(text)));
+            continue;
+        }
+        if (input.required() && reading.value == 0.0f) {
+            refuse(input, HintKind::Missing,
+                   reading.shape == TextShape::Empty ? tr("%1 is missing.").arg(input.label)
+                                                     : tr("%1 is 0: a result needs it.").arg(input.label));
+            continue;
+        }
+        if (reading.commaCouldGroupThousands)
             m_hints.push_back({input.edit, HintKind::NotANumber,
                                tr("%1: %2 read as %3 (decimal comma).")
                                    .arg(input.label, quotedText(text), ShortNumber(reading.value))});
+        checkPlausible(input);
     }
+    checkPairs();
+}
+
+void CalculatorForm::refuse(const InputSpec& input, HintKind kind, const QString& text, int other)
+{
+    block(input);
+    m_hints.push_back({input.edit, kind, text, other, true});
 }
 
 void CalculatorForm::addHint(int item, HintKind kind, const QString& text)
 {
-    m_hints.push_back({item, kind, text});
+    // A form says a choice is missing when it has left its results empty.
+    m_hints.push_back({item, kind, text, 0, kind == HintKind::Missing});
 }
 
 void CalculatorForm::showHints()
@@ -536,6 +619,8 @@ QString CalculatorForm::hintKindName(HintKind kind)
         return QStringLiteral("not-a-number");
     case HintKind::Implausible:
         return QStringLiteral("implausible");
+    case HintKind::Impossible:
+        return QStringLiteral("impossible");
     }
     return QString();
 }

@@ -61,9 +61,11 @@
 // - `inputs` names every edit box in screen order with its unit list, its label in plain words and
 //   the results it feeds. An input that feeds results is required: when its text reads as 0 (empty,
 //   not a number, or 0) Calculate empties those results and the hint line names the input. An input
-//   with no `feeds` is optional (empty counts as 0). Text that is not a plain number ("12abc", "1.2.3",
-//   "5 kg") is named in the hint line with the number it was read as. The frame does all of this
-//   around the form's own Calculate; the form just computes and shows.
+//   with no `feeds` is optional (empty counts as 0); its `uses` names the results it enters. Text that
+//   is not a plain number ("12abc", "1.2.3") empties the results that use the box, and a value no
+//   patient has (`plausible`'s hard limits, or a check between two inputs) does the same; the hint
+//   line says why. A unit of the box typed after the number ("5 kg") is taken. The frame does all of
+//   this around the form's own Calculate; the form just computes and shows.
 // - The computation is a free function in formulas/ (a source pair named like the form's, QtCore
 //   only), taking texts and indices and returning the text or nothing; it never sees a widget.
 // - Other lists (an equation or gender list) are filled in OnInitForm(), which runs after the frame
@@ -95,6 +97,7 @@
 #include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 #include "platform/ui/Dialog.h"
+#include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "resources/Resources.h"
 
@@ -126,6 +129,9 @@ public:
         // What a patient can have, in the base unit of the record behind `unitList` (or in the
         // range's fixed unit); null: not checked.
         const PlausibleRange* plausible = nullptr;
+        // An optional input: the results it enters when given (emptied when its text is refused);
+        // empty: every result.
+        std::vector<int> uses{};
         bool required() const { return !feeds.empty(); }
     };
 
@@ -137,6 +143,10 @@ public:
         int unitList = 0; // the list that names its unit
         // The accepted interpretation of the number as shown; none for a result without one.
         std::function<std::optional<Category>(double shown)> category{};
+        // For a result with a unit list: the entry of the category's own unit. The category is then
+        // given the number as that unit shows it, whatever unit the list shows, so that it never
+        // depends on the unit picked. -1: the number as shown.
+        int categoryUnit = -1;
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
@@ -153,16 +163,21 @@ public:
     // What the hint line says about one input after Calculate.
     enum class HintKind {
         Missing,     // a required input reads as 0: its results are empty
-        NotANumber,  // the text is not a plain number; the hint says how it was read
-        Implausible, // a value outside what a patient can have (soft: the result still shows)
+        NotANumber,  // the text is not a plain number (its results are empty), or was read in a way
+                     // the hint names (a unit typed after the number, a decimal comma)
+        Implausible, // outside what a patient usually has, or outside the equation's population:
+                     // the result shows, its category line says "Check the inputs"
+        Impossible,  // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
     };
     struct Hint {
         int item; // the edit box
         HintKind kind;
         QString text;
+        int other = 0;        // a second box the hint is about (a check between two inputs)
+        bool emptied = false; // the results that use the box are empty because of it
     };
     const std::vector<Hint>& hints() const { return m_hints; }
-    // "missing", "not-a-number", "implausible": the names quorvane-cli prints.
+    // "missing", "not-a-number", "implausible", "impossible": the names quorvane-cli prints.
     static QString hintKindName(HintKind kind);
     // The frame's line under the controls that shows the hints (objectName "hintLine"); screen
     // readers are told when it changes.
@@ -359,14 +374,32 @@ private:
     void onSwitchedUnitPicked(const SwitchedUnitList& list);
     // Reads every declared input: the hints, and the results that must stay empty.
     void checkInputs();
+    // A number typed with one of the box's own units after it ("1.1 mg/dL"): the box keeps the
+    // number and its list shows the unit. False when the text names no unit of the box.
+    bool takeTypedUnit(const InputSpec& input, const NumberReading& reading);
+    // The results that use an input: those it feeds, or for an optional input every result.
+    std::vector<int> resultsUsing(const InputSpec& input) const;
+    void block(const InputSpec& input);
+    // Empties the results that use an input, with the hint that says why.
+    void refuse(const InputSpec& input, HintKind kind, const QString& text, int other = 0);
+    // A box or a list changed: the hints about it go.
+    void inputChanged(int id);
     void showHints();
 
     // What a result means (CalculatorFormMeaning.cpp).
     void setUpMeaning();
+    // The box's units as the plausibility check sees them, and the one shown.
+    std::vector<UnitOption> unitOptions(const InputSpec& input, int* shown) const;
+    // The range check of one input: adds its hint; an impossible value empties what uses it.
     void checkPlausible(const InputSpec& input);
-    void checkAllPlausible();
+    // The checks between two inputs (CrossChecks()).
+    void checkPairs();
+    // The category line of a result while a soft hint applies to an input it uses.
+    bool doubtful(int resultField) const;
     void markImplausible();
     void afterCalculate();
+    // The shown text of a result as its category's own unit would show it.
+    QString textInCategoryUnit(const ResultSpec& result);
     void updateOutOfDate();
     QString inputState() const;
     QString unitText(const InputSpec& input) const;
@@ -387,6 +420,7 @@ private:
     std::vector<CategoryRow> m_categoryLines;
     QString m_calculatedState; // the inputs as they were at the last Calculate
     bool m_calculated = false;
+    bool m_calculating = false; // the frame or the form writes into boxes: their hints stay
     bool m_outOfDate = false;
     std::vector<CopyRecord::Value> m_calculatedInputs; // the inputs as Calculate read them
 };

@@ -80,9 +80,15 @@ void CalculatorForm::setUpMeaning()
         if (isResult)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            connect(edit, &QLineEdit::textChanged, this, [this] { updateOutOfDate(); });
+            connect(edit, &QLineEdit::textChanged, this, [this, id] {
+                inputChanged(id);
+                updateOutOfDate();
+            });
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            connect(combo, &QComboBox::currentIndexChanged, this, [this] { updateOutOfDate(); });
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, id] {
+                inputChanged(id);
+                updateOutOfDate();
+            });
         else if (auto* check = qobject_cast<QCheckBox*>(widget))
             connect(check, &QCheckBox::toggled, this, [this] { updateOutOfDate(); });
         else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget))
@@ -126,10 +132,12 @@ bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
         for (const InputSpec& input : m_declaration.inputs) {
             if (item(input.edit) != watched)
                 continue;
-            // The hints of other inputs stay; this input's implausible hint is renewed.
+            // The hints of other inputs stay; this input's range hint is renewed.
             m_hints.erase(std::remove_if(m_hints.begin(), m_hints.end(),
                                          [&input](const Hint& h) {
-                                             return h.item == input.edit && h.kind == HintKind::Implausible;
+                                             return h.item == input.edit &&
+                                                    (h.kind == HintKind::Implausible ||
+                                                     h.kind == HintKind::Impossible);
                                          }),
                           m_hints.end());
             checkPlausible(input);
@@ -140,6 +148,20 @@ bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
     return platform::Dialog::eventFilter(watched, event);
 }
 
+std::vector<UnitOption> CalculatorForm::unitOptions(const InputSpec& input, int* shown) const
+{
+    std::vector<UnitOption> units;
+    *shown = 0;
+    if (const Result* record = inputRecord(input)) {
+        for (int i = 0; i < record->unitCount(); ++i)
+            units.push_back({record->unitNames[std::size_t(i)], double(record->factors[std::size_t(i)])});
+        *shown = record->selectedUnit;
+    } else {
+        units.push_back({unitText(input), 1.0});
+    }
+    return units;
+}
+
 void CalculatorForm::checkPlausible(const InputSpec& input)
 {
     if (!input.plausible)
@@ -147,33 +169,112 @@ void CalculatorForm::checkPlausible(const InputSpec& input)
     const QString text = itemText(input.edit);
     const NumberReading reading = ReadNumberText(text);
     // Missing and unreadable values have their own hints.
-    if (reading.shape != TextShape::Plain || reading.value == 0.0f)
+    if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
         return;
-    std::vector<UnitOption> units;
     int unit = 0;
-    if (const Result* record = inputRecord(input)) {
-        for (int i = 0; i < record->unitCount(); ++i)
-            units.push_back({record->unitNames[std::size_t(i)], double(record->factors[std::size_t(i)])});
-        unit = record->selectedUnit;
-    } else {
-        units.push_back({unitText(input), 1.0});
-    }
-    const std::optional<QString> hint =
-        ImplausibleHint(*input.plausible, input.label, text, double(reading.value), units, unit);
-    if (hint)
-        m_hints.push_back({input.edit, HintKind::Implausible, *hint});
+    const std::vector<UnitOption> units = unitOptions(input, &unit);
+    const std::optional<ValueHint> hint =
+        CheckValue(*input.plausible, input.label, text, double(reading.value), units, unit);
+    if (!hint)
+        return;
+    if (hint->verdict == ValueVerdict::Impossible && m_calculating)
+        refuse(input, HintKind::Impossible, hint->text);
+    else
+        m_hints.push_back(
+            {input.edit,
+             hint->verdict == ValueVerdict::Impossible ? HintKind::Impossible : HintKind::Implausible,
+             hint->text});
 }
 
-void CalculatorForm::checkAllPlausible()
+void CalculatorForm::checkPairs()
 {
-    for (const InputSpec& input : m_declaration.inputs) {
-        const bool flagged = std::any_of(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
-            return h.item == input.edit && h.kind != HintKind::Implausible;
+    const auto hinted = [this](int edit) {
+        return std::any_of(m_hints.begin(), m_hints.end(), [edit](const Hint& h) {
+            return h.item == edit && h.kind != HintKind::NotANumber;
         });
-        if (!flagged)
-            checkPlausible(input);
+    };
+    // An input as the checks see it: a plain number that is not 0 and has no hint of its own.
+    const auto checked = [this, &hinted](const PlausibleRange* range) -> std::optional<CheckedInput> {
+        for (const InputSpec& input : m_declaration.inputs) {
+            const QWidget* edit = item(input.edit);
+            if (input.plausible != range || !edit || !edit->isEnabled() || hinted(input.edit))
+                continue;
+            const QString text = itemText(input.edit);
+            const NumberReading reading = ReadNumberText(text);
+            if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+                return std::nullopt;
+            CheckedInput in{range, input.label, text, double(reading.value), {}, 0};
+            in.units = unitOptions(input, &in.unit);
+            return in;
+        }
+        return std::nullopt;
+    };
+    const auto inputOf = [this](const PlausibleRange* range) {
+        return std::find_if(m_declaration.inputs.begin(), m_declaration.inputs.end(),
+                            [range](const InputSpec& input) { return input.plausible == range; });
+    };
+    const auto other = [this, &inputOf](const PlausibleRange& range) -> std::optional<double> {
+        const auto input = inputOf(&range);
+        if (input == m_declaration.inputs.end())
+            return std::nullopt;
+        const NumberReading reading = ReadNumberText(itemText(input->edit));
+        if (reading.shape != TextShape::Plain || reading.tooLarge)
+            return std::nullopt;
+        int unit = 0;
+        const std::vector<UnitOption> units = unitOptions(*input, &unit);
+        if (unit < 0 || unit >= int(units.size()) || units[std::size_t(unit)].factor == 0.0)
+            return std::nullopt;
+        return double(reading.value) / units[std::size_t(unit)].factor;
+    };
+    for (const CrossCheck& pair : CrossChecks()) {
+        const std::optional<CheckedInput> first = checked(pair.checked);
+        const std::optional<CheckedInput> second = first ? checked(pair.against) : std::nullopt;
+        if (!first || !second)
+            continue;
+        const std::optional<QString> hint = pair.check(*first, *second, other);
+        if (!hint)
+            continue;
+        const InputSpec& a = *inputOf(pair.checked);
+        const InputSpec& b = *inputOf(pair.against);
+        refuse(a, HintKind::Impossible, *hint, b.edit);
+        block(b);
     }
+}
+
+void CalculatorForm::inputChanged(int id)
+{
+    // While Calculate writes into boxes the hints it is making stay.
+    if (m_calculating)
+        return;
+    std::vector<int> about{id};
+    for (const InputSpec& input : m_declaration.inputs)
+        if (input.unitList == id)
+            about.push_back(input.edit);
+    const auto gone = std::remove_if(m_hints.begin(), m_hints.end(), [&about](const Hint& h) {
+        return std::find(about.begin(), about.end(), h.item) != about.end() ||
+               (h.other != 0 && std::find(about.begin(), about.end(), h.other) != about.end());
+    });
+    if (gone == m_hints.end())
+        return;
+    m_hints.erase(gone, m_hints.end());
     markImplausible();
+    showHints();
+}
+
+bool CalculatorForm::doubtful(int resultField) const
+{
+    for (const Hint& hint : m_hints) {
+        if (hint.kind != HintKind::Implausible)
+            continue;
+        for (const InputSpec& input : m_declaration.inputs) {
+            if (input.edit != hint.item && input.edit != hint.other)
+                continue;
+            const std::vector<int> used = resultsUsing(input);
+            if (std::find(used.begin(), used.end(), resultField) != used.end())
+                return true;
+        }
+    }
+    return false;
 }
 
 void CalculatorForm::markImplausible()
@@ -183,7 +284,8 @@ void CalculatorForm::markImplausible()
         if (!edit)
             continue;
         const auto hint = std::find_if(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {
-            return h.item == input.edit && h.kind == HintKind::Implausible;
+            return (h.item == input.edit || h.other == input.edit) &&
+                   (h.kind == HintKind::Implausible || h.kind == HintKind::Impossible);
         });
         const bool implausible = hint != m_hints.end();
         edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : QString());
@@ -229,12 +331,44 @@ void CalculatorForm::afterCalculate()
     for (const CategoryRow& row : m_categoryLines) {
         const auto spec = std::find_if(m_declaration.results.begin(), m_declaration.results.end(),
                                        [&row](const ResultSpec& r) { return r.field == row.field; });
-        const std::optional<double> shown = ShownNumber(itemText(row.field));
-        const std::optional<Category> category =
+        const std::optional<double> shown = ShownNumber(
+            spec != m_declaration.results.end() ? textInCategoryUnit(*spec) : itemText(row.field));
+        std::optional<Category> category =
             shown && spec != m_declaration.results.end() ? spec->category(*shown) : std::nullopt;
+        // A soft hint on an input the result uses: no confident category beside a doubtful number.
+        if (shown && doubtful(row.field))
+            category = Category{tr("Check the inputs"), Severity::Borderline};
         row.line->setCategory(category, spec != m_declaration.results.end() ? spec->label : QString());
     }
     updateOutOfDate();
+}
+
+QString CalculatorForm::textInCategoryUnit(const ResultSpec& result)
+{
+    const QString shown = itemText(result.field);
+    const auto list = std::find_if(m_declaration.unitLists.begin(), m_declaration.unitLists.end(),
+                                   [&result](const UnitList& l) { return l.result == result.field; });
+    if (result.categoryUnit < 0 || shown.isEmpty() || list == m_declaration.unitLists.end() ||
+        list->record->selectedUnit == result.categoryUnit || !list->record->hasUnit(result.categoryUnit))
+        return shown;
+    // The form's own calculation, once more in the category's unit; everything it writes is put back.
+    std::vector<QString> texts;
+    for (const ResultSpec& r : m_declaration.results)
+        texts.push_back(itemText(r.field));
+    const Working working = m_working;
+    const std::vector<Hint> hints = m_hints;
+    const int picked = list->record->selectedUnit;
+    m_calculating = true;
+    list->record->selectedUnit = result.categoryUnit;
+    platform::Dialog::OnCommand(cmd::Calculate);
+    const QString inUnit = itemText(result.field);
+    list->record->selectedUnit = picked;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        setItemText(m_declaration.results[i].field, texts[i]);
+    m_working = working;
+    m_hints = hints;
+    m_calculating = false;
+    return inUnit;
 }
 
 void CalculatorForm::updateOutOfDate()
@@ -308,10 +442,6 @@ void CalculatorForm::OnWorking()
     else if (m_outOfDate)
         lines << tr("Out of date: an input changed after this Calculate.") << QString();
     lines << m_working.lines();
-    // A result the frame emptied because an input is missing says why.
-    for (const Hint& hint : m_hints)
-        if (hint.kind == HintKind::Missing)
-            lines << tr("Not shown: %1").arg(hint.text);
     const QString caption =
         dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
     auto* window = new WorkingWindow(caption, lines, this);

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -86,6 +87,66 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     gradient.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
     gradient.setColorAt(1, QColor(0xc9, 0xd5, 0xe3));
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
+}
+
+// The background scaled over the client area at device pixels, kept for every form that shows the
+// same picture at the same size and fill: all forms share one client size, so an opening lays it
+// unscaled instead of scaling it again. Null where it could not be laid pixel for pixel (a zoom that
+// is not whole) or where it would not cover what is under it (a picture with transparent parts).
+QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image)
+{
+    if (image.bitmap.isNull() || image.bitmap.hasAlphaChannel() || ratio < 1 || ratio != std::floor(ratio) ||
+        fill.style() != Qt::SolidPattern)
+        return {};
+    struct Kept {
+        qint64 bitmap;
+        QSize nominal;
+        QSize client;
+        qreal ratio;
+        QRgb fill;
+        QImage scaled;
+    };
+    // The forms of one skin show its seven pictures, by category: room for all of them and one more
+    // (1 MiB each at twice the device size).
+    constexpr std::size_t kKept = 8;
+    static std::vector<Kept> kept; // the most recently used last
+    const QSize nominal(image.width, image.height);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->bitmap == image.bitmap.cacheKey() && it->nominal == nominal && it->client == client &&
+            it->ratio == ratio && it->fill == fill.color().rgba()) {
+            std::rotate(it, it + 1, kept.end());
+            return kept.back().scaled;
+        }
+    }
+    QImage scaled(client * ratio, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
+    scaled.fill(fill.color());
+    {
+        QPainter painter(&scaled);
+        paintBackground(painter, client, image);
+    }
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.push_back({image.bitmap.cacheKey(), nominal, client, ratio, fill.color().rgba(), scaled});
+    return scaled;
+}
+
+// The background within `part` of the client area: laid from its kept scaled picture where there is
+// one, made at the pixel ratio of the painter's device, else scaled as PaintForm does (over the whole
+// area: the painter's clip keeps it to the part).
+void layBackground(QPainter& painter, const QRect& part, const QSize& client, const QBrush& fill,
+                   const BackgroundImage& image)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QImage scaled = painter.transform().type() <= QTransform::TxTranslate
+                              ? scaledBackground(client, ratio, fill, image)
+                              : QImage();
+    if (scaled.isNull()) {
+        paintBackground(painter, client, image);
+        return;
+    }
+    const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
+    painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
 }
 
 // The label font, made smaller when the text would otherwise wrap beyond its rectangle: the
@@ -412,7 +473,7 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
             onPiece.translate(-r.topLeft());
             onPiece.setClipRect(r);
             onPiece.fillRect(r, fill);
-            paintBackground(onPiece, client->size(), image);
+            layBackground(onPiece, r, client->size(), fill, image);
             drawLabels(onPiece, labels, r);
         }
         bytes += piece.sizeInBytes();
@@ -466,11 +527,11 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     // the part being repainted is touched, so a blinking cursor costs the few pixels of its box. The
     // client area's own fill shows only through a picture with transparent parts.
     const auto lay = [&](QPainter& onto) {
-        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel()) {
-            const QWidget* client = form.clientArea();
-            onto.fillRect(part, client->palette().brush(client->backgroundRole()));
-        }
-        paintBackground(onto, m_content.client, image);
+        const QWidget* client = form.clientArea();
+        const QBrush fill = client->palette().brush(client->backgroundRole());
+        if (!image.bitmap.isNull() && image.bitmap.hasAlphaChannel())
+            onto.fillRect(part, fill);
+        layBackground(onto, part, m_content.client, fill, image);
         for (const Piece& piece : kept)
             if (QRect(piece.at, piece.picture.deviceIndependentSize().toSize()).intersects(part))
                 onto.drawImage(piece.at, piece.picture);
@@ -500,6 +561,36 @@ void FormCanvas::paint(QPainter& painter, const platform::Dialog& form, const Ba
     m_patchArea = part;
     m_patchKey = key;
     painter.drawImage(part.topLeft(), m_patch);
+}
+
+void WarmFormFonts(qreal ratio)
+{
+    const int size = platform::ShellFontPixels();
+    const QFont controls = platform::dialogFont(platform::DialogTemplate{});
+    QFont bold = controls;
+    bold.setBold(true);
+    QFont category = controls; // the smallest size a result's category line takes
+    category.setPixelSize(9);
+    // The glyphs are rasterised at the screen's pixel ratio too: every printable ASCII character of
+    // the labels' and the controls' fonts, the pad's digits.
+    QString printable;
+    for (char c = ' '; c <= '~'; ++c)
+        printable += QLatin1Char(c);
+    const QString digits = QStringLiteral("0123456789.B");
+    QImage scratch(QSize(64, 32) * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    const std::pair<QFont, const QString&> fonts[] = {{labelFont(int(size * 1.2)), printable},
+                                                      {labelFont(int(size * 1.4)), printable},
+                                                      {controls, printable},
+                                                      {bold, digits},
+                                                      {category, digits}};
+    for (const auto& [font, text] : fonts) {
+        painter.setFont(font);
+        painter.drawText(QPoint(0, 16), text);
+        QFontMetrics(font).lineSpacing();
+    }
 }
 
 void LayoutNumberPad(platform::Dialog& form, int cx, int cy, int padId)

@@ -117,6 +117,12 @@ private:
 QPixmap KeptPicture(const QString& key, const QSize& size, qreal ratio,
                     const std::function<void(QPainter&)>& draw);
 
+// Loads what a form's first paint would otherwise wait for: the font engines of the label fonts, of
+// the dialog font of the controls and of its bold (the number pad), each text shaped and drawn once at
+// pixel ratio `ratio`. Run once the main window has drawn its first frame: loading a face through
+// fontconfig is most of the first form's work.
+void WarmFormFonts(qreal ratio);
+
 // Places number pad `padId` for a client area of cx x cy: in portrait three fifths of the width,
 // centred, as tall as the input panel and at the panel's height; in landscape the right 30 % of the
 // width and 40 % of the height, vertically centred, unless the panel is shown and docked.

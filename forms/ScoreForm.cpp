@@ -19,6 +19,9 @@ constexpr int kLabelWidth = 70;
 constexpr int kBoxX = 75;
 constexpr int kRight = 148;
 constexpr int kTitleHeight = 14;
+// A list's template height is that of its dropped list, which Qt sizes itself; one row keeps the
+// list in its row for the Tab order.
+constexpr int kListHeight = 12;
 
 QString withColon(const QString& label)
 {
@@ -40,6 +43,11 @@ const platform::RuntimeClass ScoreForm::classScoreForm{"ScoreForm", 0xFFFF, &pla
 int ScoreForm::itemControl(int item)
 {
     return dialogs::kFirstControl + item;
+}
+
+int ScoreForm::unitControl(int item)
+{
+    return itemControl(item) + 500;
 }
 
 int ScoreForm::sumField(int sum) const
@@ -70,14 +78,17 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         case Item::Kind::Pick:
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
-            c.push_back(
-                platform::ComboBox(id, kBoxX, y, kRight - kBoxX, 80, platform::ControlStyle::DropDownList));
+            c.push_back(platform::ComboBox(id, kBoxX, y, kRight - kBoxX, kListHeight,
+                                           platform::ControlStyle::DropDownList));
             break;
         case Item::Kind::Number:
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
             c.push_back(platform::EditBox(id, kBoxX, y, 34, 12));
-            if (!item.unit.isEmpty())
+            if (!item.otherUnits.empty())
+                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37,
+                                               kListHeight, platform::ControlStyle::DropDownList));
+            else if (!item.unit.isEmpty())
                 c.push_back(
                     platform::Label(platform::kNoId, item.unit, kBoxX + 38, y + 2, kRight - kBoxX - 38, 8));
             break;
@@ -111,16 +122,20 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(sumField(int(s)));
         }
-        d.inputs.push_back({.edit = itemControl(int(k)),
-                            .label = definition.items[k].label,
-                            .feeds = feeds,
-                            .plausible = definition.items[k].plausible});
+        d.inputs.push_back(
+            {.edit = itemControl(int(k)),
+             .unitList = definition.items[k].otherUnits.empty() ? 0 : unitControl(int(k)),
+             .label = definition.items[k].label,
+             .feeds = feeds,
+             // A range is in the record's unit, and a score's unit list has no record.
+             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr});
     }
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
-        d.results.push_back({.field = sumField(int(s)), .label = sum.label, .category = [&sum](double shown) {
-                                 return score::CategoryOf(sum, shown);
-                             }});
+        d.results.push_back(
+            {.field = sumField(int(s)), .label = sum.label, .category = [this, &sum](double shown) {
+                 return score::CategoryOf(sum, shown, answers());
+             }});
     }
     declare(std::move(d));
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
@@ -158,6 +173,14 @@ void ScoreForm::OnInitForm()
         }
         case Item::Kind::Number:
             addNotificationHandler(platform::Notify::EditChange, id, recalculate);
+            if (!item.otherUnits.empty()) {
+                QStringList units{item.unit};
+                for (const score::NumberUnit& unit : item.otherUnits)
+                    units << unit.name;
+                addListEntries(unitControl(int(k)), units);
+                selectListEntry(unitControl(int(k)), 0);
+                addNotificationHandler(platform::Notify::SelChange, unitControl(int(k)), recalculate);
+            }
             break;
         }
     }
@@ -178,7 +201,10 @@ std::vector<score::Answer> ScoreForm::answers() const
             given.push_back({listSelection(id)});
             break;
         case Item::Kind::Number:
-            given.push_back({-1, fieldText(id)});
+            given.push_back({-1, fieldText(id),
+                             m_definition.items[k].otherUnits.empty()
+                                 ? 0
+                                 : std::max(0, listSelection(unitControl(int(k))))});
             break;
         }
     }
@@ -207,11 +233,14 @@ void ScoreForm::OnCalculate()
             continue;
         }
         const NumberReading reading = ReadNumberText(given[k].number);
-        if (item.kind == Item::Kind::Number && reading.shape == TextShape::Plain && reading.value != 0.0f)
-            addHint(
-                itemControl(int(k)), HintKind::Missing,
+        if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
+            continue;
+        const std::size_t unit = std::size_t(given[k].unit);
+        const QString unitName =
+            unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
+        addHint(itemControl(int(k)), HintKind::Impossible,
                 tr("%1 %2 is not possible: no points.")
-                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + item.unit).trimmed()));
+                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
     }
     if (!notPicked.isEmpty())
         addHint(itemControl(int(m_definition.items.size())), HintKind::Missing,

@@ -15,10 +15,12 @@ public:
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classScoreForm;
 
-    // The template a score's table lays out: item k is control dialogs::kFirstControl + k, and sum s
-    // the control s places after the last item.
+    // The template a score's table lays out: item k is control dialogs::kFirstControl + k, sum s the
+    // control s places after the last item, and the unit list of item k 500 after the item.
     static platform::DialogTemplate LayOut(const score::Definition& definition, int templateId);
     static int itemControl(int item);
+    // The unit list of a number item that may be typed in other units.
+    static int unitControl(int item);
     int sumField(int sum = 0) const;
 
     const score::Definition& definition() const { return m_definition; }

@@ -17,6 +17,18 @@ bool inBand(const Band& band, double value)
     return aboveFrom && belowTo;
 }
 
+// "72 years"; in another unit with the value the bands read: "20 mg/dl = 3.330003 mmol/l".
+QString numberText(const Item& item, const Answer& answer)
+{
+    const auto withUnit = [](const QString& value, const QString& unit) {
+        return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+    };
+    if (answer.unit == 0)
+        return withUnit(answer.number.trimmed(), item.unit);
+    return withUnit(answer.number.trimmed(), item.otherUnits[std::size_t(answer.unit - 1)].name) +
+           QStringLiteral(" = ") + withUnit(working::num(*BandValue(item, answer)), item.unit);
+}
+
 bool counts(const Sum& sum, int item)
 {
     return std::find(sum.leftOut.begin(), sum.leftOut.end(), item) == sum.leftOut.end();
@@ -31,6 +43,18 @@ QString unansweredText(const Item& item, const Answer& answer)
 }
 
 } // namespace
+
+std::optional<double> BandValue(const Item& item, const Answer& answer)
+{
+    const NumberReading reading = ReadNumberText(answer.number);
+    if (reading.shape != TextShape::Plain)
+        return std::nullopt;
+    if (answer.unit == 0)
+        return double(reading.value);
+    if (answer.unit < 0 || answer.unit > int(item.otherUnits.size()))
+        return std::nullopt;
+    return double(reading.value) * item.otherUnits[std::size_t(answer.unit - 1)].toBandUnit;
+}
 
 QString SumText(double sum)
 {
@@ -55,12 +79,11 @@ std::optional<double> PointsOf(const Item& item, const Answer& answer)
     case Item::Kind::Number:
         break;
     }
-    const NumberReading reading = ReadNumberText(answer.number);
-    if (reading.shape != TextShape::Plain)
+    const std::optional<double> value = BandValue(item, answer);
+    if (!value)
         return std::nullopt;
-    const double value = double(reading.value);
     for (const Band& band : item.bands)
-        if (inBand(band, value))
+        if (inBand(band, *value))
             return band.points;
     return std::nullopt;
 }
@@ -79,9 +102,7 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
         if (item.kind == Item::Kind::Pick)
             line += QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
         else if (item.kind == Item::Kind::Number)
-            line += QLatin1Char(' ') + answer.number.trimmed() +
-                    (item.unit.isEmpty() ? QString() : QLatin1Char(' ') + item.unit) +
-                    QStringLiteral(" \u2192");
+            line += QLatin1Char(' ') + numberText(item, answer) + QStringLiteral(" \u2192");
         working::add(w, line + QLatin1Char(' ') + PointsText(*points.back()));
     }
     std::vector<std::optional<double>> sums;
@@ -112,11 +133,15 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
     return sums;
 }
 
-std::optional<Category> CategoryOf(const Sum& sum, double value)
+std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vector<Answer>& answers)
 {
-    for (const SumCategory& c : sum.categories)
+    for (const SumCategory& c : sum.categories) {
+        if (c.whenItem >= 0 &&
+            (c.whenItem >= int(answers.size()) || answers[std::size_t(c.whenItem)].choice != c.whenChoice))
+            continue;
         if (value >= c.from && value <= c.to)
             return c.category;
+    }
     return std::nullopt;
 }
 

@@ -63,6 +63,9 @@ void read(Working* w, const QString& label, QStringView typed, float value, cons
     QString line = label + QStringLiteral(": ");
     if (text.isEmpty())
         line += QStringLiteral("empty, read as ") + withUnit(num(value), unit);
+    else if (!ShownNumber(text) && value == 0.0f)
+        line += QLatin1Char('"') + text + QStringLiteral("\" is not a number, read as ") +
+                withUnit(num(value), unit);
     else if (!ShownNumber(text))
         line += QLatin1Char('"') + text + QStringLiteral("\" read as ") + withUnit(num(value), unit);
     else if (value == 0.0f)

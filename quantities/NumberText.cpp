@@ -6,125 +6,193 @@
 
 namespace {
 
-bool isSpace(unsigned char c)
+bool isBlank(QChar c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
 }
 
-bool isDigit(unsigned char c)
+bool isDigit(QChar c)
 {
-    return c >= '0' && c <= '9';
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
-
-} // namespace
-
-namespace {
 
 struct Scan {
-    float value = 0.0f;
-    std::size_t end = 0; // bytes of the field taken by the number; 0 when there is none
+    bool number = false; // digits were found
+    double magnitude = 0.0;
+    bool negative = false;
+    qsizetype end = 0;   // units taken by the number (leading blanks included)
+    qsizetype after = 0; // end of what may follow a number that was cut short: a lone exponent mark
     bool comma = false;  // the decimal separator was a comma
-    std::size_t fractionDigits = 0;
+    int fractionDigits = 0;
 };
 
-// The longest prefix of the form: blanks, sign, digits [. digits], [e [sign] digits]; a comma with a
-// digit on each side stands for the point.
+// The longest prefix of the form: blanks, sign, digits [. digits], [e [sign] digits], in ASCII only;
+// a comma with a digit on each side stands for the point.
 Scan scanNumber(QStringView text)
 {
-    const QStringView field = text.left(kFieldReadLength);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(field.size()));
-    for (QChar c : field)
-        bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
-
     Scan scan;
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    auto at = [&](std::size_t k) { return k < n ? static_cast<unsigned char>(bytes[k]) : 0u; };
-    while (i < n && isSpace(at(i)))
+    const qsizetype n = text.size();
+    auto at = [&](qsizetype k) { return k < n ? text[k] : QChar(); };
+    qsizetype i = 0;
+    while (i < n && isBlank(text[i]))
         ++i;
-    bool negative = false;
-    if (at(i) == '+' || at(i) == '-') {
-        negative = at(i) == '-';
+    if (at(i) == u'+' || at(i) == u'-') {
+        scan.negative = at(i) == u'-';
         ++i;
     }
-    const std::size_t numberStart = i;
-    std::size_t digits = 0;
+    std::string ascii; // the number without its sign, as from_chars takes it
+    int digits = 0;
     while (isDigit(at(i))) {
+        ascii += char(at(i).unicode());
         ++i;
         ++digits;
     }
-    if (at(i) == ',' && digits > 0 && isDigit(at(i + 1))) {
-        bytes[i] = '.';
-        scan.comma = true;
-    }
-    if (at(i) == '.') {
+    const bool commaPoint = at(i) == u',' && digits > 0 && isDigit(at(i + 1));
+    if (at(i) == u'.' || commaPoint) {
+        scan.comma = commaPoint;
+        ascii += '.';
         ++i;
         while (isDigit(at(i))) {
+            ascii += char(at(i).unicode());
             ++i;
             ++digits;
             ++scan.fractionDigits;
         }
+    } else if (at(i) == u',' && digits > 0 && i + 1 == n) {
+        scan.after = i + 1; // "12," cut before its decimals
     }
     if (digits == 0)
         return {};
-    std::size_t end = i;
+    scan.number = true;
+    scan.end = i;
     bool negativeExponent = false;
-    if (at(i) == 'e' || at(i) == 'E') {
-        std::size_t k = i + 1;
-        if (at(k) == '+' || at(k) == '-') {
-            negativeExponent = at(k) == '-';
+    if (at(i) == u'e' || at(i) == u'E') {
+        qsizetype k = i + 1;
+        if (at(k) == u'+' || at(k) == u'-') {
+            negativeExponent = at(k) == u'-';
             ++k;
         }
         if (isDigit(at(k))) {
-            while (isDigit(at(k)))
+            ascii += 'e';
+            if (negativeExponent)
+                ascii += '-';
+            while (isDigit(at(k))) {
+                ascii += char(at(k).unicode());
                 ++k;
-            end = k;
+            }
+            scan.end = k;
+        } else if (k == n) {
+            scan.after = k;
         }
     }
-
-    // from_chars takes no leading sign and is correctly rounded and locale-free.
-    double magnitude = 0.0;
-    const auto result = std::from_chars(bytes.data() + numberStart, bytes.data() + end, magnitude,
+    // from_chars is correctly rounded and locale-free.
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), scan.magnitude,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Within 19 characters only the exponent can leave the range: too small gives 0, too large
-        // infinity, as the C conversion does.
-        magnitude = negativeExponent ? 0.0 : HUGE_VAL;
+        // Only the exponent can leave the range: too small gives 0, too large infinity, as the C
+        // conversion does.
+        scan.magnitude = negativeExponent ? 0.0 : HUGE_VAL;
     } else if (result.ec != std::errc()) {
         return {};
     }
-    scan.value = static_cast<float>(negative ? -magnitude : magnitude);
-    scan.end = end;
     return scan;
 }
 
-bool isBlank(QChar c)
+qsizetype skipBlanks(QStringView text, qsizetype from)
 {
-    return c.unicode() < 0x100 && isSpace(static_cast<unsigned char>(c.unicode()));
+    while (from < text.size() && isBlank(text[from]))
+        ++from;
+    return from;
+}
+
+float valueOf(const Scan& scan)
+{
+    return static_cast<float>(scan.negative ? -scan.magnitude : scan.magnitude);
 }
 
 } // namespace
 
 float TextToFloat(QStringView text)
 {
-    return scanNumber(text).value;
+    const QStringView field = text.left(kFieldReadLength);
+    const Scan scan = scanNumber(field);
+    if (!scan.number)
+        return 0.0f;
+    if (skipBlanks(field, scan.end) == field.size())
+        return valueOf(scan);
+    // A field of 19 units may be a longer plain number cut inside its exponent or its decimal comma.
+    if (field.size() == kFieldReadLength && scan.after == field.size())
+        return valueOf(scan);
+    return 0.0f;
 }
 
 NumberReading ReadNumberText(QStringView text)
 {
     NumberReading reading;
     const Scan scan = scanNumber(text);
-    reading.value = scan.value;
-    qsizetype rest = qsizetype(scan.end);
-    while (rest < text.size() && isBlank(text[rest]))
-        ++rest;
-    if (scan.end == 0)
-        reading.shape = rest == text.size() ? TextShape::Empty : TextShape::NotANumber;
-    else
-        reading.shape = rest == text.size() ? TextShape::Plain : TextShape::Partial;
+    const qsizetype rest = skipBlanks(text, scan.end);
+    if (!scan.number) {
+        reading.shape = skipBlanks(text, 0) == text.size() ? TextShape::Empty : TextShape::NotANumber;
+        return reading;
+    }
+    if (rest < text.size()) {
+        reading.shape = TextShape::NotANumber;
+        reading.numberPart = text.left(scan.end).trimmed().toString();
+        reading.rest = text.mid(rest).trimmed().toString();
+        return reading;
+    }
+    reading.shape = TextShape::Plain;
+    reading.value = TextToFloat(text);
     reading.commaCouldGroupThousands = scan.comma && scan.fractionDigits == 3;
+    reading.tooLarge = std::isinf(reading.value);
     return reading;
+}
+
+namespace {
+
+// Other spellings of the unit names of the lists, as lab reports and notes write them.
+struct Spelling {
+    const char* unit;
+    const char* other;
+};
+constexpr Spelling kSpellings[] = {
+    {"inchs", "in"},  {"inchs", "inch"},        {"inchs", "inches"},  {"feet", "ft"},  {"feet", "foot"},
+    {"lb", "lbs"},    {"meters", "m"},          {"meters", "metres"}, {"m", "metres"}, {"m", "meters"},
+    {"hours", "h"},   {"hours", "hr"},          {"hours", "hrs"},     {"years", "y"},  {"years", "yr"},
+    {"years", "yrs"}, {"mmhg", "mm hg"},        {"s", "sec"},         {"ms", "msec"},  {"c/mm3", "/mm3"},
+    {"c/mm3", "/ul"}, {"mosm/kg", "mosmol/kg"},
+};
+
+} // namespace
+
+bool NamesUnit(QStringView typed, QStringView unit)
+{
+    const auto normal = [](QStringView text) {
+        QString out;
+        for (const QChar c : text) {
+            if (c.isSpace())
+                continue;
+            if (c == QChar(0x00B5) || c == QChar(0x03BC))
+                out += QLatin1Char('u');
+            else if (c == QChar(0x00B2))
+                out += QLatin1Char('2');
+            else
+                out += c.toLower();
+        }
+        return out;
+    };
+    const QString a = normal(typed);
+    if (a.isEmpty())
+        return false;
+    const QString b = normal(unit);
+    if (a == b)
+        return true;
+    for (const Spelling& spelling : kSpellings)
+        if (b == normal(QString::fromLatin1(spelling.unit)) &&
+            a == normal(QString::fromLatin1(spelling.other)))
+            return true;
+    return false;
 }
 
 QString ShortNumber(float value)

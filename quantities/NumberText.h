@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringView>
 
-// A field's text as a float: the first 19 UTF-16 units, each narrowed to its low byte, read with
-// the C conversion grammar (blanks, sign, digits, one ".", exponent); the longest such prefix is
-// converted to double and rounded to float. No digits gives 0. One mend: a decimal comma between
-// digits reads as the decimal point ("1,5" is 1.5), whatever the locale.
+// A field's text as a float: the first 19 UTF-16 units, read when they are a plain number (blanks,
+// sign, digits with one "." or a comma between digits, an optional exponent, blanks) and converted
+// to double, then rounded to float. Anything else is no number and gives 0, as does a field of
+// blanks; a value past the float range gives infinity. Only ASCII characters make a number: a letter
+// that looks like a digit, or a high character whose low byte is one, is never read as one.
 float TextToFloat(QStringView text);
 
 // The prefix that a field read keeps.
@@ -18,8 +19,7 @@ constexpr qsizetype kFieldReadLength = 19;
 enum class TextShape {
     Empty,      // nothing, or blanks only: 0
     Plain,      // one number and nothing else (blanks around it, a decimal comma for the point)
-    Partial,    // a number followed by more ("12abc", "1.2.3", "5 kg", past 19 characters): the number
-    NotANumber, // no number at the start ("abc", "."): 0
+    NotANumber, // anything else ("abc", ".", "1.2.3", "7O", "1e+", "5 kg"): refused, 0
 };
 
 struct NumberReading {
@@ -27,11 +27,22 @@ struct NumberReading {
     TextShape shape = TextShape::Empty;
     // "1,500": a decimal comma before exactly three digits, which a thousands separator also fits.
     bool commaCouldGroupThousands = false;
+    // A plain number whose value is past the float range ("1e39"): no arithmetic can use it.
+    bool tooLarge = false;
+    // A plain number followed by other text ("1.1 mg/dL", "70kg"): the number as typed and the rest,
+    // both trimmed, so that a form can take the rest for one of its unit names. Empty otherwise.
+    QString numberPart;
+    QString rest;
 };
 
 // Reads the whole text as a field read does (its first 19 characters give the value) and says
 // whether that was all of it.
 NumberReading ReadNumberText(QStringView text);
+
+// Whether `typed` names the unit `unit` ("mg/dL" for "mg/dl", "µmol/L" for "umol/l", "in" for
+// "inchs", "lbs" for "lb"): letters in either case, the micro sign or Greek mu for "u", blanks
+// ignored, and the usual other spellings of the lists' unit names.
+bool NamesUnit(QStringView typed, QStringView unit);
 
 // A float for a message: up to 7 significant digits, "." as the point ("1.5", "1.234568e+18").
 QString ShortNumber(float value);

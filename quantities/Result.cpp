@@ -146,9 +146,11 @@ WeightResult::WeightResult()
 {
 }
 
-// Exact: 2.54 cm to the inch, 30.48 cm to the foot.
+// Exact: 2.54 cm to the inch, 30.48 cm to the foot. Metres come last, so that a saved unit index keeps
+// its meaning.
 HeightResult::HeightResult()
-    : Result("Height", 0.0f, {{"cm", 1.0f}, {"inchs", float(1.0 / 2.54)}, {"feet", float(1.0 / 30.48)}})
+    : Result("Height", 0.0f,
+             {{"cm", 1.0f}, {"inchs", float(1.0 / 2.54)}, {"feet", float(1.0 / 30.48)}, {"m", 0.01f}})
 {
 }
 

@@ -2,8 +2,10 @@
 
 #include "catalogue/QuorvaneDoc.h"
 #include "forms/CalculatorForm.h"
+#include "forms/FormPainting.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/HighContrast.h"
 #include "platform/ui/SingleInstance.h"
 #include "resources/Resources.h"
@@ -64,7 +66,11 @@ bool CQuorvaneApp::InitInstance()
 
     if (m_instance)
         m_instance->setWindow(m_frame.get());
-    if (m_options.showWindow)
+    if (m_options.showWindow) {
+        // The first form's fonts are loaded once the list is on the screen, not at the first tap.
+        QWidget* window = m_frame.get();
+        platform::afterFirstFrame(window, [window] { WarmFormFonts(window->devicePixelRatioF()); });
         m_frame->show();
+    }
     return true;
 }

@@ -1,6 +1,10 @@
 #include "bench/probes/ReferenceWindows.h"
 
+#include "platform/ui/DialogTemplate.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +38,25 @@ template <class W> W* place(W* widget, const QRect& r)
 {
     widget->setGeometry(r);
     return widget;
+}
+
+// Under the client area, as the form's hint line: a two-line label, empty at first, in a strip as
+// tall as the form's (two lines of its 12-pixel label font and a margin). Under it two plain buttons
+// where the form has its menu bar; the right one opens the options.
+void addFooter(QDialog* d)
+{
+    constexpr int strip = 28;
+    auto* hints = place(new QLabel(d), QRect(0, 268, kWidth, strip));
+    hints->setWordWrap(true);
+    hints->setTextFormat(Qt::PlainText);
+    auto* calculate = place(new QPushButton(QStringLiteral("Calculate"), d), QRect(0, 268 + strip, 120, 26));
+    calculate->setAutoDefault(false);
+    auto* options = place(new QPushButton(QStringLiteral("Options"), d), QRect(120, 268 + strip, 120, 26));
+    auto* menu = new QMenu(options);
+    for (const char* item : {"Exit", "Interpretation...", "Reset"})
+        menu->addAction(QString::fromLatin1(item));
+    options->setMenu(menu);
+    d->resize(kWidth, kHeight + strip);
 }
 
 } // namespace
@@ -86,21 +109,55 @@ std::unique_ptr<QDialog> makeDialog(QWidget* parent)
     label("Kg/m2", units(101, 66, 31, 14), Qt::AlignHCenter);
     auto* pad = place(new QLabel(d), units(57, 95, 65, 65));
     pad->setPixmap(swatch(pad->width(), Qt::lightGray));
-    // Under the client area, as the form's hint line: a two-line label, empty at first, in a strip as
-    // tall as the form's (two lines of its 12-pixel label font and a margin).
-    constexpr int strip = 28;
-    auto* hints = place(new QLabel(d), QRect(0, 268, kWidth, strip));
-    hints->setWordWrap(true);
-    hints->setTextFormat(Qt::PlainText);
-    // Two plain buttons where the form has its menu bar; the right one opens the options.
-    auto* calculate = place(new QPushButton(QStringLiteral("Calculate"), d), QRect(0, 268 + strip, 120, 26));
-    calculate->setAutoDefault(false);
-    auto* options = place(new QPushButton(QStringLiteral("Options"), d), QRect(120, 268 + strip, 120, 26));
-    auto* menu = new QMenu(options);
-    for (const char* item : {"Exit", "Interpretation...", "Reset"})
-        menu->addAction(QString::fromLatin1(item));
-    options->setMenu(menu);
-    dialog->resize(kWidth, kHeight + strip);
+    addFooter(d);
+    return dialog;
+}
+
+std::unique_ptr<QDialog> makeTemplateDialog(const platform::DialogTemplate& form, QWidget* parent)
+{
+    using platform::ControlKind;
+    auto dialog = std::make_unique<QDialog>(parent);
+    dialog->setWindowTitle(form.caption);
+    QDialog* d = dialog.get();
+    for (const platform::ControlTemplate& c : form.controls) {
+        const QRect r = units(c.x, c.y, c.cx, c.cy);
+        switch (c.kind) {
+        case ControlKind::Static: {
+            auto* label = place(new QLabel(c.text, d), r);
+            label->setWordWrap(true);
+            if (c.style.testFlag(platform::ControlStyle::Border))
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            break;
+        }
+        case ControlKind::Edit:
+            place(new QLineEdit(d), r)->setAlignment(Qt::AlignCenter);
+            break;
+        case ControlKind::ComboBox:
+            place(new QComboBox(d), r);
+            break;
+        case ControlKind::CheckBox:
+            place(new QCheckBox(c.text, d), r);
+            break;
+        case ControlKind::Button:
+            place(new QPushButton(c.text, d), r)->setAutoDefault(false);
+            break;
+        case ControlKind::DateTimePicker:
+            place(new QDateEdit(d), r);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::ListView:
+            place(new QListWidget(d), r);
+            break;
+        case ControlKind::Picture:
+        case ControlKind::Custom: {
+            auto* picture = place(new QLabel(d), r);
+            if (!r.isEmpty())
+                picture->setPixmap(swatch(std::min(r.width(), r.height()), Qt::lightGray));
+            break;
+        }
+        }
+    }
+    addFooter(d);
     return dialog;
 }
 

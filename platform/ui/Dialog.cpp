@@ -135,17 +135,6 @@ QCompleter* inertCompleter()
     return completer;
 }
 
-// The device's dialog font, "MS Shell Dlg", is a narrow sans face; these stand in for it.
-QFont dialogFont(const DialogTemplate& t)
-{
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QApplication::font().family()});
-    // Points at the device's 96 dots per inch.
-    font.setPixelSize(std::max(1, (t.fontPointSize * 96 + 36) / 72));
-    return font;
-}
-
 QString kindName(ControlKind kind)
 {
     switch (kind) {
@@ -191,6 +180,17 @@ Qt::Alignment textAlignment(ControlStyles style)
 }
 
 } // namespace
+
+// The device's dialog font, "MS Shell Dlg", is a narrow sans face; these stand in for it.
+QFont dialogFont(const DialogTemplate& t)
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QApplication::font().family()});
+    // Points at the device's 96 dots per inch.
+    font.setPixelSize(std::max(1, (t.fontPointSize * 96 + 36) / 72));
+    return font;
+}
 
 QString LabelAsName(QString text)
 {

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageMap.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
@@ -19,6 +20,9 @@ class QPainter;
 class QScrollArea;
 
 namespace platform {
+
+// The font of a dialog made from `t`: its client area's, and so its controls'.
+QFont dialogFont(const DialogTemplate& t);
 
 class CommandBar;
 class DialogClient;

@@ -1,8 +1,11 @@
 #include "platform/ui/Dib.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace platform {
 
@@ -195,31 +198,43 @@ QImage decodePackedDib(QByteArrayView dib)
         const int sourceRow = info.topDown ? y : info.height - 1 - y;
         const uchar* row = bytes + layout->pixelOffset + qsizetype(sourceRow) * layout->stride;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < info.width; ++x) {
-            switch (info.bitCount) {
-            case 1:
+        const int width = info.width;
+        // One loop per depth: a background is 77,000 pixels, decoded at a form's first opening.
+        switch (info.bitCount) {
+        case 1:
+            for (int x = 0; x < width; ++x)
                 out[x] = palette[(row[x >> 3] >> (7 - (x & 7))) & 0x1];
-                break;
-            case 4:
+            break;
+        case 4:
+            for (int x = 0; x < width; ++x)
                 out[x] = palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
-                break;
-            case 8:
+            break;
+        case 8:
+            for (int x = 0; x < width; ++x)
                 out[x] = palette[row[x]];
-                break;
-            case 24: {
-                const uchar* p = row + qsizetype(x) * 3;
-                out[x] = qRgb(p[2], p[1], p[0]);
-                break;
+            break;
+        case 24: {
+            // Blue, green, red: read four bytes at a time, the fourth (the next pixel's) replaced by
+            // the opaque alpha. The last pixel may end the buffer, so it is read byte by byte.
+            int x = 0;
+            for (; x + 1 < width; ++x, row += 3) {
+                quint32 bgr;
+                std::memcpy(&bgr, row, sizeof bgr);
+                out[x] = 0xff000000u | qFromLittleEndian(bgr);
             }
-            default: {
+            if (x < width)
+                out[x] = 0xff000000u | (QRgb(row[2]) << 16) | (QRgb(row[1]) << 8) | row[0];
+            break;
+        }
+        default:
+            for (int x = 0; x < width; ++x) {
                 const quint32 pixel =
                     info.bitCount == 16 ? le16(row + qsizetype(x) * 2) : le32(row + qsizetype(x) * 4);
                 const int a = withAlpha ? alpha(pixel) : 255;
                 anyAlpha = anyAlpha || a != 0;
                 out[x] = qRgba(red(pixel), green(pixel), blue(pixel), a);
-                break;
             }
-            }
+            break;
         }
     }
     // Many writers declare an alpha mask and leave it all zero; such a picture is meant opaque.

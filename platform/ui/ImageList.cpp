@@ -18,18 +18,25 @@ int ImageList::append(const QImage& strip, QRgb transparent)
 {
     if (strip.isNull() || m_imageWidth <= 0 || strip.height() != m_imageHeight)
         return 0;
-    const QImage source = strip.convertToFormat(QImage::Format_ARGB32);
+    // Straight from the strip's rows when it holds 32-bit pixels (a decoded skin bitmap does), each
+    // pixel keyed as it is copied.
+    const bool direct = strip.format() == QImage::Format_RGB32 || strip.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? strip : strip.convertToFormat(QImage::Format_ARGB32);
+    const bool opaque = source.format() == QImage::Format_RGB32;
     const QRgb key = transparent | 0xFF000000u;
     const int added = source.width() / m_imageWidth;
     for (int k = 0; k < added; ++k) {
-        QImage picture = source.copy(k * m_imageWidth, 0, m_imageWidth, m_imageHeight);
-        for (int y = 0; y < picture.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                if ((line[x] | 0xFF000000u) == key)
-                    line[x] = 0;
+        QImage picture(m_imageWidth, m_imageHeight, QImage::Format_ARGB32);
+        for (int y = 0; y < m_imageHeight; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + k * m_imageWidth;
+            auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < m_imageWidth; ++x) {
+                // RGB32 leaves the top byte undefined: it reads as opaque.
+                const QRgb pixel = opaque ? from[x] | 0xFF000000u : from[x];
+                to[x] = (pixel | 0xFF000000u) == key ? 0 : pixel;
             }
         }
+        m_pixmaps.append(QPixmap::fromImage(picture));
         m_images.append(picture);
     }
     return added;
@@ -44,8 +51,9 @@ QImage ImageList::image(int index) const
 
 QPixmap ImageList::pixmap(int index) const
 {
-    const QImage picture = image(index);
-    return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
+    if (index < 0 || index >= count())
+        return {};
+    return m_pixmaps[index];
 }
 
 void ImageList::draw(QPainter& painter, int index, const QPoint& point) const

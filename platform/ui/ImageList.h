@@ -37,6 +37,8 @@ public:
     // Image `index` (ARGB32, transparent where the strip had the transparent colour); null for an index
     // without a picture.
     QImage image(int index) const;
+    // The same as a pixmap, made once: the same index always gives the same pixmap (its cache key
+    // too), so what Qt keeps of it under that key is found again.
     QPixmap pixmap(int index) const;
     // Draws image `index` with its top-left corner at `point`, at its own size; nothing for an index
     // without a picture.
@@ -44,6 +46,7 @@ public:
 
 private:
     QList<QImage> m_images;
+    QList<QPixmap> m_pixmaps;
     int m_imageWidth = 0;
     int m_imageHeight = 0;
     int m_growBy = 10;

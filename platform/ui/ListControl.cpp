@@ -318,12 +318,11 @@ public:
                   : QRect(icon.right() + kLabelGap, opt.rect.top(),
                           opt.rect.right() - icon.right() - kLabelGap, opt.rect.height());
         const int width = std::max(8, area.width() - 6);
-        const QStringList lines = labelLines(text, opt.font, width);
+        const LaidOutLabel& laidOut = laidOutLabel(text, opt.font, width);
+        const QStringList& lines = laidOut.lines;
         if (lines.isEmpty())
             return;
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int widest = laidOut.widest;
         const int height = int(lines.size()) * metrics.height() + 2;
         const QRect label = under ? QRect(area.center().x() - widest / 2 - 2, area.top(), widest + 4, height)
                                   : QRect(area.left(), area.center().y() - height / 2, widest + 4, height);
@@ -358,6 +357,28 @@ public:
     // The gap between a small icon and its label.
     static constexpr int kLabelGap = 4;
 
+    struct LaidOutLabel {
+        QStringList lines;
+        int widest = 0;
+    };
+
+    // A label's lines as laid out the last time, by text, font and width: a repaint of the list (a
+    // form closing uncovers it) lays out no text again.
+    const LaidOutLabel& laidOutLabel(const QString& text, const QFont& font, int width) const
+    {
+        LabelKey key{text, font, width};
+        if (const auto found = m_laidOut.constFind(key); found != m_laidOut.constEnd())
+            return *found;
+        // Names and widths are few; a list fed ever new texts starts afresh now and then.
+        if (m_laidOut.size() >= 1024)
+            m_laidOut.clear();
+        LaidOutLabel made{labelLines(text, font, width), 0};
+        const QFontMetrics metrics(font);
+        for (const QString& line : made.lines)
+            made.widest = std::max(made.widest, metrics.horizontalAdvance(line));
+        return *m_laidOut.insert(std::move(key), std::move(made));
+    }
+
     static QStringList labelLines(const QString& text, const QFont& font, int width)
     {
         const QFontMetrics metrics(font);
@@ -383,6 +404,19 @@ public:
         const QStringList lines = labelLines(text, font, width);
         return lines.join(QLatin1Char(' ')) == text.simplified();
     }
+
+private:
+    struct LabelKey {
+        QString text;
+        QFont font;
+        int width = 0;
+        bool operator==(const LabelKey&) const = default;
+        friend size_t qHash(const LabelKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.font, key.width);
+        }
+    };
+    mutable QHash<LabelKey, LaidOutLabel> m_laidOut;
 };
 
 using TapListView = ReportingView<QListView>;
@@ -397,53 +431,16 @@ ListControl::ListControl(QWidget* parent)
     m_model->setParent(this);
 
     auto* listView = new TapListView(this);
-    auto* reportView = new TapTreeView(this);
     m_listView = listView;
-    m_reportView = reportView;
-
-    m_reportView->setModel(m_model);
-    m_reportView->setRootIsDecorated(false);
-    m_reportView->setItemsExpandable(false);
-    m_reportView->setUniformRowHeights(true);
-    m_reportView->setAllColumnsShowFocus(true);
-    m_reportView->setIconSize(QSize(16, 16));
-    m_reportView->setTextElideMode(Qt::ElideRight);
-    m_reportView->header()->setStretchLastSection(false);
-    m_reportView->header()->setSectionsClickable(true);
-    m_reportView->header()->setSectionsMovable(false);
-    m_reportView->header()->setHighlightSections(false);
-    connect(m_reportView->header(), &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
-
     m_listView->setModel(m_model);
     m_iconLabels = new IconLabelDelegate(m_listView);
     m_listView->setItemDelegate(m_iconLabels);
     m_listView->installEventFilter(this);
-    // One selection for every style, so switching styles keeps it.
-    QItemSelectionModel* ownSelection = m_listView->selectionModel();
-    m_listView->setSelectionModel(m_reportView->selectionModel());
-    delete ownSelection;
-
-    for (QAbstractItemView* view :
-         {static_cast<QAbstractItemView*>(m_listView), static_cast<QAbstractItemView*>(m_reportView)}) {
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setFrameShape(QFrame::NoFrame);
-    }
-
-    const auto tap = [this](QAbstractItemView* view) {
-        return [this, view](const QPoint& viewportPoint) {
-            emit tapped(view->viewport()->mapTo(this, viewportPoint));
-        };
-    };
-    listView->onTap = tap(m_listView);
-    reportView->onTap = tap(m_reportView);
-    listView->onReturn = reportView->onReturn = [this] { emit returnPressed(); };
-    listView->onContextMenu =
-        reportView->onContextMenu = [this](const QPoint& global) { emit contextMenuRequested(global); };
-
-    connect(m_reportView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ListControl::trackSelectionMark);
+    // One selection for every style, so switching styles keeps it; the report view takes it when it
+    // is first shown.
+    m_selection = m_listView->selectionModel();
+    configureView(listView);
+    connect(m_selection, &QItemSelectionModel::selectionChanged, this, &ListControl::trackSelectionMark);
     // The small styles size their cells to the names they show.
     const auto refit = [this] {
         if (m_style == ListViewStyle::SmallIcon || m_style == ListViewStyle::List)
@@ -455,9 +452,53 @@ ListControl::ListControl(QWidget* parent)
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_listView);
-    m_stack->addWidget(m_reportView);
     setFocusProxy(m_listView);
     setStyle(ListViewStyle::LargeIcon);
+}
+
+template <class View> void ListControl::configureView(View* view)
+{
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    view->onTap = [this, view](const QPoint& viewportPoint) {
+        emit tapped(view->viewport()->mapTo(this, viewportPoint));
+    };
+    view->onReturn = [this] { emit returnPressed(); };
+    view->onContextMenu = [this](const QPoint& global) { emit contextMenuRequested(global); };
+    view->keyFilter = m_keyFilter;
+}
+
+// The report view is made when the report style is first chosen: the default style is large icons,
+// and a tree view with its header is a good part of the list's start-up.
+QTreeView* ListControl::reportView()
+{
+    if (m_reportView)
+        return m_reportView;
+    auto* reportView = new TapTreeView(this);
+    m_reportView = reportView;
+    m_reportView->setModel(m_model);
+    QItemSelectionModel* ownSelection = m_reportView->selectionModel();
+    m_reportView->setSelectionModel(m_selection);
+    delete ownSelection;
+    m_reportView->setRootIsDecorated(false);
+    m_reportView->setItemsExpandable(false);
+    m_reportView->setUniformRowHeights(true);
+    m_reportView->setAllColumnsShowFocus(true);
+    m_reportView->setIconSize(QSize(16, 16));
+    m_reportView->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = m_reportView->header();
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    for (int c = 0; c < int(m_model->m_columns.size()); ++c)
+        header->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+    connect(header, &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
+    configureView(reportView);
+    m_stack->addWidget(m_reportView);
+    return m_reportView;
 }
 
 ListControl::~ListControl() = default;
@@ -469,7 +510,7 @@ void ListControl::setStyle(ListViewStyle style)
     m_model->setLargeIcons(style == ListViewStyle::LargeIcon);
     arrangeListView();
     QAbstractItemView* shown =
-        style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(m_reportView) : m_listView;
+        style == ListViewStyle::Report ? static_cast<QAbstractItemView*>(reportView()) : m_listView;
     m_stack->setCurrentWidget(shown);
     setFocusProxy(shown);
     if (hadFocus)
@@ -626,14 +667,17 @@ void ListControl::setToolTipProvider(ToolTipProvider provider)
 void ListControl::setKeyFilter(KeyFilter filter)
 {
     static_cast<TapListView*>(m_listView)->keyFilter = filter;
-    static_cast<TapTreeView*>(m_reportView)->keyFilter = std::move(filter);
+    if (m_reportView)
+        static_cast<TapTreeView*>(m_reportView)->keyFilter = filter;
+    m_keyFilter = std::move(filter);
 }
 
 int ListControl::insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)
 {
     const int at = m_model->addColumn(column, {heading, width, alignment});
-    for (int c = 0; c < int(m_model->m_columns.size()); ++c)
-        m_reportView->header()->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+    if (m_reportView)
+        for (int c = 0; c < int(m_model->m_columns.size()); ++c)
+            m_reportView->header()->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
     return at;
 }
 
@@ -644,6 +688,8 @@ int ListControl::columnCount() const
 
 int ListControl::columnWidth(int column) const
 {
+    if (!m_reportView)
+        return column >= 0 && column < columnCount() ? m_model->m_columns[std::size_t(column)].width : 0;
     return m_reportView->header()->sectionSize(column);
 }
 
@@ -725,14 +771,13 @@ void ListControl::selectItem(int row)
     if (row < 0 || row >= itemCount())
         return;
     const QModelIndex index = m_model->index(row, 0);
-    m_reportView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                               QItemSelectionModel::Rows);
+    m_selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QList<int> ListControl::selectedRows() const
 {
     QList<int> rows;
-    for (const QModelIndex& index : m_reportView->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_selection->selectedRows())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -751,7 +796,7 @@ QAbstractItemView* ListControl::currentView() const
 
 void ListControl::trackSelectionMark()
 {
-    const QModelIndexList rows = m_reportView->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_selection->selectedRows();
     // The mark stays on the last item selected; clearing the selection leaves it where it was.
     if (!rows.isEmpty())
         m_selectionMark = QPersistentModelIndex(rows.back());

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QItemSelectionModel;
 class QKeyEvent;
 class QListView;
 class QStackedLayout;
@@ -107,12 +108,16 @@ private:
     // The narrowest text width that shows every item's name in at most two lines, up to `limit`.
     int twoLineTextWidth(int limit);
     void trackSelectionMark();
+    template <class View> void configureView(View* view);
+    QTreeView* reportView();
 
     ListModel* m_model = nullptr;
     QListView* m_listView = nullptr;
     QTreeView* m_reportView = nullptr;
     QStackedLayout* m_stack = nullptr;
     QStyledItemDelegate* m_iconLabels = nullptr;
+    QItemSelectionModel* m_selection = nullptr; // shared by both views
+    KeyFilter m_keyFilter;
     ListViewStyle m_style = ListViewStyle::LargeIcon;
     QPersistentModelIndex m_selectionMark;
     QHash<QString, int> m_twoLineWidths; // by text, in the list's font

@@ -97,14 +97,14 @@ TEST(CalcCommand, PrintsTheHints)
               (QJsonArray{QJsonObject{{QStringLiteral("item"), 1010},
                                       {QStringLiteral("kind"), QStringLiteral("not-a-number")},
                                       {QStringLiteral("text"),
-                                       QString::fromUtf8("Weight: \u201c70kg\u201d read as 70.")}},
+                                       QString::fromUtf8("Weight: \u201c70kg\u201d read as 70 kg.")}},
                           QJsonObject{{QStringLiteral("item"), 1012},
                                       {QStringLiteral("kind"), QStringLiteral("missing")},
                                       {QStringLiteral("text"), QStringLiteral("Height is missing.")}}}));
 }
 
-// An implausible value is a hint of its own kind; the result still shows, with its category and the
-// working that produced it.
+// An implausible value is a hint of its own kind; the result still shows, with the working that
+// produced it, but its category line asks for the inputs to be checked.
 TEST(CalcCommand, PrintsImplausibleHintsCategoriesAndTheWorking)
 {
     const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1010=700"),
@@ -120,7 +120,7 @@ TEST(CalcCommand, PrintsImplausibleHintsCategoriesAndTheWorking)
                                 {QStringLiteral("text"),
                                  QStringLiteral("Weight 700 kg is implausibly high. Is the unit lb?")}}}));
     EXPECT_EQ(form.value(QLatin1String("categories")).toObject(),
-              (QJsonObject{{QStringLiteral("1110"), QString::fromUtf8("Obesity class III (WHO \u226540)")}}));
+              (QJsonObject{{QStringLiteral("1110"), QStringLiteral("Check the inputs")}}));
     const QJsonArray working = form.value(QLatin1String("working")).toArray();
     ASSERT_GE(working.size(), 4);
     EXPECT_TRUE(working.contains(QStringLiteral("Weight: 700 kg")));

@@ -3,6 +3,7 @@
 
 #include "tests/common/TestSupport.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,4 +26,13 @@ inline CliResult runCli(const QStringList& args, const QByteArray& input = QByte
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+// What a calc object shows at `item`: a list's entry, else a field's text ("<absent>" for neither).
+inline QString shownAt(const QJsonObject& form, const QString& item)
+{
+    const QJsonObject lists = form.value(QLatin1String("lists")).toObject();
+    if (lists.contains(item))
+        return lists.value(item).toObject().value(QLatin1String("text")).toString();
+    return form.value(QLatin1String("fields")).toObject().value(item).toString(QStringLiteral("<absent>"));
 }

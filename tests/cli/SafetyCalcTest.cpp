@@ -30,15 +30,9 @@ TEST_P(SafetyCalc, ShowsTheSoundValue)
     const CliResult run = runCli(QStringList{QStringLiteral("calc")} + c.args);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject form = QJsonDocument::fromJson(run.out).object();
-    const QJsonObject fields = form.value(QLatin1String("fields")).toObject();
-    const QJsonObject lists = form.value(QLatin1String("lists")).toObject();
-    for (const auto& [item, text] : c.shown) {
-        const QString key = QLatin1String(item);
-        const QString value = lists.contains(key)
-                                  ? lists.value(key).toObject().value(QLatin1String("text")).toString()
-                                  : fields.value(key).toString(QStringLiteral("<absent>"));
-        EXPECT_EQ(value, QString::fromUtf8(text)) << "item " << item << " in " << run.out.toStdString();
-    }
+    for (const auto& [item, text] : c.shown)
+        EXPECT_EQ(shownAt(form, QLatin1String(item)), QString::fromUtf8(text))
+            << "item " << item << " in " << run.out.toStdString();
     const QJsonArray saved = form.value(QLatin1String("saved")).toArray();
     for (std::size_t k = 0; k < c.savedBack.size(); ++k)
         EXPECT_EQ(saved[qsizetype(k)].toInt(), c.savedBack[k]) << "slot " << k;

@@ -31,21 +31,26 @@ TEST_F(FrameFixture, AtTwiceTheSizeTheKeptLabelsHaveThePixelsOfTheDirectPainting
         form->backgroundImage.bitmap = picture(id);
 
         QImage direct = blankClient(*form);
-        {
-            QPainter painter(&direct);
-            PaintForm(painter, *form, form->backgroundImage);
-        }
         FormCanvas canvas;
-        for (const char* pass : {"drawn", "kept"}) {
-            SCOPED_TRACE(pass);
-            QImage through = blankClient(*form);
+        // Onto either kind of backing store: the kept scaled background is laid pixel for pixel.
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            direct = blankClient(*form, format);
             {
-                QPainter painter(&through);
-                canvas.paint(painter, *form, form->backgroundImage);
+                QPainter painter(&direct);
+                PaintForm(painter, *form, form->backgroundImage);
             }
-            EXPECT_EQ(through, direct);
+            for (const char* pass : {"drawn", "kept"}) {
+                SCOPED_TRACE(pass);
+                QImage through = blankClient(*form, format);
+                {
+                    QPainter painter(&through);
+                    canvas.paint(painter, *form, form->backgroundImage);
+                }
+                EXPECT_EQ(through, direct) << format;
+            }
         }
         EXPECT_EQ(canvas.renders(), 1);
+        direct = direct.convertToFormat(QImage::Format_RGB32);
 
         // Small repainted parts laid from pictures of their own, each edit box and a cursor in it.
         for (const platform::Dialog::Control& control : form->controls()) {

@@ -73,7 +73,7 @@ TEST_F(EnergyFormSetUp, OpensWithCorrection1MaleAndItsLists)
     EXPECT_EQ(entries(*form, ctl::Gender), QStringList({"Male", "Female"}));
     EXPECT_EQ(text(*form, ctl::Gender), QStringLiteral("Male"));
     EXPECT_EQ(entries(*form, ctl::WeightUnits), QStringList({"kg", "lb"}));
-    EXPECT_EQ(entries(*form, ctl::HeightUnits), QStringList({"cm", "inchs", "feet"}));
+    EXPECT_EQ(entries(*form, ctl::HeightUnits), QStringList({"cm", "inchs", "feet", "m"}));
     EXPECT_EQ(entries(*form, ctl::EnergyUnits), QStringList({"KiloJoules", "KiloCalorie"}));
     EXPECT_EQ(form->numberPadId(), ctl::NumberPad);
     for (const int id : {ctl::Age, ctl::Weight, ctl::Height, ctl::Correction})
@@ -137,7 +137,7 @@ TEST_F(EnergyFormSlots, WeightHeightAndEnergyUnitsRoundTrip)
     pick(*form, ctl::Gender, kFemale); // not saved
     EXPECT_EQ(usedSlotsBack(*form), (Slots{0, 1, kKiloJoules}));
 
-    auto* foreign = open({2, 3, 2});
+    auto* foreign = open({2, 4, 2});
     EXPECT_EQ(text(*foreign, ctl::WeightUnits), QStringLiteral("kg"));
     EXPECT_EQ(text(*foreign, ctl::HeightUnits), QStringLiteral("cm"));
     EXPECT_EQ(text(*foreign, ctl::EnergyUnits), QStringLiteral("KiloJoules"));

@@ -36,9 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {{ctl::Result, "86"}},
                         {},
                         {1, 2}},
-                   Case{"AgeAbove140IsNegative",
+                   // No one is 150: the formula's negative clearance is not shown.
+                   Case{"AgeAbove130IsImpossible",
                         {"1037=150", "1010=70", "1039=100", "calculate"},
-                        {{ctl::Result, "-9"}}},
+                        {{ctl::Result, ""}}},
                    // A required input missing: the old result does not stay beside it.
                    Case{"EmptyCreatinineEmptiesResult",
                         {"1037=40", "1010=70", "1039=100", "calculate", "1039=", "calculate"},

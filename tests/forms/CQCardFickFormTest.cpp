@@ -59,7 +59,8 @@ TEST_P(FickFormAbsolute, CalculateShowsLitresPerMinute)
 INSTANTIATE_TEST_SUITE_P(WorkedValues, FickFormAbsolute,
                          ::testing::Values(FickCase{"DefaultVo2", nullptr, "15", 0, "98", "70", "3.6"},
                                            FickCase{"HbInGramsPerLitre", "250", "150", 1, "98", "65", "3.8"},
-                                           FickCase{"EqualSaturations", nullptr, "15", 0, "70", "70", "N/A"}),
+                                           FickCase{"EqualSaturationsAreImpossible", nullptr, "15", 0, "70",
+                                                    "70", ""}),
                          RowName());
 
 TEST_F(FickFormSetUp, OpensAbsoluteWithVo2At200AndTheBsaBoxOff)

@@ -21,12 +21,13 @@ inline QImage picture(int seed)
     return image;
 }
 
-// The form's client area as its own fill leaves it, at the client's pixel ratio.
-inline QImage blankClient(const CalculatorForm& form)
+// The form's client area as its own fill leaves it, at the client's pixel ratio. A window's backing
+// store under X is premultiplied ARGB32, an offscreen one RGB32.
+inline QImage blankClient(const CalculatorForm& form, QImage::Format format = QImage::Format_RGB32)
 {
     const QWidget* client = form.clientArea();
     const qreal ratio = client->devicePixelRatioF();
-    QImage image(client->size() * ratio, QImage::Format_RGB32);
+    QImage image(client->size() * ratio, format);
     image.setDevicePixelRatio(ratio);
     image.fill(client->palette().color(client->backgroundRole()));
     return image;

@@ -28,11 +28,12 @@ void walk(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& all)
         walk(root->child(i), all);
 }
 
-// Values a patient could have, one per box in screen order, so that every form has its results.
-const QStringList kValues = {QStringLiteral("70"), QStringLiteral("170"), QStringLiteral("45"),
+// Values a patient could have, one per box in screen order, so that every form has its results: none
+// impossible (a saturation over 100 %, a PaO2 the FiO2 cannot give, an SvO2 above the SaO2).
+const QStringList kValues = {QStringLiteral("12"), QStringLiteral("90"),  QStringLiteral("45"),
                              QStringLiteral("32"), QStringLiteral("140"), QStringLiteral("104"),
                              QStringLiteral("24"), QStringLiteral("4"),   QStringLiteral("1.2"),
-                             QStringLiteral("90"), QStringLiteral("12"),  QStringLiteral("300")};
+                             QStringLiteral("70"), QStringLiteral("170"), QStringLiteral("300")};
 
 class FormAccessibility : public FrameFixture, public ::testing::WithParamInterface<int> {};
 

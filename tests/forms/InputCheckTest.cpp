@@ -5,6 +5,7 @@
 #include "tests/forms/FrameFixture.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ struct CheckRow {
     std::vector<int> hintItems; // in screen order
     std::vector<Kind> hintKinds;
     const char* hintText = ""; // the hint line's text, when it is looked at
+    const char* category = ""; // the category line under the result, when it is looked at
+    const char* weightUnit = "kg";
 };
 
 class InputChecks : public FrameFixture, public ::testing::WithParamInterface<CheckRow> {};
@@ -54,12 +57,18 @@ TEST_P(InputChecks, RequiredInputsAndHints)
     if (*row.hintText) {
         EXPECT_EQ(form->hintLine()->text(), QString::fromUtf8(row.hintText));
     }
+    if (*row.category) {
+        const auto shown = form->shownCategories();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().second.text, QString::fromUtf8(row.category));
+    }
+    EXPECT_EQ(form->item<QComboBox>(1011)->currentText(), QString::fromUtf8(row.weightUnit));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bmi, InputChecks,
     ::testing::Values(
-        CheckRow{"AllPlain", "100", "160", "39.1", {}, {}},
+        CheckRow{"AllPlain", "100", "160", "39.1", {}, {}, "", "Obesity class II (WHO 35.0\u201339.9)"},
         CheckRow{"EmptyWeight", "", "175", "", {kWeight}, {Kind::Missing}, "Weight is missing."},
         CheckRow{
             "ZeroWeight", "0.0", "175", "", {kWeight}, {Kind::Missing}, "Weight is 0: a result needs it."},
@@ -68,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "tall",
                  "",
                  {kHeight},
-                 {Kind::Missing},
-                 "Height is missing: \u201ctall\u201d is not a number."},
+                 {Kind::NotANumber},
+                 "Height: \u201ctall\u201d is not a number."},
         CheckRow{"BothMissing",
                  "",
                  "",
@@ -77,20 +86,52 @@ INSTANTIATE_TEST_SUITE_P(
                  {kWeight, kHeight},
                  {Kind::Missing, Kind::Missing},
                  "Weight is missing.\nHeight is missing."},
-        CheckRow{"TrailingUnitIsReadAndNamed",
+        // A unit of the box typed after the number: the list shows it and the hint says so.
+        CheckRow{"TrailingUnitIsTaken",
                  "70 kg",
                  "175",
                  "22.9",
                  {kWeight},
                  {Kind::NotANumber},
-                 "Weight: \u201c70 kg\u201d read as 70."},
+                 "Weight: \u201c70 kg\u201d read as 70 kg."},
+        CheckRow{"TrailingUnitSwitchesTheList",
+                 "154lb",
+                 "175",
+                 "22.8",
+                 {kWeight},
+                 {Kind::NotANumber},
+                 "Weight: \u201c154lb\u201d read as 154 lb; the unit list now shows lb.",
+                 "Normal weight (WHO 18.5\u201324.9)",
+                 "lb"},
+        CheckRow{"UnitTheBoxDoesNotOffer",
+                 "11 st",
+                 "175",
+                 "",
+                 {kWeight},
+                 {Kind::NotANumber},
+                 "Weight: \u201c11 st\u201d is not a number. The units here are kg, lb."},
+        // Never read as far as it goes.
         CheckRow{"TwoSeparators",
                  "70",
                  "1.75.0",
-                 "228571.4",
+                 "",
                  {kHeight},
                  {Kind::NotANumber},
-                 "Height: \u201c1.75.0\u201d read as 1.75."},
+                 "Height: \u201c1.75.0\u201d is not a number."},
+        CheckRow{"CyrillicCommaIsNoDigit",
+                 "1\u04315",
+                 "175",
+                 "",
+                 {kWeight},
+                 {Kind::NotANumber},
+                 "Weight: \u201c1\u04315\u201d is not a number."},
+        CheckRow{"PastTheArithmetic",
+                 "1e39",
+                 "175",
+                 "",
+                 {kWeight},
+                 {Kind::NotANumber},
+                 "Weight: \u201c1e39\u201d is too large to calculate with."},
         CheckRow{"DecimalCommaIsPlain", "70,5", "175", "23.0", {}, {}},
         CheckRow{"CommaThatCouldGroupThousands",
                  "70,000",
@@ -99,15 +140,64 @@ INSTANTIATE_TEST_SUITE_P(
                  {kWeight},
                  {Kind::NotANumber},
                  "Weight: \u201c70,000\u201d read as 70 (decimal comma)."},
-        // Not missing, but impossible: a soft hint, and the result still shows.
-        CheckRow{"NegativeIsNotMissing",
+        // Impossible: no result.
+        CheckRow{"NegativeWeightIsImpossible",
                  "-70",
                  "175",
-                 "-22.9",
+                 "",
+                 {kWeight},
+                 {Kind::Impossible},
+                 "Weight -70 kg cannot be negative."},
+        CheckRow{"HeightPastAnyPerson",
+                 "70",
+                 "300",
+                 "",
+                 {kHeight},
+                 {Kind::Impossible},
+                 "Height 300 cm is impossible: above 272 cm."},
+        // Implausible: the result, but no confident category beside it.
+        CheckRow{"MetresTypedAsCentimetres",
+                 "70",
+                 "1.75",
+                 "228571.4",
+                 {kHeight},
+                 {Kind::Implausible},
+                 "Height 1.75 cm is implausibly low. Is the unit m?",
+                 "Check the inputs"},
+        CheckRow{"ImplausibleWeight",
+                 "600",
+                 "175",
+                 "195.9",
                  {kWeight},
                  {Kind::Implausible},
-                 "Weight -70 kg cannot be negative."}),
+                 "Weight 600 kg is implausibly high. Is the unit lb?",
+                 "Check the inputs"}),
     [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
+
+// A hint about a box goes as soon as the box changes; the others stay.
+TEST_F(FrameFixture, HintsFollowTheInputs)
+{
+    auto form = open(0);
+    form->sendCommand(cmd::Calculate);
+    ASSERT_EQ(form->hints().size(), 2u);
+    form->setItemText(kWeight, QStringLiteral("70"));
+    ASSERT_EQ(form->hints().size(), 1u);
+    EXPECT_EQ(form->hints()[0].item, kHeight);
+    EXPECT_EQ(form->hintLine()->text(), QStringLiteral("Height is missing."));
+    form->setItemText(kHeight, QStringLiteral("175"));
+    EXPECT_TRUE(form->hints().empty());
+    EXPECT_TRUE(form->hintLine()->text().isEmpty());
+
+    // A unit picked is a change of its box.
+    form->setItemText(kHeight, QStringLiteral("1.75"));
+    form->sendCommand(cmd::Calculate);
+    ASSERT_EQ(form->hints().size(), 1u);
+    form->pickListEntry(1013, 3);
+    EXPECT_TRUE(form->hints().empty());
+    form->sendCommand(cmd::Calculate);
+    EXPECT_EQ(form->itemText(kResult), QStringLiteral("22.9"));
+    EXPECT_TRUE(form->hints().empty()) << "1.75 m is a height";
+}
 
 TEST_F(FrameFixture, ResetClearsTheHintsAndTheNextCalculateChecksAgain)
 {

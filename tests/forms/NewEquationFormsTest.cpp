@@ -201,6 +201,12 @@ TEST(NewerFormPad, CkdEpiThroughThePadMarksTheGrid)
     EXPECT_EQ(grid->gfrStage(), GfrStage::G2);
     EXPECT_FALSE(grid->albuminuriaStage());
     EXPECT_EQ(form->itemText(idc::CCkdEpi2021::Risk), QString());
+
+    // An age no patient has gives no eGFR, and the grid marks nothing either.
+    type(*form, idc::CCkdEpi2021::Age, QStringLiteral("140"));
+    ASSERT_TRUE(form->sendCommand(cmd::Calculate));
+    EXPECT_EQ(form->itemText(idc::CCkdEpi2021::Egfr), QString());
+    EXPECT_FALSE(grid->gfrStage());
 }
 
 } // namespace

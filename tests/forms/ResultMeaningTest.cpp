@@ -213,6 +213,100 @@ TEST_F(Meaning, CategoryLineFollowsTheShownNumberAndItsUnit)
     EXPECT_FALSE(bsa->findChild<CategoryLine*>());
 }
 
+struct UnitFreeRow {
+    const char* name;
+    int form;
+    std::vector<std::pair<int, const char*>> fields;
+    int result;
+    int resultUnits;
+    std::vector<const char*> shown; // in each unit of the result's list
+    const char* category;           // the same in every one
+};
+
+// The category is taken from the number as its own unit shows it: a QTc of 500.4 ms is above 500
+// whether the list shows s (0.500), ms or boxes, and a corrected calcium of 2.604 mmol/L is 2.60,
+// normal, though 10.42 mg/dl read back would be 2.605.
+TEST_F(Meaning, CategoryNeverDependsOnTheUnitShown)
+{
+    const UnitFreeRow rows[] = {
+        {"QTc",
+         19,
+         {{1089, "500.4"}, {1090, "1000"}},
+         1146,
+         1095,
+         {"0.500", "500.40", "12.51"},
+         "Above 500 ms: high torsade risk"},
+        {"CorrectedCalcium",
+         8,
+         {{1089, "2.604"}, {1090, "40"}},
+         1117,
+         1094,
+         {"2.60", "10.42", "104.16"},
+         "Normal"},
+    };
+    for (const UnitFreeRow& row : rows) {
+        for (int unit = 0; unit < int(row.shown.size()); ++unit) {
+            SCOPED_TRACE(testing::Message() << row.name << " unit " << unit);
+            auto form = open(row.form);
+            if (row.form == 19) {
+                form->pickListEntry(1092, 1); // QT and RR in ms
+                form->pickListEntry(1094, 1);
+            }
+            for (const auto& [id, text] : row.fields)
+                form->setItemText(id, QString::fromLatin1(text));
+            form->pickListEntry(row.resultUnits, unit);
+            form->sendCommand(cmd::Calculate);
+            EXPECT_EQ(form->itemText(row.result).trimmed(),
+                      QString::fromLatin1(row.shown[std::size_t(unit)]));
+            const auto categories = form->shownCategories();
+            ASSERT_EQ(categories.size(), 1u);
+            EXPECT_EQ(categories[0].second.text, QString::fromUtf8(row.category));
+            // What the form shows and its working stay those of the unit picked.
+            const QStringList& working = form->lastWorking().lines();
+            const auto said = std::find_if(working.begin(), working.end(), [](const QString& line) {
+                return line.startsWith(QStringLiteral("Result: "));
+            });
+            ASSERT_NE(said, working.end());
+            EXPECT_TRUE(said->contains(form->itemText(row.result).trimmed())) << said->toStdString();
+            EXPECT_FALSE(form->resultsOutOfDate());
+        }
+    }
+}
+
+// A result emptied by the frame says in the working why it is not shown.
+TEST_F(Meaning, WorkingSaysWhyAResultIsNotShown)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"-70", "Not shown: Weight -70 kg cannot be negative."},
+        {"7O", "Not shown: Weight: \u201c7O\u201d is not a number."},
+        {"", "Not shown: Weight is missing."},
+    };
+    for (const auto& [weight, line] : rows) {
+        auto form = open(0);
+        form->setItemText(kWeight, QString::fromUtf8(weight));
+        form->setItemText(kHeight, QStringLiteral("175"));
+        form->sendCommand(cmd::Calculate);
+        EXPECT_EQ(form->itemText(kBmi), QString());
+        ASSERT_TRUE(form->sendCommand(cmd::Working));
+        auto* window = form->findChild<WorkingWindow*>();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->text().contains(QString::fromUtf8(line))) << window->text().toStdString();
+        window->close();
+    }
+
+    // A choice the form itself says is missing (the sex of an eGFR) is said there too.
+    auto gfr = open(23);
+    gfr->setItemText(1201, QStringLiteral("60"));
+    gfr->setItemText(1203, QStringLiteral("80"));
+    gfr->sendCommand(cmd::Calculate);
+    const auto& hints = gfr->hints();
+    const auto sex = std::find_if(hints.begin(), hints.end(), [](const CalculatorForm::Hint& h) {
+        return h.item == 1202 && h.kind == CalculatorForm::HintKind::Missing;
+    });
+    ASSERT_NE(sex, hints.end());
+    EXPECT_TRUE(gfr->lastWorking().lines().contains(QStringLiteral("Not shown: ") + sex->text));
+}
+
 TEST_F(Meaning, WorkingWindowShowsSelectableTextOfTheLastCalculate)
 {
     auto form = open(0);

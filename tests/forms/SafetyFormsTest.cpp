@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -47,12 +48,24 @@ TEST_P(RequiredInputs, AMissingInputEmptiesWhatItFeedsAndIsNamed)
                          QStringLiteral("calculate")});
         for (const int id : row.emptied)
             EXPECT_EQ(form->itemText(id), QString()) << "result " << id;
-        for (const int id : row.stillShown)
-            EXPECT_FALSE(form->itemText(id).isEmpty()) << "result " << id;
+        // Letters are refused in an optional box too: what it enters stays empty.
+        const bool refused = row.emptied.empty() && std::string_view(missing) == "none";
+        for (const int id : row.stillShown) {
+            if (!refused) {
+                EXPECT_FALSE(form->itemText(id).isEmpty()) << "result " << id;
+            }
+        }
         const auto& hints = form->hints();
         const bool named = std::any_of(hints.begin(), hints.end(), [&](const CalculatorForm::Hint& h) {
-            return h.item == row.input && h.kind == CalculatorForm::HintKind::Missing;
+            return h.item == row.input && (h.kind == CalculatorForm::HintKind::Missing ||
+                                           h.kind == CalculatorForm::HintKind::NotANumber);
         });
+        if (refused) {
+            for (const int id : row.stillShown)
+                EXPECT_EQ(form->itemText(id), QString()) << "result " << id;
+            EXPECT_TRUE(named);
+            continue;
+        }
         EXPECT_EQ(named, !row.emptied.empty());
         if (row.emptied.empty()) {
             for (const int id : row.stillShown)
@@ -66,7 +79,7 @@ const QStringList kCockcroft{"1037=40", "1010=70", "1039=100"};
 const QStringList kAnc{"1048=4500", "1049=60", "1050=5"};
 const QStringList kUrinaryGap{"1062=40", "1063=30", "1064=60"};
 const QStringList kSerumGap{"1076=140", "1075=104", "1074=24"};
-const QStringList kGradient{"1077=90", "1078=40"};
+const QStringList kGradient{"1084=#1", "1085=#1", "1077=90", "1078=40"}; // mmHg, room air
 const QStringList kEnergy{"1089=30", "1090=70", "1091=175"};
 const QStringList kCalcium{"1089=2.0", "1090=30"};
 const QStringList kClearance{"1121=1440", "1122=10000", "1123=100"};

@@ -30,12 +30,13 @@ protected:
     int id(int row) const { return ScoreForm::itemControl(row); }
     QString sum() const { return form->itemText(form->sumField()); }
     void tick(int row) { form->item<QCheckBox>(id(row))->click(); }
-    // Every item answered: age 60, male and alert score nothing.
+    // Every item answered: age 60, male, alert and urea 5 mmol/l score nothing.
     void answerAll()
     {
         form->setItemText(id(testscore::Age), QStringLiteral("60"));
         ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 0));
         ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 0));
+        form->setItemText(id(testscore::Urea), QStringLiteral("5"));
     }
     QString withoutSex() const { return form->itemText(form->sumField(1)); }
 
@@ -83,6 +84,7 @@ TEST_F(ScoreFormTest, SumShowsOnceEveryItemIsAnsweredAndFollowsEachChange)
     EXPECT_EQ(sum(), QString()) << "the age, the sex and the alertness are not answered yet";
     form->setItemText(id(testscore::Age), QStringLiteral("72"));
     ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 0));
+    form->setItemText(id(testscore::Urea), QStringLiteral("5"));
     EXPECT_EQ(sum(), QString());
     EXPECT_EQ(withoutSex(), QStringLiteral("2")) << "a sum that leaves the sex out shows without it";
     ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 1));
@@ -119,6 +121,32 @@ TEST_F(ScoreFormTest, CategoryAndWorkingFollowTheSum)
                            QStringLiteral("Reference: Test table, not a clinical score")}));
 }
 
+TEST_F(ScoreFormTest, ANumberInAnotherUnitIsReadInItsUnitList)
+{
+    answerAll();
+    form->setItemText(id(testscore::Urea), QStringLiteral("43"));
+    EXPECT_EQ(sum(), QStringLiteral("1")) << "43 mmol/l";
+    const int units = ScoreForm::unitControl(testscore::Urea);
+    ASSERT_EQ(form->item<QComboBox>(units)->count(), 2);
+    ASSERT_TRUE(form->pickListEntry(units, 1));
+    EXPECT_EQ(sum(), QStringLiteral("1")) << "43 mg/dl is 7.16 mmol/l";
+    form->setItemText(id(testscore::Urea), QStringLiteral("42"));
+    EXPECT_EQ(sum(), QStringLiteral("0")) << "42 mg/dl is 6.99 mmol/l";
+    EXPECT_TRUE(form->copyRecordText().contains(QLatin1String("Urea: 42 mg/dl\n")))
+        << form->copyRecordText().toStdString();
+}
+
+TEST_F(ScoreFormTest, CategoryFollowsTheAnswerItDependsOn)
+{
+    answerAll();
+    tick(testscore::Hypertension);
+    EXPECT_EQ(form->shownCategories().front().second.text, QStringLiteral("Moderate (test table)"));
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 1));
+    tick(testscore::Hypertension);
+    EXPECT_EQ(sum(), QStringLiteral("1")) << "the female point alone";
+    EXPECT_EQ(form->shownCategories().front().second.text, QStringLiteral("Low for women (test table)"));
+}
+
 TEST_F(ScoreFormTest, CopyRecordListsEveryAnswerAndTheSum)
 {
     answerAll();
@@ -141,6 +169,7 @@ TEST_F(ScoreFormTest, HintNamesListsWithoutPointsAndNumbersNoBandCovers)
         return texts;
     };
     tick(testscore::Hypertension);
+    form->setItemText(id(testscore::Urea), QStringLiteral("5"));
     form->setItemText(id(testscore::Age), QStringLiteral("131"));
     ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 2));
     EXPECT_EQ(sum(), QString());
@@ -172,7 +201,8 @@ TEST_F(ScoreFormTest, StepsOfTheCommandLineReachEveryKindOfItem)
     FormDriver driver(*form);
     for (const QString& step :
          {QStringLiteral("%1=on").arg(id(testscore::Hypertension)),
-          QStringLiteral("%1=70").arg(id(testscore::Age)), QStringLiteral("%1=#1").arg(id(testscore::Sex)),
+          QStringLiteral("%1=5").arg(id(testscore::Urea)), QStringLiteral("%1=70").arg(id(testscore::Age)),
+          QStringLiteral("%1=#1").arg(id(testscore::Sex)),
           QStringLiteral("%1=#0").arg(id(testscore::Alertness))})
         ASSERT_EQ(driver.apply(step), QString()) << step.toStdString();
     EXPECT_EQ(sum(), QStringLiteral("3"));
@@ -181,8 +211,11 @@ TEST_F(ScoreFormTest, StepsOfTheCommandLineReachEveryKindOfItem)
 TEST_F(ScoreFormTest, TabGoesDownTheRowsThenToTheSums)
 {
     std::vector<QWidget*> expected;
-    for (std::size_t k = 0; k < testscore::definition().items.size(); ++k)
+    for (std::size_t k = 0; k < testscore::definition().items.size(); ++k) {
         expected.push_back(form->item(id(int(k))));
+        if (k == testscore::Urea)
+            expected.push_back(form->item(ScoreForm::unitControl(int(k))));
+    }
     for (std::size_t s = 0; s < testscore::definition().sums.size(); ++s)
         expected.push_back(form->item(form->sumField(int(s))));
     const std::vector<QWidget*> chain = form->tabChain();
@@ -199,6 +232,10 @@ TEST_F(ScoreFormTest, EveryItemIsNamedForScreenReaders)
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), d.items[k].label) << k;
     }
+    QAccessibleInterface* units =
+        QAccessible::queryAccessibleInterface(form->item(ScoreForm::unitControl(testscore::Urea)));
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->text(QAccessible::Name), QStringLiteral("Urea unit"));
 }
 
 TEST_F(ScoreFormTest, ATableTallerThanTheScreenScrollsToTheFocusedRow)

@@ -48,8 +48,12 @@ TEST(BodyMassIndex, NothingWhenWeightOrHeightIsZero)
     EXPECT_FALSE(BodyMassIndex(QStringLiteral("abc"), 0, QStringLiteral("175"), 0).has_value());
     EXPECT_EQ(BodyMassIndex(QStringLiteral("-70"), 0, QStringLiteral("175"), 0), QStringLiteral("-22.9"))
         << "negative values are not refused";
-    EXPECT_EQ(BodyMassIndex(QStringLiteral("70kg"), 0, QStringLiteral("5.75"), 2), QStringLiteral("22.8"))
-        << "feet (30.48 cm), and a number followed by letters";
+    EXPECT_EQ(BodyMassIndex(QStringLiteral("70"), 0, QStringLiteral("5.75"), 2), QStringLiteral("22.8"))
+        << "feet (30.48 cm)";
+    EXPECT_EQ(BodyMassIndex(QStringLiteral("70"), 0, QStringLiteral("1.75"), 3), QStringLiteral("22.9"))
+        << "metres";
+    EXPECT_FALSE(BodyMassIndex(QStringLiteral("70kg"), 0, QStringLiteral("175"), 0).has_value())
+        << "a number followed by letters is no number";
 }
 
 TEST(BodySurfaceArea, NothingWithoutBothValuesOrForAnUnknownEquation)

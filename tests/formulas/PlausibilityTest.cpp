@@ -69,6 +69,7 @@ std::vector<Kind> kinds()
         {"haematocrit", &kHaematocrit, fixedUnit(kHaematocrit)},
         {"haemoglobin", &kHaemoglobin, unitsOf(PlasmaHemoglobineResult())},
         {"saturation", &kSaturation, fixedUnit(kSaturation)},
+        {"mixed venous saturation", &kMixedVenousSaturation, fixedUnit(kMixedVenousSaturation)},
         {"oxygen uptake",
          &kOxygenUptake,
          {{QStringLiteral("mL/min"), 1.0}, {QStringLiteral("mL/min/m2"), 1.0}}},
@@ -78,6 +79,9 @@ std::vector<Kind> kinds()
         {"white cell count", &kWhiteCellCount, fixedUnit(kWhiteCellCount)},
         {"differential", &kDifferential, fixedUnit(kDifferential)},
         {"energy factor", &kEnergyFactor, fixedUnit(kEnergyFactor)},
+        {"cystatin C", &kCystatinC, fixedUnit(kCystatinC)},
+        {"heart rate", &kHeartRate, fixedUnit(kHeartRate)},
+        {"albumin/creatinine ratio", &kAlbuminCreatinineRatio, {{QStringLiteral("mg/g"), 1.0}}},
     };
 }
 
@@ -99,7 +103,9 @@ TEST_P(EveryKindAndUnit, FlagsBothEndsAndPassesTheEnds)
         const std::optional<QString> high =
             ImplausibleHint(range, QStringLiteral("X"), QStringLiteral("h"), over, kind.units, u);
         ASSERT_TRUE(high);
-        EXPECT_TRUE(high->contains(QStringLiteral("implausibly high"))) << high->toStdString();
+        EXPECT_TRUE(high->contains(QStringLiteral("implausibly high")) ||
+                    high->contains(QStringLiteral("is impossible: above")))
+            << high->toStdString();
 
         const double under = r.low > 0 ? r.low * 0.99 : r.low - 1;
         const std::optional<QString> low =
@@ -107,6 +113,7 @@ TEST_P(EveryKindAndUnit, FlagsBothEndsAndPassesTheEnds)
         ASSERT_TRUE(low);
         const bool said = low->contains(QStringLiteral("implausibly low")) ||
                           low->contains(QStringLiteral("cannot be negative")) ||
+                          low->contains(QStringLiteral("is impossible: below")) ||
                           low->contains(QStringLiteral("for adults"));
         EXPECT_TRUE(said) << low->toStdString();
     }
@@ -161,16 +168,41 @@ const Slip kSlips[] = {
     {"Creatinine", &kSerumCreatinine, creatinine, 0, "3000", 3000.0, nullptr},
     {"Weight", &kWeight, weight, 0, "-70", -70.0, u"Weight -70 kg cannot be negative."},
     {"Weight", &kWeight, weight, 0, "700", 700.0, u"Weight 700 kg is implausibly high. Is the unit lb?"},
-    {"Height", &kHeight, height, 1, "175", 175.0, u"Height 175 inchs is implausibly high. Is the unit cm?"},
+    {"Height", &kHeight, height, 1, "175", 175.0,
+     u"Height 175 inchs is impossible: above 107.1 inchs. Is the unit cm?"},
+    {"Height", &kHeight, height, 0, "1.75", 1.75f, u"Height 1.75 cm is implausibly low. Is the unit m?"},
+    {"Height", &kHeight, height, 0, "260", 260.0, u"Height 260 cm is implausibly high."},
+    {"Height", &kHeight, height, 0, "272", 272.0, u"Height 272 cm is implausibly high."},
+    {"Height", &kHeight, height, 0, "273", 273.0, u"Height 273 cm is impossible: above 272 cm."},
+    {"Weight", &kWeight, weight, 0, "800", 800.0,
+     u"Weight 800 kg is impossible: above 700 kg. Is the unit lb?"},
+    {"Saturation", &kSaturation, fixed<kSaturation>, 0, "120", 120.0,
+     u"Saturation 120 % is impossible: above 100 %."},
+    {"Haematocrit", &kHaematocrit, fixed<kHaematocrit>, 0, "101", 101.0,
+     u"Haematocrit 101 % is impossible: above 100 %."},
+    {"FiO2", &kFiO2, fixed<kFiO2>, 0, "0.4", 0.4f, u"FiO2 0.4 % is impossible: below 15 %. 0.4 means 40 %?"},
+    {"FiO2", &kFiO2, fixed<kFiO2>, 0, "14", 14.0, u"FiO2 14 % is impossible: below 15 %."},
+    {"FiO2", &kFiO2, fixed<kFiO2>, 0, "15", 15.0, u"FiO2 15 % is implausibly low."},
+    {"FiO2", &kFiO2, fixed<kFiO2>, 0, "21", 21.0, nullptr},
+    // Nobody gives a blood gas in cmH2O: never the slip offered.
+    {"PaO2", &kPaO2, pressure, 0, "200", 200.0, u"PaO2 200 kPa is implausibly high. Is the unit mmHg?"},
+    {"ACR", &kAlbuminCreatinineRatio,
+     [] {
+         return std::vector<UnitOption>{{QStringLiteral("mg/g"), 1.0}};
+     },
+     0, "30000", 30000.0, nullptr},
     {"Height", &kHeight, height, 0, "5.75", 5.75f, u"Height 5.75 cm is implausibly low. Is the unit feet?"},
-    {"Height", &kHeight, height, 2, "69", 69.0, u"Height 69 feet is implausibly high. Is the unit inchs?"},
+    {"Height", &kHeight, height, 2, "69", 69.0,
+     u"Height 69 feet is impossible: above 8.924 feet. Is the unit inchs?"},
     {"Sodium", &kSerumSodium, fixed<kSerumSodium>, 0, "14", 14.0, u"Sodium 14 mmol/l is implausibly low."},
     {"Age", &kAdultAge, fixed<kAdultAge>, 0, "12", 12.0,
-     u"Age 12 years: the equation is for adults (18 and over)."},
-    {"Age", &kAdultAge, fixed<kAdultAge>, 0, "140", 140.0, u"Age 140 years is implausibly high."},
+     u"Age 12 years: the equation is for adults: see the page for children."},
+    {"Age", &kAdultAge, fixed<kAdultAge>, 0, "140", 140.0, u"Age 140 years is impossible: above 130 years."},
     {"Age", &kAge, fixed<kAge>, 0, "12", 12.0, nullptr},
     {"FiO2", &kFiO2, fixed<kFiO2>, 0, "0.21", 0.21f,
-     u"FiO2 0.21 % is implausibly low. Is it a fraction? That would be 21 %."},
+     u"FiO2 0.21 % is impossible: below 15 %. 0.21 means 21 %?"},
+    {"SaO2", &kSaturation, fixed<kSaturation>, 0, "0.98", 0.98f,
+     u"SaO2 0.98 % is implausibly low. Is it a fraction? That would be 98 %."},
     {"Total WBC", &kWhiteCellCount, fixed<kWhiteCellCount>, 0, "7.2", 7.2f,
      u"Total WBC 7.2 c/mm3 is implausibly low. Is it in 10^9/l? That would be 7200 c/mm3."},
     {"Time", &kCollectionTime, fixed<kCollectionTime>, 0, "1440", 1440.0,
@@ -208,6 +240,102 @@ TEST_P(UnitSlips, HintNamesTheSlip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, UnitSlips, ::testing::ValuesIn(kSlips));
+
+struct VerdictRow {
+    const PlausibleRange* range;
+    double value;
+    ValueVerdict verdict;
+};
+
+// Impossible values give no result; implausible ones and children in an adult equation keep it.
+TEST(Plausibility, TheTierOfEachHint)
+{
+    const VerdictRow rows[] = {
+        {&kWeight, -70.0, ValueVerdict::Impossible},
+        {&kWeight, 600.0, ValueVerdict::Implausible},
+        {&kWeight, 701.0, ValueVerdict::Impossible},
+        {&kAge, 131.0, ValueVerdict::Impossible},
+        {&kAdultAge, 12.0, ValueVerdict::OutsidePopulation},
+        {&kFiO2, 0.4, ValueVerdict::Impossible},
+        {&kSerumSodium, 14.0, ValueVerdict::Implausible},
+        {&kUrineVolume, -1.0, ValueVerdict::Impossible},
+        {&kCollectionTime, -24.0, ValueVerdict::Impossible},
+        {&kSerumCreatinine, -80.0, ValueVerdict::Impossible},
+    };
+    for (const VerdictRow& row : rows) {
+        const std::vector<UnitOption> units{{QStringLiteral("u"), 1.0}};
+        const std::optional<ValueHint> hint =
+            CheckValue(*row.range, QStringLiteral("X"), QString::number(row.value), row.value, units, 0);
+        ASSERT_TRUE(hint) << row.value;
+        EXPECT_EQ(int(hint->verdict), int(row.verdict)) << hint->text.toStdString();
+    }
+    EXPECT_FALSE(CheckValue(kAltitude, QStringLiteral("Altitude"), QStringLiteral("-430"), -430.0,
+                            unitsOf(AltitudeResult()), 0))
+        << "below sea level is a place, not a slip";
+}
+
+struct PairRow {
+    const char* name;
+    const PlausibleRange* checked;
+    double checkedValue;
+    int checkedUnit;
+    const PlausibleRange* against;
+    double againstValue;
+    std::optional<double> altitude; // m, when the form has one typed
+    const char16_t* hint;           // nullptr: the two can be together
+};
+
+std::ostream& operator<<(std::ostream& os, const PairRow& r)
+{
+    return os << r.name;
+}
+
+class Pairs : public ::testing::TestWithParam<PairRow> {};
+
+TEST_P(Pairs, TwoInputsThatCannotBeTogether)
+{
+    const PairRow& row = GetParam();
+    const auto input = [](const PlausibleRange* range, const char* label, double value, int unit) {
+        const std::vector<UnitOption> units = range == &kPaO2 ? unitsOf(PressureResult()) : fixedUnit(*range);
+        return CheckedInput{range, QString::fromLatin1(label), QString::number(value), value, units, unit};
+    };
+    const bool oxygen = row.checked == &kPaO2;
+    const CheckedInput checked =
+        input(row.checked, oxygen ? "PaO2" : "SvO2", row.checkedValue, row.checkedUnit);
+    const CheckedInput against = input(row.against, oxygen ? "FiO2" : "SaO2", row.againstValue, 0);
+    const auto found = std::find_if(CrossChecks().begin(), CrossChecks().end(), [&row](const CrossCheck& c) {
+        return c.checked == row.checked && c.against == row.against;
+    });
+    ASSERT_NE(found, CrossChecks().end());
+    const std::optional<QString> hint =
+        found->check(checked, against, [&row](const PlausibleRange& range) -> std::optional<double> {
+            return &range == &kAltitude ? row.altitude : std::nullopt;
+        });
+    if (!row.hint)
+        EXPECT_FALSE(hint) << hint->toStdString();
+    else
+        EXPECT_EQ(hint, QString::fromUtf16(row.hint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Pairs,
+    ::testing::Values(
+        // 60 kPa is 450 mmHg: FiO2 60 % gives at most 0.6 x 713 = 428 mmHg at sea level.
+        PairRow{"KpaTypedForMmHg", &kPaO2, 60.0, 0, &kFiO2, 60.0, std::nullopt,
+                u"PaO2 60 kPa is impossible on FiO2 60 % (at most 57.0 kPa). Is the unit mmHg?"},
+        PairRow{"RoomAirInMmHg", &kPaO2, 160.0, 1, &kFiO2, 21.0, std::nullopt,
+                u"PaO2 160 mmHg is impossible on FiO2 21 % (at most 149.7 mmHg)."},
+        PairRow{"JustBelowTheBound", &kPaO2, 420.0, 1, &kFiO2, 60.0, std::nullopt, nullptr},
+        PairRow{"HighAltitudeLowersTheBound", &kPaO2, 140.0, 1, &kFiO2, 21.0, 1500.0,
+                u"PaO2 140 mmHg is impossible on FiO2 21 % (at most 119.0 mmHg)."},
+        PairRow{"BelowSeaLevelNoBound", &kPaO2, 155.0, 1, &kFiO2, 21.0, -430.0, nullptr},
+        PairRow{"VenousBelowArterial", &kMixedVenousSaturation, 70.0, 0, &kSaturation, 98.0, std::nullopt,
+                nullptr},
+        PairRow{"EqualSaturations", &kMixedVenousSaturation, 70.0, 0, &kSaturation, 70.0, std::nullopt,
+                u"SvO2 70 % is impossible: it must be below SaO2 70 %."},
+        PairRow{"SwappedSaturations", &kMixedVenousSaturation, 98.0, 0, &kSaturation, 70.0, std::nullopt,
+                u"SvO2 98 % is impossible: it must be below SaO2 70 %. Are the two swapped?"}),
+    [](const ::testing::TestParamInfo<PairRow>& info) { return std::string(info.param.name); });
 
 TEST(Plausibility, NothingToSayAboutUnreadableValues)
 {

@@ -13,11 +13,12 @@ namespace {
 using score::Answer;
 using Sums = std::vector<std::optional<double>>;
 
-// Every item answered: nothing ticked, age 60 (0 points), male, alert.
+// Every item answered: nothing ticked, age 60 (0 points), male, alert, urea 5 mmol/l.
 std::vector<Answer> baseline()
 {
     std::vector<Answer> a(testscore::definition().items.size(), Answer{0});
     a[testscore::Age] = {-1, QStringLiteral("60")};
+    a[testscore::Urea] = {-1, QStringLiteral("5")};
     return a;
 }
 
@@ -41,25 +42,30 @@ const std::nullopt_t none = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ScoreSums,
-    ::testing::Values(SumRow{"Baseline", testscore::Hypertension, {0}, {0.0, 0.0}},
-                      SumRow{"TickedBox", testscore::Hypertension, {1}, {1.0, 1.0}},
-                      SumRow{"BoxOfTwo", testscore::Stroke, {1}, {2.0, 2.0}},
-                      SumRow{"HalfPoints", testscore::HalfPoint, {1}, {1.5, 1.5}},
-                      SumRow{"NegativePoints", testscore::LastItem, {1}, {-1.0, -1.0}},
-                      SumRow{"PickedEntry", testscore::Sex, {1}, {1.0, 0.0}},
-                      SumRow{"NoPickWithholdsOnlyTheSumsThatCountIt", testscore::Sex, {-1}, {none, 0.0}},
-                      SumRow{"EntryWithoutPoints", testscore::Alertness, {2}, {none, none}},
-                      SumRow{"PickOutsideTheList", testscore::Alertness, {3}, {none, none}},
-                      SumRow{"BandLowerEdge", testscore::Age, {-1, QStringLiteral("65")}, {1.0, 1.0}},
-                      SumRow{
-                          "BandBelowItsUpperEdge", testscore::Age, {-1, QStringLiteral("74.9")}, {1.0, 1.0}},
-                      SumRow{"NextBand", testscore::Age, {-1, QStringLiteral("75")}, {2.0, 2.0}},
-                      SumRow{"UpperEdgeIncluded", testscore::Age, {-1, QStringLiteral("130")}, {2.0, 2.0}},
-                      SumRow{"DecimalComma", testscore::Age, {-1, QStringLiteral("80,5")}, {2.0, 2.0}},
-                      SumRow{"EmptyNumber", testscore::Age, {-1, QString()}, {none, none}},
-                      SumRow{"NotANumber", testscore::Age, {-1, QStringLiteral("72 y")}, {none, none}},
-                      SumRow{"OutsideEveryBand", testscore::Age, {-1, QStringLiteral("131")}, {none, none}},
-                      SumRow{"BelowEveryBand", testscore::Age, {-1, QStringLiteral("-1")}, {none, none}}),
+    ::testing::Values(
+        SumRow{"Baseline", testscore::Hypertension, {0}, {0.0, 0.0}},
+        SumRow{"TickedBox", testscore::Hypertension, {1}, {1.0, 1.0}},
+        SumRow{"BoxOfTwo", testscore::Stroke, {1}, {2.0, 2.0}},
+        SumRow{"HalfPoints", testscore::HalfPoint, {1}, {1.5, 1.5}},
+        SumRow{"NegativePoints", testscore::LastItem, {1}, {-1.0, -1.0}},
+        SumRow{"PickedEntry", testscore::Sex, {1}, {1.0, 0.0}},
+        SumRow{"NoPickWithholdsOnlyTheSumsThatCountIt", testscore::Sex, {-1}, {none, 0.0}},
+        SumRow{"EntryWithoutPoints", testscore::Alertness, {2}, {none, none}},
+        SumRow{"PickOutsideTheList", testscore::Alertness, {3}, {none, none}},
+        SumRow{"BandLowerEdge", testscore::Age, {-1, QStringLiteral("65")}, {1.0, 1.0}},
+        SumRow{"BandBelowItsUpperEdge", testscore::Age, {-1, QStringLiteral("74.9")}, {1.0, 1.0}},
+        SumRow{"NextBand", testscore::Age, {-1, QStringLiteral("75")}, {2.0, 2.0}},
+        SumRow{"UpperEdgeIncluded", testscore::Age, {-1, QStringLiteral("130")}, {2.0, 2.0}},
+        SumRow{"DecimalComma", testscore::Age, {-1, QStringLiteral("80,5")}, {2.0, 2.0}},
+        SumRow{"EmptyNumber", testscore::Age, {-1, QString()}, {none, none}},
+        SumRow{"NotANumber", testscore::Age, {-1, QStringLiteral("72 y")}, {none, none}},
+        SumRow{"OutsideEveryBand", testscore::Age, {-1, QStringLiteral("131")}, {none, none}},
+        SumRow{"BelowEveryBand", testscore::Age, {-1, QStringLiteral("-1")}, {none, none}},
+        SumRow{"UpperEdgeOfAClosedBand", testscore::Urea, {-1, QStringLiteral("7")}, {0.0, 0.0}},
+        SumRow{"AboveAnOpenLowerEdge", testscore::Urea, {-1, QStringLiteral("7.01")}, {1.0, 1.0}},
+        SumRow{"OtherUnitBelowTheEdge", testscore::Urea, {-1, QStringLiteral("42"), 1}, {0.0, 0.0}},
+        SumRow{"OtherUnitAboveTheEdge", testscore::Urea, {-1, QStringLiteral("43"), 1}, {1.0, 1.0}},
+        SumRow{"UnitOutsideTheList", testscore::Urea, {-1, QStringLiteral("5"), 2}, {none, none}}),
     [](const ::testing::TestParamInfo<SumRow>& info) { return std::string(info.param.name); });
 
 TEST(Score, WorkingNamesEachItemThatScoresEachSumAndTheSource)
@@ -77,6 +83,28 @@ TEST(Score, WorkingNamesEachItemThatScoresEachSumAndTheSource)
                      QStringLiteral("Sex: Female +1"), QStringLiteral("Half point item +1.5"),
                      QStringLiteral("Result: Score = 4.5"), QStringLiteral("Result: Score without sex = 3.5"),
                      QStringLiteral("Reference: Test table, not a clinical score")}));
+}
+
+TEST(Score, WorkingGivesANumberInAnotherUnitInTheUnitOfTheBands)
+{
+    std::vector<Answer> answers = baseline();
+    answers[testscore::Urea] = {-1, QStringLiteral("43"), 1};
+    Working w;
+    ASSERT_EQ(score::Sums(testscore::definition(), answers, &w), (Sums{1.0, 1.0}));
+    ASSERT_FALSE(w.lines().isEmpty());
+    EXPECT_TRUE(w.lines().front().startsWith(QStringLiteral("Urea 43 mg/dl = 7.1595")))
+        << w.lines().front().toStdString();
+    EXPECT_TRUE(w.lines().front().endsWith(QStringLiteral(" mmol/l \u2192 +1"))) << w.lines().front().toStdString();
+}
+
+TEST(Score, CategoryMayDependOnAnotherAnswer)
+{
+    const score::Sum& s = testscore::definition().sums.front();
+    std::vector<Answer> answers = baseline();
+    EXPECT_EQ(score::CategoryOf(s, 1, answers)->text, QStringLiteral("Moderate (test table)")) << "male";
+    answers[testscore::Sex] = {1};
+    EXPECT_EQ(score::CategoryOf(s, 1, answers)->text, QStringLiteral("Low for women (test table)"));
+    EXPECT_EQ(score::CategoryOf(s, 2, answers)->text, QStringLiteral("High (test table)"));
 }
 
 TEST(Score, WorkingSaysWhySumIsWithheld)

@@ -16,7 +16,8 @@ enum Row {
     Stroke = 4,
     HalfPoint = 5,
     Alertness = 6,
-    LastItem = 12
+    Urea = 7,
+    LastItem = 13
 };
 
 inline const score::Definition& definition()
@@ -41,6 +42,11 @@ inline const score::Definition& definition()
              .choices = {{QStringLiteral("Alert"), 0},
                          {QStringLiteral("Drowsy"), 1},
                          {QStringLiteral("Not testable"), std::nullopt}}},
+            {.kind = Item::Kind::Number,
+             .label = QStringLiteral("Urea"),
+             .unit = QStringLiteral("mmol/l"),
+             .bands = {{0, 7, 0, true, true}, {7, 100, 1, false}},
+             .otherUnits = {{QStringLiteral("mg/dl"), 1 / 6.006}}},
             {.kind = Item::Kind::Check, .label = QStringLiteral("Vascular disease")},
             {.kind = Item::Kind::Check, .label = QStringLiteral("First extra item")},
             {.kind = Item::Kind::Check, .label = QStringLiteral("Second extra item")},
@@ -53,6 +59,7 @@ inline const score::Definition& definition()
              {},
              {
                  {0, 0, {QStringLiteral("Low (test table)"), Severity::Normal}},
+                 {1, 1, {QStringLiteral("Low for women (test table)"), Severity::Normal}, Sex, 1},
                  {0.5, 1.5, {QStringLiteral("Moderate (test table)"), Severity::Borderline}},
                  {2, 99, {QStringLiteral("High (test table)"), Severity::Abnormal}},
              }},

@@ -278,7 +278,7 @@ TEST(Working, ConversionsAndMarksForInputsReadAsZero)
 
     Working typed;
     SerumAnionGap(u"140", u"1o4", u"0", &typed);
-    EXPECT_TRUE(typed.lines().contains(S("Serum Cl: \"1o4\" read as 1 mmol/l")));
+    EXPECT_TRUE(typed.lines().contains(S("Serum Cl: \"1o4\" is not a number, read as 0 mmol/l")));
     EXPECT_TRUE(typed.lines().contains(S("Serum HCO3: 0 mmol/l (read as 0)")));
 }
 

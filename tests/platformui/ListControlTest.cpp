@@ -223,10 +223,80 @@ TEST_F(ListControlTest, ColumnsHaveTheirHeadingsAndWidths)
     ASSERT_TRUE(report);
     QApplication::processEvents();
     QHeaderView* header = report->header();
+    EXPECT_EQ(header->sectionSize(0), 120) << "the widths given before the report view was made";
+    EXPECT_EQ(list.columnWidth(1), 60);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 5, 5));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.front().front().toInt(), 1);
+}
+
+// Labels are laid out once and kept by text, font and width: a list painted from kept lines has the
+// pixels of a new list laying them out for the first time, after its names changed too.
+TEST(ListControlLabels, APaintFromTheKeptLinesHasTheSamePixels)
+{
+    const QStringList before{QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"),
+                             QStringLiteral("Body Mass Index"), QStringLiteral("QTc"),
+                             QStringLiteral("Corrected Sodium (Glucose)")};
+    const QStringList after{QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Body Mass Index"),
+                            QStringLiteral("Fractional Excretion of Sodium"), QStringLiteral("QTc")};
+    const auto makeList = [](ListControl& list, const QStringList* const& names, ListViewStyle style) {
+        list.resize(240, 268);
+        list.setTextProvider([&names](quintptr data, int) { return (*names)[qsizetype(data)]; });
+        for (qsizetype i = 0; i < names->size(); ++i)
+            list.insertItem(-1, quintptr(i));
+        list.setStyle(style);
+        // A list that has been painted shows its scroll bar as it settles; that is not what is compared.
+        list.currentView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.currentView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.selectItem(1);
+    };
+    for (const ListViewStyle style :
+         {ListViewStyle::LargeIcon, ListViewStyle::SmallIcon, ListViewStyle::List}) {
+        SCOPED_TRACE(int(style));
+        const QStringList* shown = &before;
+        ListControl kept;
+        makeList(kept, shown, style);
+        const QImage first = kept.grab().toImage();
+        EXPECT_EQ(kept.grab().toImage(), first) << "painted again from the kept lines";
+        // As the owner does when its names change: the items are put in again.
+        shown = &after;
+        kept.deleteAllItems();
+        for (qsizetype i = 0; i < after.size(); ++i)
+            kept.insertItem(-1, quintptr(i));
+        kept.selectItem(1);
+        const QStringList* const fixed = &after;
+        ListControl fresh;
+        makeList(fresh, fixed, style);
+        EXPECT_EQ(kept.grab().toImage(), fresh.grab().toImage());
+    }
+}
+
+// The report view is made when that style is first chosen: it takes over the selection, the key
+// filter and the signals of the icon view.
+TEST_F(ListControlTest, TheReportViewMadeLaterSharesTheSelectionKeysAndSignals)
+{
+    int filtered = 0;
+    list.setKeyFilter([&filtered](QKeyEvent* event) {
+        filtered += event->key() == Qt::Key_F5;
+        return event->key() == Qt::Key_F5;
+    });
+    list.selectItem(2);
+    list.setStyle(ListViewStyle::Report);
+    ASSERT_TRUE(qobject_cast<QTreeView*>(list.currentView()));
+    EXPECT_EQ(list.selectedRows(), QList<int>{2});
+    ASSERT_TRUE(list.currentView()->selectionModel());
+    EXPECT_TRUE(list.currentView()->selectionModel()->isRowSelected(2, {})) << "shown selected";
+    EXPECT_EQ(list.selectionMark(), 2);
+    QSignalSpy enter(&list, &ListControl::returnPressed);
+    QTest::keyClick(list.currentView(), Qt::Key_F5);
+    QTest::keyClick(list.currentView(), Qt::Key_Return);
+    EXPECT_EQ(filtered, 1);
+    EXPECT_EQ(enter.count(), 1);
+    list.selectItem(1);
+    list.setStyle(ListViewStyle::LargeIcon);
+    EXPECT_EQ(list.selectedRows(), QList<int>{1});
+    EXPECT_EQ(list.selectionMark(), 1);
 }
 
 // The small styles show every name whole: on one line where it fits, else on two, never cut.

@@ -35,24 +35,25 @@ INSTANTIATE_TEST_SUITE_P(
     Grammar, TextToFloatTable,
     ::testing::Values(
         TextCase{"Empty", QString(), 0.0f}, TextCase{"Letters", QStringLiteral("abc"), 0.0f},
-        TextCase{"TrailingLetters", QStringLiteral("12abc"), 12.0f},
+        TextCase{"TrailingLettersAreNoNumber", QStringLiteral("12abc"), 0.0f},
         TextCase{"DecimalComma", QStringLiteral("1,5"), 1.5f},
         TextCase{"DecimalCommaNegative", QStringLiteral("-0,25"), -0.25f},
-        TextCase{"CommaWithoutDigitAfterStops", QStringLiteral("1,"), 1.0f},
+        TextCase{"CommaWithoutDigitAfterIsNoNumber", QStringLiteral("1,"), 0.0f},
         TextCase{"CommaWithoutDigitBeforeIsNoNumber", QStringLiteral(",5"), 0.0f},
-        TextCase{"SecondSeparatorStops", QStringLiteral("1,5,3"), 1.5f},
-        TextCase{"PointAfterCommaStops", QStringLiteral("1,5.3"), 1.5f},
+        TextCase{"SecondSeparatorIsNoNumber", QStringLiteral("1,5,3"), 0.0f},
+        TextCase{"PointAfterCommaIsNoNumber", QStringLiteral("1,5.3"), 0.0f},
         TextCase{"LeadingBlank", QStringLiteral(" 7"), 7.0f},
         TextCase{"LeadingTabAndNewline", QStringLiteral("\t\n8"), 8.0f},
         TextCase{"NoLeadingDigit", QStringLiteral(".5"), 0.5f},
         TextCase{"TrailingPoint", QStringLiteral("3."), 3.0f},
         TextCase{"Exponent", QStringLiteral("1e3"), 1000.0f},
         TextCase{"NegativeExponent", QStringLiteral("25E-1"), 2.5f},
-        TextCase{"ExponentWithoutDigits", QStringLiteral("2e"), 2.0f},
-        TextCase{"ExponentSignWithoutDigits", QStringLiteral("2e+"), 2.0f},
+        TextCase{"ExponentWithoutDigitsIsNoNumber", QStringLiteral("2e"), 0.0f},
+        TextCase{"ExponentSignWithoutDigitsIsNoNumber", QStringLiteral("1e+"), 0.0f},
         TextCase{"Minus", QStringLiteral("-3"), -3.0f}, TextCase{"Plus", QStringLiteral("+2.5"), 2.5f},
-        TextCase{"TwoPoints", QStringLiteral("1.2.3"), 1.2f}, TextCase{"SignOnly", QStringLiteral("-"), 0.0f},
-        TextCase{"PointOnly", QStringLiteral("."), 0.0f}, TextCase{"DoubleDot", QStringLiteral(".."), 0.0f},
+        TextCase{"TwoPointsAreNoNumber", QStringLiteral("1.2.3"), 0.0f},
+        TextCase{"SignOnly", QStringLiteral("-"), 0.0f}, TextCase{"PointOnly", QStringLiteral("."), 0.0f},
+        TextCase{"DoubleDot", QStringLiteral(".."), 0.0f},
         TextCase{"ZeroPointZero", QStringLiteral("0.0"), 0.0f},
         TextCase{"InfinityIsNotANumber", QStringLiteral("inf"), 0.0f},
         TextCase{"NanIsNotANumber", QStringLiteral("nan"), 0.0f},
@@ -63,10 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Underflow", QStringLiteral("1e-999"), 0.0f},
         TextCase{"OnlyNineteenUnits", QStringLiteral("1234567890123456789012345"), 1234567890123456789.0f},
         TextCase{"CutInsideExponent", QStringLiteral("000000000000000001e5"), 1.0f},
-        // U+0661 U+0662 narrow to 'a' and 'b'.
-        TextCase{"ArabicIndicDigitsNarrowToLetters", QString::fromUtf16(u"\u0661\u0662"), 0.0f},
-        // U+0131 narrows to 0x31, the digit one.
-        TextCase{"HighCharacterNarrowsToDigit", QString::fromUtf16(u"\u0131\u0132"), 12.0f}),
+        // Only ASCII makes a number: no character is narrowed to its low byte, none is dropped.
+        TextCase{"ArabicIndicDigitsAreNoNumber", QString::fromUtf16(u"\u0661\u0662"), 0.0f},
+        TextCase{"ArabicIndicFiveIsNoExponent", QString::fromUtf16(u"1\u06653"), 0.0f},
+        TextCase{"HighCharacterIsNoDigit", QString::fromUtf16(u"\u0131\u0132"), 0.0f},
+        TextCase{"CyrillicBeIsNoComma", QString::fromUtf16(u"1\u04315"), 0.0f},
+        TextCase{"CyrillicIeIsNoDigit", QString::fromUtf16(u"7\u0435"), 0.0f},
+        TextCase{"PerMilleIsNoDigit", QString::fromUtf16(u"7\u2030"), 0.0f},
+        TextCase{"LetterOIsNoZero", QStringLiteral("7O"), 0.0f},
+        TextCase{"CombiningStrokeIsNotDropped", QString::fromUtf16(u"7\u03360"), 0.0f},
+        TextCase{"RightToLeftMarkIsNotDropped", QString::fromUtf16(u"\u200F70"), 0.0f},
+        TextCase{"NoBreakSpaceIsNoBlank", QString::fromUtf16(u"70\u00A0"), 0.0f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct ShapeCase {
@@ -97,23 +105,106 @@ TEST_P(ReadNumberTextTable, SaysWhetherTheTextWasAllNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ReadNumberTextTable,
-    ::testing::Values(ShapeCase{"Empty", QString(), TextShape::Empty, 0.0f},
-                      ShapeCase{"Blanks", QStringLiteral("  "), TextShape::Empty, 0.0f},
-                      ShapeCase{"Plain", QStringLiteral("70"), TextShape::Plain, 70.0f},
-                      ShapeCase{"BlanksAround", QStringLiteral(" 7.5 "), TextShape::Plain, 7.5f},
-                      ShapeCase{"Exponent", QStringLiteral("1e3"), TextShape::Plain, 1000.0f},
-                      ShapeCase{"DecimalComma", QStringLiteral("1,5"), TextShape::Plain, 1.5f},
-                      ShapeCase{"CommaBeforeThreeDigits", QStringLiteral("1,500"), TextShape::Plain, 1.5f,
-                                true},
-                      ShapeCase{"Letters", QStringLiteral("abc"), TextShape::NotANumber, 0.0f},
-                      ShapeCase{"PointOnly", QStringLiteral("."), TextShape::NotANumber, 0.0f},
-                      ShapeCase{"TrailingLetters", QStringLiteral("12abc"), TextShape::Partial, 12.0f},
-                      ShapeCase{"TrailingUnit", QStringLiteral("5 kg"), TextShape::Partial, 5.0f},
-                      ShapeCase{"TwoPoints", QStringLiteral("1.2.3"), TextShape::Partial, 1.2f},
-                      ShapeCase{"TwoCommas", QStringLiteral("1,5,3"), TextShape::Partial, 1.5f},
-                      ShapeCase{"PastNineteenCharacters", QStringLiteral("12345678901234567890"),
-                                TextShape::Partial, 1234567890123456789.0f}),
+    ::testing::Values(
+        ShapeCase{"Empty", QString(), TextShape::Empty, 0.0f},
+        ShapeCase{"Blanks", QStringLiteral("  "), TextShape::Empty, 0.0f},
+        ShapeCase{"Plain", QStringLiteral("70"), TextShape::Plain, 70.0f},
+        ShapeCase{"BlanksAround", QStringLiteral(" 7.5 "), TextShape::Plain, 7.5f},
+        ShapeCase{"Exponent", QStringLiteral("1e3"), TextShape::Plain, 1000.0f},
+        ShapeCase{"DecimalComma", QStringLiteral("1,5"), TextShape::Plain, 1.5f},
+        ShapeCase{"CommaBeforeThreeDigits", QStringLiteral("1,500"), TextShape::Plain, 1.5f, true},
+        ShapeCase{"Letters", QStringLiteral("abc"), TextShape::NotANumber, 0.0f},
+        ShapeCase{"PointOnly", QStringLiteral("."), TextShape::NotANumber, 0.0f},
+        ShapeCase{"TrailingLetters", QStringLiteral("12abc"), TextShape::NotANumber, 0.0f},
+        ShapeCase{"TrailingUnit", QStringLiteral("5 kg"), TextShape::NotANumber, 0.0f},
+        ShapeCase{"TwoPoints", QStringLiteral("1.2.3"), TextShape::NotANumber, 0.0f},
+        ShapeCase{"TwoCommas", QStringLiteral("1,5,3"), TextShape::NotANumber, 0.0f},
+        // A plain number longer than the field keeps the field's value.
+        ShapeCase{"PastNineteenCharacters", QStringLiteral("12345678901234567890"), TextShape::Plain,
+                  1234567890123456789.0f},
+        ShapeCase{"CutInsideTheExponent", QStringLiteral("000000000000000001e5"), TextShape::Plain, 1.0f}),
     [](const auto& info) { return std::string(info.param.label); });
+
+struct RestCase {
+    const char* label;
+    QString text;
+    const char* number; // the number part a form can keep
+    const char* rest;   // what followed it
+};
+
+std::ostream& operator<<(std::ostream& os, const RestCase& c)
+{
+    return os << c.label;
+}
+
+class NumberAndRest : public ::testing::TestWithParam<RestCase> {};
+
+// A number followed by more is refused, but a form can take the rest for a unit of its own.
+TEST_P(NumberAndRest, SplitsTheNumberFromWhatFollows)
+{
+    const RestCase& c = GetParam();
+    const NumberReading reading = ReadNumberText(c.text);
+    EXPECT_EQ(int(reading.shape), int(TextShape::NotANumber));
+    EXPECT_EQ(reading.value, 0.0f);
+    EXPECT_EQ(reading.numberPart, QString::fromUtf8(c.number));
+    EXPECT_EQ(reading.rest, QString::fromUtf8(c.rest));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rests, NumberAndRest,
+    ::testing::Values(RestCase{"LabValue", QStringLiteral(" 1.1 mg/dL "), "1.1", "mg/dL"},
+                      RestCase{"NoBlank", QStringLiteral("70kg"), "70", "kg"},
+                      RestCase{"DecimalComma", QStringLiteral("1,1 mmol/l"), "1,1", "mmol/l"},
+                      RestCase{"SecondPoint", QStringLiteral("1.2.3"), "1.2", ".3"},
+                      RestCase{"LoneExponent", QStringLiteral("1e+"), "1", "e+"},
+                      RestCase{"Cyrillic", QString::fromUtf16(u"1\u04315"), "1", "\u04315"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ReadNumberText, ValuesPastTheArithmeticAreSaid)
+{
+    for (const char* text : {"1e39", "1e309", "-1e39", "1e999"}) {
+        const NumberReading reading = ReadNumberText(QString::fromLatin1(text));
+        EXPECT_EQ(int(reading.shape), int(TextShape::Plain)) << text;
+        EXPECT_TRUE(reading.tooLarge) << text;
+    }
+    EXPECT_FALSE(ReadNumberText(QStringLiteral("3.4e38")).tooLarge);
+    EXPECT_FALSE(ReadNumberText(QStringLiteral("1e-999")).tooLarge) << "too small is 0, and says so as 0";
+}
+
+struct UnitNameCase {
+    const char16_t* typed;
+    const char* unit;
+    bool names;
+};
+
+TEST(NamesUnit, CaseMicroSignAndOtherSpellingsDoNotMatter)
+{
+    const UnitNameCase cases[] = {
+        {u"mg/dL", "mg/dl", true},
+        {u"\u00B5mol/L", "umol/l", true},
+        {u"\u03BCmol/l", "umol/l", true},
+        {u" KG ", "kg", true},
+        {u"m\u00B2", "m2", true},
+        {u"mg/d", "mg/dl", false},
+        {u"mmol", "mmol/l", false},
+        {u"", "kg", false},
+        {u"\u043A\u0433", "kg", false},
+        // The usual other spellings, and none that names another unit.
+        {u"in", "inchs", true},
+        {u"ft", "feet", true},
+        {u"lbs", "lb", true},
+        {u"metres", "m", true},
+        {u"m", "meters", true},
+        {u"m", "cm", false},
+        {u"in", "feet", false},
+        {u"h", "hours", true},
+        {u"mm Hg", "mmHg", true},
+        {u"y", "years", true},
+    };
+    for (const UnitNameCase& c : cases)
+        EXPECT_EQ(NamesUnit(QString::fromUtf16(c.typed), QString::fromLatin1(c.unit)), c.names)
+            << QString::fromUtf16(c.typed).toStdString() << " / " << c.unit;
+}
 
 TEST(ShortNumber, PrintsAFloatAsAMessageShowsIt)
 {

@@ -39,6 +39,10 @@ TEST(ImageList, CutsAStripIntoWholeImages)
     EXPECT_EQ(second.pixel(3, 1), 0xFF00FF00);
     EXPECT_EQ(list.pixmap(2).size(), QSize(4, 2));
     EXPECT_TRUE(list.pixmap(2).hasAlpha());
+    // Qt keeps what it makes of a pixmap (an icon's scaled copy) under its cache key: a new key at
+    // every paint fills its cache without end.
+    EXPECT_EQ(list.pixmap(2).cacheKey(), list.pixmap(2).cacheKey());
+    EXPECT_EQ(ImageList(list).pixmap(2).cacheKey(), list.pixmap(2).cacheKey()) << "a copy shares them";
 }
 
 TEST(ImageList, AnIndexWithoutAPictureGivesNothing)
