@@ -34,10 +34,18 @@ SumCategory band(double from, double to, const char16_t* text, Severity severity
     return {from, to, {QString::fromUtf16(text), severity}};
 }
 
-// Lip 2010. The sum with the sex point is read by ESC 2020's thresholds, which differ by sex, so
-// its bands name both; the sum without it (CHA2DS2-VA) by ESC 2024's.
+// Lip 2010. The sum with the sex point is read by ESC 2020's thresholds, which differ by sex; the
+// sum without it (CHA2DS2-VA) by ESC 2024's.
 Definition chadsVasc()
 {
+    constexpr int sexItem = 6;
+    constexpr int male = 0;
+    constexpr int female = 1;
+    const auto forSex = [](int sex, SumCategory c) {
+        c.whenItem = sexItem;
+        c.whenChoice = sex;
+        return c;
+    };
     return {
         QStringLiteral("CHA2DS2-VASc"),
         {
@@ -53,15 +61,18 @@ Definition chadsVasc()
             {QStringLiteral("CHA2DS2-VASc"),
              {},
              {
-                 band(0, 0, u"Low risk: no anticoagulation (ESC 2020)", Severity::Normal),
-                 band(1, 1, u"Man: consider anticoagulation; woman: low risk (ESC 2020)",
-                      Severity::Borderline),
-                 band(2, 2, u"Man: anticoagulation recommended; woman: consider it (ESC 2020)",
-                      Severity::Abnormal),
-                 band(3, 9, u"Anticoagulation recommended (ESC 2020)", Severity::Abnormal),
+                 // ESC 2020's thresholds count the sex point: a woman's are one higher.
+                 forSex(male, band(0, 0, u"Low risk: no anticoagulation (ESC 2020)", Severity::Normal)),
+                 forSex(male,
+                        band(1, 1, u"Anticoagulation to be considered (ESC 2020)", Severity::Borderline)),
+                 forSex(male, band(2, 9, u"Anticoagulation recommended (ESC 2020)", Severity::Abnormal)),
+                 forSex(female, band(1, 1, u"Low risk: no anticoagulation (ESC 2020)", Severity::Normal)),
+                 forSex(female,
+                        band(2, 2, u"Anticoagulation to be considered (ESC 2020)", Severity::Borderline)),
+                 forSex(female, band(3, 9, u"Anticoagulation recommended (ESC 2020)", Severity::Abnormal)),
              }},
             {QStringLiteral("CHA2DS2-VA"),
-             {6},
+             {sexItem},
              {
                  band(0, 0, u"Low risk: no anticoagulation for this score (ESC 2024)", Severity::Normal),
                  band(1, 1, u"Anticoagulation to be considered (ESC 2024)", Severity::Borderline),

@@ -56,7 +56,7 @@ TEST_P(Scores, SumAndCategoryAreThoseOfThePaper)
     EXPECT_EQ(sums, c.sums);
     for (std::size_t s = 0; s < c.categories.size() && s < sums.size(); ++s) {
         ASSERT_TRUE(sums[s].has_value());
-        const std::optional<Category> category = score::CategoryOf(definition->sums[s], *sums[s]);
+        const std::optional<Category> category = score::CategoryOf(definition->sums[s], *sums[s], answers);
         ASSERT_TRUE(category.has_value()) << "sum " << s;
         EXPECT_EQ(category->text, QString::fromUtf16(c.categories[s])) << "sum " << s;
     }
@@ -81,21 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "CHA2DS2-VASc",
                   {{2, typed("40")}, {6, picked(1)}},
                   {1, 0},
-                  {u"Man: consider anticoagulation; woman: low risk (ESC 2020)",
+                  {u"Low risk: no anticoagulation (ESC 2020)",
                    u"Low risk: no anticoagulation for this score (ESC 2024)"}},
-        ScoreCase{"AgeSixtyFive",
+        ScoreCase{
+            "AgeSixtyFive",
+            "CHA2DS2-VASc",
+            {{2, typed("65")}, {6, picked(0)}},
+            {1, 1},
+            {u"Anticoagulation to be considered (ESC 2020)", u"Anticoagulation to be considered (ESC 2024)"}},
+        ScoreCase{
+            "WomanOfSixtyFive",
+            "CHA2DS2-VASc",
+            {{2, typed("65")}, {6, picked(1)}},
+            {2, 1},
+            {u"Anticoagulation to be considered (ESC 2020)", u"Anticoagulation to be considered (ESC 2024)"}},
+        ScoreCase{"WomanOfSeventyFive",
                   "CHA2DS2-VASc",
-                  {{2, typed("65")}, {6, picked(0)}},
-                  {1, 1},
-                  {u"Man: consider anticoagulation; woman: low risk (ESC 2020)",
-                   u"Anticoagulation to be considered (ESC 2024)"}},
+                  {{2, typed("75")}, {6, picked(1)}},
+                  {3, 2},
+                  {u"Anticoagulation recommended (ESC 2020)", u"Anticoagulation recommended (ESC 2024)"}},
         ScoreCase{"AgeJustUnderSeventyFive", "CHA2DS2-VASc", {{2, typed("74.9")}, {6, picked(0)}}, {1, 1}},
         ScoreCase{"AgeSeventyFive",
                   "CHA2DS2-VASc",
                   {{2, typed("75")}, {6, picked(0)}},
                   {2, 2},
-                  {u"Man: anticoagulation recommended; woman: consider it (ESC 2020)",
-                   u"Anticoagulation recommended (ESC 2024)"}},
+                  {u"Anticoagulation recommended (ESC 2020)", u"Anticoagulation recommended (ESC 2024)"}},
         ScoreCase{"Everything",
                   "CHA2DS2-VASc",
                   {{0, on()}, {1, on()}, {2, typed("80")}, {3, on()}, {4, on()}, {5, on()}, {6, picked(1)}},
