@@ -54,7 +54,7 @@ Definition chadsVasc()
             age({{0, 65, 0}, {65, 75, 1}, {75, 130, 2, true, true}}),
             check(u"Diabetes mellitus"),
             check(u"Stroke, TIA or thromboembolism", 2),
-            check(u"Vascular disease (MI, PAD, plaque)"),
+            check(u"Vascular: MI, PAD, aortic plaque"),
             pick(u"Sex", {{u"Male", 0}, {u"Female", 1}}),
         },
         {
@@ -89,11 +89,11 @@ Definition hasBled()
     return {
         QStringLiteral("HAS-BLED"),
         {
-            check(u"Hypertension, systolic > 160 mmHg"),
+            check(u"Hypertension: systolic > 160"),
             check(u"Abnormal renal function"),
             check(u"Abnormal liver function"),
             check(u"Stroke"),
-            check(u"Bleeding history or predisposition"),
+            check(u"Bleeding or predisposition"),
             check(u"Labile INR (in range < 60 %)"),
             age({{0, 65, 0, true, true}, {65, 130, 1, false, true}}),
             check(u"Drugs: antiplatelet or NSAID"),
@@ -103,8 +103,8 @@ Definition hasBled()
             {QStringLiteral("HAS-BLED"),
              {},
              {
-                 band(0, 2, u"Not high: high is 3 or more (Pisters 2010)", Severity::Normal),
-                 band(3, 9, u"High bleeding risk: correct what can be changed, review often",
+                 band(0, 2, u"Not high: high is 3 or more (Pisters)", Severity::Normal),
+                 band(3, 9, u"High: correct modifiable factors (Pisters)",
                       Severity::Abnormal),
              }},
         },
@@ -129,10 +129,10 @@ Definition heart()
             {QStringLiteral("HEART"),
              {},
              {
-                 band(0, 3, u"Low risk of a major cardiac event in 6 weeks (Backus 2013)", Severity::Normal),
-                 band(4, 6, u"Moderate risk of a major cardiac event in 6 weeks (Backus 2013)",
+                 band(0, 3, u"Low risk: early discharge (Six 2008)", Severity::Normal),
+                 band(4, 6, u"Moderate: clinical observation (Six 2008)",
                       Severity::Borderline),
-                 band(7, 10, u"High risk of a major cardiac event in 6 weeks (Backus 2013)",
+                 band(7, 10, u"High: early invasive care (Six 2008)",
                       Severity::Abnormal),
              }},
         },
