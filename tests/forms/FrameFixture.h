@@ -26,9 +26,9 @@ using SavedChoices = CalculatorForm::SavedChoices;
 inline std::vector<int> registeredForms()
 {
     std::vector<int> ids;
-    for (int id = 0; id < 50; ++id)
-        if (FindCalculatorForm(id))
-            ids.push_back(id);
+    for (const CalculatorDescriptor& c : kCalculators)
+        if (FindCalculatorForm(c.id))
+            ids.push_back(c.id);
     return ids;
 }
 
