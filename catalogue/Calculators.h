@@ -194,6 +194,10 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
      {u"HEART", u"chest pain", u"MACE", u"acute coronary syndrome", u"ACS", u"troponin"}, 0, false,
      {},
      {{}, {"2001=#1", "2002=#1", "2003=50", "2004=#1", "2005=#1"}, {{2006, "5"}}}},
+    {34, "CMeanArterialPressure", 251, "Mean Arterial Pressure", "Cardiology", 139, 1, 2,
+     {u"MAP", u"mean arterial pressure", u"mean blood pressure", u"blood pressure", u"perfusion pressure"}, 3, true,
+     {},
+     {{1, 1, 1}, {"2001=120", "2003=80"}, {{2005, "93.3"}}}},
 };
 // clang-format on
 

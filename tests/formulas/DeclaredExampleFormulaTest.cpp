@@ -22,6 +22,7 @@
 #include "formulas/CIdealBodyWeight.h"
 #include "formulas/CLevey.h"
 #include "formulas/CLevey4Var.h"
+#include "formulas/CMeanArterialPressure.h"
 #include "formulas/CMeasuredCreatClearence.h"
 #include "formulas/CMicroalbuminuria.h"
 #include "formulas/CMifflinStJeor.h"
@@ -371,6 +372,15 @@ const std::map<std::string, Adapter>& adapters()
                                          .plasmaCreatinineUnit = e.unit(1276, 2),
                                          .urineCreatinine = e.text(1277),
                                          .urineCreatinineUnit = e.unit(1278, 3)})}};
+         }},
+        {"CMeanArterialPressure",
+         [](const Example& e) {
+             return Shown{{2005, MeanArterialPressure({.systolic = e.text(2001),
+                                                       .systolicUnit = e.unit(2002, 0),
+                                                       .diastolic = e.text(2003),
+                                                       .diastolicUnit = e.unit(2004, 1),
+                                                       .resultUnit = e.unit(2006, 2)})
+                                     .map}};
          }},
         {"CPaO2FiO2",
          [](const Example& e) {
