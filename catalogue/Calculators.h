@@ -198,6 +198,18 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
      {u"MAP", u"mean arterial pressure", u"mean blood pressure", u"blood pressure", u"perfusion pressure"}, 3, true,
      {},
      {{1, 1, 1}, {"2001=120", "2003=80"}, {{2005, "93.3"}}}},
+    {35, "ScoreForm", 252, "Wells Score (PE)", "Pulmonology", 142, 5, 2,
+     {u"Wells", u"pe", u"pulmonary embolism", u"pretest probability"}, 0, false,
+     {},
+     {{}, {"2003=110", "2006=on"}, {{2008, "2.5"}}}},
+    {36, "ScoreForm", 253, "PERC Rule", "Pulmonology", 142, 5, 2,
+     {u"PERC", u"pe", u"pulmonary embolism", u"rule-out"}, 0, false,
+     {},
+     {{}, {"2001=40", "2002=80", "2003=98"}, {{2009, "0"}}}},
+    {37, "ScoreForm", 254, "Wells Score (DVT)", "Hematology", 145, 3, 2,
+     {u"Wells", u"dvt", u"deep vein thrombosis", u"pretest probability"}, 0, false,
+     {},
+     {{}, {"2001=on", "2005=on"}, {{2011, "2"}}}},
 };
 // clang-format on
 

@@ -29,6 +29,16 @@ Item age(std::vector<Band> bands)
             .plausible = &plausible::kAge};
 }
 
+// Heart rate per minute, 0 to 350: a rate past that is no patient's and scores nothing.
+Item heartRate(std::vector<Band> bands)
+{
+    return {.kind = Kind::Number,
+            .label = QStringLiteral("Heart rate"),
+            .unit = QStringLiteral("/min"),
+            .bands = std::move(bands),
+            .plausible = &plausible::kHeartRate};
+}
+
 SumCategory band(double from, double to, const char16_t* text, Severity severity)
 {
     return {from, to, {QString::fromUtf16(text), severity}};
@@ -104,8 +114,7 @@ Definition hasBled()
              {},
              {
                  band(0, 2, u"Not high: high is 3 or more (Pisters)", Severity::Normal),
-                 band(3, 9, u"High: correct modifiable factors (Pisters)",
-                      Severity::Abnormal),
+                 band(3, 9, u"High: correct modifiable factors (Pisters)", Severity::Abnormal),
              }},
         },
         QStringLiteral("Pisters R et al. Chest 2010;138:1093\u20131100"),
@@ -130,10 +139,8 @@ Definition heart()
              {},
              {
                  band(0, 3, u"Low risk: early discharge (Six 2008)", Severity::Normal),
-                 band(4, 6, u"Moderate: clinical observation (Six 2008)",
-                      Severity::Borderline),
-                 band(7, 10, u"High: early invasive care (Six 2008)",
-                      Severity::Abnormal),
+                 band(4, 6, u"Moderate: clinical observation (Six 2008)", Severity::Borderline),
+                 band(7, 10, u"High: early invasive care (Six 2008)", Severity::Abnormal),
              }},
         },
         QStringLiteral("Six AJ et al. Neth Heart J 2008;16:191\u2013196; Backus BE et al. Int J Cardiol "
@@ -141,13 +148,109 @@ Definition heart()
     };
 }
 
+// Wells 2000. One sum read by both tiers of the paper: under 2 low, 2 to 6 moderate, over 6 high;
+// 4 or less PE unlikely, over 4 likely.
+Definition wellsPe()
+{
+    return {
+        QStringLiteral("Wells Score (PE)"),
+        {
+            check(u"Clinical signs of DVT", 3),
+            check(u"PE the most likely diagnosis", 3),
+            heartRate({{0, 100, 0, true, true}, {100, 350, 1.5, false, true}}),
+            check(u"Immobile 3 days or surgery 4 wk", 1.5),
+            check(u"Previous DVT or PE", 1.5),
+            check(u"Haemoptysis"),
+            check(u"Active cancer"),
+        },
+        {
+            {QStringLiteral("Wells"),
+             {},
+             {
+                 band(0, 1.5, u"Low probability; PE unlikely (Wells 2000)", Severity::Normal),
+                 band(2, 4, u"Moderate probability; PE unlikely (Wells 2000)", Severity::Borderline),
+                 band(4.5, 6, u"Moderate probability; PE likely (Wells 2000)", Severity::Abnormal),
+                 band(6.5, 12.5, u"High probability; PE likely (Wells 2000)", Severity::Abnormal),
+             }},
+        },
+        QStringLiteral("Wells PS et al. Thromb Haemost 2000;83:416\u2013420"),
+    };
+}
+
+// Kline 2004: for a patient whose pretest probability is already low; each criterion met is one.
+Definition perc()
+{
+    return {
+        QStringLiteral("PERC Rule"),
+        {
+            age({{0, 50, 0}, {50, 130, 1, true, true}}),
+            heartRate({{0, 100, 0}, {100, 350, 1, true, true}}),
+            {.kind = Kind::Number,
+             .label = QStringLiteral("SaO2 on air"),
+             .unit = QStringLiteral("%"),
+             .bands = {{0, 95, 1}, {95, 100, 0, true, true}},
+             .plausible = &plausible::kSaturation},
+            check(u"Unilateral leg swelling"),
+            check(u"Haemoptysis"),
+            check(u"Surgery or trauma, 4 weeks"),
+            check(u"Prior DVT or PE"),
+            check(u"Hormone use"),
+        },
+        {
+            {QStringLiteral("Criteria met"),
+             {},
+             {
+                 band(0, 0, u"PERC negative (0 of 8)", Severity::Normal),
+                 band(1, 1, u"PERC positive (1 of 8)", Severity::Abnormal),
+                 band(2, 2, u"PERC positive (2 of 8)", Severity::Abnormal),
+                 band(3, 3, u"PERC positive (3 of 8)", Severity::Abnormal),
+                 band(4, 4, u"PERC positive (4 of 8)", Severity::Abnormal),
+                 band(5, 5, u"PERC positive (5 of 8)", Severity::Abnormal),
+                 band(6, 6, u"PERC positive (6 of 8)", Severity::Abnormal),
+                 band(7, 7, u"PERC positive (7 of 8)", Severity::Abnormal),
+                 band(8, 8, u"PERC positive (8 of 8)", Severity::Abnormal),
+             }},
+        },
+        QStringLiteral("Kline JA et al. J Thromb Haemost 2004;2:1247\u20131255"),
+    };
+}
+
+// Wells 2003: two tiers, 2 or more DVT likely.
+Definition wellsDvt()
+{
+    return {
+        QStringLiteral("Wells Score (DVT)"),
+        {
+            check(u"Active cancer"),
+            check(u"Paralysis, paresis or leg cast"),
+            check(u"Bedridden 3 days, surgery 12 wk"),
+            check(u"Tender along the deep veins"),
+            check(u"Entire leg swollen"),
+            check(u"Calf 3 cm over the other side"),
+            check(u"Pitting oedema, symptomatic leg"),
+            check(u"Collateral superficial veins"),
+            check(u"Previous DVT"),
+            check(u"Other diagnosis as likely", -2),
+        },
+        {
+            {QStringLiteral("Wells"),
+             {},
+             {
+                 band(-2, 1, u"DVT unlikely (Wells 2003)", Severity::Normal),
+                 band(2, 9, u"DVT likely (Wells 2003)", Severity::Abnormal),
+             }},
+        },
+        QStringLiteral("Wells PS et al. N Engl J Med 2003;349:1227\u20131235"),
+    };
+}
+
 // Each score's table under its catalogue name.
 const std::vector<std::pair<QString, Definition>>& scores()
 {
     static const std::vector<std::pair<QString, Definition>> all{
-        {QStringLiteral("CHA2DS2-VASc"), chadsVasc()},
-        {QStringLiteral("HAS-BLED"), hasBled()},
-        {QStringLiteral("HEART Score"), heart()},
+        {QStringLiteral("CHA2DS2-VASc"), chadsVasc()}, {QStringLiteral("HAS-BLED"), hasBled()},
+        {QStringLiteral("HEART Score"), heart()},      {QStringLiteral("Wells Score (PE)"), wellsPe()},
+        {QStringLiteral("PERC Rule"), perc()},         {QStringLiteral("Wells Score (DVT)"), wellsDvt()},
     };
     return all;
 }
