@@ -210,6 +210,14 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
      {u"Wells", u"dvt", u"deep vein thrombosis", u"pretest probability"}, 0, false,
      {},
      {{}, {"2001=on", "2005=on"}, {{2011, "2"}}}},
+    {38, "ScoreForm", 255, "CURB-65", "Pulmonology", 142, 5, 2,
+     {u"CURB-65", u"CURB65", u"pneumonia", u"community-acquired pneumonia", u"CAP"}, 0, false,
+     {},
+     {{}, {"2002=8", "2003=16", "2005=70"}, {{2006, "2"}}}},
+    {39, "ScoreForm", 256, "qSOFA", "Critical Care", 142, 5, 2,
+     {u"qSOFA", u"quick SOFA", u"sepsis", u"Sepsis-3", u"infection"}, 0, false,
+     {},
+     {{}, {"2001=24", "2003=95"}, {{2004, "2"}}}},
 };
 // clang-format on
 

@@ -84,9 +84,10 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         case Item::Kind::Number:
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
-            c.push_back(platform::EditBox(id, kBoxX, y, 34, 12));
+            // A unit list takes room from the box: its entries ("BUN mg/dl") are longer than a unit.
+            c.push_back(platform::EditBox(id, kBoxX, y, item.otherUnits.empty() ? 34 : 26, 12));
             if (!item.otherUnits.empty())
-                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37,
+                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 29, y, kRight - kBoxX - 29,
                                                kListHeight, platform::ControlStyle::DropDownList));
             else if (!item.unit.isEmpty())
                 c.push_back(

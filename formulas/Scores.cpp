@@ -244,6 +244,72 @@ Definition wellsDvt()
     };
 }
 
+// Breaths per minute, 0 to 120.
+Item respiratoryRate(std::vector<Band> bands)
+{
+    return {.kind = Kind::Number,
+            .label = QStringLiteral("Respiratory rate"),
+            .unit = QStringLiteral("/min"),
+            .bands = std::move(bands),
+            .plausible = &plausible::kRespiratoryRate};
+}
+
+// Lim 2003. Urea is compared in mmol/l; BUN in mg/dl is converted exactly (2.80112 mg/dl per
+// mmol/l), so the cut-off of 7 mmol/l is 19.6 mg/dl.
+Definition curb65()
+{
+    return {
+        QStringLiteral("CURB-65"),
+        {
+            check(u"Confusion (new)"),
+            {.kind = Kind::Number,
+             .label = QStringLiteral("Urea"),
+             .unit = QStringLiteral("mmol/l"),
+             .bands = {{0, 7, 0, true, true}, {7, 300, 1, false, true}},
+             .otherUnits = {{QStringLiteral("BUN mg/dl"), 1 / 2.80112}}},
+            respiratoryRate({{0, 30, 0}, {30, 120, 1, true, true}}),
+            check(u"SBP < 90 or DBP \u2264 60 mmHg"),
+            age({{0, 65, 0}, {65, 130, 1, true, true}}),
+        },
+        {
+            {QStringLiteral("CURB-65"),
+             {},
+             {
+                 band(0, 1, u"Low severity: home treatment may suit", Severity::Normal),
+                 band(2, 2, u"Moderate: consider hospital treatment", Severity::Borderline),
+                 band(3, 5, u"Severe: hospital; ICU if 4 or 5 (Lim 2003)", Severity::Critical),
+             }},
+        },
+        QStringLiteral("Lim WS et al. Thorax 2003;58:377\u2013382"),
+    };
+}
+
+// Seymour 2016 and Singer 2016 (Sepsis-3).
+Definition qSofa()
+{
+    return {
+        QStringLiteral("qSOFA"),
+        {
+            respiratoryRate({{0, 22, 0}, {22, 120, 1, true, true}}),
+            check(u"Altered mentation (GCS < 15)"),
+            {.kind = Kind::Number,
+             .label = QStringLiteral("Systolic"),
+             .unit = QStringLiteral("mmHg"),
+             .bands = {{0, 100, 1, true, true}, {100, 350, 0, false, true}}},
+        },
+        {
+            {QStringLiteral("qSOFA"),
+             {},
+             {
+                 band(0, 1, u"Below 2; not a screen on its own (SSC 2021)", Severity::Normal),
+                 band(2, 3, u"Higher risk of a poor outcome (Sepsis-3)", Severity::Abnormal),
+             }},
+        },
+        QStringLiteral(
+            "Seymour CW et al. JAMA 2016;315:762\u2013774; Singer M et al. JAMA 2016;315:801\u2013810"),
+    };
+}
+
 // Each score's table under its catalogue name.
 const std::vector<std::pair<QString, Definition>>& scores()
 {
@@ -251,6 +317,7 @@ const std::vector<std::pair<QString, Definition>>& scores()
         {QStringLiteral("CHA2DS2-VASc"), chadsVasc()}, {QStringLiteral("HAS-BLED"), hasBled()},
         {QStringLiteral("HEART Score"), heart()},      {QStringLiteral("Wells Score (PE)"), wellsPe()},
         {QStringLiteral("PERC Rule"), perc()},         {QStringLiteral("Wells Score (DVT)"), wellsDvt()},
+        {QStringLiteral("CURB-65"), curb65()},         {QStringLiteral("qSOFA"), qSofa()},
     };
     return all;
 }

@@ -290,4 +290,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"DVT likely (Wells 2003)"}}),
     [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
+// CURB-65 items: 0 confusion, 1 urea (mmol/l, or BUN in mg/dl as unit 1), 2 respiratory rate, 3 blood
+// pressure, 4 age.
+INSTANTIATE_TEST_SUITE_P(
+    Curb65, Scores,
+    ::testing::Values(ScoreCase{"WorkedExample",
+                                "CURB-65",
+                                {{1, typed("8")}, {2, typed("16")}, {4, typed("70")}},
+                                {2},
+                                {u"Moderate: consider hospital treatment"}},
+                      ScoreCase{"UreaSevenScoresNothing",
+                                "CURB-65",
+                                {{1, typed("7")}, {2, typed("29")}, {4, typed("64")}},
+                                {0},
+                                {u"Low severity: home treatment may suit"}},
+                      ScoreCase{"BunAtTheCutOffScoresNothing",
+                                "CURB-65",
+                                {{1, {-1, QStringLiteral("19.6"), 1}}, {2, typed("16")}, {4, typed("40")}},
+                                {0}},
+                      ScoreCase{"BunJustOverScores",
+                                "CURB-65",
+                                {{1, {-1, QStringLiteral("19.7"), 1}}, {2, typed("16")}, {4, typed("40")}},
+                                {1}},
+                      ScoreCase{"AllFive",
+                                "CURB-65",
+                                {{0, on()}, {1, typed("12")}, {2, typed("30")}, {3, on()}, {4, typed("65")}},
+                                {5},
+                                {u"Severe: hospital; ICU if 4 or 5 (Lim 2003)"}},
+                      ScoreCase{"NoRate", "CURB-65", {{1, typed("8")}, {4, typed("70")}}, {std::nullopt}}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
+
+// qSOFA items: 0 respiratory rate, 1 altered mentation, 2 systolic.
+INSTANTIATE_TEST_SUITE_P(
+    QSofa, Scores,
+    ::testing::Values(
+        ScoreCase{"WorkedExample",
+                  "qSOFA",
+                  {{0, typed("24")}, {2, typed("95")}},
+                  {2},
+                  {u"Higher risk of a poor outcome (Sepsis-3)"}},
+        ScoreCase{"EdgesBelow",
+                  "qSOFA",
+                  {{0, typed("21")}, {2, typed("101")}},
+                  {0},
+                  {u"Below 2; not a screen on its own (SSC 2021)"}},
+        ScoreCase{"EdgesMet",
+                  "qSOFA",
+                  {{0, typed("22")}, {1, on()}, {2, typed("100")}},
+                  {3},
+                  {u"Higher risk of a poor outcome (Sepsis-3)"}},
+        ScoreCase{"SystolicOfNoPatient", "qSOFA", {{0, typed("22")}, {2, typed("400")}}, {std::nullopt}}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
+
 } // namespace
