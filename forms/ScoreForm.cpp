@@ -222,30 +222,41 @@ void ScoreForm::OnCalculate()
     // The frame names the empty boxes; the lists not picked and a number no band covers are named
     // here, so the hint always says why a sum is missing.
     QStringList notPicked;
+    QStringList noPoints; // an entry such as "Not testable"
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
         const Item& item = m_definition.items[k];
         if (score::PointsOf(item, given[k]))
             continue;
         if (item.kind == Item::Kind::Pick) {
-            notPicked << (given[k].choice < 0
-                              ? item.label
-                              : QStringLiteral("%1 (%2)").arg(
-                                    item.label, item.choices[std::size_t(given[k].choice)].label));
+            if (given[k].choice < 0)
+                notPicked << item.label;
+            else
+                noPoints << QStringLiteral("%1: %2").arg(item.label,
+                                                         item.choices[std::size_t(given[k].choice)].label);
             continue;
         }
         const NumberReading reading = ReadNumberText(given[k].number);
         if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
             continue;
+        // The frame's own range check may have named it already (an age over 130).
+        const int id = itemControl(int(k));
+        if (std::any_of(hints().begin(), hints().end(), [id](const Hint& hint) { return hint.item == id; }))
+            continue;
         const std::size_t unit = std::size_t(given[k].unit);
         const QString unitName =
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
-        addHint(itemControl(int(k)), HintKind::Impossible,
+        addHint(id, HintKind::Impossible,
                 tr("%1 %2 is not possible: no points.")
                     .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
     }
+    // One short line: the hint strip holds two.
+    QStringList lines;
     if (!notPicked.isEmpty())
-        addHint(itemControl(int(m_definition.items.size())), HintKind::Missing,
-                tr("No points yet: %1.").arg(notPicked.join(QStringLiteral(", "))));
+        lines << tr("Pick: %1.").arg(notPicked.join(QStringLiteral(", ")));
+    if (!noPoints.isEmpty())
+        lines << tr("No sum with %1.").arg(noPoints.join(QStringLiteral(", ")));
+    if (!lines.isEmpty())
+        addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, lines.join(QLatin1Char(' ')));
 }
 
 void ScoreForm::OnReset()

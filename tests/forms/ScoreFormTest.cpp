@@ -174,7 +174,7 @@ TEST_F(ScoreFormTest, HintNamesListsWithoutPointsAndNumbersNoBandCovers)
     ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 2));
     EXPECT_EQ(sum(), QString());
     EXPECT_EQ(hintTexts(), (QStringList{QStringLiteral("Age 131 years is not possible: no points."),
-                                        QStringLiteral("No points yet: Sex, Alertness (Not testable).")}));
+                                        QStringLiteral("Pick: Sex. No sum with Alertness: Not testable.")}));
     form->setItemText(id(testscore::Age), QStringLiteral("70"));
     ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 0));
     ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 0));
