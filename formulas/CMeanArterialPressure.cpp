@@ -20,11 +20,15 @@ MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput&
     if (typedSystolic == 0.0f || typedDiastolic == 0.0f)
         return {};
 
+    // A unit outside the list has no factor: no number, and no name to index.
+    if (!systolic.hasUnit(input.systolicUnit) || !diastolic.hasUnit(input.diastolicUnit) ||
+        !systolic.hasUnit(input.resultUnit))
+        return {.map = QStringLiteral("N/A"), .systolicBelowDiastolic = false};
     // In the result unit throughout: the formula is linear, so no unit changes the mean.
     const int unit = input.resultUnit;
     const float s = systolic.GetValue(unit);
     const float d = diastolic.GetValue(unit);
-    const QString unitName = systolic.hasUnit(unit) ? systolic.unitNames[std::size_t(unit)] : QString();
+    const QString unitName = systolic.unitNames[std::size_t(unit)];
     WorkingLine(working, WorkingConversion(QStringLiteral("SBP"), typedSystolic, systolic, input.systolicUnit,
                                            unit, 2));
     WorkingLine(working, WorkingConversion(QStringLiteral("DBP"), typedDiastolic, diastolic,

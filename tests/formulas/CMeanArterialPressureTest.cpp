@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                true},
         MapRow{"NoDiastolic", {QStringLiteral("120"), mmHg, QString(), mmHg, mmHg}, ""},
-        MapRow{"UnitOutsideTheList", {QStringLiteral("120"), 7, QStringLiteral("80"), mmHg, mmHg}, "N/A"}),
+        MapRow{"UnitOutsideTheList", {QStringLiteral("120"), 7, QStringLiteral("80"), mmHg, mmHg}, "N/A"},
+        MapRow{"ResultUnitOutsideTheList",
+               {QStringLiteral("120"), mmHg, QStringLiteral("80"), mmHg, -1},
+               "N/A"}),
     [](const ::testing::TestParamInfo<MapRow>& info) { return std::string(info.param.name); });
 
 TEST(MeanArterialPressure, WorkingShowsTheMeanInTheResultUnit)
