@@ -94,7 +94,8 @@ TEST(Score, WorkingGivesANumberInAnotherUnitInTheUnitOfTheBands)
     ASSERT_FALSE(w.lines().isEmpty());
     EXPECT_TRUE(w.lines().front().startsWith(QStringLiteral("Urea 43 mg/dl = 7.1595")))
         << w.lines().front().toStdString();
-    EXPECT_TRUE(w.lines().front().endsWith(QStringLiteral(" mmol/l \u2192 +1"))) << w.lines().front().toStdString();
+    EXPECT_TRUE(w.lines().front().endsWith(QStringLiteral(" mmol/l \u2192 +1")))
+        << w.lines().front().toStdString();
 }
 
 TEST(Score, CategoryMayDependOnAnotherAnswer)
