@@ -91,7 +91,9 @@ void CAgeCalculator::OnInitForm()
         field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         field->setIndent(1);
     }
-    setFieldText(ctl::Result, QStringLiteral("N/A"));
+    // Empty until Calculate (the template's text is a placeholder): "N/A" would read as an age that
+    // cannot be computed.
+    setFieldText(ctl::Result, QString());
 }
 
 double CAgeCalculator::pickerDays(int id) const

@@ -3,6 +3,7 @@
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/PickListSearch.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -87,6 +88,7 @@ CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, Q
     m_hintLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_hintLine->setContentsMargins(3, 0, 3, 0);
     m_hintLine->setAccessibleName(tr("Hints"));
+    MarkHintLine(m_hintLine);
     const int lineHeight = lineSpacingOf(m_hintLine->font());
     setFooter(m_hintLine, kHintLines * lineHeight + 4);
     // The form's painting covers every pixel of the client area (picture, fill or gradient): Qt need
@@ -238,6 +240,16 @@ bool standsBefore(const QRect& a, const QRect& b)
     return a.x() < b.x();
 }
 
+// Where a control stands on the screen: a list's template height is that of its open list.
+QRect screenRect(const platform::ControlTemplate& c)
+{
+    constexpr int kListRowUnits = 12;
+    const QRect r = c.unitRect();
+    return c.kind == platform::ControlKind::ComboBox
+               ? QRect(r.x(), r.y(), r.width(), std::min(r.height(), kListRowUnits))
+               : r;
+}
+
 bool takesTab(const QWidget* w)
 {
     return w && !w->isHidden() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -254,7 +266,7 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
     const auto rectOf = [this](int id) {
         for (const Control& control : controls())
             if (control.tpl->id == id)
-                return control.tpl->unitRect();
+                return screenRect(*control.tpl);
         return QRect();
     };
     std::vector<int> placed;
@@ -280,13 +292,16 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
         for (const UnitList& list : m_declaration.unitLists)
             if (list.result == id)
                 take(group, list.listId);
+        for (const ResultSpec& spec : m_declaration.results)
+            if (spec.field == id)
+                take(group, spec.unitList);
         results.push_back(std::move(group));
     }
     // Every other control stands where it is on the screen among the values.
     for (const Control& control : controls()) {
         if (!control.widget || control.tpl->id == platform::kNoId)
             continue;
-        Group group{control.tpl->unitRect(), {}};
+        Group group{screenRect(*control.tpl), {}};
         take(group, control.tpl->id);
         if (group.widgets.empty())
             continue;
@@ -310,6 +325,9 @@ std::vector<QWidget*> CalculatorForm::tabChain() const
 
 QString CalculatorForm::resultUnit(int id) const
 {
+    for (const ResultSpec& spec : m_declaration.results)
+        if (spec.field == id && (spec.unitList != 0 || !spec.unit.isEmpty()))
+            return spec.unitList != 0 ? itemText(spec.unitList) : spec.unit;
     for (const UnitList& list : m_declaration.unitLists)
         if (list.result == id)
             if (const auto* combo = item<QComboBox>(list.listId))
@@ -331,7 +349,7 @@ QString CalculatorForm::resultUnit(int id) const
     return nearest ? platform::LabelAsName(nearest->text) : QString();
 }
 
-QString CalculatorForm::resultValue(const QWidget* field) const
+QString CalculatorForm::resultValue(const QWidget* field, bool withCategory) const
 {
     for (const Control& control : controls()) {
         if (control.widget != field)
@@ -341,6 +359,8 @@ QString CalculatorForm::resultValue(const QWidget* field) const
             return text;
         const QString unit = resultUnit(control.tpl->id);
         QString value = unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+        if (!withCategory)
+            return value;
         for (const auto& [id, category] : shownCategories())
             if (id == control.tpl->id && !category.text.isEmpty())
                 value += QStringLiteral(", ") + category.text;
@@ -351,14 +371,7 @@ QString CalculatorForm::resultValue(const QWidget* field) const
 
 void CalculatorForm::nameControls()
 {
-    for (const InputSpec& input : m_declaration.inputs) {
-        if (input.label.isEmpty())
-            continue;
-        if (QWidget* edit = item(input.edit))
-            edit->setAccessibleName(input.label);
-        if (QWidget* unit = input.unitList ? item(input.unitList) : nullptr)
-            unit->setAccessibleName(tr("%1 unit").arg(input.label));
-    }
+    NameFormControls(*this);
     m_announced.assign(resultFields().size(), QString());
     // A pick in any list can change a unit or a result: the readers hear of it.
     for (QComboBox* list : clientArea()->findChildren<QComboBox*>())
@@ -369,23 +382,40 @@ void CalculatorForm::nameControls()
 void CalculatorForm::announceChanges()
 {
     // Each input describes itself by its unit, which changes with its list.
-    for (const InputSpec& input : m_declaration.inputs) {
-        QWidget* edit = item(input.edit);
-        const auto* unit = input.unitList ? item<QComboBox>(input.unitList) : nullptr;
-        if (edit && unit && edit->accessibleDescription() != unit->currentText())
-            edit->setAccessibleDescription(unit->currentText());
-    }
+    for (const InputSpec& input : m_declaration.inputs)
+        describeInput(input);
     const std::vector<int> results = resultFields();
     m_announced.resize(results.size());
+    QStringList changed;
     for (std::size_t i = 0; i < results.size(); ++i) {
         QWidget* field = item(results[i]);
         const QString value = field ? resultValue(field) : QString();
         if (!field || value == m_announced[i])
             continue;
         m_announced[i] = value;
-        QAccessibleValueChangeEvent changed(field, value);
-        QAccessible::updateAccessibility(&changed);
+        // A result in an edit box keeps its number as its text; its description has the unit.
+        if (IsResultField(field))
+            AnnounceResult(field);
+        else
+            field->setAccessibleDescription(value);
+        if (!value.isEmpty())
+            changed << QStringLiteral("%1 %2").arg(field->accessibleName(), value);
     }
+    // Read out once, whatever has the focus.
+    if (!changed.isEmpty())
+        AnnounceToReaders(*this, changed.join(QStringLiteral("; ")));
+}
+
+void CalculatorForm::describeInput(const InputSpec& input)
+{
+    QWidget* edit = item(input.edit);
+    if (!edit)
+        return;
+    // Its hints are read from the hint line: one in the description would outlive a unit pick.
+    const auto* list = input.unitList ? item<QComboBox>(input.unitList) : nullptr;
+    const QString description = list ? list->currentText() : FixedUnitOf(edit);
+    if (edit->accessibleDescription() != description)
+        edit->setAccessibleDescription(description);
 }
 
 void CalculatorForm::applyTabOrder()
@@ -425,8 +455,10 @@ QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control,
     platform::ControlTemplate pickList = control;
     pickList.style |= platform::ControlStyle::DropDownList;
     QWidget* list = platform::Dialog::createControl(pickList, parent);
-    if (list)
+    if (list) {
         MarkPickList(list);
+        platform::InstallPickListSearch(static_cast<QComboBox*>(list));
+    }
     return list;
 }
 
@@ -600,14 +632,7 @@ void CalculatorForm::showHints()
     }
     m_hintLine->setText(shown);
     m_hintLine->setToolTip(text);
-    // A live region: screen readers read the new text out.
-    m_hintLine->setAccessibleDescription(text);
-    QAccessibleEvent changed(m_hintLine, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-    if (!text.isEmpty()) {
-        QAccessibleEvent alert(m_hintLine, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    AnnounceHints(m_hintLine);
 }
 
 QString CalculatorForm::hintKindName(HintKind kind)

@@ -226,8 +226,9 @@ public:
     // The result fields: the bordered statics, and the edit boxes that are no declared input.
     std::vector<int> resultFields() const;
     FocusFrame* focusFrame() const { return m_focusFrame; }
-    // What a screen reader hears as a result's value: its text and unit; empty while it is empty.
-    QString resultValue(const QWidget* field) const;
+    // What a screen reader hears as a result's value: its text, unit and (unless not wanted) its
+    // category; empty while it is empty.
+    QString resultValue(const QWidget* field, bool withCategory = true) const;
     // The unit a result is shown in: its unit list's entry, or the fixed unit written beside it.
     QString resultUnit(int id) const;
 
@@ -367,6 +368,8 @@ private:
     // Accessible names and descriptions from the declaration; told again when values change.
     void nameControls();
     void announceChanges();
+    // An input's description: the unit it is read in.
+    void describeInput(const InputSpec& input);
     void fillUnitList(const UnitList& list);
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;

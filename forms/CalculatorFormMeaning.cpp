@@ -289,7 +289,7 @@ void CalculatorForm::markImplausible()
         });
         const bool implausible = hint != m_hints.end();
         edit->setStyleSheet(implausible ? QString::fromLatin1(kImplausibleStyle) : QString());
-        edit->setAccessibleDescription(implausible ? hint->text : QString());
+        describeInput(input);
     }
 }
 

@@ -31,6 +31,17 @@ FindLine::FindLine(CQuorvaneView& view, QWidget* parent)
     hide();
     connect(this, &QLineEdit::textChanged, &m_view, &CQuorvaneView::setFindText);
     m_view.setKeyFilter([this](QKeyEvent* event) { return takeListKey(event); });
+    // Back in the list from a form or dialog, the next query starts afresh.
+    connect(&m_view, &CQuorvaneView::focusReturned, this, [this] {
+        if (isVisible() || !text().isEmpty())
+            dismiss();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool toList = now && (now == &m_view || m_view.isAncestorOf(now));
+        const bool fromElsewhere = !old || old->window() != m_view.window();
+        if (toList && fromElsewhere && (isVisible() || !text().isEmpty()))
+            dismiss();
+    });
 }
 
 void FindLine::open(const QString& typed)
@@ -41,10 +52,11 @@ void FindLine::open(const QString& typed)
     show();
     // Not a shortcut's focus reason: that would select the text, and the next key would replace it.
     setFocus(Qt::OtherFocusReason);
+    // A key typed in the list begins a new query.
     if (typed.isEmpty())
         selectAll();
     else
-        insert(typed);
+        setText(typed);
 }
 
 void FindLine::dismiss()

@@ -11,7 +11,8 @@ class FindLine : public QLineEdit {
 public:
     FindLine(CQuorvaneView& view, QWidget* parent = nullptr);
 
-    // Shows the line with the focus in it; `typed` is added to what it holds.
+    // Shows the line with the focus in it, holding `typed` when given (a key typed in the list starts
+    // a new query); the list getting the focus back from another window empties and hides it.
     void open(const QString& typed = QString());
     // Empties the line, hides it and gives the list its focus back.
     void dismiss();

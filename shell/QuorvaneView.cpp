@@ -1,7 +1,7 @@
 #include "shell/QuorvaneView.h"
 
 #include "calculators/FormRegistry.h"
-#include "catalogue/CatalogueSynonyms.h"
+#include "catalogue/CatalogueRanking.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
@@ -15,6 +15,7 @@
 #include "shell/Settings.h"
 #include "skins/CSkinsSelection.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 
 using platform::ListViewStyle;
@@ -65,9 +66,9 @@ QString entryToolTip(const dlgPref& entry)
     return lines.join(QLatin1Char('\n'));
 }
 
-FindMatch matchOf(const dlgPref& entry, const QString& findText)
+FindRank rankOf(const dlgPref& entry, const QString& findText)
 {
-    return MatchCalculator(findText, entry.name, entry.system, entry.comment, CatalogueSynonyms(entry.id));
+    return RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment);
 }
 
 } // namespace
@@ -78,6 +79,9 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
 {
     setObjectName(QStringLiteral("calculatorList"));
     setAccessibleName(tr("Calculators"));
+    // The view that has the focus is what a reader announces.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+        view->setAccessibleName(tr("Calculators"));
 
     const QString section = settings::section();
     // A style code the list does not have is a damaged setting: the default serves instead.
@@ -129,6 +133,11 @@ void CQuorvaneView::OnInitialUpdate()
 
     loadCatalogue();
     FillList();
+    // The first calculator is current and marked so: Enter opens it, a reader names it.
+    if (itemCount() > 0 && selectedRows().isEmpty()) {
+        selectItem(0);
+        setSelectionMark(0);
+    }
 }
 
 void CQuorvaneView::loadCatalogue()
@@ -237,25 +246,25 @@ void CQuorvaneView::FillList()
             continue;
         if (m_favoritesOnly && entry.favorite != 1)
             continue;
-        if (!m_findText.isEmpty() && matchOf(entry, m_findText) == FindMatch::None)
+        if (!m_findText.isEmpty() && rankOf(entry, m_findText).match == FindMatch::None)
             continue;
         insertItem(entry.iconIndex, reinterpret_cast<quintptr>(&entry));
     }
     SortByColumn(0);
     if (m_findText.trimmed().isEmpty())
         return;
-    // The first of the best matches, so that a whole word ("ag") goes before a word it begins ("Age").
-    int best = -1;
-    FindMatch bestMatch = FindMatch::None;
-    for (int row = 0; row < itemCount(); ++row) {
-        const FindMatch match = matchOf(*entryAt(row), m_findText);
-        if (match > bestMatch) {
-            best = row;
-            bestMatch = match;
-        }
+    // The best matches first, so that a whole word ("ag") goes before a word it begins ("Age") and
+    // the calculator a word usually means before the others it names ("crcl"); by name among equals.
+    const QString query = m_findText;
+    sortItems([&query](quintptr a, quintptr b) {
+        const FindRank ra = rankOf(entryOf(a), query);
+        const FindRank rb = rankOf(entryOf(b), query);
+        return ra == rb ? 0 : (ra > rb ? -1 : 1);
+    });
+    if (itemCount() > 0) {
+        selectItem(0);
+        ensureVisible(0);
     }
-    selectItem(best);
-    ensureVisible(best);
 }
 
 void CQuorvaneView::setFindText(const QString& text)
@@ -356,6 +365,12 @@ void CQuorvaneView::saveCatalogue()
 
 void CQuorvaneView::onContextMenu(const QPoint& globalPoint)
 {
+    // With no entry to act on (the Menu key, nothing selected), the program's Menu opens instead.
+    if (selectedRows().isEmpty()) {
+        if (auto* bar = window()->findChild<platform::CommandBar*>())
+            bar->openMenu();
+        return;
+    }
     const platform::MenuTemplate* menu = FindMenuTemplate(res::EntryPopup);
     if (!menu || menu->items.empty())
         return;
@@ -402,6 +417,7 @@ void CQuorvaneView::OpenCalculator(int id)
     form->DoModal(); // however it was closed, the choices come back
     form->CopyBackSavedChoices(entry.savedChoices);
     form.reset();
+    takeFocusBack();
 
     if (row->savesCatalogue)
         saveCatalogue();
@@ -431,6 +447,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
     background.SetPosition(CSelectYourBackground::positionOf(numbers, entry.backgroundId));
 
     sheet.DoModal();
+    takeFocusBack();
 
     entry.name = grid.GetName();
     entry.system = grid.GetType();
@@ -447,6 +464,15 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
     CHTML::View(interpretationPath(entry), entry.name);
+    takeFocusBack();
+}
+
+void CQuorvaneView::takeFocusBack()
+{
+    // Where no window manager gives it back (or one gives it elsewhere), typing would go nowhere.
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    emit focusReturned();
 }
 
 void CQuorvaneView::SelectSkins()
@@ -455,6 +481,7 @@ void CQuorvaneView::SelectSkins()
     dialog.SetIconPath(m_iconPath);
     dialog.SetBackgroundPath(m_backgroundPath);
     dialog.DoModal(); // a choice counts however the dialog was closed
+    takeFocusBack();
     m_iconPath = dialog.GetIconPath();
     m_backgroundPath = dialog.GetBackgroundPath();
     SaveSettings();

@@ -66,7 +66,13 @@ public:
 
     CQuorvaneDoc& document() const { return m_document; }
 
+signals:
+    // A form or dialog opened from the list has closed and the list has the focus again.
+    void focusReturned();
+
 private:
+    // After a form or dialog: the list has the keyboard focus again, in an active window.
+    void takeFocusBack();
     void applyViewStyle();
     void setViewStyle(int style);
     void onTapped(const QPoint& point);

@@ -54,6 +54,7 @@ bool CSkinsSelection::OnInitDialog()
     for (const Control& control : controls()) {
         if (control.tpl->kind == platform::ControlKind::Picture && control.tpl->resourceId == kLogoBitmap) {
             if (auto* picture = qobject_cast<QLabel*>(control.widget)) {
+                picture->setAccessibleName(tr("Quorvane"));
                 const QImage logo = ProgramBitmap(kLogoBitmap);
                 if (!logo.isNull())
                     picture->setPixmap(QPixmap::fromImage(
@@ -67,6 +68,13 @@ bool CSkinsSelection::OnInitDialog()
         category->addItem(tr("Backgrounds"));
         category->setCurrentIndex(0);
     }
+    // The template gives the file list no label of its own: it holds the skins of the kind chosen.
+    if (QWidget* files = item(kFileList))
+        files->setAccessibleName(tr("Skin files"));
+    if (QWidget* category = item(kResourcesList))
+        category->setAccessibleName(tr("Resources"));
+    if (QWidget* current = item(kCurrentText))
+        current->setAccessibleName(tr("Currently using"));
     refresh();
     OnSize(clientArea()->width(), clientArea()->height());
     return true;

@@ -1,5 +1,8 @@
 #include "platform/ui/CommandBar.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLinearGradient>
@@ -45,6 +48,18 @@ public:
         setFont(bold);
     }
 
+    // Enter presses a soft key as Space does.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            event->accept();
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
     // The width the bar has always given a soft button: the text, a blank either side, and the
     // style's margins of a tool button.
     QSize sizeHint() const override
@@ -86,6 +101,8 @@ constexpr int kMargin = 4;
 CommandBar::CommandBar(QWidget* parent)
     : QWidget(parent)
 {
+    // Keys reach the widget with the focus: the bar hears the window's keys before it does.
+    qApp->installEventFilter(this);
     setObjectName(QStringLiteral("commandBar"));
     setAccessibleName(tr("Menu bar"));
     setFixedHeight(kHeight);
@@ -217,6 +234,44 @@ void CommandBar::loadMenu(const MenuTemplate& menu)
             if (button)
                 button->show();
     }
+}
+
+bool CommandBar::openMenu()
+{
+    for (int index = 1; index >= 0; --index) {
+        if (m_popupItems[index] && m_buttons[index] && m_buttons[index]->isEnabled()) {
+            openPopup(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CommandBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // F10, or Alt pressed and let go alone, opens the Menu of the window the key was typed in.
+    const QEvent::Type type = event->type();
+    // Alt held for a click, or while the window lost the keyboard (Alt+Tab), is not the Menu.
+    if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate || type == QEvent::FocusOut)
+        m_altAlone = false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !isVisible() || widget->window() != window() || QApplication::activePopupWidget())
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat())
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::KeyPress) {
+        m_altAlone = key->key() == Qt::Key_Alt;
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && openMenu())
+            return true;
+    } else if (key->key() == Qt::Key_Alt && m_altAlone) {
+        m_altAlone = false;
+        if (openMenu())
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CommandBar::openPopup(int index)

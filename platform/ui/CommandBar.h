@@ -43,6 +43,9 @@ public:
     // The popup opened by a button (made on the first call), or null when the button chooses a
     // command directly.
     QMenu* popup(int index) const;
+    // Opens the Menu: the popup of the right soft key, else of the left; false when neither has one.
+    // Enter or Space on the soft key, F10, or Alt alone in the bar's window do the same.
+    bool openMenu();
 
 signals:
     void commandChosen(int command);
@@ -50,6 +53,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutButtons();
@@ -59,6 +63,7 @@ private:
     QMenu* buildPopup(const MenuItem& popup, QWidget* parent) const;
 
     int m_menuId = 0;
+    bool m_altAlone = false; // Alt is down and no other key came since
     QAbstractButton* m_buttons[2] = {nullptr, nullptr};
     std::optional<MenuItem> m_popupItems[2];
     mutable QMenu* m_popups[2] = {nullptr, nullptr}; // made on first use

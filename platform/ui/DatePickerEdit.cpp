@@ -32,6 +32,14 @@ void DatePickerEdit::showMonth(int month)
 
 void DatePickerEdit::keyPressEvent(QKeyEvent* event)
 {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        m_pendingMonthDigit = -1;
+        const int step = event->key() == Qt::Key_Left ? -1 : 1;
+        setCurrentSectionIndex(std::clamp(currentSectionIndex() + step, 0, sectionCount() - 1));
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool digit =
         typed.size() == 1 && typed.front() >= QLatin1Char('0') && typed.front() <= QLatin1Char('9');
@@ -49,6 +57,12 @@ void DatePickerEdit::keyPressEvent(QKeyEvent* event)
     if (month >= 1 && month <= 12)
         showMonth(month);
     event->accept();
+}
+
+bool DatePickerEdit::focusNextPrevChild(bool next)
+{
+    // QDateTimeEdit spends Tab on its own sections: a keyboard user could never leave a date.
+    return QWidget::focusNextPrevChild(next);
 }
 
 void DatePickerEdit::focusInEvent(QFocusEvent* event)

@@ -20,6 +20,8 @@ protected:
     // "2" is December.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Tab leaves the picker for the next control; Left and Right step between day, month and year.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool monthShownAsName() const;

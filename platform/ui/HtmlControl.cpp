@@ -56,6 +56,8 @@ HtmlControl::HtmlControl(QWidget* parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
+    // A caret the arrow keys move: a screen reader reads the page line by line where it goes.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlControl::onAnchor);
 }
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -424,6 +426,20 @@ using TapTreeView = ReportingView<QTreeView>;
 
 } // namespace
 
+namespace {
+
+// The model as the icon and list styles show it: the first column alone.
+class FirstColumn : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return sourceModel() && !parent.isValid() ? std::min(1, sourceModel()->columnCount()) : 0;
+    }
+};
+
+} // namespace
+
 ListControl::ListControl(QWidget* parent)
     : QWidget(parent)
     , m_model(new ListModel)
@@ -432,13 +448,37 @@ ListControl::ListControl(QWidget* parent)
 
     auto* listView = new TapListView(this);
     m_listView = listView;
-    m_listView->setModel(m_model);
+    // The icon and list styles show one column: a screen reader counts one item per calculator,
+    // not one per column of the report.
+    m_listModel = new FirstColumn(this);
+    m_listModel->setSourceModel(m_model);
+    m_listView->setModel(m_listModel);
     m_iconLabels = new IconLabelDelegate(m_listView);
     m_listView->setItemDelegate(m_iconLabels);
     m_listView->installEventFilter(this);
-    // One selection for every style, so switching styles keeps it; the report view takes it when it
-    // is first shown.
-    m_selection = m_listView->selectionModel();
+    // One selection for every style, so switching styles keeps it: over the whole model, taken by
+    // the report view when it is first shown, and followed both ways by the list view's own.
+    m_selection = new QItemSelectionModel(m_model, this);
+    QItemSelectionModel* list = m_listView->selectionModel();
+    const auto follow = [this](QItemSelectionModel* from, QItemSelectionModel* to, auto mapRow) {
+        connect(from, &QItemSelectionModel::currentChanged, this, [this, to, mapRow](const QModelIndex& now) {
+            if (m_followingSelection)
+                return;
+            const QScopedValueRollback<bool> guard(m_followingSelection, true);
+            to->setCurrentIndex(mapRow(now.isValid() ? now.row() : -1), QItemSelectionModel::NoUpdate);
+        });
+        connect(from, &QItemSelectionModel::selectionChanged, this, [this, from, to, mapRow] {
+            if (m_followingSelection)
+                return;
+            const QScopedValueRollback<bool> guard(m_followingSelection, true);
+            QItemSelection rows;
+            for (const QModelIndex& index : from->selectedRows())
+                rows.select(mapRow(index.row()), mapRow(index.row()));
+            to->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        });
+    };
+    follow(m_selection, list, [this](int row) { return m_listModel->index(row, 0); });
+    follow(list, m_selection, [this](int row) { return m_model->index(row, 0); });
     configureView(listView);
     connect(m_selection, &QItemSelectionModel::selectionChanged, this, &ListControl::trackSelectionMark);
     // The small styles size their cells to the names they show.
@@ -497,6 +537,7 @@ QTreeView* ListControl::reportView()
         header->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
     connect(header, &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
     configureView(reportView);
+    m_reportView->setAccessibleName(m_listView->accessibleName());
     m_stack->addWidget(m_reportView);
     return m_reportView;
 }
@@ -516,7 +557,7 @@ void ListControl::setStyle(ListViewStyle style)
     if (hadFocus)
         shown->setFocus();
     if (m_selectionMark.isValid())
-        shown->scrollTo(m_selectionMark);
+        shown->scrollTo(viewIndex(shown, m_selectionMark.row()));
 }
 
 void ListControl::arrangeListView()
@@ -749,7 +790,7 @@ QRect ListControl::itemRect(int row) const
     if (row < 0 || row >= itemCount())
         return {};
     QAbstractItemView* view = currentView();
-    const QRect r = view->visualRect(m_model->index(row, 0));
+    const QRect r = view->visualRect(viewIndex(view, row));
     if (r.isEmpty())
         return {};
     return QRect(view->viewport()->mapTo(this, r.topLeft()), r.size());
@@ -786,7 +827,12 @@ QList<int> ListControl::selectedRows() const
 void ListControl::ensureVisible(int row)
 {
     if (row >= 0 && row < itemCount())
-        currentView()->scrollTo(m_model->index(row, 0));
+        currentView()->scrollTo(viewIndex(currentView(), row));
+}
+
+QModelIndex ListControl::viewIndex(const QAbstractItemView* view, int row) const
+{
+    return view == m_listView ? m_listModel->index(row, 0) : m_model->index(row, 0);
 }
 
 QAbstractItemView* ListControl::currentView() const

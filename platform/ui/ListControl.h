@@ -16,6 +16,7 @@
 class QAbstractItemView;
 class QItemSelectionModel;
 class QKeyEvent;
+class QAbstractProxyModel;
 class QListView;
 class QStackedLayout;
 class QStyledItemDelegate;
@@ -110,8 +111,12 @@ private:
     void trackSelectionMark();
     template <class View> void configureView(View* view);
     QTreeView* reportView();
+    // The index of `row` in the model `view` shows.
+    QModelIndex viewIndex(const QAbstractItemView* view, int row) const;
 
     ListModel* m_model = nullptr;
+    QAbstractProxyModel* m_listModel = nullptr; // the first column, for the list view
+    bool m_followingSelection = false;
     QListView* m_listView = nullptr;
     QTreeView* m_reportView = nullptr;
     QStackedLayout* m_stack = nullptr;

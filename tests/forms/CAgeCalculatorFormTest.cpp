@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Span{"BirthAfterToday", "2020-05-06T00:00:00", "2020-05-05T00:00:00", "N/A"}),
     [](const testing::TestParamInfo<Span>& info) { return std::string(info.param.name); });
 
-TEST(AgeFormOpening, BothPickersTodayAndResultNA)
+TEST(AgeFormOpening, BothPickersTodayAndResultEmpty)
 {
     const QDate today = QDate::currentDate();
     auto form = openForm(kId);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->itemText(ctl::Result), QStringLiteral("N/A"));
+    EXPECT_EQ(form->itemText(ctl::Result), QString());
     for (int id : {ctl::Birth, ctl::Current}) {
         ASSERT_NE(picker(*form, id), nullptr);
         EXPECT_EQ(picker(*form, id)->date(), today) << id;

@@ -1,6 +1,7 @@
 // Every list of every form is a pick list: it shows one of its entries, and the keyboard picks
 // entries through the same handler as a tap.
 #include "calculators/BMIDlg.h"
+#include "calculators/CCockCroftDlg.h"
 #include "calculators/CPlasmaOsmolarGap.h"
 #include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
@@ -126,5 +127,40 @@ TEST_F(FrameFixture, KeyboardPickRunsTheFormsOwnHandler)
     EXPECT_EQ(units->count(), 3) << "refilled with the urea units";
     EXPECT_EQ(dynamic_cast<CPlasmaOsmolarGap&>(*form).bunChosen, 0);
 }
+
+// The first letters of a unit, typed quickly, pick the same unit whatever the list showed before.
+struct TypedRow {
+    const char* name;
+    const char* typed;
+    int unit; // of umol/l, mmol/l, mg/dl, mg/l
+};
+
+class TypedPicks : public FrameFixture, public ::testing::WithParamInterface<TypedRow> {};
+
+TEST_P(TypedPicks, TheSameLettersPickTheSameUnitFromAnyStart)
+{
+    constexpr int kCreatinineUnit = 1041;
+    for (int start = 0; start < 4; ++start) {
+        auto form = open(2, {0, start});
+        showActive(*form);
+        auto* list = form->item<QComboBox>(kCreatinineUnit);
+        ASSERT_EQ(list->count(), 4);
+        ASSERT_EQ(list->currentIndex(), start);
+        list->setFocus();
+        ASSERT_TRUE(testsupport::waitFor([&] { return list->hasFocus(); }));
+        QTest::keyClicks(list, QString::fromLatin1(GetParam().typed));
+        EXPECT_EQ(list->currentIndex(), GetParam().unit) << "from " << start;
+        EXPECT_EQ(dynamic_cast<CCockCroftDlg&>(*form).creatinine.selectedUnit, GetParam().unit)
+            << "from " << start << ": the pick reaches the record";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, TypedPicks,
+                         ::testing::Values(TypedRow{"m", "m", 1}, TypedRow{"mg", "mg", 2},
+                                           TypedRow{"mgl", "mg/l", 3}, TypedRow{"MG", "MG/L", 3},
+                                           TypedRow{"u", "u", 0}, TypedRow{"mmol", "mmol", 1}),
+                         [](const ::testing::TestParamInfo<TypedRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

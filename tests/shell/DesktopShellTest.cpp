@@ -5,13 +5,16 @@
 #include "calculators/FormRegistry.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
+#include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
 #include "shell/FindLine.h"
 #include "shell/MainFrm.h"
 #include "shell/QuorvaneView.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
@@ -81,30 +84,34 @@ TEST_P(FindLineWords, TypingInTheListFindsAndSelects)
 
 INSTANTIATE_TEST_SUITE_P(
     Synonyms, FindLineWords,
-    ::testing::Values(FindCase{"MDRD",
-                               "GFR (Levey 4 Variable Equation)",
-                               {QStringLiteral("GFR (Levey 4 Variable Equation)"),
-                                QStringLiteral("GFR (Levey 6 Variable Equation)")}},
-                      FindCase{"Cockcroft", "Estimated Clearance of Creatinine (Cockroft)", {}},
-                      FindCase{"CrCl",
-                               "Creatinine Clearance (Measured)",
-                               {QStringLiteral("Creatinine Clearance (Measured)"),
-                                QStringLiteral("Estimated Clearance of Creatinine (Cockroft)")}},
-                      FindCase{"creatinine", "Creatinine Clearance (Measured)", {}},
-                      FindCase{"eGFR", "eGFR (CKD-EPI 2021)", {}},
-                      // "Age Calculator" begins with the letters too, but the anion gaps are called AG.
-                      FindCase{"ag", "Anion Gap (Albumin)", {}},
-                      FindCase{"QT", "QTc", {QStringLiteral("QTc"), QStringLiteral("QTc (Four Formulas)")}},
-                      FindCase{"calcium", "Corrected Calcium (Albumin)", {}},
-                      FindCase{"sodium",
-                               "Corrected Sodium (Glucose)",
-                               {QStringLiteral("Corrected Sodium (Glucose)"),
-                                QStringLiteral("Corrected Sodium (Lipids)"),
-                                QStringLiteral("Corrected Sodium (Protein)"),
-                                QStringLiteral("Fractional Excretion of Sodium")}},
-                      FindCase{"body", "Body Mass Index", {}},
-                      FindCase{"nephrology", "Creatinine Clearance (Measured)", {}},
-                      FindCase{"xyzzy", "", {}}),
+    ::testing::Values(
+        FindCase{"MDRD",
+                 "GFR (Levey 4 Variable Equation)",
+                 {QStringLiteral("GFR (Levey 4 Variable Equation)"),
+                  QStringLiteral("GFR (Levey 6 Variable Equation)")}},
+        FindCase{"Cockcroft", "Estimated Clearance of Creatinine (Cockroft)", {}},
+        // The estimate is what "CrCl" usually means; the collection is listed after it.
+        FindCase{"CrCl",
+                 "Estimated Clearance of Creatinine (Cockroft)",
+                 {QStringLiteral("Creatinine Clearance (Measured)"),
+                  QStringLiteral("Estimated Clearance of Creatinine (Cockroft)")}},
+        FindCase{"creatinine", "Creatinine Clearance (Measured)", {}},
+        FindCase{"eGFR", "eGFR (CKD-EPI 2021)", {}},
+        // "Age Calculator" begins with the letters too, but the anion gaps are called AG.
+        FindCase{"ag", "Anion Gap (Albumin)", {}},
+        FindCase{"QT", "QTc (Four Formulas)", {QStringLiteral("QTc"), QStringLiteral("QTc (Four Formulas)")}},
+        FindCase{"qtc", "QTc (Four Formulas)", {}},
+        FindCase{"qtcf", "QTc (Four Formulas)", {QStringLiteral("QTc (Four Formulas)")}},
+        FindCase{"hr", "QTc (Four Formulas)", {}}, FindCase{"acr", "Microalbuminuria", {}},
+        FindCase{"ebl", "Allowable Blood Loss", {QStringLiteral("Allowable Blood Loss")}},
+        FindCase{"calcium", "Corrected Calcium (Albumin)", {}},
+        FindCase{"sodium",
+                 "Corrected Sodium (Glucose)",
+                 {QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Corrected Sodium (Lipids)"),
+                  QStringLiteral("Corrected Sodium (Protein)"),
+                  QStringLiteral("Fractional Excretion of Sodium")}},
+        FindCase{"body", "Body Mass Index", {}},
+        FindCase{"nephrology", "Creatinine Clearance (Measured)", {}}, FindCase{"xyzzy", "", {}}),
     [](const ::testing::TestParamInfo<FindCase>& info) {
         std::string name;
         for (const char* p = info.param.typed; *p; ++p)
@@ -224,5 +231,100 @@ TEST_F(DesktopShell, WindowTitlesComeFromTheCatalogueName)
     view().OpenCalculator(22);
     EXPECT_EQ(viewerTitle, QStringLiteral("Fick \u2013 Interpretation"));
 }
+
+// Whatever was typed before a form or dialog, the list's next query starts empty, and the list has
+// the focus again after the dialog.
+struct ReturnCase {
+    const char* name;
+    std::function<void(CQuorvaneView&)> open; // runs one dialog from the list
+};
+
+class FocusBack : public DesktopShell, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(FocusBack, TheListHasTheFocusAndTheFindLineStartsEmpty)
+{
+    type(QStringLiteral("ckd"));
+    ASSERT_TRUE(findLine().isVisible());
+    onNextDialog({});
+    GetParam().open(view());
+    ASSERT_EQ(dialogsRun().size(), 1u);
+    EXPECT_FALSE(findLine().isVisible());
+    EXPECT_TRUE(findLine().text().isEmpty());
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && view().isAncestorOf(focus)) << (focus ? focus->objectName().toStdString() : "none");
+    type(QStringLiteral("bmi"));
+    EXPECT_EQ(findLine().text(), QStringLiteral("bmi")) << "not added to the old query";
+    EXPECT_EQ(selectedName(), QStringLiteral("Body Mass Index"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FocusBack,
+    ::testing::Values(ReturnCase{"Form", [](CQuorvaneView& v) { v.OpenSelected(); }},
+                      ReturnCase{"Skins", [](CQuorvaneView& v) { v.OnCommand(cmd::Skins); }},
+                      ReturnCase{"Properties", [](CQuorvaneView& v) { v.OnCommand(cmd::Properties); }},
+                      ReturnCase{"Interpretation",
+                                 [](CQuorvaneView& v) { v.OnCommand(cmd::Interpretation); }}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
+
+// The Menu soft key's menu, from the keys a keyboard user tries.
+struct MenuKeyCase {
+    const char* name;
+    bool onSoftKey; // the key is typed on the soft key, else in the list
+    std::vector<Qt::Key> keys;
+    bool clearSelection;
+    bool opens;
+};
+
+class MenuKeys : public DesktopShell, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(MenuKeys, OpenTheMenuOfTheSoftKey)
+{
+    const MenuKeyCase& c = GetParam();
+    auto* bar = m_app->mainFrame()->findChild<platform::CommandBar*>();
+    ASSERT_TRUE(bar && bar->button(1));
+    if (c.clearSelection)
+        list()->clearSelection();
+    QWidget* target = c.onSoftKey ? static_cast<QWidget*>(bar->button(1)) : list();
+    target->setFocus();
+    if (c.keys == std::vector<Qt::Key>{Qt::Key_Menu}) {
+        // What Qt's window makes of the Menu key: a keyboard context menu event at the focus.
+        const QPoint middle(target->width() / 2, target->height() / 2);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, target->mapToGlobal(middle));
+        QApplication::sendEvent(target, &menuKey);
+    }
+    // Each key down, then all up in reverse: Alt alone, or Alt held while another key is typed.
+    Qt::KeyboardModifiers held;
+    for (const Qt::Key key : c.keys) {
+        if (key == Qt::Key_Menu)
+            break;
+        if (key == Qt::Key_Alt)
+            held |= Qt::AltModifier;
+        QTest::keyPress(QApplication::focusWidget(), key, held);
+    }
+    for (auto key = c.keys.rbegin(); key != c.keys.rend() && *key != Qt::Key_Menu; ++key) {
+        if (*key == Qt::Key_Alt)
+            held &= ~Qt::AltModifier;
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyRelease(focus, *key, held);
+    }
+    QMenu* menu = bar->popup(1);
+    const bool open = menu && menu->isVisible();
+    EXPECT_EQ(open, c.opens);
+    if (menu)
+        menu->hide();
+    EXPECT_TRUE(dialogsRun().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeys,
+    ::testing::Values(MenuKeyCase{"SpaceOnTheSoftKey", true, {Qt::Key_Space}, false, true},
+                      MenuKeyCase{"EnterOnTheSoftKey", true, {Qt::Key_Return}, false, true},
+                      MenuKeyCase{"KeypadEnterOnTheSoftKey", true, {Qt::Key_Enter}, false, true},
+                      MenuKeyCase{"F10InTheList", false, {Qt::Key_F10}, false, true},
+                      MenuKeyCase{"AltAloneInTheList", false, {Qt::Key_Alt}, false, true},
+                      MenuKeyCase{
+                          "AltWithALetterIsNotTheMenu", false, {Qt::Key_Alt, Qt::Key_X}, false, false},
+                      MenuKeyCase{"MenuKeyWithNothingSelected", false, {Qt::Key_Menu}, true, true}),
+    [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.name); });
 
 } // namespace

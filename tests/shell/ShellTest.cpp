@@ -153,7 +153,7 @@ TEST_F(Shell, TheFormGetsTheBackgroundThePadSettingAndThePagePath)
     EXPECT_EQ(page, QStringLiteral("Program Files\\Quorvane\\Body Mass Index\\Body Mass Index.htm"));
 }
 
-TEST_F(Shell, EnterOpensTheSelectionMarkAndATapOnEmptySpaceOpensNothing)
+TEST_F(Shell, TheFirstCalculatorIsCurrentAtStartAndATapOnEmptySpaceOpensNothing)
 {
     CQuorvaneDoc doc;
     doc.OnNewDocument();
@@ -164,9 +164,10 @@ TEST_F(Shell, EnterOpensTheSelectionMarkAndATapOnEmptySpaceOpensNothing)
     writeSettings("[Version%201.2]\nDisplayFavorite=1\n");
     start();
     ASSERT_EQ(view().itemCount(), 2);
+    EXPECT_EQ(view().selectedRows(), QList<int>{0}) << "the first calculator is selected at start";
+    EXPECT_EQ(view().selectionMark(), 0);
     QTest::mouseClick(view().currentView()->viewport(), Qt::LeftButton, {},
                       QPoint(view().width() - 20, view().height() - 20));
-    QTest::keyClick(view().currentView(), Qt::Key_Return);
     EXPECT_TRUE(dialogsRun().empty());
     view().selectItem(rowOf(QStringLiteral("Ideal Body Weight")));
     onNextDialog({});
