@@ -41,6 +41,7 @@ BSADlg::BSADlg(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("BSA"), .unit = QStringLiteral("m2")},
             },
+        .choices = {{ctl::Equation, QStringLiteral("BSA equation")}},
     });
 }
 

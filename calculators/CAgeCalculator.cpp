@@ -52,6 +52,8 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
         .unitLists = {},
         .savedSlots = {},
         .results = {{.field = ctl::Result, .label = QStringLiteral("Age")}},
+        .choices = {{ctl::Birth, QStringLiteral("Date of birth")},
+                    {ctl::Current, QStringLiteral("Date of calculation")}},
     });
 }
 
@@ -124,7 +126,13 @@ void CAgeCalculator::OnCalculate()
     for (const int id : {ctl::Birth, ctl::Current})
         if (auto* picker = item<platform::DatePickerEdit>(id))
             picker->commitTypedText();
-    showResult(ctl::Result, AgeText(pickerDays(ctl::Birth), pickerDays(ctl::Current), working()));
+    const double born = pickerDays(ctl::Birth);
+    const double now = pickerDays(ctl::Current);
+    const QString age = AgeText(born, now, working());
+    showResult(ctl::Result, age);
+    if (age == QLatin1String("N/A"))
+        addHint(ctl::Birth, HintKind::NotApplicable,
+                tr("No age: the date of birth is after the date of calculation."));
 }
 
 void CAgeCalculator::OnReset()

@@ -49,6 +49,7 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("EABL"), .unit = QStringLiteral("mL")},
             },
+        .choices = {{ctl::AgeGroup, QStringLiteral("Age group")}},
     });
 }
 

@@ -61,7 +61,11 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
                  .unitList = ctl::GradientUnits,
                  .category =
                      [this](double mmHg) {
-                         return AaGradientCategory(mmHg, double(TextToFloat(fieldText(ctl::Fio2))));
+                         // Its limit is named in the unit the gradient is shown in.
+                         return AaGradientCategory(mmHg, double(TextToFloat(fieldText(ctl::Fio2))),
+                                                   gradient.selectedUnit == 0   ? PressureUnit::KiloPascal
+                                                   : gradient.selectedUnit == 2 ? PressureUnit::CmH2O
+                                                                                : PressureUnit::MmHg);
                      },
                  .categoryUnit = 1}, // mmHg
             },

@@ -50,10 +50,11 @@ CAnionGapAlbumin::CAnionGapAlbumin(QWidget* parent)
         .results =
             {
                 {.field = ctl::Gap, .label = QStringLiteral("Anion gap"), .unit = QStringLiteral("mmol/l")},
+                // Read against the serum anion gap form's range: one range for the same gap.
                 {.field = ctl::Corrected,
                  .label = QStringLiteral("Corrected anion gap"),
                  .unit = QStringLiteral("mmol/l"),
-                 .category = &CorrectedAnionGapCategory},
+                 .category = &SerumAnionGapCategory},
                 {.field = ctl::Ratio,
                  .label = QStringLiteral("Delta ratio"),
                  .category = &DeltaRatioCategory},
@@ -77,6 +78,8 @@ void CAnionGapAlbumin::OnCalculate()
     showResult(ctl::Gap, out.gap);
     showResult(ctl::Corrected, out.corrected);
     showResult(ctl::Ratio, out.ratio);
+    if (!out.ratioNotApplicable.isEmpty())
+        addHint(ctl::Ratio, HintKind::NotApplicable, out.ratioNotApplicable);
 }
 
 void CAnionGapAlbumin::OnReset()

@@ -16,7 +16,7 @@ const FormRegistration registration(CBasalEnergyExpen::classCBasalEnergyExpen, &
 } // namespace
 
 CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
-    : CalculatorForm(208, parent)
+    : EquationForm(208, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -50,6 +50,7 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("Energy"), .unitList = ctl::EnergyUnits},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")}},
     });
 }
 
@@ -61,13 +62,17 @@ const platform::RuntimeClass* CBasalEnergyExpen::GetRuntimeClass() const
 void CBasalEnergyExpen::OnInitForm()
 {
     OnReset(); // the correction factor starts at 1
-    // The gender list has no handler: Calculate reads it.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // The sex list has no handler: Calculate reads it.
+    fillSexList(ctl::Gender);
 }
 
 void CBasalEnergyExpen::OnCalculate()
 {
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
     showResult(ctl::Result, BasalEnergyExpenditure(
                                 {
                                     .age = fieldText(ctl::Age),
@@ -75,7 +80,7 @@ void CBasalEnergyExpen::OnCalculate()
                                     .weightUnit = weight.selectedUnit,
                                     .height = fieldText(ctl::Height),
                                     .heightUnit = height.selectedUnit,
-                                    .gender = listSelection(ctl::Gender),
+                                    .gender = gender,
                                     .correction = fieldText(ctl::Correction),
                                     .energyUnit = energy.selectedUnit,
                                 },

@@ -1,12 +1,12 @@
 // Basal energy expenditure form (dialog 208).
 #pragma once
 
-#include "forms/CalculatorForm.h"
+#include "calculators/EquationForm.h"
 #include "formulas/CBasalEnergyExpen.h"
 
 #include <QString>
 
-class CBasalEnergyExpen : public CalculatorForm {
+class CBasalEnergyExpen : public EquationForm {
 public:
     explicit CBasalEnergyExpen(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

@@ -56,6 +56,7 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
                  .category = &GfrCategory},
                 {.field = ctl::Risk, .label = QStringLiteral("KDIGO")},
             },
+        .choices = {{ctl::Sex, QStringLiteral("Sex")}},
     });
 }
 

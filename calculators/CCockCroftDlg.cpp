@@ -16,7 +16,7 @@ const FormRegistration registration(CCockCroftDlg::classCCockCroftDlg, &makeForm
 } // namespace
 
 CCockCroftDlg::CCockCroftDlg(QWidget* parent)
-    : CalculatorForm(202, parent)
+    : EquationForm(202, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -47,6 +47,7 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
                  .unit = QStringLiteral("ml/min"),
                  .category = &CockcroftCategory},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")}},
     });
 }
 
@@ -57,13 +58,17 @@ const platform::RuntimeClass* CCockCroftDlg::GetRuntimeClass() const
 
 void CCockCroftDlg::OnInitForm()
 {
-    // The list shows "Male". No handler: it is read at Calculate.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // No handler: the list is read at Calculate.
+    fillSexList(ctl::Gender);
 }
 
 void CCockCroftDlg::OnCalculate()
 {
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
     showResult(ctl::Result, CockcroftClearance(
                                 {
                                     .age = fieldText(ctl::Age),
@@ -71,7 +76,7 @@ void CCockCroftDlg::OnCalculate()
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .weightUnit = weight.selectedUnit,
                                     .creatinineUnit = creatinine.selectedUnit,
-                                    .gender = listSelection(ctl::Gender),
+                                    .gender = gender,
                                 },
                                 working()));
 }

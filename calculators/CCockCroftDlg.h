@@ -2,13 +2,13 @@
 // gender, in ml/min.
 #pragma once
 
-#include "forms/CalculatorForm.h"
+#include "calculators/EquationForm.h"
 #include "formulas/CCockCroftDlg.h"
 
 #include <QString>
 #include <optional>
 
-class CCockCroftDlg : public CalculatorForm {
+class CCockCroftDlg : public EquationForm {
 public:
     explicit CCockCroftDlg(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

@@ -54,6 +54,7 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .choices = {{ctl::Sex, QStringLiteral("Sex")}},
     });
 }
 

@@ -9,8 +9,8 @@ public:
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classCFEUrea;
 
-    PlasmaUreaResult plasmaUrea;
-    PlasmaUreaResult urineUrea;
+    PlasmaUreaOrBunResult plasmaUrea;
+    UrineUreaOrUunResult urineUrea;
     PlasmaCreatinineResult plasmaCreatinine;
     PlasmaCreatinineResult urineCreatinine;
 

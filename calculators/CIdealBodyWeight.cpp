@@ -15,7 +15,7 @@ const FormRegistration registration(CIdealBodyWeight::classCIdealBodyWeight, &ma
 } // namespace
 
 CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
-    : CalculatorForm(216, parent)
+    : EquationForm(216, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -34,6 +34,7 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("IBW"), .unitList = ctl::ResultWeightUnits},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")}},
     });
 }
 
@@ -44,16 +45,19 @@ const platform::RuntimeClass* CIdealBodyWeight::GetRuntimeClass() const
 
 void CIdealBodyWeight::OnInitForm()
 {
-    // The gender list has no handler: Calculate reads it.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // The sex list has no handler: Calculate reads it.
+    fillSexList(ctl::Gender);
 }
 
 void CIdealBodyWeight::OnCalculate()
 {
-    showResult(ctl::Result,
-               IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit, listSelection(ctl::Gender),
-                               resultWeight.selectedUnit, working()));
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
+    showResult(ctl::Result, IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit, gender,
+                                            resultWeight.selectedUnit, working()));
 }
 
 void CIdealBodyWeight::OnReset()

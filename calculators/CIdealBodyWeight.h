@@ -1,12 +1,12 @@
 // Ideal body weight form (dialog 216).
 #pragma once
 
-#include "forms/CalculatorForm.h"
+#include "calculators/EquationForm.h"
 #include "formulas/CIdealBodyWeight.h"
 
 #include <QString>
 
-class CIdealBodyWeight : public CalculatorForm {
+class CIdealBodyWeight : public EquationForm {
 public:
     explicit CIdealBodyWeight(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

@@ -19,7 +19,7 @@ const FormRegistration registration(CLevey::classCLevey, &makeForm<CLevey>);
 } // namespace
 
 CLevey::CLevey(QWidget* parent)
-    : CalculatorForm(220, parent)
+    : EquationForm(220, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -56,6 +56,9 @@ CLevey::CLevey(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")},
+                    {ctl::Black, QStringLiteral("Black race")},
+                    {ctl::NitrogenChoice, QStringLiteral("BUN or urea choice")}},
     });
 }
 
@@ -68,13 +71,17 @@ void CLevey::OnInitForm()
 {
     addListEntries(ctl::NitrogenChoice, {QStringLiteral("BUN"), QStringLiteral("Urea")});
     selectListEntry(ctl::NitrogenChoice, 0);
-    // The gender list and the check box have no handlers: Calculate reads them.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // The sex list and the check box have no handlers: Calculate reads them.
+    fillSexList(ctl::Gender);
 }
 
 void CLevey::OnCalculate()
 {
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
     const auto* black = item<QCheckBox>(ctl::Black);
     showResult(ctl::Result, SixVariableGfr(
                                 {
@@ -87,7 +94,7 @@ void CLevey::OnCalculate()
                                     .bunUnit = bun.selectedUnit,
                                     .ureaUnit = urea.selectedUnit,
                                     .albuminUnit = albumin.selectedUnit,
-                                    .gender = listSelection(ctl::Gender),
+                                    .gender = gender,
                                     .black = black && black->isChecked(),
                                 },
                                 working()));

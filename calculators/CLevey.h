@@ -2,12 +2,12 @@
 // black race, plasma creatinine, blood urea nitrogen or urea, and albumin, in ml/min/1.72m2.
 #pragma once
 
-#include "forms/CalculatorForm.h"
+#include "calculators/EquationForm.h"
 #include "formulas/CLevey.h"
 
 #include <QString>
 
-class CLevey : public CalculatorForm {
+class CLevey : public EquationForm {
 public:
     explicit CLevey(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

@@ -19,7 +19,7 @@ const FormRegistration registration(CLevey4Var::classCLevey4Var, &makeForm<CLeve
 } // namespace
 
 CLevey4Var::CLevey4Var(QWidget* parent)
-    : CalculatorForm(221, parent)
+    : EquationForm(221, parent)
 {
     declare({
         .numberPad = ctl::NumberPad,
@@ -45,6 +45,7 @@ CLevey4Var::CLevey4Var(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
+        .choices = {{ctl::Gender, QStringLiteral("Sex")}, {ctl::Black, QStringLiteral("Black race")}},
     });
 }
 
@@ -55,20 +56,24 @@ const platform::RuntimeClass* CLevey4Var::GetRuntimeClass() const
 
 void CLevey4Var::OnInitForm()
 {
-    // The gender list and the check box have no handlers: Calculate reads them.
-    addListEntries(ctl::Gender, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(ctl::Gender, 0);
+    // The sex list and the check box have no handlers: Calculate reads them.
+    fillSexList(ctl::Gender);
 }
 
 void CLevey4Var::OnCalculate()
 {
+    const int gender = pickedSex(ctl::Gender);
+    if (gender == sex::none) {
+        showResult(ctl::Result, std::nullopt);
+        return;
+    }
     const auto* black = item<QCheckBox>(ctl::Black);
     showResult(ctl::Result, FourVariableGfr(
                                 {
                                     .age = fieldText(ctl::Age),
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .creatinineUnit = creatinine.selectedUnit,
-                                    .gender = listSelection(ctl::Gender),
+                                    .gender = gender,
                                     .black = black && black->isChecked(),
                                 },
                                 working()));

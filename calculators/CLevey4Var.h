@@ -2,12 +2,12 @@
 // age, gender, black race and plasma creatinine, in ml/min/1.72m2.
 #pragma once
 
-#include "forms/CalculatorForm.h"
+#include "calculators/EquationForm.h"
 #include "formulas/CLevey4Var.h"
 
 #include <QString>
 
-class CLevey4Var : public CalculatorForm {
+class CLevey4Var : public EquationForm {
 public:
     explicit CLevey4Var(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

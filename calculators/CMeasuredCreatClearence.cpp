@@ -46,9 +46,9 @@ CMeasuredCreatClearence::CMeasuredCreatClearence(QWidget* parent)
                  .label = QStringLiteral("Plasma creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
+                // Optional: without it the clearance is not normalised.
                 {.edit = ctl::BodySurface,
                  .label = QStringLiteral("BSA"),
-                 .feeds = {ctl::Result},
                  .plausible = &plausible::kBodySurfaceArea},
             },
         .results =
@@ -67,12 +67,19 @@ const platform::RuntimeClass* CMeasuredCreatClearence::GetRuntimeClass() const
 
 void CMeasuredCreatClearence::OnInitForm()
 {
-    // Opens with a 24 hour collection and the standard body surface area filled in.
+    // Opens with a 24 hour collection; the body surface area is the patient's, so it starts empty.
     OnReset();
 }
 
 void CMeasuredCreatClearence::OnCalculate()
 {
+    // A clearance per 1.72 m2 needs the patient's surface area: without it the raw clearance is
+    // shown in the unit it is in, and the hint says so.
+    if (clearance.selectedUnit == 1 && TextToFloat(fieldText(ctl::BodySurface)) == 0.0f) {
+        clearance.selectedUnit = 0;
+        selectListEntry(ctl::ClearanceUnits, 0);
+        addHint(ctl::BodySurface, HintKind::Missing, tr("Clearance in ml/min, not normalised: no BSA."));
+    }
     showResult(ctl::Result, MeasuredClearance(
                                 {
                                     .time = fieldText(ctl::Time),
@@ -90,6 +97,5 @@ void CMeasuredCreatClearence::OnCalculate()
 void CMeasuredCreatClearence::OnReset()
 {
     setFieldText(ctl::Time, QStringLiteral("24"));
-    clearFields({ctl::Volume, ctl::Urinary, ctl::Plasma, ctl::Result});
-    setFieldText(ctl::BodySurface, QStringLiteral("1.72"));
+    clearFields({ctl::Volume, ctl::Urinary, ctl::Plasma, ctl::BodySurface, ctl::Result});
 }

@@ -21,8 +21,10 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
     declare({
         .numberPad = ctl::NumberPad,
         .padTargets = {ctl::Albumin, ctl::Creatinine},
-        .unitLists = {{ctl::CreatinineUnits, creatinine}, {ctl::AlbuminUnits, albumin}},
-        .savedSlots = {albumin, creatinine},
+        .unitLists = {{ctl::CreatinineUnits, creatinine},
+                      {ctl::AlbuminUnits, albumin},
+                      {ctl::ResultUnits, ratio, ctl::Result}},
+        .savedSlots = {albumin, creatinine, ratio},
         .inputs =
             {
                 {.edit = ctl::Albumin,
@@ -40,8 +42,9 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
             {
                 {.field = ctl::Result,
                  .label = QStringLiteral("Albumin/creatinine ratio"),
-                 .unit = QStringLiteral("mg/g"),
-                 .category = [](double shown) { return AlbuminuriaCategory(shown, AcrUnit::MgPerG); }},
+                 .unitList = ctl::ResultUnits,
+                 .category = [](double mgPerG) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
+                 .categoryUnit = 0}, // mg/g
             },
     });
 }
@@ -59,6 +62,7 @@ void CMicroalbuminuria::OnCalculate()
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .albuminUnit = albumin.selectedUnit,
                                     .creatinineUnit = creatinine.selectedUnit,
+                                    .resultUnit = ratio.selectedUnit,
                                 },
                                 working()));
 }

@@ -12,8 +12,9 @@ public:
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classCMicroalbuminuria;
 
-    PlasmaAlbuminResult albumin;
+    UrineAlbuminResult albumin;
     PlasmaCreatinineResult creatinine;
+    AlbuminCreatinineRatioResult ratio; // the unit the result is shown in
 
 private:
     void OnCalculate() override;

@@ -52,6 +52,7 @@ CMifflinStJeor::CMifflinStJeor(QWidget* parent)
                  .label = QStringLiteral("Resting energy"),
                  .unitList = ctl::EnergyUnit},
             },
+        .choices = {{ctl::Sex, QStringLiteral("Sex")}},
     });
 }
 

@@ -62,6 +62,7 @@ CPlasmaOsmolarGap::CPlasmaOsmolarGap(QWidget* parent)
                  .unit = QStringLiteral("mosm/kg"),
                  .category = &OsmolarGapCategory},
             },
+        .choices = {{ctl::NitrogenChoice, QStringLiteral("BUN or urea choice")}},
     });
 }
 

@@ -56,6 +56,7 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
                  .label = QStringLiteral("Adjusted body weight"),
                  .unitList = ctl::ResultUnit},
             },
+        .choices = {{ctl::Sex, QStringLiteral("Sex")}},
     });
 }
 
@@ -83,6 +84,12 @@ void CPredictedBodyWeight::OnCalculate()
     showResult(ctl::Tidal6, out.tidal6);
     showResult(ctl::Tidal8, out.tidal8);
     showResult(ctl::Adjusted, out.adjusted);
+    if (!out.shortHeight.isEmpty())
+        addHint(ctl::Height, HintKind::NotApplicable, out.shortHeight);
+    if (!out.noWeight.isEmpty())
+        addHint(ctl::Predicted, HintKind::NotApplicable, out.noWeight);
+    if (!out.noAdjusted.isEmpty())
+        addHint(ctl::Adjusted, HintKind::NotApplicable, out.noAdjusted);
     // The adjusted weight is in the unit picked for the predicted one.
     setFieldText(ctl::AdjustedUnit, out.adjusted.isEmpty()
                                         ? QString()

@@ -11,6 +11,8 @@
 namespace ctl = idc::CQCardFick;
 
 namespace {
+// VO2 is always the whole body's uptake in mL/min, in both modes: per square metre the cardiac
+// output is divided by the BSA typed, so nothing is ever divided by a surface area twice.
 const QString kDefaultVo2 = QStringLiteral("200");
 } // namespace
 
@@ -48,7 +50,8 @@ CQCardFick::CQCardFick(QWidget* parent)
                  .label = QStringLiteral("SvO2"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kMixedVenousSaturation},
-                {.edit = ctl::Bsa, .label = QStringLiteral("BSA")},
+                // Used only per square metre; the form names it when that mode lacks it.
+                {.edit = ctl::Bsa, .label = QStringLiteral("BSA"), .plausible = &plausible::kBodySurfaceArea},
             },
         .results =
             {
@@ -56,6 +59,7 @@ CQCardFick::CQCardFick(QWidget* parent)
                  .label = QStringLiteral("Cardiac output"),
                  .unitList = ctl::ResultUnits},
             },
+        .choices = {{ctl::BsaSwitch, QStringLiteral("Per m2 (BSA)")}},
     });
 }
 
@@ -70,7 +74,6 @@ const platform::MessageMap* CQCardFick::GetMessageMap() const
         CalculatorForm::GetMessageMap(),
         {
             platform::onNotify(platform::Notify::Clicked, ctl::BsaSwitch, &CQCardFick::OnBsaClicked),
-            platform::onNotify(platform::Notify::SelChange, ctl::Vo2Units, &CQCardFick::OnVo2UnitChanged),
             platform::onNotify(platform::Notify::SelChange, ctl::ResultUnits,
                                &CQCardFick::OnResultUnitChanged),
         });
@@ -84,7 +87,7 @@ void CQCardFick::OnInitForm()
         bsa->setEnabled(false);
     if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(false);
-    addListEntries(ctl::Vo2Units, {QStringLiteral("mL/min"), QStringLiteral("mL/min/m2")});
+    addListEntries(ctl::Vo2Units, {QStringLiteral("mL/min")});
     selectListEntry(ctl::Vo2Units, 0);
     addListEntries(ctl::ResultUnits, {QStringLiteral("L/min"), QStringLiteral("L/min/m2")});
     selectListEntry(ctl::ResultUnits, 0);
@@ -93,28 +96,18 @@ void CQCardFick::OnInitForm()
 void CQCardFick::switchMode(FickMode target)
 {
     const bool perSquareMetre = target == FickMode::PerSquareMetre;
-    if (target == mode) {
-        // Picking the mode already shown changes nothing: the VO2 box is converted once per change.
-        if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
-            box->setChecked(perSquareMetre);
-        selectListEntry(ctl::Vo2Units, perSquareMetre ? 1 : 0);
-        selectListEntry(ctl::ResultUnits, perSquareMetre ? 1 : 0);
-        return;
-    }
-    mode = target;
     if (auto* box = item<QCheckBox>(ctl::BsaSwitch))
         box->setChecked(perSquareMetre);
-    if (QWidget* bsa = item(ctl::Bsa)) {
-        // Enabled before it is filled, emptied before it is disabled.
-        if (perSquareMetre)
-            bsa->setEnabled(true);
-        setFieldText(ctl::Bsa, perSquareMetre ? QStringLiteral("1.73") : QString());
-        if (!perSquareMetre)
-            bsa->setEnabled(false);
-    }
-    setFieldText(ctl::Vo2, ConvertFickVo2(fieldText(ctl::Vo2), target));
-    selectListEntry(ctl::Vo2Units, perSquareMetre ? 1 : 0);
     selectListEntry(ctl::ResultUnits, perSquareMetre ? 1 : 0);
+    if (target == mode)
+        return; // picking the mode already shown changes nothing
+    mode = target;
+    if (QWidget* bsa = item(ctl::Bsa)) {
+        // The patient's own surface area, never an assumed one: the box opens empty. Emptied
+        // before it is disabled, so no hidden number stays in it.
+        setFieldText(ctl::Bsa, QString());
+        bsa->setEnabled(perSquareMetre);
+    }
     clearFields({ctl::Result});
 }
 
@@ -124,11 +117,6 @@ void CQCardFick::OnBsaClicked()
     switchMode(box && box->isChecked() ? FickMode::PerSquareMetre : FickMode::Absolute);
 }
 
-void CQCardFick::OnVo2UnitChanged()
-{
-    switchMode(listSelection(ctl::Vo2Units) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
-}
-
 void CQCardFick::OnResultUnitChanged()
 {
     switchMode(listSelection(ctl::ResultUnits) != 0 ? FickMode::PerSquareMetre : FickMode::Absolute);
@@ -136,8 +124,6 @@ void CQCardFick::OnResultUnitChanged()
 
 void CQCardFick::OnCalculate()
 {
-    // Per square metre the VO2 box already holds VO2 per m2: the same quotient is the cardiac index,
-    // and the BSA is not divided by again.
     const FickOutput out = CardiacOutputFick(
         {
             .vo2 = fieldText(ctl::Vo2),
@@ -145,16 +131,19 @@ void CQCardFick::OnCalculate()
             .hbUnit = hemoglobin.selectedUnit,
             .sao2 = fieldText(ctl::Sao2),
             .svo2 = fieldText(ctl::Svo2),
+            .mode = mode,
+            .bsa = fieldText(ctl::Bsa),
         },
         working());
+    if (mode == FickMode::PerSquareMetre && TextToFloat(fieldText(ctl::Bsa)) == 0.0f)
+        addHint(ctl::Bsa, HintKind::Missing, tr("BSA is missing: the cardiac index needs it."));
     lastResult = out.litresPerMinute;
-    setFieldText(ctl::Result, out.text);
+    showResult(ctl::Result, out.text);
 }
 
 void CQCardFick::OnReset()
 {
-    // The mode, the check box and the BSA box's enabled state stay; VO2 gets the mode's default.
-    setFieldText(ctl::Vo2,
-                 mode == FickMode::PerSquareMetre ? ConvertFickVo2(kDefaultVo2, mode) : kDefaultVo2);
+    // The mode, the check box and the BSA box's enabled state stay; VO2 gets its default.
+    setFieldText(ctl::Vo2, kDefaultVo2);
     clearFields({ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result});
 }

@@ -16,7 +16,7 @@ public:
 
     PlasmaHemoglobineResult hemoglobin; // not saved: starts at "g/dL" every time
     float lastResult = 0.0f;            // litres per minute (per m2 in that mode)
-    FickMode mode = FickMode::Absolute; // the mode the VO2 box's number is in
+    FickMode mode = FickMode::Absolute; // per square metre: the result is the cardiac index
 
 protected:
     const platform::MessageMap* GetMessageMap() const override;
@@ -26,7 +26,6 @@ private:
     void OnCalculate() override;
     void OnReset() override;
     void OnBsaClicked();
-    void OnVo2UnitChanged();
     void OnResultUnitChanged();
     void switchMode(FickMode target);
 };

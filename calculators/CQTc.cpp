@@ -43,7 +43,13 @@ CQTc::CQTc(QWidget* parent)
                 {.field = ctl::Result,
                  .label = QStringLiteral("QTc"),
                  .unitList = ctl::QtcUnits,
-                 .category = &QtcCategory,
+                 .category =
+                     [this](double ms) {
+                         // Its thresholds are named in the unit the QTc is shown in.
+                         return QtcCategory(ms, qtc.selectedUnit == 0   ? QtcUnit::Seconds
+                                                : qtc.selectedUnit == 2 ? QtcUnit::Boxes
+                                                                        : QtcUnit::Milliseconds);
+                     },
                  .categoryUnit = 1}, // ms
             },
     });

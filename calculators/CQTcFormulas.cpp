@@ -49,7 +49,7 @@ CQTcFormulas::CQTcFormulas(QWidget* parent)
                 {.field = ctl::Fridericia,
                  .label = QStringLiteral("QTc Fridericia"),
                  .unit = QStringLiteral("ms"),
-                 .category = &QtcCategory},
+                 .category = [](double ms) { return QtcCategory(ms); }},
                 {.field = ctl::Bazett, .label = QStringLiteral("QTc Bazett"), .unit = QStringLiteral("ms")},
                 {.field = ctl::Framingham,
                  .label = QStringLiteral("QTc Framingham"),

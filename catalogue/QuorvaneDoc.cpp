@@ -1,6 +1,10 @@
 #include "catalogue/QuorvaneDoc.h"
 
+#include "catalogue/CatalogueCheck.h"
 #include "catalogue/EntryPictures.h"
+
+#include <QBuffer>
+#include <QStringList>
 
 using platform::Archive;
 
@@ -137,4 +141,99 @@ void CQuorvaneDoc::FillEmptyBuiltInSlots()
     for (int k = kCalculatorCount; k < kBuiltInCount; ++k)
         if (entry(k).name.isEmpty())
             applyDefault(entry(k), k);
+}
+
+namespace {
+
+QByteArray recordBytes(dlgPref e)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Archive ar(&buffer, Archive::Mode::Store);
+    e.Serialize(ar);
+    return bytes;
+}
+
+QString entryLabel(int slot, const dlgPref& e)
+{
+    return e.name.trimmed().isEmpty() ? QStringLiteral("slot %1").arg(slot)
+                                      : QLatin1Char('"') + e.name + QLatin1Char('"');
+}
+
+} // namespace
+
+QString CQuorvaneDoc::UnwrittenValues() const
+{
+    const std::vector<catalogue::UnwrittenValue> found = catalogue::FindUnwrittenValues(*this);
+    if (found.empty())
+        return {};
+    QStringList parts;
+    for (std::size_t i = 0; i < found.size() && i < 3; ++i)
+        parts << QStringLiteral("slot %1 %2 %3")
+                     .arg(QString::number(found[i].slot), QString::fromLatin1(found[i].field), found[i].text);
+    if (found.size() > 3)
+        parts << QStringLiteral("%1 more").arg(found.size() - 3);
+    return parts.join(QStringLiteral("; "));
+}
+
+void CQuorvaneDoc::RepairUnwrittenValues()
+{
+    CQuorvaneDoc defaults;
+    defaults.OnNewDocument();
+    for (const catalogue::UnwrittenValue& v : catalogue::FindUnwrittenValues(*this)) {
+        dlgPref& e = entry(v.slot);
+        const QString field = QString::fromLatin1(v.field);
+        if (field == QLatin1String("iconIndex")) {
+            e.iconIndex = defaults.entry(v.slot).iconIndex;
+        } else if (field == QLatin1String("backgroundId")) {
+            e.backgroundId = defaults.entry(v.slot).backgroundId;
+        } else {
+            QString& text = field == QLatin1String("name")     ? e.name
+                            : field == QLatin1String("system") ? e.system
+                                                               : e.comment;
+            text = catalogue::WithoutTextProblems(text);
+        }
+    }
+}
+
+platform::Document::OutsideChange CQuorvaneDoc::MergeOutsideChange(const QByteArray& base,
+                                                                   const QByteArray& current)
+{
+    OutsideChange change;
+    CQuorvaneDoc before;
+    CQuorvaneDoc now;
+    now.OnNewDocument();
+    before.OnNewDocument();
+    if (!now.LoadBytes(current)) {
+        change.unreadable = true;
+        return change;
+    }
+    // A file this document never read (it started from the defaults) has the defaults as its base.
+    if (!base.isEmpty() && !before.LoadBytes(base)) {
+        change.clashes << QStringLiteral("a file this window could not read");
+        return change;
+    }
+    std::vector<int> taken;
+    for (int k = 0; k < kEntryCount; ++k) {
+        const QByteArray theirs = recordBytes(now.entry(k));
+        const QByteArray ours = recordBytes(entry(k));
+        const QByteArray was = recordBytes(before.entry(k));
+        if (theirs == was || theirs == ours)
+            continue;
+        if (ours == was)
+            taken.push_back(k);
+        else
+            change.clashes << entryLabel(k, now.entry(k));
+    }
+    if (!change.clashes.isEmpty())
+        return change;
+    for (int k : taken) {
+        change.taken << entryLabel(k, now.entry(k));
+        const std::int32_t id = entry(k).id;
+        entry(k) = now.entry(k);
+        entry(k).id = id;
+    }
+    change.merged = true;
+    return change;
 }

@@ -78,4 +78,12 @@ public:
 
 protected:
     QString KindName() const override { return QStringLiteral("catalogue"); }
+    // The first few of FindUnwrittenValues, in words.
+    QString UnwrittenValues() const override;
+    // Blanks for control characters and halves of a character; the slot's built-in picture and
+    // background (none for a spare slot) for numbers the pages do not offer.
+    void RepairUnwrittenValues() override;
+    // Entry by entry: one only the file changed is taken from it, one only this document changed
+    // is kept, one both changed differently is a clash.
+    OutsideChange MergeOutsideChange(const QByteArray& base, const QByteArray& current) override;
 };

@@ -118,7 +118,8 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
         driver.apply(QStringLiteral("calculate"));
     // The form's own copy record where it declares its results; else one read from its words.
     QString text = form->results().empty() ? recordText(*form, id, words) : form->copyRecordText();
-    // A form whose caption is blank (the age calculator) is named as the catalogue names it.
+    // A form whose caption names nothing (the age calculator's is blank) is named as the catalogue
+    // names it.
     if (text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\n')))
         text = CalculatorName(id) + text.mid(text.indexOf(QLatin1Char('\n')));
     const SavedChoices out = driver.close(saved);

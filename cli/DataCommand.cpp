@@ -2,12 +2,12 @@
 
 #include "cli/Commands.h"
 
-#include "catalogue/EntryPictures.h"
+#include "catalogue/CatalogueCheck.h"
 #include "catalogue/QuorvaneDoc.h"
+#include "platform/core/FileHold.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/JsonText.h"
-#include "platform/core/MessageBox.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +22,9 @@ namespace {
 
 int usage()
 {
-    std::fputs("Usage: quorvane-cli data defaults FILE | data dump FILE | data restore JSON FILE\n", stderr);
+    std::fputs("Usage: quorvane-cli data defaults [--force] FILE | data dump FILE | data restore [--force] "
+               "JSON FILE\n",
+               stderr);
     return 2;
 }
 
@@ -163,90 +165,40 @@ QString applyDump(const QJsonDocument& json, CQuorvaneDoc& doc)
     return {};
 }
 
-int writeDefaults(const QString& path)
+// Saves `doc` to `path` unless a running program holds that catalogue (then it would write its own
+// over this at its next save); `force` writes anyway. The hold is kept during the write, so the
+// program does not start on the file meanwhile.
+int saveUnlessHeld(CQuorvaneDoc& doc, const QString& path, bool force)
+{
+    platform::FileHold hold;
+    if (hold.hold(path) == platform::FileHold::Result::HeldByOther && !force) {
+        std::fprintf(
+            stderr,
+            "quorvane-cli: %s is open in Quorvane (%s), which would write its own catalogue over this "
+            "one; close the program first (or use --force); the file is left untouched\n",
+            qPrintable(path), qPrintable(hold.holder()));
+        return 1;
+    }
+    QString error;
+    if (doc.OnSaveDocument(path, &error))
+        return 0;
+    std::fprintf(stderr, "Quorvane: %s\n", qPrintable(error));
+    return 1;
+}
+
+int writeDefaults(const QString& path, bool force)
 {
     CQuorvaneDoc doc;
     doc.OnNewDocument();
-    return doc.OnSaveDocument(path) ? 0 : 1;
-}
-
-// What in a text no one typed: control characters, and halves of a character (Qt's JSON carries
-// them as \ud800 and the like, which other readers may refuse). Empty when there is nothing.
-QString textWarning(const QString& text)
-{
-    int controls = 0;
-    int halves = 0;
-    QString first;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        const bool half = QChar::isSurrogate(c);
-        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFE || c == 0xFFFF;
-        if (!half && !control)
-            continue;
-        (half ? halves : controls) += 1;
-        if (first.isEmpty())
-            first = QStringLiteral("U+%1 at position %2")
-                        .arg(QString::number(static_cast<uint>(c), 16)
-                                 .toUpper()
-                                 .rightJustified(4, QLatin1Char('0')),
-                             QString::number(i));
-    }
-    if (controls == 0 && halves == 0)
-        return {};
-    QStringList parts;
-    if (controls > 0)
-        parts << QStringLiteral("%1 control character%2")
-                     .arg(QString::number(controls), controls > 1 ? QStringLiteral("s") : QString());
-    if (halves > 0)
-        parts << QStringLiteral("%1 unpaired surrogate%2")
-                     .arg(QString::number(halves), halves > 1 ? QStringLiteral("s") : QString());
-    return QStringLiteral("holds %1, the first %2").arg(parts.join(QStringLiteral(" and ")), first);
+    return saveUnlessHeld(doc, path, force);
 }
 
 // Values the program never writes: a sign that the file is not a catalogue, or was damaged.
-// They change nothing in what was loaded; the program itself checks them where they are used.
 QStringList warnings(const CQuorvaneDoc& doc)
 {
-    QSet<int> icons;
-    for (int i = 0; i < pictures::kOfferedIcons; ++i)
-        icons.insert(i);
-    QSet<int> backgrounds{0}; // 0: none, as in a spare slot never filled
-    const auto& offered = pictures::kBackgrounds;
-    for (int n : offered)
-        backgrounds.insert(n);
-    CQuorvaneDoc defaults;
-    defaults.OnNewDocument();
-    for (const dlgPref& e : defaults.entries) {
-        icons.insert(e.iconIndex);
-        backgrounds.insert(e.backgroundId);
-    }
-
     QStringList out;
-    const auto add = [&](int slot, const char* field, const QString& text) {
-        out << orderedObject({{"slot", slot}, {"field", QString::fromLatin1(field)}, {"text", text}});
-    };
-    for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k) {
-        const dlgPref& e = doc.entry(k);
-        for (const dlgPref::Field& f : dlgPref::Fields()) {
-            const QString problem = f.kind == dlgPref::Field::Kind::Text ? textWarning(e.*f.text) : QString();
-            if (!problem.isEmpty())
-                add(k, f.name, problem);
-        }
-        if (!icons.contains(e.iconIndex))
-            add(k, "iconIndex",
-                QStringLiteral("%1 is not a picture the program offers (0 to %2)")
-                    .arg(QString::number(e.iconIndex), QString::number(pictures::kOfferedIcons - 1)));
-        if (!backgrounds.contains(e.backgroundId))
-            add(k, "backgroundId",
-                QStringLiteral("%1 is not a background the program offers (%2 to %3)")
-                    .arg(QString::number(e.backgroundId), QString::number(offered.front()),
-                         QString::number(offered.back())));
-    }
+    for (const catalogue::UnwrittenValue& v : catalogue::FindUnwrittenValues(doc))
+        out << orderedObject({{"slot", v.slot}, {"field", QString::fromLatin1(v.field)}, {"text", v.text}});
     return out;
 }
 
@@ -256,14 +208,10 @@ int dump(const QString& path)
     doc.OnNewDocument();
     doc.SetKeepsDamagedFile(false); // a dump saves nothing, so its message promises no copy
     QString error;
-    {
-        platform::RecordingMessageSink sink;
-        // As at start-up: a missing file leaves the defaults without a word.
-        if (QFileInfo::exists(path))
-            doc.OnOpenDocument(path);
-        if (!sink.messages().empty())
-            error = sink.messages().front().text;
-    }
+    // As at start-up: a missing file leaves the defaults without a word. A FIFO or a device is
+    // refused by the load without waiting on it.
+    if (QFileInfo::exists(path))
+        doc.OnOpenDocument(path, &error);
     QStringList entries;
     for (int k = 0; k < CQuorvaneDoc::kEntryCount; ++k)
         entries << entryJson(k, doc.entry(k));
@@ -276,16 +224,17 @@ int dump(const QString& path)
     return error.isEmpty() ? 0 : 1;
 }
 
-int restore(const QString& jsonPath, const QString& path)
+int restore(const QString& jsonPath, const QString& path, bool force)
 {
-    QFile in(jsonPath);
-    if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "quorvane-cli: cannot read %s: %s\n", qPrintable(jsonPath),
-                     qPrintable(in.errorString()));
+    // A regular file of a stated size: /dev/zero would otherwise be read until memory runs out.
+    const platform::FileRead in = platform::ReadRegularFile(jsonPath, platform::kDumpSizeLimit);
+    if (!in.ok()) {
+        std::fprintf(stderr, "quorvane-cli: cannot read %s: %s %s left untouched\n", qPrintable(jsonPath),
+                     qPrintable(in.reason), qPrintable(path));
         return 1;
     }
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(in.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(in.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         std::fprintf(stderr, "quorvane-cli: %s is not valid JSON (offset %d: %s); %s left untouched\n",
                      qPrintable(jsonPath), parseError.offset, qPrintable(parseError.errorString()),
@@ -300,18 +249,20 @@ int restore(const QString& jsonPath, const QString& path)
                      qPrintable(jsonPath), qPrintable(problem), qPrintable(path));
         return 1;
     }
-    return doc.OnSaveDocument(path) ? 0 : 1;
+    return saveUnlessHeld(doc, path, force);
 }
 
 } // namespace
 
-int runDataCommand(const QStringList& args)
+int runDataCommand(const QStringList& given)
 {
+    QStringList args = given;
+    const bool force = args.removeAll(QStringLiteral("--force")) > 0;
     if (args.size() == 2 && args[0] == QLatin1String("defaults"))
-        return writeDefaults(args[1]);
-    if (args.size() == 2 && args[0] == QLatin1String("dump"))
+        return writeDefaults(args[1], force);
+    if (args.size() == 2 && args[0] == QLatin1String("dump") && !force)
         return dump(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("restore"))
-        return restore(args[1], args[2]);
+        return restore(args[1], args[2], force);
     return usage();
 }

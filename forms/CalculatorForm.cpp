@@ -435,11 +435,6 @@ void CalculatorForm::OnCalculate() {}
 
 void CalculatorForm::OnReset() {}
 
-std::vector<CopyRecord::Value> CalculatorForm::choiceValues() const
-{
-    return {};
-}
-
 QWidget* CalculatorForm::createControl(const platform::ControlTemplate& control, QWidget* parent)
 {
     if (control.kind != platform::ControlKind::ComboBox) {
@@ -646,6 +641,8 @@ QString CalculatorForm::hintKindName(HintKind kind)
         return QStringLiteral("implausible");
     case HintKind::Impossible:
         return QStringLiteral("impossible");
+    case HintKind::NotApplicable:
+        return QStringLiteral("not-applicable");
     }
     return QString();
 }
@@ -702,9 +699,10 @@ Result* CalculatorForm::switchedRecord(int listId) const
 void CalculatorForm::fillSwitchedList(const SwitchedUnitList& list)
 {
     auto* combo = item<QComboBox>(list.listId);
-    const Result* record = switchedRecord(list);
+    Result* record = switchedRecord(list);
     if (!combo || !record)
         return;
+    keepUnitOfTypedNumber(list, combo->currentText(), *record);
     // The records have different units (urea has one that urea nitrogen lacks) and the field is
     // read in the chosen record's unit, so the list always offers and shows that record's units.
     combo->clear();
@@ -713,6 +711,25 @@ void CalculatorForm::fillSwitchedList(const SwitchedUnitList& list)
             combo->addItem(name);
     const int unit = record->selectedUnit;
     combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
+}
+
+void CalculatorForm::keepUnitOfTypedNumber(const SwitchedUnitList& list, const QString& shownUnit,
+                                           Result& record)
+{
+    // Switching what a typed number is (BUN or urea) never silently changes the unit it was typed
+    // in: the new record takes the unit of the same name, and a number whose unit the new record
+    // lacks is removed rather than read in another unit.
+    if (shownUnit.isEmpty())
+        return;
+    for (const InputSpec& input : m_declaration.inputs) {
+        if (input.unitList != list.listId || itemText(input.edit).trimmed().isEmpty())
+            continue;
+        const auto same = std::find(record.unitNames.begin(), record.unitNames.end(), shownUnit);
+        if (same != record.unitNames.end() && same - record.unitNames.begin() < record.unitCount())
+            record.selectedUnit = int(same - record.unitNames.begin());
+        else
+            setItemText(input.edit, QString());
+    }
 }
 
 void CalculatorForm::switchUnitList(int listId)

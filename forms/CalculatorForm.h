@@ -150,6 +150,18 @@ public:
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
+    // A list, check box or date picker that is no unit list (a sex, a race, an equation, a date):
+    // the copy record names what it shows, as every input decides the result.
+    struct ChoiceSpec {
+        int control = 0;
+        QString label{}; // "Sex", "Black race"
+    };
+    const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
+    // The calculator's name for the copy record and the Working... window: the template's caption,
+    // or the window's title where the caption is blank or the resource editor's "Dialog"; empty
+    // when neither names it.
+    QString calculatorCaption() const;
+
     // The category line of each result that shows one: result field id -> category.
     std::vector<std::pair<int, Category>> shownCategories() const;
     // The working of the last Calculate.
@@ -162,22 +174,24 @@ public:
 
     // What the hint line says about one input after Calculate.
     enum class HintKind {
-        Missing,     // a required input reads as 0: its results are empty
-        NotANumber,  // the text is not a plain number (its results are empty), or was read in a way
-                     // the hint names (a unit typed after the number, a decimal comma)
-        Implausible, // outside what a patient usually has, or outside the equation's population:
-                     // the result shows, its category line says "Check the inputs"
-        Impossible,  // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
+        Missing,       // a required input reads as 0: its results are empty
+        NotANumber,    // the text is not a plain number (its results are empty), or was read in a way
+                       // the hint names (a unit typed after the number, a decimal comma)
+        Implausible,   // outside what a patient usually has, or outside the equation's population:
+                       // the result shows, its category line says "Check the inputs"
+        Impossible,    // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
+        NotApplicable, // a result these inputs do not call for: its field says so, the hint why
     };
     struct Hint {
-        int item; // the edit box
+        int item; // the edit box, or the list or result field the hint is about
         HintKind kind;
         QString text;
         int other = 0;        // a second box the hint is about (a check between two inputs)
         bool emptied = false; // the results that use the box are empty because of it
     };
     const std::vector<Hint>& hints() const { return m_hints; }
-    // "missing", "not-a-number", "implausible", "impossible": the names quorvane-cli prints.
+    // "missing", "not-a-number", "implausible", "impossible", "not-applicable": the names quorvane-cli
+    // prints.
     static QString hintKindName(HintKind kind);
     // The frame's line under the controls that shows the hints (objectName "hintLine"); screen
     // readers are told when it changes.
@@ -292,6 +306,7 @@ protected:
         std::vector<InputSpec> inputs{};     // every edit box, in screen order
         std::vector<SwitchedUnitList> switchedUnitLists{};
         std::vector<ResultSpec> results{}; // every result field
+        std::vector<ChoiceSpec> choices{}; // in screen order
     };
 
     CalculatorForm(int templateId, QWidget* parent);
@@ -307,8 +322,8 @@ protected:
     // handlers of its own (a list that switches units, a check box).
     virtual void OnCalculate();
     virtual void OnReset();
-    // What the copy record lists after the typed inputs: a form's choices that are no edit box (the
-    // items of a score). None by default.
+    // What the copy record lists after the typed inputs: a form's choices that are no edit box, the
+    // declared `choices` by default (a score lists its items).
     virtual std::vector<CopyRecord::Value> choiceValues() const;
 
     // Where Calculate writes the working: the form passes it to its pure computation.
@@ -374,6 +389,7 @@ private:
     void onUnitPicked(const UnitList& list);
     Result* switchedRecord(const SwitchedUnitList& list) const;
     void fillSwitchedList(const SwitchedUnitList& list);
+    void keepUnitOfTypedNumber(const SwitchedUnitList& list, const QString& shownUnit, Result& record);
     void onSwitchedUnitPicked(const SwitchedUnitList& list);
     // Reads every declared input: the hints, and the results that must stay empty.
     void checkInputs();
@@ -406,6 +422,8 @@ private:
     void updateOutOfDate();
     QString inputState() const;
     QString unitText(const InputSpec& input) const;
+    // Every input and choice as shown now, for the copy record.
+    std::vector<CopyRecord::Value> inputValues() const;
 
     Declaration m_declaration;
     CNumberPad* m_numberPad;

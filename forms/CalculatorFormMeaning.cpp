@@ -319,15 +319,47 @@ QString CalculatorForm::inputState() const
     return state;
 }
 
+std::vector<CopyRecord::Value> CalculatorForm::inputValues() const
+{
+    std::vector<CopyRecord::Value> values;
+    for (const InputSpec& input : m_declaration.inputs)
+        values.push_back({input.label, itemText(input.edit), unitText(input), {}});
+    for (CopyRecord::Value& choice : choiceValues())
+        values.push_back(std::move(choice));
+    return values;
+}
+
+std::vector<CopyRecord::Value> CalculatorForm::choiceValues() const
+{
+    std::vector<CopyRecord::Value> values;
+    for (const ChoiceSpec& choice : m_declaration.choices) {
+        QString value;
+        if (const auto* combo = item<QComboBox>(choice.control))
+            value = combo->currentIndex() < 0 ? tr("(not picked)") : combo->currentText();
+        else if (const auto* check = item<QCheckBox>(choice.control))
+            value = check->isChecked() ? tr("yes") : tr("no");
+        else if (const auto* picker = item<QDateTimeEdit>(choice.control))
+            value = picker->date().toString(Qt::ISODate);
+        values.push_back({choice.label, value, {}, {}});
+    }
+    return values;
+}
+
+QString CalculatorForm::calculatorCaption() const
+{
+    const auto names = [](const QString& text) {
+        return !text.trimmed().isEmpty() && text.trimmed() != QLatin1String("Dialog");
+    };
+    if (names(dialogTemplate().caption))
+        return dialogTemplate().caption;
+    return names(windowTitle()) ? windowTitle() : QString();
+}
+
 void CalculatorForm::afterCalculate()
 {
     m_calculated = true;
     m_calculatedState = inputState();
-    m_calculatedInputs.clear();
-    for (const InputSpec& input : m_declaration.inputs)
-        m_calculatedInputs.push_back({input.label, itemText(input.edit), unitText(input), {}});
-    for (CopyRecord::Value& choice : choiceValues())
-        m_calculatedInputs.push_back(std::move(choice));
+    m_calculatedInputs = inputValues();
     for (const CategoryRow& row : m_categoryLines) {
         const auto spec = std::find_if(m_declaration.results.begin(), m_declaration.results.end(),
                                        [&row](const ResultSpec& r) { return r.field == row.field; });
@@ -401,15 +433,8 @@ std::vector<std::pair<int, Category>> CalculatorForm::shownCategories() const
 QString CalculatorForm::copyRecordText() const
 {
     CopyRecord record;
-    record.calculator =
-        dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
-    record.inputs = m_calculatedInputs;
-    if (!m_calculated) {
-        for (const InputSpec& input : m_declaration.inputs)
-            record.inputs.push_back({input.label, itemText(input.edit), unitText(input), {}});
-        for (CopyRecord::Value& choice : choiceValues())
-            record.inputs.push_back(std::move(choice));
-    }
+    record.calculator = calculatorCaption();
+    record.inputs = m_calculated ? m_calculatedInputs : inputValues();
     for (const ResultSpec& result : m_declaration.results) {
         QString unit = result.unitList != 0 ? itemText(result.unitList) : result.unit;
         QString category;
@@ -442,9 +467,7 @@ void CalculatorForm::OnWorking()
     else if (m_outOfDate)
         lines << tr("Out of date: an input changed after this Calculate.") << QString();
     lines << m_working.lines();
-    const QString caption =
-        dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
-    auto* window = new WorkingWindow(caption, lines, this);
+    auto* window = new WorkingWindow(calculatorCaption(), lines, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }

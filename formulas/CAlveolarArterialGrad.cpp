@@ -54,8 +54,8 @@ QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* wo
     const float scaleHeight = -1.0f / 7000.0f;
     const float x = metres * scaleHeight;
     const float barometric = static_cast<float>(760.0 * std::exp(static_cast<double>(x)));
-    step(working, QStringLiteral("PB"), QStringLiteral("760 \u00D7 e^(") + num(x) + QLatin1Char(')'),
-         barometric, QStringLiteral("mmHg"));
+    step(working, QStringLiteral("PB (Quorvane's estimate, scale height 7000 m)"),
+         QStringLiteral("760 \u00D7 e^(") + num(x) + QLatin1Char(')'), barometric, QStringLiteral("mmHg"));
 
     // Water vapour pressure 47 mmHg.
     float t = barometric - 47.0f;
@@ -94,8 +94,9 @@ QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* wo
     }
     working::result(working, QStringLiteral("A\u2013a gradient"), shown,
                     shown == QStringLiteral("Negative") ? QString() : unit);
-    reference(working,
-              QStringLiteral(
-                  "West JB. Respiratory physiology; Mellemgaard K. Acta Physiol Scand 1966;67:10\u201320"));
+    // The pressure model is this program's own simple exponential, not West's model atmosphere.
+    reference(working, QStringLiteral("Alveolar gas equation; PB by Quorvane's exponential estimate, not "
+                                      "West's model atmosphere; Mellemgaard K. Acta Physiol Scand "
+                                      "1966;67:10\u201320"));
     return shown;
 }

@@ -51,9 +51,16 @@ AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working
                              QStringLiteral(" + 0.25 \u00d7 (40 \u2212 ") + WorkingNumber(double(alb), 1) +
                              QStringLiteral(") = ") + out.corrected + QStringLiteral(" mmol/l"));
 
-    if (!(hco3 < 24.0f)) {
-        out.noFallInBicarbonate = true;
-        WorkingLine(working, QStringLiteral("HCO3 not below 24: no delta ratio"));
+    QStringList why;
+    if (!(TextToFloat(out.corrected) > 12.0f))
+        why << QStringLiteral("the corrected gap is not raised (12 or less)");
+    if (!(hco3 < 22.0f))
+        why << QStringLiteral("HCO3 is not low (22 or more)");
+    if (!why.isEmpty()) {
+        out.ratio = QStringLiteral("Not applicable");
+        out.ratioNotApplicable = QStringLiteral("Delta ratio not applicable: ") +
+                                 why.join(QStringLiteral("; ")) + QLatin1Char('.');
+        WorkingLine(working, out.ratioNotApplicable);
     } else {
         const float n = corrected - 12.0f;
         const float d = 24.0f - hco3;
@@ -75,15 +82,6 @@ Category band(const char16_t* text, Severity severity)
     return {QString::fromUtf16(text), severity};
 }
 } // namespace
-
-std::optional<Category> CorrectedAnionGapCategory(double gap)
-{
-    if (!std::isfinite(gap))
-        return std::nullopt;
-    if (gap > 12.0)
-        return band(u"High anion gap (>12)", Severity::Abnormal);
-    return band(u"Not raised (\u226412)", Severity::Normal);
-}
 
 std::optional<Category> DeltaRatioCategory(double ratio)
 {

@@ -18,8 +18,10 @@ struct AnionGapAlbuminInput {
 struct AnionGapAlbuminOutput {
     QString gap;       // Na - (Cl + HCO3), mmol/l, "%0.1f"
     QString corrected; // gap + 0.25 x (40 - albumin g/l), "%0.1f"; empty without albumin
-    QString ratio;     // (corrected gap - 12) / (24 - HCO3), "%0.2f"; empty when HCO3 is not below 24
-    bool noFallInBicarbonate = false; // a ratio was possible but HCO3 is 24 or more
+    QString ratio;     // (corrected gap - 12) / (24 - HCO3), "%0.2f"; "Not applicable" (see below)
+    // Why the ratio does not apply: it reads a raised gap against a low bicarbonate, so it is given
+    // only when the corrected gap as shown is above 12 and HCO3 below 22. Empty when it applies.
+    QString ratioNotApplicable;
     friend bool operator==(const AnionGapAlbuminOutput&, const AnionGapAlbuminOutput&) = default;
 };
 
@@ -28,8 +30,8 @@ struct AnionGapAlbuminOutput {
 // albumin does not hide a raised gap.
 AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working = nullptr);
 
-// The albumin-corrected gap against the normal upper limit 12 mmol/l that the ratio also uses.
-std::optional<Category> CorrectedAnionGapCategory(double mmolPerL);
+// The gap and the corrected gap are read against the serum anion gap's range (Category.h), the
+// same as the serum anion gap form's.
 
 // The delta ratio's reading (Brandis' bands): below 0.4 normal-gap acidosis; 0.4 to below 0.8
 // mixed high- and normal-gap acidosis; 0.8 to 2 high-gap acidosis alone; above 2 high-gap acidosis

@@ -1,5 +1,6 @@
 #include "formulas/CCkdEpi2021.h"
 
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
@@ -47,8 +48,9 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
                              QStringLiteral(", max term = ") + WorkingNumber(double(knee.high), 4) +
                              QStringLiteral(", 0.9938^age = ") + WorkingNumber(double(ageFactor), 4));
     const QString shown = FormatResult(e, ResultFormat::Fixed0);
-    WorkingLine(working, QStringLiteral("eGFR = ") + WorkingNumber(double(e), 2) + QStringLiteral(" = ") +
-                             shown + QStringLiteral(" ml/min/1.73m2"));
+    // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
+    WorkingLine(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
+                             QStringLiteral(" ml/min/1.73m2"));
     WorkingLine(working, QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
     return shown;
 }

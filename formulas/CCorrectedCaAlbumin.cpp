@@ -36,6 +36,7 @@ QString CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringVie
              shownValue, unit);
     const QString shown = FormatResult(shownValue, ResultFormat::Fixed2Blank);
     result(working, QStringLiteral("Corrected Ca"), shown, unit);
-    reference(working, QStringLiteral("Payne RB et al. Br Med J 1973;4:643\u2013646"));
+    reference(working, QStringLiteral("Slope 0.02 mmol/L per g/L of albumin (0.8 mg/dL per g/dL), the usual "
+                                      "form of Payne RB et al. Br Med J 1973;4:643\u2013646"));
     return shown;
 }

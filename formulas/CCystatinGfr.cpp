@@ -1,5 +1,6 @@
 #include "formulas/CCystatinGfr.h"
 
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
@@ -46,7 +47,8 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
                              QStringLiteral("; min term = ") + WorkingNumber(double(cys.low), 4) +
                              QStringLiteral(", max term = ") + WorkingNumber(double(cys.high), 4) +
                              QStringLiteral(", 0.996^age = ") + WorkingNumber(double(ageFactor), 4));
-    WorkingLine(working, QStringLiteral("eGFRcys = ") + WorkingNumber(double(e), 2) + QStringLiteral(" = ") +
+    // Every digit the arithmetic kept, so the rounding to the shown number is plain.
+    WorkingLine(working, QStringLiteral("eGFRcys = ") + working::num(e) + QStringLiteral(" = ") +
                              out.cystatin + QStringLiteral(" ml/min/1.73m2"));
     WorkingLine(working,
                 QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C)"));
@@ -83,8 +85,8 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
                              QStringLiteral("; cystatin terms ") + WorkingNumber(double(cysCombined.low), 4) +
                              QStringLiteral(", ") + WorkingNumber(double(cysCombined.high), 4) +
                              QStringLiteral("; 0.9961^age = ") + WorkingNumber(double(ageCombined), 4));
-    WorkingLine(working, QStringLiteral("eGFRcr-cys = ") + WorkingNumber(double(c), 2) +
-                             QStringLiteral(" = ") + out.combined + QStringLiteral(" ml/min/1.73m2"));
+    WorkingLine(working, QStringLiteral("eGFRcr-cys = ") + working::num(c) + QStringLiteral(" = ") +
+                             out.combined + QStringLiteral(" ml/min/1.73m2"));
     WorkingLine(working,
                 QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));
     return out;

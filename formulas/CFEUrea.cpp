@@ -11,9 +11,9 @@ QString FEUrea(const FEUreaInput& input, Working* working)
     WorkingLine(working,
                 QString::fromUtf16(u"FEUrea = (urine urea \u00d7 plasma creatinine) / (plasma urea \u00d7 "
                                    u"urine creatinine) \u00d7 100 %"));
-    PlasmaUreaResult plasmaUrea;
+    PlasmaUreaOrBunResult plasmaUrea;
     const float typedPlasmaUrea = StoreTyped(plasmaUrea, input.plasmaUreaUnit, input.plasmaUrea);
-    PlasmaUreaResult urineUrea;
+    UrineUreaOrUunResult urineUrea;
     const float typedUrineUrea = StoreTyped(urineUrea, input.urineUreaUnit, input.urineUrea);
     PlasmaCreatinineResult plasmaCreatinine;
     const float typedPlasmaCreatinine =

@@ -9,9 +9,9 @@
 
 struct FEUreaInput {
     QString plasmaUrea;
-    int plasmaUreaUnit = 0; // a urea unit
+    int plasmaUreaUnit = 0; // a unit of the plasma urea or BUN record
     QString urineUrea;
-    int urineUreaUnit = 0;
+    int urineUreaUnit = 0; // a unit of the urine urea or UUN record
     QString plasmaCreatinine;
     int plasmaCreatinineUnit = 0; // a creatinine unit
     QString urineCreatinine;

@@ -11,7 +11,7 @@ QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* wor
              QStringLiteral("ACR (mg/g) = urinary albumin (ug/dL) \u00F7 urinary creatinine (mg/dl)"));
     const float typedAlbumin = TextToFloat(input.albumin);
     const float typedCreatinine = TextToFloat(input.creatinine);
-    PlasmaAlbuminResult albumin;
+    UrineAlbuminResult albumin;
     albumin.SetValue(input.albuminUnit, typedAlbumin);
     PlasmaCreatinineResult creatinine;
     creatinine.SetValue(input.creatinineUnit, typedCreatinine);
@@ -29,8 +29,15 @@ QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* wor
     const float r = a / c;
     step(working, QStringLiteral("ACR"), num(a) + QStringLiteral(" \u00F7 ") + num(c), r,
          QStringLiteral("mg/g"));
-    const QString shown = FormatResult(r, ResultFormat::Fixed1);
-    result(working, QStringLiteral("ACR"), shown, QStringLiteral("mg/g"));
+    AlbuminCreatinineRatioResult ratio;
+    ratio.SetValue(0, r);
+    const bool perMmol = input.resultUnit == 1;
+    const float shownRatio = ratio.GetValue(perMmol ? 1 : 0);
+    if (perMmol)
+        step(working, QStringLiteral("ACR in mg/mmol (113.12 g/mol creatinine)"),
+             num(r) + QStringLiteral(" × ") + num(ratio.factors[1]), shownRatio, QStringLiteral("mg/mmol"));
+    const QString shown = FormatResult(shownRatio, ResultFormat::Fixed1);
+    result(working, QStringLiteral("ACR"), shown, ratio.unitNames[perMmol ? 1 : 0]);
     reference(working, QStringLiteral("KDIGO 2012 CKD guideline. Kidney Int Suppl 2013;3:1\u2013150"));
     return shown;
 }

@@ -1,4 +1,4 @@
-// Urinary albumin to creatinine ratio, in mg of albumin per g of creatinine.
+// Urinary albumin to creatinine ratio, in mg of albumin per g or per mmol of creatinine.
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
@@ -7,11 +7,12 @@
 #include <QString>
 
 struct AlbuminCreatinineInput {
-    QString albumin;    // in albuminUnit of the albumin record
+    QString albumin;    // in albuminUnit of the urine albumin record
     QString creatinine; // in creatinineUnit of the creatinine record
     int albuminUnit = 0;
     int creatinineUnit = 0;
+    int resultUnit = 0; // of the ratio record: 0 mg/g, 1 mg/mmol
 };
 
-// The ratio text ("%0.1f").
+// The ratio text ("%0.1f") in resultUnit.
 QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* working = nullptr);

@@ -27,12 +27,17 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
     WorkingLine(working,
                 WorkingConversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1) +
                     (female ? QStringLiteral(", female") : QStringLiteral(", male")));
+    if (h < 152.4f)
+        out.shortHeight = QStringLiteral("Height under 152.4 cm (60 in): the PBW equation was not made for "
+                                         "it; see the page.");
     float d = h - 152.4f;
     d = 0.91f * d;
     const float pbw = (female ? 45.5f : 50.0f) + d;
     if (!(pbw > 0.0f)) {
         // Below about 100 cm the equation gives no weight: it is for adults.
         out.predicted = out.tidal6 = out.tidal8 = QStringLiteral("N/A");
+        out.noWeight = female ? QStringLiteral("PBW N/A: the equation gives no weight at 102.4 cm or less.")
+                              : QStringLiteral("PBW N/A: the equation gives no weight at 97.4 cm or less.");
         WorkingLine(working, QStringLiteral("PBW = ") + WorkingNumber(double(pbw), 2) +
                                  QStringLiteral(" kg: no weight for this height"));
         return out;
@@ -60,7 +65,8 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
         const float w = actual.GetValue(0);
         WorkingLine(working, WorkingConversion(QStringLiteral("Actual weight"), typedWeight, actual,
                                                input.weightUnit, 0, 1));
-        if (w > pbw) {
+        const float limit = 1.2f * pbw;
+        if (w > limit) {
             float a = w - pbw;
             a = 0.4f * a;
             a = pbw + a;
@@ -75,7 +81,10 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
                         QStringLiteral("Adjusted shown = ") + out.adjusted + QLatin1Char(' ') + resultUnit);
         } else {
             out.actualNotAbove = true;
-            WorkingLine(working, QStringLiteral("Actual weight not above PBW: no adjustment"));
+            out.noAdjusted =
+                QStringLiteral("No adjusted weight: the actual weight is not above 120 % of PBW.");
+            WorkingLine(working, QStringLiteral("Actual weight not above 120 % of PBW (") +
+                                     WorkingNumber(double(limit), 2) + QStringLiteral(" kg): no adjustment"));
         }
     }
     WorkingLine(working, QStringLiteral("ARDS Network. N Engl J Med 2000;342:1301-1308; Devine BJ 1974"));

@@ -34,20 +34,31 @@ FickOutput CardiacOutputFick(const FickInput& input, Working* working)
          num(saturationDrop) + QStringLiteral(" \u00D7 ") + num(gramsPerDl) + QStringLiteral(" \u00D7 13.4"),
          content, QStringLiteral("ml O2/l"));
     const float output = static_cast<float>(static_cast<double>(vo2) / content);
-    step(working, QStringLiteral("CO"), num(vo2) + QStringLiteral(" \u00F7 ") + num(content), output,
+    step(working, QStringLiteral("CO"),
+         num(vo2) + QStringLiteral(" ml/min \u00F7 ") + num(content) + QStringLiteral(" ml O2/l"), output,
          QStringLiteral("l/min"));
-    const QString shown = FormatResult(output, ResultFormat::Fixed1);
-    result(working, QStringLiteral("Cardiac output"), shown, QStringLiteral("l/min"));
-    reference(working,
-              QStringLiteral("Fick A. 1870; LaFarge CG, Miettinen OS. Cardiovasc Res 1970;4:23\u201330"));
-    return {output, shown};
-}
-
-QString ConvertFickVo2(QStringView vo2, FickMode mode)
-{
-    const double typed = TextToFloat(vo2);
-    // 1/1.73 as a double; the product is narrowed before it is shown.
-    const double factor = mode == FickMode::PerSquareMetre ? 0.5780346820809249 : 1.73;
-    const float converted = static_cast<float>(typed * factor);
-    return FormatResult(converted, ResultFormat::Fixed1);
+    const auto cite = [working] {
+        reference(working,
+                  QStringLiteral("Fick A. 1870; LaFarge CG, Miettinen OS. Cardiovasc Res 1970;4:23\u201330"));
+    };
+    if (input.mode == FickMode::Absolute) {
+        const QString shown = FormatResult(output, ResultFormat::Fixed1);
+        result(working, QStringLiteral("Cardiac output"), shown, QStringLiteral("l/min"));
+        cite();
+        return {output, shown};
+    }
+    const float bsa = TextToFloat(input.bsa);
+    read(working, QStringLiteral("BSA"), input.bsa, bsa, QStringLiteral("m2"));
+    if (bsa == 0.0f) {
+        noResult(working, QStringLiteral("the cardiac index needs the BSA."));
+        return {0.0f, QString()};
+    }
+    const float index = output / bsa;
+    step(working, QStringLiteral("CI"),
+         num(output) + QStringLiteral(" l/min \u00F7 ") + num(bsa) + QStringLiteral(" m2"), index,
+         QStringLiteral("l/min/m2"));
+    const QString shown = FormatResult(index, ResultFormat::Fixed1);
+    result(working, QStringLiteral("Cardiac index"), shown, QStringLiteral("l/min/m2"));
+    cite();
+    return {index, shown};
 }

@@ -14,23 +14,21 @@ enum class FickMode {
 };
 
 struct FickInput {
-    QString vo2; // mL/min, or mL/min/m2 in the per-square-metre mode
+    QString vo2; // mL/min, the whole body's uptake in both modes
     QString hb;
     int hbUnit = 0; // selectedUnit of the haemoglobin record: 0 "g/dL", 1 "g/L"
     QString sao2;   // percent
     QString svo2;   // percent
+    FickMode mode = FickMode::Absolute;
+    QString bsa; // m2; used only per square metre
 };
 
 struct FickOutput {
-    float litresPerMinute = 0.0f; // kept by the form as its last result
-    QString text;                 // "%0.1f"; "N/A" for equal saturations or no haemoglobin
+    float litresPerMinute = 0.0f; // kept by the form as its last result (per m2 in that mode)
+    QString text;                 // "%0.1f"; "N/A" for equal saturations or no haemoglobin; empty
+                                  // per square metre without a BSA
 };
 
-// VO2 / ((SaO2 - SvO2) x Hb x 13.4). The same quotient serves both modes: in the per-square-metre
-// mode the VO2 box already holds VO2 per m2, so the quotient is the cardiac index and the body
-// surface area is not divided by again.
+// CO = VO2 / ((SaO2 - SvO2) x Hb x 13.4). Per square metre the cardiac index is that output divided
+// by the BSA typed: VO2 is never indexed first, so the BSA divides exactly once.
 FickOutput CardiacOutputFick(const FickInput& input, Working* working = nullptr);
-
-// The VO2 box's text after switching to `mode`: the number divided by 1.73 m2 for the
-// per-square-metre mode, multiplied by it for the absolute mode, shown with "%0.1f".
-QString ConvertFickVo2(QStringView vo2, FickMode mode);

@@ -46,16 +46,16 @@ std::optional<Category> BmiCategory(double bmi)
     if (!std::isfinite(bmi) || bmi <= 0.0)
         return std::nullopt;
     if (bmi < 18.5)
-        return band(u"Underweight (WHO <18.5)", Severity::Abnormal);
+        return band(u"Underweight (WHO adult class <18.5)", Severity::Abnormal);
     if (bmi < 25.0)
-        return band(u"Normal weight (WHO 18.5\u201324.9)", Severity::Normal);
+        return band(u"Normal weight (WHO adult class 18.5\u201324.9)", Severity::Normal);
     if (bmi < 30.0)
-        return band(u"Overweight (WHO 25.0\u201329.9)", Severity::Borderline);
+        return band(u"Overweight (WHO adult class 25.0\u201329.9)", Severity::Borderline);
     if (bmi < 35.0)
-        return band(u"Obesity class I (WHO 30.0\u201334.9)", Severity::Abnormal);
+        return band(u"Obesity class I (WHO adult class 30.0\u201334.9)", Severity::Abnormal);
     if (bmi < 40.0)
-        return band(u"Obesity class II (WHO 35.0\u201339.9)", Severity::Abnormal);
-    return band(u"Obesity class III (WHO \u226540)", Severity::Critical);
+        return band(u"Obesity class II (WHO adult class 35.0\u201339.9)", Severity::Abnormal);
+    return band(u"Obesity class III (WHO adult class \u226540)", Severity::Critical);
 }
 
 std::optional<GfrStage> GfrStageOf(double gfr)
@@ -138,19 +138,44 @@ std::optional<Category> FenaCategory(double percent)
     return band(u"Above 2 %: suggests tubular injury", Severity::Abnormal);
 }
 
-std::optional<Category> QtcCategory(double ms)
+std::optional<Category> QtcCategory(double ms, QtcUnit shownIn)
 {
     if (!std::isfinite(ms) || ms <= 0.0)
         return std::nullopt;
+    // A threshold in the unit the result is shown in, as that unit is usually written.
+    const auto limit = [shownIn](double limitMs) {
+        switch (shownIn) {
+        case QtcUnit::Seconds:
+            return QString::number(limitMs / 1000.0, 'f', 3);
+        case QtcUnit::Boxes:
+            return QString::number(limitMs / 40.0, 'f', 2);
+        case QtcUnit::Milliseconds:
+            break;
+        }
+        return QString::number(limitMs, 'f', 0);
+    };
+    const QString unit = shownIn == QtcUnit::Seconds ? QStringLiteral("s")
+                         : shownIn == QtcUnit::Boxes ? QStringLiteral("boxes")
+                                                     : QStringLiteral("ms");
+    const QString atLeast = QString(QChar(0x2265));
     if (ms <= 390.0)
-        return band(u"Short (\u2264390 ms)", Severity::Borderline);
+        return Category{QStringLiteral("Short (") + QChar(0x2264) + limit(390.0) + QLatin1Char(' ') + unit +
+                            QLatin1Char(')'),
+                        Severity::Borderline};
     if (ms < 450.0)
-        return band(u"Normal (men <450, women <460 ms)", Severity::Normal);
+        return Category{
+            QStringLiteral("Normal (men <%1, women <%2 %3)").arg(limit(450.0), limit(460.0), unit),
+            Severity::Normal};
     if (ms < 460.0)
-        return band(u"Prolonged in men (\u2265450 ms), normal in women", Severity::Borderline);
+        return Category{
+            QStringLiteral("Prolonged in men (%1%2 %3), normal in women").arg(atLeast, limit(450.0), unit),
+            Severity::Borderline};
     if (ms <= 500.0)
-        return band(u"Prolonged (men \u2265450, women \u2265460 ms)", Severity::Abnormal);
-    return band(u"Above 500 ms: high torsade risk", Severity::Critical);
+        return Category{QStringLiteral("Prolonged (men %1%2, women %1%3 %4)")
+                            .arg(atLeast, limit(450.0), limit(460.0), unit),
+                        Severity::Abnormal};
+    return Category{QStringLiteral("Above %1 %2: high torsade risk").arg(limit(500.0), unit),
+                    Severity::Critical};
 }
 
 std::optional<Category> SerumAnionGapCategory(double gap)
@@ -219,7 +244,7 @@ std::optional<Category> NeutrophilCategory(double anc)
     return band(u"No neutropenia (\u22651500)", Severity::Normal);
 }
 
-std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent)
+std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent, PressureUnit shownIn)
 {
     if (!std::isfinite(mmHg) || mmHg < 0.0 || !std::isfinite(fio2Percent))
         return std::nullopt;
@@ -228,12 +253,16 @@ std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent)
         return band(u"No age norm off room air (FiO2 21 %)", Severity::Note);
     // Upper limit age/4 + 4: the gradient is normal from age 4 x (gradient - 4). At 18, 8.5 mmHg.
     const double fromAge = std::ceil(4.0 * (mmHg - 4.0));
+    // age/4 + 4 mmHg is age/30 + 0.53 kPa (7.501 mmHg per kPa) and age/2.94 + 5.44 cmH2O.
+    const QString rule = shownIn == PressureUnit::KiloPascal ? QStringLiteral("(age/30 + 0.53 kPa)")
+                         : shownIn == PressureUnit::CmH2O    ? QStringLiteral("(age/2.94 + 5.44 cmH2O)")
+                                                             : QStringLiteral("(age/4 + 4 mmHg)");
     if (fromAge <= 18.0)
-        return band(u"Normal for age (age/4 + 4)", Severity::Normal);
+        return Category{QStringLiteral("Normal for age ") + rule, Severity::Normal};
     if (fromAge <= 100.0)
-        return Category{QStringLiteral("Normal only from age %1 (age/4 + 4)").arg(int(fromAge)),
+        return Category{QStringLiteral("Normal only from age %1 %2").arg(QString::number(int(fromAge)), rule),
                         Severity::Borderline};
-    return band(u"Raised at any age (age/4 + 4)", Severity::Abnormal);
+    return Category{QStringLiteral("Raised at any age ") + rule, Severity::Abnormal};
 }
 
 std::optional<Category> CockcroftCategory(double clearance)

@@ -42,8 +42,10 @@ std::optional<Category> AlbuminuriaCategory(double acr, AcrUnit unit);
 std::optional<Category> FenaCategory(double percent);
 
 // QTc in ms, against the limits for men (450) and women (460), short at 390 or less, and high risk
-// above 500. The form has no sex input, so the text names both limits.
-std::optional<Category> QtcCategory(double ms);
+// above 500. The form has no sex input, so the text names both limits, in the unit the QTc is
+// shown in.
+enum class QtcUnit { Seconds, Milliseconds, Boxes }; // a box is 40 ms at 25 mm/s
+std::optional<Category> QtcCategory(double ms, QtcUnit shownIn = QtcUnit::Milliseconds);
 
 // Serum anion gap Na - (Cl + HCO3), mmol/l, against the modern ion-selective range 3 to 11.
 std::optional<Category> SerumAnionGapCategory(double mmolPerL);
@@ -62,8 +64,11 @@ std::optional<Category> NeutrophilCategory(double perMm3);
 
 // Alveolar-arterial gradient, mmHg, against the age-expected upper limit age/4 + 4 on room air.
 // The form has no age, so the text says from which age the gradient would still be normal.
-// Off room air there is no age norm, and the category says so.
-std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent);
+// Off room air there is no age norm, and the category says so. The limit is named in the unit the
+// gradient is shown in.
+enum class PressureUnit { KiloPascal, MmHg, CmH2O }; // the pressure record's units, in its order
+std::optional<Category> AaGradientCategory(double mmHg, double fio2Percent,
+                                           PressureUnit shownIn = PressureUnit::MmHg);
 
 // Cockcroft-Gault creatinine clearance, ml/min: the renal drug-dosing bands.
 std::optional<Category> CockcroftCategory(double mlPerMin);

@@ -3,6 +3,7 @@
 #include "formulas/Category.h"
 #include "quantities/Result.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -88,11 +89,17 @@ void readIn(Working* w, const QString& label, QStringView typed, float typedValu
         read(w, label, typed, typedValue, unitName);
         return;
     }
+    // The base unit is the one of factor 1, not always the first of the list (urine albumin lists
+    // mg/L first but keeps g/l).
+    const auto baseFactor = std::find(record.factors.begin(), record.factors.end(), 1.0f);
+    const QString baseUnit = baseFactor != record.factors.end()
+                                 ? record.unitNames[std::size_t(baseFactor - record.factors.begin())]
+                                 : record.unitNames[0];
     Working line;
     read(&line, label, typed, typedValue, unitName);
-    w->add(line.lines().constFirst() + QStringLiteral(" = ") + withUnit(num(base), record.unitNames[0]) +
-           QStringLiteral(" (1 ") + record.unitNames[0] + QStringLiteral(" = ") + num(factor) +
-           QLatin1Char(' ') + unitName + QLatin1Char(')'));
+    w->add(line.lines().constFirst() + QStringLiteral(" = ") + withUnit(num(base), baseUnit) +
+           QStringLiteral(" (1 ") + baseUnit + QStringLiteral(" = ") + num(factor) + QLatin1Char(' ') +
+           unitName + QLatin1Char(')'));
 }
 
 void step(Working* w, const QString& what, const QString& expression, float value, const QString& unit)

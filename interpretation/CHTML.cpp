@@ -1,6 +1,7 @@
 #include "interpretation/CHTML.h"
 
 #include "platform/core/DeviceFs.h"
+#include "platform/core/FileIo.h"
 
 #include <QFile>
 
@@ -47,12 +48,16 @@ bool CHTML::OnInitDialog()
 {
     CHtmlViewDlg::OnInitDialog();
     // Device paths only: whatever cannot be resolved inside the device's folders does not open.
-    QFile file(platform::DeviceFs::resolveForReading(pagePath));
-    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
-        rawBuffer = file.readAll();
+    // Only a regular file, and only so much of it: a FIFO or a huge file would hold the window.
+    const QString hostPath = platform::DeviceFs::resolveForReading(pagePath);
+    const platform::FileRead file = platform::ReadRegularFile(hostPath, platform::kPageSizeLimit);
+    if (file.ok()) {
+        rawBuffer = file.bytes;
         pageText = platform::HtmlControl::decodePage(rawBuffer);
-    } else {
+    } else if (hostPath.isEmpty() || file.status == platform::FileRead::Status::Missing) {
         pageText = QStringLiteral("Unable to read file");
+    } else {
+        pageText = QStringLiteral("Unable to read file: %1").arg(file.reason.toHtmlEscaped());
     }
     htmlControl->clearSource();
     htmlControl->setPageLocation(pagePath);

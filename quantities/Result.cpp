@@ -237,6 +237,25 @@ HeartRateResult::HeartRateResult()
 }
 
 // Creatinine is 113.12 g/mol: 1 g of it is 8.84 mmol, so 1 mg/g is 1/8.84 mg/mmol.
+// Urea nitrogen is 28.014 g/mol: 1 mmol/l is 2.80 mg/dL of nitrogen, 6.006 mg/dL of urea.
+PlasmaUreaOrBunResult::PlasmaUreaOrBunResult()
+    : Result("Plasma Urea", 0.0f,
+             {{"mmol/l", 1.0f}, {"mg/dL urea", 6.006f}, {"g/l urea", 0.06006f}, {"mg/dL BUN", 2.80112f}})
+{
+}
+
+UrineUreaOrUunResult::UrineUreaOrUunResult()
+    : Result("Urine Urea", 0.0f,
+             {{"mmol/l", 1.0f}, {"mg/dL urea", 6.006f}, {"g/l urea", 0.06006f}, {"mg/dL UUN", 2.80112f}})
+{
+}
+
+UrineAlbuminResult::UrineAlbuminResult()
+    : Result("Urine Albumin", 0.0f,
+             {{"mg/L", 1000.0f}, {"g/l", 1.0f}, {"mg/dL", 100.0f}, {"ug/dL", 100000.0f}})
+{
+}
+
 AlbuminCreatinineRatioResult::AlbuminCreatinineRatioResult()
     : Result("Albumin/Creatinine Ratio", 0.0f, {{"mg/g", 1.0f}, {"mg/mmol", 0.113122173f}})
 {

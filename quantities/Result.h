@@ -147,6 +147,18 @@ struct CystatinCResult : Result {
 struct HeartRateResult : Result {
     HeartRateResult();
 };
+// Urea or its nitrogen in mmol/l (the same molar amount), in mg/dL or g/l of urea, or in mg/dL of
+// urea nitrogen: "mg/dL" alone would not say which of the two a laboratory reported.
+struct PlasmaUreaOrBunResult : Result {
+    PlasmaUreaOrBunResult();
+};
+struct UrineUreaOrUunResult : Result {
+    UrineUreaOrUunResult();
+};
+// Albumin in urine, kept in g/l like plasma albumin; mg/L, what most laboratories report, comes first.
+struct UrineAlbuminResult : Result {
+    UrineAlbuminResult();
+};
 struct AlbuminCreatinineRatioResult : Result {
     AlbuminCreatinineRatioResult();
 };

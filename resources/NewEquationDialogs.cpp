@@ -173,7 +173,9 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
               Label(kNoId, QStringLiteral("+Corr. AG:"), 56, 64, 40, 12, Right),
               TextField(idc::CAnionGapAlbumin::Corrected, QString(), 98, 63, 30, 13, ResultField),
               Label(kNoId, QStringLiteral("mmol/l"), 130, 66, 26, 8)},
-             result(QStringLiteral("Delta ratio:"), 94, idc::CAnionGapAlbumin::Ratio, 0),
+             // Wide enough for "Not applicable".
+             {Label(kNoId, QStringLiteral("Delta ratio:"), 2, 95, 53, 12, Right),
+              TextField(idc::CAnionGapAlbumin::Ratio, QString(), 58, 94, 90, 13, ResultField)},
              pad(idc::CAnionGapAlbumin::NumberPad, 46, 59),
          })},
         {246, QStringLiteral("FEUrea"), 156, 177, 8, kShellFont,

@@ -104,7 +104,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
              Label(kNoId, QStringLiteral("+Albumin/ Creatinine Ratio:"), 7, 68, 46, 37),
              TextField(CMicroalbuminuria::Result, QString(), 58, 74, 40, 15, ResultField),
              CustomControl(CMicroalbuminuria::NumberPad, kNumberPad, kCustom1, 52, 122, 50, 48),
-             Label(kNoId, QStringLiteral("mg/g"), 102, 79, 25, 8),
+             ComboBox(CMicroalbuminuria::ResultUnits, 102, 75, 39, 91),
              ComboBox(CMicroalbuminuria::AlbuminUnits, 102, 17, 39, 91),
              Label(kNoId, QStringLiteral("-"), 14, 63, 127, 8),
              Label(kNoId, QStringLiteral("Microalbuminuria"), 7, 7, 142, 8),

@@ -59,6 +59,7 @@ enum Id : int {
     Creatinine = 1090,
     CreatinineUnits = 1092,
     AlbuminUnits = 1094,
+    ResultUnits = 1095,
     Result = 1135,
 };
 } // namespace CMicroalbuminuria

@@ -62,6 +62,15 @@ bool CQuorvaneApp::InitInstance()
     if (!m_document->OnNewDocument())
         return false;
     m_frame->view()->OnInitialUpdate();
+    // Another instance that did not answer (stopped, or started from another copy of the program)
+    // still holds the catalogue: a second window would write its choices over the other's.
+    if (const QString held = m_frame->view()->catalogueHeldElsewhere(); !held.isEmpty()) {
+        platform::Document::Report(
+            QStringLiteral("%1 Quorvane does not open it a second time; close the other window, or end that "
+                           "process, and start again.")
+                .arg(held));
+        return false;
+    }
     m_frame->UpdateCheckMarks();
 
     if (m_instance)

@@ -1,6 +1,7 @@
 #include "shell/QuorvaneView.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/CatalogueCheck.h"
 #include "catalogue/CatalogueRanking.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
@@ -16,7 +17,9 @@
 #include "skins/CSkinsSelection.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 using platform::ListViewStyle;
 using platform::SettingsStore;
@@ -102,6 +105,22 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
         m_programPath = settings::defaultProgramPath();
     else if (!m_programPath.endsWith(QLatin1Char('\\')) && !m_programPath.endsWith(QLatin1Char('/')))
         m_programPath += QLatin1Char('\\');
+    // A folder named in the settings that is not there, or that the program could never have
+    // written, is a mistyped or damaged setting: said once, and no folder is ever made from it.
+    if (m_programPath.compare(settings::defaultProgramPath(), Qt::CaseInsensitive) != 0) {
+        const bool writable =
+            !platform::DeviceFs::plannedWritePath(m_programPath + settings::dataFileName()).isEmpty();
+        const QString found = platform::DeviceFs::resolveForReading(m_programPath);
+        if (!writable || found.isEmpty() || !QFileInfo(found).isDir()) {
+            m_startNotes << (writable
+                                 ? QStringLiteral("The program folder %1 does not exist; using the default.")
+                                       .arg(m_programPath)
+                                 : QStringLiteral("The program folder \"%1\" is not a path the program "
+                                                  "writes; using the default.")
+                                       .arg(m_programPath));
+            m_programPath = settings::defaultProgramPath();
+        }
+    }
     m_dataFilePath = m_programPath + settings::dataFileName();
 
     setTextProvider([](quintptr entry, int column) { return entryText(entryOf(entry), column); });
@@ -123,8 +142,11 @@ void CQuorvaneView::ApplyLook()
 
 void CQuorvaneView::OnInitialUpdate()
 {
+    for (const QString& note : std::exchange(m_startNotes, {}))
+        platform::Document::Report(note);
     ApplyLook();
     LoadIconSkin(m_iconPath);
+    checkBackgroundSkin();
     applyViewStyle();
     const int w = width();
     insertColumn(0, tr("Formula"), w * 3 / 4);
@@ -140,15 +162,37 @@ void CQuorvaneView::OnInitialUpdate()
     }
 }
 
+bool CQuorvaneView::holdCatalogue(const QString& target)
+{
+    if (m_hold.holds() && m_hold.path() == target)
+        return true;
+    if (m_hold.hold(target) != platform::FileHold::Result::HeldByOther)
+        return true; // held, or no lock can be made where no save can be made either
+    m_heldElsewhere = QStringLiteral("The catalogue %1 is open in another Quorvane (%2).")
+                          .arg(QDir::toNativeSeparators(target), m_hold.holder());
+    return false;
+}
+
 void CQuorvaneView::loadCatalogue()
 {
+    // Held before it is read: another program's save cannot come between the read and the hold.
+    const QString target = platform::DeviceFs::plannedWritePath(m_dataFilePath);
+    if (!target.isEmpty() && QFileInfo(target).absoluteDir().exists() && !holdCatalogue(target))
+        return;
     const QString dataFile = platform::DeviceFs::resolveForReading(m_dataFilePath);
-    if (!dataFile.isEmpty() && QFileInfo(dataFile).isFile()) {
-        m_document.OnOpenDocument(dataFile); // a failure is reported there; the defaults stand
+    // A folder in its place is said by the refusal below; a FIFO or a device by the load.
+    if (!dataFile.isEmpty() && QFileInfo::exists(dataFile) && !QFileInfo(dataFile).isDir()) {
+        QString error;
+        if (!m_document.OnOpenDocument(dataFile, &error)) // what was read stands over the defaults
+            platform::Document::Report(error);
         platform::Document::RemoveStaleTemporaries(dataFile);
     } else {
         m_document.OnNewDocument();
     }
+    // Saves go to the user folder: a file read from the install folder is not the one watched.
+    if (!target.isEmpty() && m_document.WatchedPath() != target)
+        m_document.Watch(target);
+    m_outsideChangesSeen = m_document.OutsideChangesTaken();
     // A data file that can never be saved is said at once, not first when a form closes.
     const QString refusal = platform::DeviceFs::writeRefusal(m_dataFilePath);
     if (!refusal.isEmpty())
@@ -297,12 +341,35 @@ void CQuorvaneView::SortByColumn(int column)
     });
 }
 
+void CQuorvaneView::reportSkinProblem(const QString& kind, const QString& path,
+                                      std::initializer_list<int> ids, const QString& consequence,
+                                      QString* last)
+{
+    // Said once per skin and cause: without it, missing pictures would not say why.
+    const QString problem = path.isEmpty() ? QString() : platform::ResourceModule::problemOf(path, ids);
+    if (!problem.isEmpty() && problem != *last)
+        platform::Document::Report(
+            QStringLiteral("The %1 %2 cannot be used: %3 %4").arg(kind, path, problem, consequence));
+    *last = problem;
+}
+
+void CQuorvaneView::checkBackgroundSkin()
+{
+    reportSkinProblem(QStringLiteral("background skin"), m_backgroundPath, {},
+                      QStringLiteral("Forms show no background picture."), &m_backgroundProblem);
+}
+
 void CQuorvaneView::LoadIconSkin(const QString& path)
 {
     m_largeImages = platform::ImageList();
     m_smallImages = platform::ImageList();
     const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
     const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
+    if (large.isNull() || small.isNull())
+        reportSkinProblem(QStringLiteral("icon skin"), path, {kLargeIconStrip, kSmallIconStrip},
+                          QStringLiteral("The list shows no pictures."), &m_skinProblem);
+    else
+        m_skinProblem.clear();
     if (!large.isNull())
         m_largeImages = platform::ImageList::fromStrip(large, kLargeIconWidth, platform::ImageList::Magenta,
                                                        kImageListGrowth);
@@ -360,7 +427,19 @@ void CQuorvaneView::saveCatalogue()
         platform::Document::Report(cannotSaveText(refusal));
         return;
     }
-    m_document.OnSaveDocument(target);
+    // A folder made by this save has no lock yet; one another program holds is not written.
+    if (!holdCatalogue(target)) {
+        platform::Document::Report(QStringLiteral("%1 %2 This window's changes are not saved.")
+                                       .arg(platform::Document::failedToSaveText(), m_heldElsewhere));
+        return;
+    }
+    QString error;
+    if (!m_document.OnSaveDocument(target, &error))
+        platform::Document::Report(error);
+    if (m_document.OutsideChangesTaken() != m_outsideChangesSeen) {
+        m_outsideChangesSeen = m_document.OutsideChangesTaken();
+        FillList(); // another program's names and pictures
+    }
 }
 
 void CQuorvaneView::onContextMenu(const QPoint& globalPoint)
@@ -449,9 +528,10 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
     sheet.DoModal();
     takeFocusBack();
 
-    entry.name = grid.GetName();
-    entry.system = grid.GetType();
-    entry.comment = grid.GetComment();
+    // No control characters: a file holding them is taken for a damaged one.
+    entry.name = catalogue::WithoutTextProblems(grid.GetName());
+    entry.system = catalogue::WithoutTextProblems(grid.GetType());
+    entry.comment = catalogue::WithoutTextProblems(grid.GetComment());
     entry.favorite = grid.GetFavorite() ? 1 : 0;
     entry.iconIndex = sheet.iconPage().GetChosenIndex();
     entry.backgroundId = background.GetChosenNumber();
@@ -487,4 +567,5 @@ void CQuorvaneView::SelectSkins()
     SaveSettings();
     ApplyLook();
     LoadIconSkin(m_iconPath);
+    checkBackgroundSkin();
 }

@@ -1,10 +1,13 @@
 // The main window's client: the calculator list, its view settings and the commands on its entries.
 #pragma once
 
+#include "platform/core/FileHold.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListControl.h"
 
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 
 class CQuorvaneDoc;
 class dlgPref;
@@ -65,6 +68,9 @@ public:
     QString interpretationPath(const dlgPref& entry) const;
 
     CQuorvaneDoc& document() const { return m_document; }
+    // After OnInitialUpdate: why the catalogue was not opened (another program holds it); empty
+    // when it was.
+    const QString& catalogueHeldElsewhere() const { return m_heldElsewhere; }
 
 signals:
     // A form or dialog opened from the list has closed and the list has the focus again.
@@ -81,6 +87,13 @@ private:
     // The data file over the defaults, at start.
     void loadCatalogue();
     void saveCatalogue();
+    // Names a skin that cannot give the pictures `ids` (any, when none are given), once while the
+    // cause stays the same (`last`).
+    void reportSkinProblem(const QString& kind, const QString& path, std::initializer_list<int> ids,
+                           const QString& consequence, QString* last);
+    void checkBackgroundSkin();
+    // Holds the catalogue at `target`; false (m_heldElsewhere says why) when another holds it.
+    bool holdCatalogue(const QString& target);
 
     CQuorvaneDoc& m_document;
     int m_viewStyle = 0;
@@ -91,6 +104,12 @@ private:
     QString m_programPath;
     QString m_dataFilePath;
     QString m_findText;
+    QStringList m_startNotes;    // said when the view first shows
+    QString m_skinProblem;       // the last one said, of the icon skin
+    QString m_backgroundProblem; // and of the background skin
+    QString m_heldElsewhere;
+    platform::FileHold m_hold;
+    int m_outsideChangesSeen = 0;
     platform::ImageList m_largeImages;
     platform::ImageList m_smallImages;
 };

@@ -1,13 +1,18 @@
 #include "platform/core/DeviceFs.h"
 
+#include "platform/core/FileIo.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace platform {
 
@@ -299,7 +304,24 @@ QString DeviceFs::resolveForWriting(const QString& devicePath, QString* refusal)
 
 QString DeviceFs::writeRefusal(const QString& devicePath)
 {
-    return writeTarget(devicePath, false).refusal;
+    const WriteTarget target = writeTarget(devicePath, false);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    // What the file system itself will refuse (a read-only disk refuses even the superuser). A save
+    // makes a file beside the old one and renames it, so the folder decides: the deepest one that
+    // exists on the way is where the file, or its folders, would be made.
+    const QFileInfo file(target.file);
+    QString folder = file.absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
+        folder = QFileInfo(folder).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("the folder %1 cannot be written (%2)").arg(shown(folder), ErrorText(errno));
+    return {};
+}
+
+QString DeviceFs::plannedWritePath(const QString& devicePath)
+{
+    return writeTarget(devicePath, false).file;
 }
 
 QStringList DeviceFs::findFiles(const QString& pattern)

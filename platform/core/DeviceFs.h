@@ -40,9 +40,13 @@ public:
     // and then `refusal` says why in words that name the paths. A trailing separator (a folder path)
     // is refused.
     static QString resolveForWriting(const QString& devicePath, QString* refusal = nullptr);
-    // Why a write of the file would be refused, found without making any folder; empty when it would
-    // not be.
+    // Why a write of the file would be refused, found without making any folder: the refusals of
+    // resolveForWriting, and a file or folder the file system will not let us write (a read-only
+    // disk); empty when it would not be.
     static QString writeRefusal(const QString& devicePath);
+    // The host path resolveForWriting would give, found without making any folder; empty when
+    // refused.
+    static QString plannedWritePath(const QString& devicePath);
     static bool exists(const QString& devicePath);
 
     // Names (without folder) of the files matching a pattern such as "\Program Files\Quorvane\*.vmi",

@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/DeviceFs.h"
+#include "platform/core/FileIo.h"
 
 #include <QFile>
 #include <QImage>
@@ -152,12 +153,15 @@ void HtmlControl::followLink(const QUrl& url)
     const QString target = resolveLink(m_pageLocation, url, m_root);
     if (target.isEmpty())
         return;
-    QFile file(DeviceFs::resolveForReading(target));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QString hostPath = DeviceFs::resolveForReading(target);
+    if (hostPath.isEmpty())
         return;
-    const QByteArray bytes = file.readAll();
+    const FileRead file = ReadRegularFile(hostPath, kPageSizeLimit);
+    if (file.status == FileRead::Status::Missing)
+        return;
     m_pageLocation = target;
-    display(decodePage(bytes));
+    display(file.ok() ? decodePage(file.bytes)
+                      : QStringLiteral("Unable to read file: %1").arg(file.reason.toHtmlEscaped()));
     if (url.hasFragment())
         scrollToAnchor(url.fragment());
     else

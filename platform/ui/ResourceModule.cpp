@@ -1,8 +1,10 @@
 #include "platform/ui/ResourceModule.h"
 
 #include "platform/core/DeviceFs.h"
+#include "platform/core/FileIo.h"
 #include "platform/ui/Dib.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -267,10 +269,26 @@ QList<BitmapResourceInfo> ResourceModule::bitmaps() const
 
 ResourceModule ResourceModule::fromFile(const QString& hostPath)
 {
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
-        return {};
-    return ResourceModule(file.read(file.size()));
+    FileRead file = ReadRegularFile(hostPath, MaxFileSize);
+    return file.ok() ? ResourceModule(std::move(file.bytes)) : ResourceModule();
+}
+
+QString ResourceModule::problemOf(const QString& skinReference, std::initializer_list<int> ids)
+{
+    const QString hostPath = DeviceFs::resolveForReading(DeviceFs::skinReferencePath(skinReference));
+    if (hostPath.isEmpty())
+        return QStringLiteral("It is not in the program's folders.");
+    const FileRead file = ReadRegularFile(hostPath, MaxFileSize);
+    if (!file.ok())
+        return file.reason;
+    const ResourceModule* module = load(skinReference);
+    if (!module)
+        return QStringLiteral("%1 is not a skin file.").arg(QDir::toNativeSeparators(hostPath));
+    for (int id : ids)
+        if (module->bitmap(id).isNull())
+            return QStringLiteral("%1 holds no readable picture %2.")
+                .arg(QDir::toNativeSeparators(hostPath), QString::number(id));
+    return {};
 }
 
 ResourceModule::FileIdentity ResourceModule::identityOf(const QString& path)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 
 namespace platform {
@@ -30,7 +31,8 @@ public:
     ResourceModule() = default;
     explicit ResourceModule(QByteArray fileBytes);
 
-    // Reads a host file (at most MaxFileSize bytes); an unreadable file gives an invalid module.
+    // Reads a regular host file (at most MaxFileSize bytes); an unreadable file gives an invalid
+    // module.
     static ResourceModule fromFile(const QString& hostPath);
 
     // The module named by a skin reference (a device path, or a bare name in the program folder, see
@@ -42,6 +44,9 @@ public:
     static const ResourceModule* load(const QString& skinReference);
     // Bitmap `id` of the module named by `skinReference`; a null image on any failure.
     static QImage loadBitmap(const QString& skinReference, int id);
+    // Why the module named by `skinReference` cannot give all of the bitmaps `ids`, in a sentence
+    // ("It is not a regular file."); empty when it can.
+    static QString problemOf(const QString& skinReference, std::initializer_list<int> ids);
 
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 

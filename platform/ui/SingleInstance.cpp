@@ -1,5 +1,7 @@
 #include "platform/ui/SingleInstance.h"
 
+#include "platform/core/UniqueFd.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -96,26 +98,7 @@ bool sendAll(int fd, const char* data, std::size_t size, const QDeadlineTimer& d
     return true;
 }
 
-// A descriptor closed on every way out, unless handed on.
-class Fd {
-public:
-    explicit Fd(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
+using Fd = UniqueFd;
 
 } // namespace
 

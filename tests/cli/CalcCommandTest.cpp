@@ -140,7 +140,8 @@ TEST(CalcCommand, ListsTakeOnlyEntryNumbers)
 
 TEST(CalcCommand, TrailingBlanksAreKept)
 {
-    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("14"), QStringLiteral("1089=175")});
+    const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("14"), QStringLiteral("1092=#0"),
+                                  QStringLiteral("1089=175")});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("\"1133\":\"68 \"")) << run.out.toStdString();
 }

@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <limits>
 #include <random>
@@ -183,7 +186,14 @@ TEST_F(DataCommand, TextsWithFormatCharactersRoundTrip)
     const QString ves = file("data.ves");
     restore(QJsonObject{{QStringLiteral("entries"), entries}}, ves);
     const QByteArray written = readFile(ves);
-    const QJsonObject dumped = dump(ves);
+    // Control characters are no text the program writes: the dump names the file damaged, and
+    // still carries every text as it is.
+    bool controls = false;
+    for (const QJsonValue& e : entries)
+        for (const char* key : {"name", "system", "comment"})
+            for (QChar c : e.toObject().value(QLatin1String(key)).toString())
+                controls = controls || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    const QJsonObject dumped = dump(ves, controls ? 1 : 0);
     ASSERT_EQ(dumped.value(QStringLiteral("entries")).toArray().size(), 50);
     for (int slot = 0; slot < 50; ++slot) {
         const QJsonObject in = entries[slot].toObject();
@@ -257,9 +267,16 @@ TEST_F(DataCommand, DumpWarnsOfTextsAndIndicesNoProgramWrote)
                     {QStringLiteral("comment"), QStringLiteral("tab\tand \u00e9 \U0001F489")}},
     };
     restore(QJsonObject{{QStringLiteral("entries"), odd}}, ves);
-    const QJsonObject top = dump(ves);
+    const QJsonObject top = dump(ves, 1);
     ASSERT_EQ(top.value(QStringLiteral("entries")).toArray().size(), 50);
-    EXPECT_TRUE(top.value(QStringLiteral("error")).isNull());
+    // Read to its end, yet no program wrote it: a damaged file, named as such.
+    EXPECT_EQ(
+        top.value(QStringLiteral("error")).toString(),
+        QStringLiteral("Unexpected file format. The catalogue %1 is damaged: slot 2 iconIndex 99999 is not a "
+                       "picture the program offers (0 to 7); slot 4 backgroundId -7 is not a background the "
+                       "program offers (139 to 145); slot 5 comment holds 2 control characters, the first "
+                       "U+0007 at position 1; 2 more.")
+            .arg(ves));
     EXPECT_EQ(entryOf(top, 2).value(QStringLiteral("iconIndex")).toInt(), 99999) << "loaded as it is";
     QStringList seen;
     for (const QJsonValue& w : top.value(QStringLiteral("warnings")).toArray()) {
@@ -271,6 +288,29 @@ TEST_F(DataCommand, DumpWarnsOfTextsAndIndicesNoProgramWrote)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("2 iconIndex"), QStringLiteral("4 backgroundId"),
                                  QStringLiteral("5 comment"), QStringLiteral("6 name"),
                                  QStringLiteral("30 comment")}));
+}
+
+TEST_F(DataCommand, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    // Read to its end, /dev/zero never ends.
+    const CliResult zero = runCli(
+        {QStringLiteral("data"), QStringLiteral("restore"), QStringLiteral("/dev/zero"), file("x.ves")});
+    EXPECT_EQ(zero.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(zero.err).trimmed(),
+              QStringLiteral(
+                  "quorvane-cli: cannot read /dev/zero: /dev/zero is not a regular file. %1 left untouched")
+                  .arg(file("x.ves")));
+    EXPECT_FALSE(QFileInfo::exists(file("x.ves")));
+
+    // Opened for reading, a FIFO with no writer waits for one.
+    const QString fifo = file("fifo.ves");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QJsonObject top = dump(fifo, 1);
+    EXPECT_EQ(top.value(QStringLiteral("error")).toString(),
+              QStringLiteral("%1 is not a regular file.").arg(fifo));
+    const CliResult onto = runCli({QStringLiteral("data"), QStringLiteral("defaults"), fifo});
+    EXPECT_EQ(onto.exitCode, 1);
+    EXPECT_TRUE(onto.err.contains("is not a regular file; it is left as it is.")) << onto.err.toStdString();
 }
 
 TEST_F(DataCommand, MalformedDumpLeavesTheFileUntouched)
@@ -311,7 +351,10 @@ TEST_F(DataCommand, UsageAndHelp)
     const CliResult failed =
         runCli({QStringLiteral("data"), QStringLiteral("defaults"), file("no/such/dir/x.ves")});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_TRUE(failed.err.contains("Invalid filename.")) << failed.err.toStdString();
+    EXPECT_EQ(
+        QString::fromUtf8(failed.err).trimmed(),
+        QStringLiteral("Quorvane: Failed to save document. Writing %1 failed: No such file or directory.")
+            .arg(file("no/such/dir/x.ves")));
 }
 
 } // namespace

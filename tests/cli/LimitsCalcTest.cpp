@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Weight: \u201c154 lbs\u201d read as 154 lb; the unit list now shows lb."},
                    {1012, "not-a-number",
                     "Height: \u201c5.75 ft\u201d read as 5.75 feet; the unit list now shows feet."}},
-                  {{"1110", "Normal weight (WHO 18.5\u201324.9)"}}},
+                  {{"1110", "Normal weight (WHO adult class 18.5\u201324.9)"}}},
         LimitCase{"CyrillicLetterIsNoDigit",
                   {"bmi", "weight=1\u04315", "height=175"},
                   {{"1110", ""}},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"bmi", "weight=70", "height=1.75:m"},
                   {{"1110", "22.9"}},
                   {},
-                  {{"1110", "Normal weight (WHO 18.5\u201324.9)"}}},
+                  {{"1110", "Normal weight (WHO adult class 18.5\u201324.9)"}}},
         // A pasted lab value: the unit after the number is the box's own, so the list takes it and the
         // implausibility check sees 1.1 mg/dl.
         LimitCase{"PastedCreatinineInMgPerDl",

@@ -4,8 +4,11 @@
 INSTANTIATE_TEST_SUITE_P(
     Renal, WorkedValueCalc,
     ::testing::Values(
-        WorkedValueCase{
-            "Cockcroft", {"2", "1037=40", "1010=154", "1040=#1", "1039=1.13", "1041=#2"}, 1046, "86", 1},
+        WorkedValueCase{"Cockcroft",
+                        {"2", "1047=#0", "1037=40", "1010=154", "1040=#1", "1039=1.13", "1041=#2"},
+                        1046,
+                        "86",
+                        1},
         WorkedValueCase{"MeasuredClearance",
                         {"12", "--saved", "0,0,1", "1121=1440", "1122=10000", "1123=100", "1124=2"},
                         1125,
@@ -18,12 +21,14 @@ INSTANTIATE_TEST_SUITE_P(
                         0},
         WorkedValueCase{
             "Microalbuminuria", {"15", "1089=3", "1094=#2", "1090=10", "1092=#1"}, 1135, "26.5", 2},
-        WorkedValueCase{"SixVariableGfrWithUrea",
-                        {"17", "1089=60", "1090=1.0", "1092=#2", "1094=#1", "1091=15", "1093=4.0", "1095=#1"},
-                        1144,
-                        "68",
-                        0},
-        WorkedValueCase{"FourVariableGfrBlackMan", {"18", "1089=60", "1090=88.4", "1143=on"}, 1144, "98", 0},
+        WorkedValueCase{
+            "SixVariableGfrWithUrea",
+            {"17", "1097=#0", "1089=60", "1090=1.0", "1092=#2", "1094=#1", "1091=15", "1093=4.0", "1095=#1"},
+            1144,
+            "68",
+            0},
+        WorkedValueCase{
+            "FourVariableGfrBlackMan", {"18", "1097=#0", "1089=60", "1090=88.4", "1143=on"}, 1144, "98", 0},
         WorkedValueCase{"Age",
                         {"20", "1169=2000-01-01T00:00:00", "1170=2007-01-01T00:00:00"},
                         1172,

@@ -105,14 +105,13 @@ TEST_F(FrameFixture, IdealBodyWeightListsAndReset)
     auto form = open(14, {1, 1});
     auto* gender = form->item<QComboBox>(1092);
     EXPECT_EQ(gender->count(), 2);
-    EXPECT_EQ(gender->currentIndex(), 0);
-    EXPECT_EQ(gender->currentText(), QStringLiteral("Male"));
+    EXPECT_EQ(gender->currentIndex(), -1) << "no sex is assumed";
     EXPECT_EQ(form->item<QComboBox>(1095)->currentText(), QStringLiteral("inchs"));
     EXPECT_EQ(form->item<QComboBox>(1094)->currentText(), QStringLiteral("lb"));
     EXPECT_EQ(form->numberPad()->Target(), nullptr)
         << "the gender list, not an edit box, has the focus first";
 
-    run(*form, {QStringLiteral("1089=70"), QStringLiteral("calculate")});
+    run(*form, {QStringLiteral("1092=#0"), QStringLiteral("1089=70"), QStringLiteral("calculate")});
     EXPECT_EQ(form->itemText(1133), QStringLiteral("155 ")) << "70 inchs, male, in lb";
     form->sendCommand(cmd::Reset);
     EXPECT_TRUE(form->itemText(1089).isEmpty());

@@ -64,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"NoCorrection", "30", "70", 0, "175", 0, kMale, "", kKiloCalorie, ""}),
     RowName());
 
-TEST_F(EnergyFormSetUp, OpensWithCorrection1MaleAndItsLists)
+TEST_F(EnergyFormSetUp, OpensWithCorrection1NoSexAndItsLists)
 {
     auto* form = open();
     EXPECT_EQ(text(*form, ctl::Correction), QStringLiteral("1"));
     for (const int id : {ctl::Age, ctl::Weight, ctl::Height, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
     EXPECT_EQ(entries(*form, ctl::Gender), QStringList({"Male", "Female"}));
-    EXPECT_EQ(text(*form, ctl::Gender), QStringLiteral("Male"));
+    EXPECT_EQ(text(*form, ctl::Gender), QString()) << "no sex is assumed";
     EXPECT_EQ(entries(*form, ctl::WeightUnits), QStringList({"kg", "lb"}));
     EXPECT_EQ(entries(*form, ctl::HeightUnits), QStringList({"cm", "inchs", "feet", "m"}));
     EXPECT_EQ(entries(*form, ctl::EnergyUnits), QStringList({"KiloJoules", "KiloCalorie"}));
@@ -141,7 +141,7 @@ TEST_F(EnergyFormSlots, WeightHeightAndEnergyUnitsRoundTrip)
     EXPECT_EQ(text(*foreign, ctl::WeightUnits), QStringLiteral("kg"));
     EXPECT_EQ(text(*foreign, ctl::HeightUnits), QStringLiteral("cm"));
     EXPECT_EQ(text(*foreign, ctl::EnergyUnits), QStringLiteral("KiloJoules"));
-    EXPECT_EQ(text(*foreign, ctl::Gender), QStringLiteral("Male"));
+    EXPECT_EQ(text(*foreign, ctl::Gender), QString());
 }
 
 } // namespace

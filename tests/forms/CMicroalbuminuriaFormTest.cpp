@@ -18,8 +18,17 @@ INSTANTIATE_TEST_SUITE_P(
         kId,
         {
             Case{"GramsPerLitreOverMgPerDl",
-                 {"1089=0.03", "1090=100", "1092=#2", "calculate"},
+                 {"1089=0.03", "1094=#1", "1090=100", "1092=#2", "calculate"},
                  {{ctl::Result, "30.0"}}},
+            // What laboratories report: albumin in mg/L, creatinine in mmol/l; the ratio in mg/mmol too.
+            Case{"MgPerLitreOverMmolPerLitre",
+                 {"1089=30", "1090=10", "1092=#1", "calculate"},
+                 {{ctl::Result, "26.5"}, {ctl::AlbuminUnits, "mg/L"}, {ctl::ResultUnits, "mg/g"}}},
+            Case{"RatioInMgPerMmol",
+                 {"1089=30", "1090=10", "1092=#1", "1095=#1", "calculate"},
+                 {{ctl::Result, "3.0"}, {ctl::ResultUnits, "mg/mmol"}},
+                 {},
+                 {0, 1, 1}},
             Case{"MgPerDlOverMmolPerLitre",
                  {"1089=3", "1094=#2", "1090=10", "1092=#1", "calculate"},
                  {{ctl::Result, "26.5"}, {ctl::AlbuminUnits, "mg/dL"}}},
@@ -36,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1089=3", "1090=10", "calculate"},
                  {{ctl::AlbuminUnits, "mg/dL"}, {ctl::CreatinineUnits, "mmol/l"}, {ctl::Result, "26.5"}},
                  {2, 1},
-                 {2, 1}},
+                 {2, 1, 0}},
             Case{"PickedUnitsHandedBack",
                  {"1094=#3", "1092=#0"},
                  {{ctl::AlbuminUnits, "ug/dL"}},
                  {2, 1},
-                 {3, 0}},
+                 {3, 0, 0}},
         })),
     CaseName{});
 
@@ -49,7 +58,8 @@ TEST(MicroalbuminuriaFormLists, AlbuminListInRecordOrder)
 {
     auto form = openForm(kId);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(entries(*form, ctl::AlbuminUnits), (QStringList{"g/l", "g/dL", "mg/dL", "ug/dL"}));
+    EXPECT_EQ(entries(*form, ctl::AlbuminUnits), (QStringList{"mg/L", "g/l", "mg/dL", "ug/dL"}));
+    EXPECT_EQ(entries(*form, ctl::ResultUnits), (QStringList{"mg/g", "mg/mmol"}));
 }
 
 } // namespace

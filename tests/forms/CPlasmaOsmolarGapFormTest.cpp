@@ -75,6 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         OsmolarCase{"NoMeasuredValue", {0, 0, 0}, {}, {"140", "5", "5", ""}, "290.0", ""}),
     RowName());
 
+class PlasmaOsmolarGapSwitch : public Fixture {};
+
+// Switching to urea after typing 14 mg/dL keeps mg/dL under the 14: 14 mg/dL of urea is
+// 2.33 mmol/l, a gap of 12.7 (reading it as 14 mmol/l would give 1.0).
+TEST_F(PlasmaOsmolarGapSwitch, ToUreaAfterTypingKeepsTheUnitUnderTheNumber)
+{
+    auto* form = open({1, 1, 1});
+    for (std::size_t k = 0; k < kInputs.size(); ++k)
+        type(*form, kInputs[k], QString::fromUtf8(std::array{"140", "14", "90", "300"}[k]));
+    pick(*form, ctl::NitrogenChoice, 1);
+    calculate(*form);
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mg/dL"));
+    EXPECT_EQ(text(*form, ctl::Calculated), QStringLiteral("287.3"));
+    EXPECT_EQ(text(*form, ctl::Gap), QStringLiteral("12.7"));
+}
+
 class PlasmaOsmolarGapReset : public Fixture {};
 
 TEST_F(PlasmaOsmolarGapReset, EmptiesAllInputsAndBothResultsAndLeavesTheLists)
@@ -136,8 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"OutOfRangeSlots", {7, -1, 5}, "BUN", kBunUnits, "mmol/l", "mmol/l"}),
     RowName());
 
-class PlasmaOsmolarGapSwitch : public Fixture {};
-
 TEST_F(PlasmaOsmolarGapSwitch, RefillsTheUnitListFromTheChosenRecordAndHandsBackBunUnitAndChoice)
 {
     auto* form = open({1, 1, 1});
@@ -145,20 +159,23 @@ TEST_F(PlasmaOsmolarGapSwitch, RefillsTheUnitListFromTheChosenRecordAndHandsBack
     calculate(*form);
     const QString shown = text(*form, ctl::Calculated);
 
+    // The number typed keeps its unit: 14 mg/dL, now of urea.
     pick(*form, ctl::NitrogenChoice, 1);
     EXPECT_EQ(entries(*form, ctl::NitrogenUnit), kUreaUnits);
-    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mmol/l"));
+    EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mg/dL"));
+    EXPECT_EQ(text(*form, ctl::Nitrogen), QStringLiteral("14"));
     pick(*form, ctl::NitrogenUnit, 2);
     EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("g/l"));
     EXPECT_EQ(form->urea.selectedUnit, 2);
     EXPECT_EQ(form->bun.selectedUnit, 1);
     EXPECT_EQ(savedBack(*form)[2], 0);
 
-    // Back to BUN: its own unit again; the typed number and the result are left as they were.
+    // Back to BUN, which has no g/l: the number goes rather than be read in another unit; the
+    // result is left as it was.
     pick(*form, ctl::NitrogenChoice, 0);
     EXPECT_EQ(entries(*form, ctl::NitrogenUnit), kBunUnits);
     EXPECT_EQ(text(*form, ctl::NitrogenUnit), QStringLiteral("mg/dL"));
-    EXPECT_EQ(text(*form, ctl::Nitrogen), QStringLiteral("14"));
+    EXPECT_EQ(text(*form, ctl::Nitrogen), QString());
     EXPECT_EQ(text(*form, ctl::Calculated), shown);
 
     pick(*form, ctl::NitrogenUnit, 0);

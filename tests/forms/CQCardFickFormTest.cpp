@@ -3,6 +3,7 @@
 #include "tests/forms/CardioFormTestSupport.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 namespace ctl = idc::CQCardFick;
 
@@ -70,7 +71,7 @@ TEST_F(FickFormSetUp, OpensAbsoluteWithVo2At200AndTheBsaBoxOff)
     EXPECT_FALSE(bsaSwitch(*form).isChecked());
     EXPECT_FALSE(bsaEnabled(*form));
     EXPECT_EQ(entries(*form, ctl::HemoglobinUnits), QStringList({"g/dL", "g/L"}));
-    EXPECT_EQ(entries(*form, ctl::Vo2Units), QStringList({"mL/min", "mL/min/m2"}));
+    EXPECT_EQ(entries(*form, ctl::Vo2Units), QStringList({"mL/min"}));
     EXPECT_EQ(entries(*form, ctl::ResultUnits), QStringList({"L/min", "L/min/m2"}));
     EXPECT_EQ(text(*form, ctl::HemoglobinUnits), QStringLiteral("g/dL"));
     EXPECT_EQ(text(*form, ctl::Vo2Units), QStringLiteral("mL/min"));
@@ -92,14 +93,15 @@ protected:
         calculate(*form);
         ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("3.6"));
     }
-    void expectMode(bool perSquareMetre, const char* vo2, const char* bsa)
+    // VO2 is the whole body's uptake in both modes: a switch never changes the VO2 box, and the BSA
+    // box opens empty, enabled only per square metre.
+    void expectMode(bool perSquareMetre, const char* vo2)
     {
         EXPECT_EQ(bsaSwitch(*form).isChecked(), perSquareMetre);
         EXPECT_EQ(bsaEnabled(*form), perSquareMetre);
         EXPECT_EQ(text(*form, ctl::Vo2), QString::fromUtf8(vo2));
-        EXPECT_EQ(text(*form, ctl::Bsa), QString::fromUtf8(bsa));
-        EXPECT_EQ(text(*form, ctl::Vo2Units),
-                  perSquareMetre ? QStringLiteral("mL/min/m2") : QStringLiteral("mL/min"));
+        EXPECT_EQ(text(*form, ctl::Bsa), QString());
+        EXPECT_EQ(text(*form, ctl::Vo2Units), QStringLiteral("mL/min"));
         EXPECT_EQ(text(*form, ctl::ResultUnits),
                   perSquareMetre ? QStringLiteral("L/min/m2") : QStringLiteral("L/min"));
         EXPECT_EQ(text(*form, ctl::Result), QString());
@@ -107,68 +109,56 @@ protected:
     CQCardFick* form = nullptr;
 };
 
-TEST_F(FickFormModes, TickingAndUntickingConvertsVo2AndEmptiesTheResult)
+TEST_F(FickFormModes, TickingAndUntickingKeepsVo2AndEmptiesTheResult)
 {
     bsaSwitch(*form).click();
-    expectMode(true, "115.6", "1.73");
+    expectMode(true, "200");
     bsaSwitch(*form).click();
-    expectMode(false, "200.0", "");
+    expectMode(false, "200");
 }
 
-TEST_F(FickFormModes, TheIndexPerSquareMetreIsTheQuotientOfTheVo2BoxAlone)
+TEST_F(FickFormModes, TheIndexIsTheOutputDividedOnceByTheBsaTyped)
 {
     bsaSwitch(*form).click();
+    calculate(*form);
+    EXPECT_EQ(text(*form, ctl::Result), QString()) << "no BSA, no index";
+    const auto& hints = form->hints();
+    EXPECT_TRUE(std::any_of(hints.begin(), hints.end(), [](const CalculatorForm::Hint& h) {
+        return h.item == ctl::Bsa && h.kind == CalculatorForm::HintKind::Missing;
+    }));
+    type(*form, ctl::Bsa, QStringLiteral("2.2"));
+    calculate(*form);
+    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("1.6")); // 3.55 l/min / 2.2 m2
+    EXPECT_TRUE(form->copyRecordText().contains(QLatin1String("BSA: 2.2 m2\n")));
+    type(*form, ctl::Bsa, QStringLiteral("1.73"));
     calculate(*form);
     EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
-    // The VO2 box already holds VO2 per m2: the body surface area is not divided by again.
-    type(*form, ctl::Bsa, QStringLiteral("2.0"));
-    calculate(*form);
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
 }
 
-TEST_F(FickFormModes, ListPicksConvertOnlyWhenTheModeChanges)
+TEST_F(FickFormModes, ResultListPicksSwitchOnlyWhenTheModeChanges)
 {
-    pick(*form, ctl::Vo2Units, 1);
-    expectMode(true, "115.6", "1.73");
-    pick(*form, ctl::ResultUnits, 1); // the mode already shown: nothing changes
-    expectMode(true, "115.6", "1.73");
-    pick(*form, ctl::Vo2Units, 1);
-    expectMode(true, "115.6", "1.73");
-    pick(*form, ctl::ResultUnits, 0);
-    expectMode(false, "200.0", "");
-    pick(*form, ctl::Vo2Units, 0);
-    expectMode(false, "200.0", "");
-}
-
-TEST_F(FickFormModes, TheIndexStaysWhateverTheListsArePicked)
-{
-    pick(*form, ctl::Vo2Units, 1);
-    calculate(*form);
-    ASSERT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
     pick(*form, ctl::ResultUnits, 1);
-    pick(*form, ctl::Vo2Units, 1);
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1")) << "the mode did not change";
-    bsaSwitch(*form).click();
-    bsaSwitch(*form).click();
-    calculate(*form);
-    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("115.6"));
-    EXPECT_EQ(text(*form, ctl::Result), QStringLiteral("2.1"));
+    expectMode(true, "200");
+    type(*form, ctl::Bsa, QStringLiteral("2.2"));
+    pick(*form, ctl::ResultUnits, 1); // the mode already shown: nothing changes
+    EXPECT_EQ(text(*form, ctl::Bsa), QStringLiteral("2.2"));
+    pick(*form, ctl::ResultUnits, 0);
+    expectMode(false, "200");
 }
 
 TEST_F(FickFormModes, ResetKeepsTheModeAndPutsVo2Back)
 {
     bsaSwitch(*form).click();
+    type(*form, ctl::Vo2, QStringLiteral("250"));
+    type(*form, ctl::Bsa, QStringLiteral("2.0"));
     calculate(*form);
     reset(*form);
-    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("115.6")) << "the default of the mode shown";
+    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("200"));
     for (const int id : {ctl::Hb, ctl::Sao2, ctl::Svo2, ctl::Bsa, ctl::Result})
         EXPECT_EQ(text(*form, id), QString()) << id;
     EXPECT_TRUE(bsaSwitch(*form).isChecked());
     EXPECT_TRUE(bsaEnabled(*form));
     EXPECT_EQ(text(*form, ctl::ResultUnits), QStringLiteral("L/min/m2"));
-    bsaSwitch(*form).click();
-    reset(*form);
-    EXPECT_EQ(text(*form, ctl::Vo2), QStringLiteral("200"));
 }
 
 TEST_F(FickFormModes, AHaemoglobinUnitPickKeepsTheResult)

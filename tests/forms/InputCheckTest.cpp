@@ -68,7 +68,14 @@ TEST_P(InputChecks, RequiredInputsAndHints)
 INSTANTIATE_TEST_SUITE_P(
     Bmi, InputChecks,
     ::testing::Values(
-        CheckRow{"AllPlain", "100", "160", "39.1", {}, {}, "", "Obesity class II (WHO 35.0\u201339.9)"},
+        CheckRow{"AllPlain",
+                 "100",
+                 "160",
+                 "39.1",
+                 {},
+                 {},
+                 "",
+                 "Obesity class II (WHO adult class 35.0\u201339.9)"},
         CheckRow{"EmptyWeight", "", "175", "", {kWeight}, {Kind::Missing}, "Weight is missing."},
         CheckRow{
             "ZeroWeight", "0.0", "175", "", {kWeight}, {Kind::Missing}, "Weight is 0: a result needs it."},
@@ -101,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kWeight},
                  {Kind::NotANumber},
                  "Weight: \u201c154lb\u201d read as 154 lb; the unit list now shows lb.",
-                 "Normal weight (WHO 18.5\u201324.9)",
+                 "Normal weight (WHO adult class 18.5\u201324.9)",
                  "lb"},
         CheckRow{"UnitTheBoxDoesNotOffer",
                  "11 st",

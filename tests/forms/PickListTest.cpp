@@ -18,7 +18,6 @@ namespace {
 
 // The 23 calculators and the newer ones in the spare slots.
 constexpr int kFormCount = kCalculatorRows;
-constexpr int kHandheldFormCount = 23;
 
 class EveryForm : public FrameFixture, public ::testing::WithParamInterface<int> {};
 
@@ -34,12 +33,14 @@ TEST_P(EveryForm, ListsShowOnlyTheirEntries)
         EXPECT_FALSE(combo->isEditable()) << "list " << id << " has a text part";
         EXPECT_EQ(combo->lineEdit(), nullptr) << "list " << id;
         ASSERT_GT(combo->count(), 0) << "list " << id;
-        // The newer forms open their sex lists with nothing picked, so that nobody is a man by
-        // default; a unit list always shows its unit.
-        const bool unitList =
-            std::any_of(form->inputs().begin(), form->inputs().end(),
-                        [id](const CalculatorForm::InputSpec& in) { return in.unitList == id; });
-        if (GetParam() >= kHandheldFormCount && !unitList && combo->currentIndex() < 0) {
+        // Sex lists open with nothing picked, so that nobody is a man by default; a unit list always
+        // shows its unit, and every other list an entry.
+        const bool sexList = std::any_of(form->choices().begin(), form->choices().end(),
+                                         [id](const CalculatorForm::ChoiceSpec& c) {
+                                             return c.control == id && c.label == QLatin1String("Sex");
+                                         });
+        if (sexList) {
+            EXPECT_EQ(combo->currentIndex(), -1) << "list " << id;
             EXPECT_TRUE(combo->currentText().isEmpty()) << "list " << id;
             continue;
         }

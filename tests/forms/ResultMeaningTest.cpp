@@ -19,6 +19,7 @@ struct FormCase {
     int id;
     const char* name;
     std::vector<std::pair<int, const char*>> fields;
+    std::vector<std::pair<int, int>> picks{}; // list, entry: the sex where the form asks for it
 };
 
 std::ostream& operator<<(std::ostream& os, const FormCase& c)
@@ -29,23 +30,23 @@ std::ostream& operator<<(std::ostream& os, const FormCase& c)
 const FormCase kForms[] = {
     {0, "BodyMassIndex", {{1010, "70"}, {1012, "175"}}},
     {1, "BodySurfaceArea", {{1010, "70"}, {1012, "175"}}},
-    {2, "Cockcroft", {{1037, "40"}, {1010, "70"}, {1039, "100"}}},
+    {2, "Cockcroft", {{1037, "40"}, {1010, "70"}, {1039, "100"}}, {{1047, 0}}},
     {3, "NeutrophilCount", {{1048, "4500"}, {1049, "60"}, {1050, "5"}}},
     {4, "UrinaryAnionGap", {{1062, "60"}, {1063, "30"}, {1064, "120"}}},
     {5, "SerumAnionGap", {{1076, "140"}, {1075, "104"}, {1074, "24"}}},
     {6, "AaGradient", {{1077, "12"}, {1078, "5.3"}}},
-    {7, "BasalEnergy", {{1089, "30"}, {1090, "70"}, {1091, "175"}}},
+    {7, "BasalEnergy", {{1089, "30"}, {1090, "70"}, {1091, "175"}}, {{1092, 1}}},
     {8, "CorrectedCalcium", {{1089, "2.0"}, {1090, "30"}}},
     {9, "SodiumProtein", {{1089, "130"}, {1090, "120"}}},
     {10, "SodiumLipid", {{1089, "130"}, {1090, "20"}}},
     {11, "SodiumGlucose", {{1089, "130"}, {1090, "30"}}},
     {12, "MeasuredClearance", {{1121, "1440"}, {1122, "10000"}, {1123, "100"}}},
     {13, "FENa", {{1089, "140"}, {1090, "70"}, {1091, "200"}, {1092, "5000"}}},
-    {14, "IdealBodyWeight", {{1089, "175"}}},
+    {14, "IdealBodyWeight", {{1089, "175"}}, {{1092, 0}}},
     {15, "Microalbuminuria", {{1089, "0.03"}, {1090, "8840"}}},
     {16, "OsmolarGap", {{1089, "140"}, {1090, "5"}, {1091, "5"}, {1093, "300"}}},
-    {17, "SixVariableGfr", {{1089, "60"}, {1090, "88.4"}, {1091, "7"}, {1093, "40"}}},
-    {18, "FourVariableGfr", {{1089, "60"}, {1090, "88.4"}}},
+    {17, "SixVariableGfr", {{1089, "60"}, {1090, "88.4"}, {1091, "7"}, {1093, "40"}}, {{1097, 1}}},
+    {18, "FourVariableGfr", {{1089, "60"}, {1090, "88.4"}}, {{1097, 0}}},
     {19, "QTc", {{1089, "0.4"}, {1090, "0.8"}}},
     {20, "Age", {}},
     {21, "BloodLoss", {{1089, "45"}, {1091, "30"}, {1090, "70"}}},
@@ -60,6 +61,8 @@ TEST_P(FormWorking, WorkingResultLineIsTheShownResult)
     ASSERT_TRUE(form);
     for (const auto& [id, text] : GetParam().fields)
         form->setItemText(id, QString::fromUtf8(text));
+    for (const auto& [list, entry] : GetParam().picks)
+        ASSERT_TRUE(form->pickListEntry(list, entry));
     form->sendCommand(cmd::Calculate);
 
     QStringList stated;
@@ -105,7 +108,7 @@ TEST_F(Meaning, CopyResultPutsOneValueALineOnTheClipboard)
     EXPECT_EQ(lines[0], QStringLiteral("Body Mass Index"));
     EXPECT_EQ(lines[1], QStringLiteral("Weight: 70 kg"));
     EXPECT_EQ(lines[2], QStringLiteral("Height: 175 cm"));
-    EXPECT_EQ(lines[3], QString::fromUtf8("BMI: 22.9 kg/m2; Normal weight (WHO 18.5\u201324.9)"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("BMI: 22.9 kg/m2; Normal weight (WHO adult class 18.5\u201324.9)"));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Calculated: 20"))) << lines[4].toStdString();
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Quorvane"))) << lines[5].toStdString();
 }
@@ -219,8 +222,8 @@ struct UnitFreeRow {
     std::vector<std::pair<int, const char*>> fields;
     int result;
     int resultUnits;
-    std::vector<const char*> shown; // in each unit of the result's list
-    const char* category;           // the same in every one
+    std::vector<const char*> shown;      // in each unit of the result's list
+    std::vector<const char*> categories; // the same band in every one, its limits named in that unit
 };
 
 // The category is taken from the number as its own unit shows it: a QTc of 500.4 ms is above 500
@@ -235,14 +238,15 @@ TEST_F(Meaning, CategoryNeverDependsOnTheUnitShown)
          1146,
          1095,
          {"0.500", "500.40", "12.51"},
-         "Above 500 ms: high torsade risk"},
+         {"Above 0.500 s: high torsade risk", "Above 500 ms: high torsade risk",
+          "Above 12.50 boxes: high torsade risk"}},
         {"CorrectedCalcium",
          8,
          {{1089, "2.604"}, {1090, "40"}},
          1117,
          1094,
          {"2.60", "10.42", "104.16"},
-         "Normal"},
+         {"Normal", "Normal", "Normal"}},
     };
     for (const UnitFreeRow& row : rows) {
         for (int unit = 0; unit < int(row.shown.size()); ++unit) {
@@ -260,7 +264,7 @@ TEST_F(Meaning, CategoryNeverDependsOnTheUnitShown)
                       QString::fromLatin1(row.shown[std::size_t(unit)]));
             const auto categories = form->shownCategories();
             ASSERT_EQ(categories.size(), 1u);
-            EXPECT_EQ(categories[0].second.text, QString::fromUtf8(row.category));
+            EXPECT_EQ(categories[0].second.text, QString::fromUtf8(row.categories[std::size_t(unit)]));
             // What the form shows and its working stay those of the unit picked.
             const QStringList& working = form->lastWorking().lines();
             const auto said = std::find_if(working.begin(), working.end(), [](const QString& line) {

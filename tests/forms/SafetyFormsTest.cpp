@@ -6,7 +6,9 @@
 #include "tests/common/TestSupport.h"
 #include "tests/forms/FormTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -75,18 +77,19 @@ TEST_P(RequiredInputs, AMissingInputEmptiesWhatItFeedsAndIsNamed)
 }
 
 const QStringList kBmi{"1010=70", "1012=175"};
-const QStringList kCockcroft{"1037=40", "1010=70", "1039=100"};
+const QStringList kCockcroft{"1047=#0", "1037=40", "1010=70", "1039=100"};
 const QStringList kAnc{"1048=4500", "1049=60", "1050=5"};
 const QStringList kUrinaryGap{"1062=40", "1063=30", "1064=60"};
 const QStringList kSerumGap{"1076=140", "1075=104", "1074=24"};
 const QStringList kGradient{"1084=#1", "1085=#1", "1077=90", "1078=40"}; // mmHg, room air
-const QStringList kEnergy{"1089=30", "1090=70", "1091=175"};
+const QStringList kEnergy{"1092=#0", "1089=30", "1090=70", "1091=175"};
 const QStringList kCalcium{"1089=2.0", "1090=30"};
 const QStringList kClearance{"1121=1440", "1122=10000", "1123=100"};
 const QStringList kFena{"1089=140", "1090=70", "1091=200", "1092=5000"};
 const QStringList kMicro{"1089=0.03", "1090=100"};
 const QStringList kOsmolar{"1089=140", "1090=5", "1091=5", "1093=300"};
-const QStringList kGfr6{"1089=60", "1090=88.4", "1091=20", "1093=40"};
+const QStringList kGfr6{"1097=#0", "1089=60", "1090=88.4", "1091=20", "1093=40"};
+const QStringList kGfr4{"1097=#0", "1089=60", "1090=88.4"};
 const QStringList kQtc{"1089=0.4", "1090=0.8"};
 const QStringList kBloodLoss{"1089=45", "1091=30", "1090=70"};
 const QStringList kFick{"1091=15", "1090=98", "1092=70"};
@@ -128,12 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingRow{"ClearanceVolume", 12, kClearance, 1121, {1125}},
         MissingRow{"ClearanceUrinary", 12, kClearance, 1122, {1125}},
         MissingRow{"ClearancePlasma", 12, kClearance, 1123, {1125}},
-        MissingRow{"ClearanceBsa", 12, kClearance, 1124, {1125}},
+        // Without a BSA the clearance shows, in ml/min.
+        MissingRow{"ClearanceBsaMayBeEmpty", 12, kClearance, 1124, {}, {1125}},
         MissingRow{"FenaPlasmaNa", 13, kFena, 1089, {1130}},
         MissingRow{"FenaUrinaryNa", 13, kFena, 1090, {1130}},
         MissingRow{"FenaPlasmaCreatinine", 13, kFena, 1091, {1130}},
         MissingRow{"FenaUrinaryCreatinine", 13, kFena, 1092, {1130}},
-        MissingRow{"IdealWeightHeight", 14, {"1089=175"}, 1089, {1133}},
+        MissingRow{"IdealWeightHeight", 14, {"1092=#0", "1089=175"}, 1089, {1133}},
         MissingRow{"MicroAlbumin", 15, kMicro, 1089, {1135}},
         MissingRow{"MicroCreatinine", 15, kMicro, 1090, {1135}},
         MissingRow{"OsmolarSodium", 16, kOsmolar, 1089, {1137, 1138}},
@@ -142,16 +146,59 @@ INSTANTIATE_TEST_SUITE_P(
         MissingRow{"OsmolarMeasuredKeepsTheCalculated", 16, kOsmolar, 1093, {1138}, {1137}},
         MissingRow{"Gfr6Age", 17, kGfr6, 1089, {1144}}, MissingRow{"Gfr6Creatinine", 17, kGfr6, 1090, {1144}},
         MissingRow{"Gfr6Nitrogen", 17, kGfr6, 1091, {1144}},
-        MissingRow{"Gfr6Albumin", 17, kGfr6, 1093, {1144}},
-        MissingRow{"Gfr4Age", 18, {"1089=60", "1090=88.4"}, 1089, {1144}},
-        MissingRow{"Gfr4Creatinine", 18, {"1089=60", "1090=88.4"}, 1090, {1144}},
-        MissingRow{"QtcQt", 19, kQtc, 1089, {1146}}, MissingRow{"QtcRr", 19, kQtc, 1090, {1146}},
+        MissingRow{"Gfr6Albumin", 17, kGfr6, 1093, {1144}}, MissingRow{"Gfr4Age", 18, kGfr4, 1089, {1144}},
+        MissingRow{"Gfr4Creatinine", 18, kGfr4, 1090, {1144}}, MissingRow{"QtcQt", 19, kQtc, 1089, {1146}},
+        MissingRow{"QtcRr", 19, kQtc, 1090, {1146}},
         MissingRow{"BloodLossStartingHct", 21, kBloodLoss, 1089, {1092}},
         MissingRow{"BloodLossAllowableHct", 21, kBloodLoss, 1091, {1092}},
         MissingRow{"BloodLossWeight", 21, kBloodLoss, 1090, {1092}},
         MissingRow{"FickVo2", 22, kFick, 1089, {1093}}, MissingRow{"FickHb", 22, kFick, 1091, {1093}},
         MissingRow{"FickSaO2", 22, kFick, 1090, {1093}}, MissingRow{"FickSvO2", 22, kFick, 1092, {1093}}),
     [](const testing::TestParamInfo<MissingRow>& info) { return std::string(info.param.name); });
+
+// No sex is assumed: each sex list opens unpicked, and until it is picked the results it decides
+// stay empty and the hint line says so. A pick then gives the result.
+struct SexRow {
+    const char* name;
+    int form;
+    int sexList;
+    QStringList patient; // every input but the sex
+    int result;
+};
+
+void PrintTo(const SexRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SexNotPicked : public testing::TestWithParam<SexRow> {};
+
+TEST_P(SexNotPicked, NoResultUntilPicked)
+{
+    const SexRow& row = GetParam();
+    auto form = openForm(row.form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->item<QComboBox>(row.sexList)->currentIndex(), -1) << "opens unpicked";
+    applyAll(*form, row.patient + QStringList{QStringLiteral("calculate")});
+    EXPECT_EQ(form->itemText(row.result), QString());
+    const auto& hints = form->hints();
+    EXPECT_TRUE(std::any_of(hints.begin(), hints.end(), [&](const CalculatorForm::Hint& h) {
+        return h.item == row.sexList && h.kind == CalculatorForm::HintKind::Missing &&
+               h.text.startsWith(QLatin1String("Sex is not picked"));
+    }));
+    applyAll(*form, {QStringLiteral("%1=#1").arg(row.sexList), QStringLiteral("calculate")});
+    EXPECT_FALSE(form->itemText(row.result).isEmpty());
+    EXPECT_TRUE(form->hints().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SexNotPicked,
+    testing::Values(SexRow{"Cockcroft", 2, 1047, {"1037=40", "1010=70", "1039=100"}, 1046},
+                    SexRow{"BasalEnergy", 7, 1092, {"1089=30", "1090=70", "1091=175"}, 1096},
+                    SexRow{"IdealWeight", 14, 1092, {"1089=175"}, 1133},
+                    SexRow{"Gfr6", 17, 1097, kGfr6.mid(1), 1144},
+                    SexRow{"Gfr4", 18, 1097, kGfr4.mid(1), 1144}),
+    [](const testing::TestParamInfo<SexRow>& info) { return std::string(info.param.name); });
 
 // Every edit box of every form is declared once, in screen order, with a label.
 TEST(InputDeclarations, EveryEditBoxIsDeclaredOnceWithALabel)
@@ -182,6 +229,39 @@ TEST(InputDeclarations, EveryEditBoxIsDeclaredOnceWithALabel)
         std::vector<int> sortedDeclared = declared;
         std::sort(sortedDeclared.begin(), sortedDeclared.end());
         EXPECT_EQ(sortedDeclared, boxes) << "form " << id;
+    }
+}
+
+// Every list, check box and date picker that is no unit list is declared as a choice with a label,
+// so the copy record names it: a result depends on each of them.
+TEST(InputDeclarations, EveryChoiceIsDeclaredForTheCopyRecord)
+{
+    for (int id = 0; FindCalculatorForm(id); ++id) {
+        auto form = openForm(id);
+        ASSERT_NE(form, nullptr);
+        std::vector<int> unitLists;
+        for (const CalculatorForm::InputSpec& input : form->inputs())
+            unitLists.push_back(input.unitList);
+        for (const CalculatorForm::ResultSpec& result : form->results())
+            unitLists.push_back(result.unitList);
+        std::vector<int> expected;
+        for (const platform::Dialog::Control& control : form->controls()) {
+            const QWidget* widget = control.widget.data();
+            const bool choice = qobject_cast<const QComboBox*>(widget) ||
+                                qobject_cast<const QCheckBox*>(widget) ||
+                                qobject_cast<const QDateTimeEdit*>(widget);
+            const int item = control.tpl->id;
+            if (choice && std::find(unitLists.begin(), unitLists.end(), item) == unitLists.end())
+                expected.push_back(item);
+        }
+        std::vector<int> declared;
+        for (const CalculatorForm::ChoiceSpec& c : form->choices()) {
+            declared.push_back(c.control);
+            EXPECT_FALSE(c.label.isEmpty()) << "form " << id << " choice " << c.control;
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(declared.begin(), declared.end());
+        EXPECT_EQ(declared, expected) << "form " << id;
     }
 }
 
@@ -234,8 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
             "GradientInKpa", 6, {"1084=#1", "1085=#1", "1077=90", "1078=40"}, 1088, 1, 1087, "1.3", "10"},
         ResultListRow{
             "QtcInMs", 19, {"1092=#1", "1094=#1", "1089=400", "1090=800"}, 1095, 1, 1146, "0.447", "447.21"},
-        ResultListRow{
-            "BasalEnergyInKcal", 7, {"1089=30", "1090=70", "1091=175"}, 1097, 1, 1096, "7100", "1696"}),
+        ResultListRow{"BasalEnergyInKcal",
+                      7,
+                      {"1092=#0", "1089=30", "1090=70", "1091=175"},
+                      1097,
+                      1,
+                      1096,
+                      "7100",
+                      "1696"}),
     [](const testing::TestParamInfo<ResultListRow>& info) { return std::string(info.param.name); });
 
 // Digits typed into a month shown as a name pick the month by number, from the keyboard and the pad.

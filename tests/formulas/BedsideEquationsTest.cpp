@@ -95,10 +95,27 @@ TEST(MifflinProperties, SamePatientInEveryUnit)
         }
 }
 
+// What the hint line says beside the numbers.
+struct PbwNotes {
+    const char* shortHeight = "";
+    const char* noWeight = "";
+    const char* noAdjusted = "";
+};
+const char* const kShort =
+    "Height under 152.4 cm (60 in): the PBW equation was not made for it; see the page.";
+const char* const kNotAbove120 = "No adjusted weight: the actual weight is not above 120 % of PBW.";
+
 PredictedBodyWeightOutput pbw(const char* predicted, const char* v6, const char* v8,
-                              const char* adjusted = "", bool notAbove = false)
+                              const char* adjusted = "", bool notAbove = false, PbwNotes notes = {})
 {
-    return {text(predicted), text(v6), text(v8), text(adjusted), notAbove};
+    return {text(predicted),
+            text(v6),
+            text(v8),
+            text(adjusted),
+            notAbove,
+            text(notes.shortHeight),
+            text(notes.noWeight),
+            text(notes.noAdjusted)};
 }
 
 using PbwRow = Row<PredictedBodyWeightInput, PredictedBodyWeightOutput>;
@@ -123,17 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
                {"160", 0, female, "90", kg, kg},
                pbw("52.4", "314", "419", "67.4")},
         PbwRow{"ResultInPounds", {"175", 0, male, "220.46", lb, lb}, pbw("155.6", "423", "565", "181.5")},
+        PbwRow{"ActualNotAbovePredicted",
+               {"175", 0, male, "60", kg, kg},
+               pbw("70.6", "423", "565", "", true, {.noAdjusted = kNotAbove120})},
+        // Above the PBW but not above 120 % of it (84.7 kg): no adjusted weight.
+        PbwRow{"ActualAbovePredictedBelow120Percent",
+               {"175", 0, male, "80", kg, kg},
+               pbw("70.6", "423", "565", "", true, {.noAdjusted = kNotAbove120})},
         PbwRow{
-            "ActualNotAbovePredicted", {"175", 0, male, "60", kg, kg}, pbw("70.6", "423", "565", "", true)},
-        PbwRow{"ChildHeightHasNoWeight", {"90", 0, female, "", kg, kg}, pbw("N/A", "N/A", "N/A")},
+            "ActualJustAbove120Percent", {"175", 0, male, "85", kg, kg}, pbw("70.6", "423", "565", "76.3")},
+        // 150 cm: a weight, with the caution that the equation was made for 152.4 cm and taller.
+        PbwRow{"WomanUnder152Centimetres",
+               {"150", 0, female, "", kg, kg},
+               pbw("43.3", "260", "347", "", false, {.shortHeight = kShort})},
+        PbwRow{"ChildHeightHasNoWeight",
+               {"90", 0, female, "", kg, kg},
+               pbw("N/A", "N/A", "N/A", "", false,
+                   {.shortHeight = kShort,
+                    .noWeight = "PBW N/A: the equation gives no weight at 102.4 cm or less."})},
         PbwRow{"NoHeight", {"", 0, male, "80", kg, kg}, pbw("", "", "")},
         PbwRow{"NoSexPicked", {"175", 0, sex::none, "", kg, kg}, pbw("", "", "")}),
     RowName{});
 
-AnionGapAlbuminOutput gaps(const char* gap, const char* corrected, const char* ratio, bool noFall = false)
+AnionGapAlbuminOutput gaps(const char* gap, const char* corrected, const char* ratio, const char* why = "")
 {
-    return {text(gap), text(corrected), text(ratio), noFall};
+    return {text(gap), text(corrected), text(ratio), text(why)};
 }
+const char* const kNa = "Not applicable";
 
 using GapRow = Row<AnionGapAlbuminInput, AnionGapAlbuminOutput>;
 using GapTest = TableTest<AnionGapAlbuminInput, AnionGapAlbuminOutput>;
@@ -154,9 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
         GapRow{"Worked", {"140", "100", "12", "2.0", gDl}, gaps("28.0", "33.0", "1.75")},
         // Figge 1998: the gap falls 2.5 mmol/l per g/dL of albumin lost, so a normal-looking gap is raised.
         GapRow{"Figge1998NormalLookingGap", {"137", "110", "17", "20", gL}, gaps("10.0", "15.0", "0.43")},
-        GapRow{"HyperchloraemicAcidosis", {"140", "115", "15", "40", gL}, gaps("10.0", "10.0", "-0.22")},
+        // The ratio reads a raised gap against a fallen bicarbonate; without both it does not apply.
+        GapRow{"HyperchloraemicAcidosisGapNotRaised",
+               {"140", "115", "15", "40", gL},
+               gaps("10.0", "10.0", kNa,
+                    "Delta ratio not applicable: the corrected gap is not raised (12 or less).")},
         GapRow{"AlbuminInMgDl", {"140", "100", "12", "2000", mgDl}, gaps("28.0", "33.0", "1.75")},
-        GapRow{"NormalBicarbonateHasNoRatio", {"140", "104", "24", "40", gL}, gaps("12.0", "12.0", "", true)},
+        GapRow{"NormalBicarbonateHasNoRatio",
+               {"140", "104", "24", "40", gL},
+               gaps("12.0", "12.0", kNa,
+                    "Delta ratio not applicable: the corrected gap is not raised (12 or less); HCO3 is not "
+                    "low (22 or more).")},
+        GapRow{"Bicarbonate23AndAHighGap",
+               {"140", "100", "23", "40", gL},
+               gaps("17.0", "17.0", kNa, "Delta ratio not applicable: HCO3 is not low (22 or more).")},
+        GapRow{"CorrectedGapJustRaisedAndBicarbonate21",
+               {"140", "106", "21", "40", gL},
+               gaps("13.0", "13.0", "0.33")},
         GapRow{"NoAlbumin", {"140", "100", "12", "", gL}, gaps("28.0", "", "")},
         GapRow{"NoBicarbonate", {"140", "100", "", "40", gL}, gaps("", "", "")}),
     RowName{});
@@ -203,8 +250,9 @@ TEST(NewCategories, Edges)
           Band{2.00, u"High-AG acidosis alone"}, Band{2.01, u"High-AG acidosis + metabolic alkalosis"},
           Band{-0.22, u"Normal-AG (hyperchloraemic) acidosis"}})
         EXPECT_EQ(DeltaRatioCategory(b.value)->text, QString::fromUtf16(b.text)) << b.value;
-    EXPECT_EQ(CorrectedAnionGapCategory(12.0)->severity, Severity::Normal);
-    EXPECT_EQ(CorrectedAnionGapCategory(12.1)->severity, Severity::Abnormal);
+    // The corrected gap is read against the serum anion gap's range, as form 5 reads its gap.
+    EXPECT_EQ(SerumAnionGapCategory(11.0)->severity, Severity::Normal);
+    EXPECT_EQ(SerumAnionGapCategory(11.1)->severity, Severity::Abnormal);
     EXPECT_EQ(BerlinCategory(60)->severity, Severity::Critical);
 }
 

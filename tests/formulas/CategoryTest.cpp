@@ -162,6 +162,30 @@ TEST_P(CategoryEdges, BandAtTheEdge)
 
 INSTANTIATE_TEST_SUITE_P(Tables, CategoryEdges, ::testing::ValuesIn(kEdges));
 
+// A QTc category names its limits in the unit the result is shown in.
+TEST(CategoryTables, QtcLimitsInTheShownUnit)
+{
+    EXPECT_EQ(QtcCategory(447.0, QtcUnit::Seconds)->text,
+              QStringLiteral("Normal (men <0.450, women <0.460 s)"));
+    EXPECT_EQ(QtcCategory(447.0, QtcUnit::Milliseconds)->text,
+              QStringLiteral("Normal (men <450, women <460 ms)"));
+    EXPECT_EQ(QtcCategory(447.0, QtcUnit::Boxes)->text,
+              QStringLiteral("Normal (men <11.25, women <11.50 boxes)"));
+    EXPECT_EQ(QtcCategory(520.0, QtcUnit::Seconds)->text, QStringLiteral("Above 0.500 s: high torsade risk"));
+    EXPECT_EQ(QtcCategory(380.0, QtcUnit::Seconds)->text, QString::fromUtf16(u"Short (\u22640.390 s)"));
+    EXPECT_EQ(QtcCategory(455.0, QtcUnit::Seconds)->severity, QtcCategory(455.0)->severity);
+}
+
+// The A-a age limit is named in the unit the gradient is shown in.
+TEST(CategoryTables, AaLimitInTheShownUnit)
+{
+    EXPECT_EQ(AaGradientCategory(8.0, 21.0)->text, QStringLiteral("Normal for age (age/4 + 4 mmHg)"));
+    EXPECT_EQ(AaGradientCategory(8.0, 21.0, PressureUnit::KiloPascal)->text,
+              QStringLiteral("Normal for age (age/30 + 0.53 kPa)"));
+    EXPECT_EQ(AaGradientCategory(20.0, 21.0, PressureUnit::CmH2O)->text,
+              QStringLiteral("Normal only from age 64 (age/2.94 + 5.44 cmH2O)"));
+}
+
 TEST(CategoryTables, NoBandForNonFiniteValues)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

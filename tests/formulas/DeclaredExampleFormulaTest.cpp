@@ -147,7 +147,7 @@ const std::map<std::string, Adapter>& adapters()
                                                            .creatinine = e.text(1039),
                                                            .weightUnit = e.unit(1040, 0),
                                                            .creatinineUnit = e.unit(1041, 1),
-                                                           .gender = e.pick(1047, 0)}))}};
+                                                           .gender = e.pick(1047, -1)}))}};
          }},
         {"ANCDlg",
          [](const Example& e) {
@@ -181,7 +181,7 @@ const std::map<std::string, Adapter>& adapters()
                                                          .weightUnit = e.unit(1094, 0),
                                                          .height = e.text(1091),
                                                          .heightUnit = e.unit(1095, 1),
-                                                         .gender = e.pick(1092, 0),
+                                                         .gender = e.pick(1092, -1),
                                                          .correction = e.text(1093, QStringLiteral("1")),
                                                          .energyUnit = e.unit(1097, 2)})}};
          }},
@@ -225,14 +225,15 @@ const std::map<std::string, Adapter>& adapters()
         {"CIdealBodyWeight",
          [](const Example& e) {
              return Shown{
-                 {1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), e.pick(1092, 0), e.unit(1094, 1))}};
+                 {1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), e.pick(1092, -1), e.unit(1094, 1))}};
          }},
         {"CMicroalbuminuria",
          [](const Example& e) {
              return Shown{{1135, AlbuminCreatinineRatio({.albumin = e.text(1089),
                                                          .creatinine = e.text(1090),
                                                          .albuminUnit = e.unit(1094, 0),
-                                                         .creatinineUnit = e.unit(1092, 1)})}};
+                                                         .creatinineUnit = e.unit(1092, 1),
+                                                         .resultUnit = e.unit(1095, 2)})}};
          }},
         {"CPlasmaOsmolarGap",
          [](const Example& e) {
@@ -261,7 +262,7 @@ const std::map<std::string, Adapter>& adapters()
                                                  .bunUnit = choice == 0 ? e.unit(1098, 0) : e.saved(0),
                                                  .ureaUnit = choice != 0 ? e.pick(1098, 0) : 0,
                                                  .albuminUnit = e.unit(1095, 2),
-                                                 .gender = e.pick(1097, 0),
+                                                 .gender = e.pick(1097, -1),
                                                  .black = e.on(1143)})}};
          }},
         {"CLevey4Var",
@@ -269,7 +270,7 @@ const std::map<std::string, Adapter>& adapters()
              return Shown{{1144, FourVariableGfr({.age = e.text(1089),
                                                   .creatinine = e.text(1090),
                                                   .creatinineUnit = e.unit(1092, 0),
-                                                  .gender = e.pick(1097, 0),
+                                                  .gender = e.pick(1097, -1),
                                                   .black = e.on(1143)})}};
          }},
         {"CQTc",
@@ -295,16 +296,16 @@ const std::map<std::string, Adapter>& adapters()
          }},
         {"CQCardFick",
          [](const Example& e) {
-             // The form opens with 200 mL/min; the BSA box switches to per square metre and converts it.
-             const QString opening = QStringLiteral("200");
-             const QString vo2 =
-                 e.text(1089, e.on(1148) ? ConvertFickVo2(opening, FickMode::PerSquareMetre) : opening);
-             return Shown{{1093, CardiacOutputFick({.vo2 = vo2,
-                                                    .hb = e.text(1091),
-                                                    .hbUnit = e.pick(1095, 0),
-                                                    .sao2 = e.text(1090),
-                                                    .svo2 = e.text(1092)})
-                                     .text}};
+             // The form opens with 200 mL/min, in both modes; the check box asks for the index.
+             return Shown{
+                 {1093, CardiacOutputFick({.vo2 = e.text(1089, QStringLiteral("200")),
+                                           .hb = e.text(1091),
+                                           .hbUnit = e.pick(1095, 0),
+                                           .sao2 = e.text(1090),
+                                           .svo2 = e.text(1092),
+                                           .mode = e.on(1148) ? FickMode::PerSquareMetre : FickMode::Absolute,
+                                           .bsa = e.text(1094)})
+                            .text}};
          }},
         {"CCkdEpi2021",
          [](const Example& e) {

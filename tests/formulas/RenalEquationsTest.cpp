@@ -73,6 +73,20 @@ TEST(CkdEpi2021Properties, MoreCreatinineNeverRaisesTheEgfr)
         }
 }
 
+// The working keeps every digit of the unrounded eGFR, so the rounding to the shown number is
+// plain: two decimals once printed "75.50 = 75" for 75.4999.
+TEST(CkdEpi2021Working, TheUnroundedValueRoundsToTheShownOne)
+{
+    for (const int s : {male, female})
+        for (int umol = 40; umol <= 400; ++umol) {
+            Working working;
+            const QString shown = CkdEpi2021({"57", s, QString::number(umol), creatinine::umolL}, &working);
+            const double e = egfrOf(working.lines().at(working.lines().size() - 2));
+            ASSERT_EQ(QString::number(std::floor(e + 0.5), 'f', 0), shown)
+                << umol << " umol/l: " << working.lines().at(working.lines().size() - 2).toStdString();
+        }
+}
+
 TEST(CkdEpi2021Working, NamesTheTermsAndEndsOnTheShownResult)
 {
     Working working;
@@ -167,6 +181,7 @@ TEST_P(FEUreaTest, Percent)
 
 constexpr int mmol = 0;
 constexpr int ureaMgDl = 1;
+constexpr int nitrogenMgDl = 3; // BUN in plasma, UUN in urine
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FEUreaTest,
@@ -177,9 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "45.0"},
         // Carvounis 2002: 35 % or less pointed to a prerenal cause.
         FEUreaRow{"Carvounis2002Prerenal", {"20", mmol, "200", mmol, "150", 0, "15000", 0}, "10.0"},
-        // BUN and urine urea nitrogen typed in one unit: the ratio is the same.
-        FEUreaRow{"NitrogenPairInMgDl",
+        FEUreaRow{"UreaPairInMgDl",
                   {"40", ureaMgDl, "400", ureaMgDl, "2", creatinine::mgDl, "100", creatinine::mgDl},
+                  "20.0"},
+        // Urea nitrogen says so: 14 mg/dL of BUN is 5.0 mmol/l (as urea in mg/dL it would be 2.3).
+        FEUreaRow{"BunAgainstUrineUreaInMmol",
+                  {"14", nitrogenMgDl, "300", mmol, "150", creatinine::umolL, "10000", creatinine::umolL},
+                  "90.0"},
+        FEUreaRow{"BunAndUunInMgDl",
+                  {"14", nitrogenMgDl, "280", nitrogenMgDl, "1", creatinine::mgDl, "100", creatinine::mgDl},
                   "20.0"},
         FEUreaRow{"UrineCreatinineInMmol",
                   {"10", mmol, "300", mmol, "150", creatinine::umolL, "10", creatinine::mmolL},
@@ -190,8 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FEUreaProperties, SamePatientInEveryUnit)
 {
-    PlasmaUreaResult urea;
+    PlasmaUreaOrBunResult urea;
     PlasmaCreatinineResult creat;
+    ASSERT_EQ(urea.factors, UrineUreaOrUunResult().factors) << "plasma and urine read alike";
     for (int uu = 0; uu < urea.unitCount(); ++uu)
         for (int cu = 0; cu < creat.unitCount(); ++cu) {
             const double fu = double(urea.factors[size_t(uu)]);

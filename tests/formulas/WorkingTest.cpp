@@ -150,7 +150,15 @@ const Case kCases[] = {
      }},
     {"Fick",
      [](Working* w) {
-         return QStringList{CardiacOutputFick({S("250"), S("150"), 1, S("98"), S("65")}, w).text};
+         return QStringList{
+             CardiacOutputFick({S("250"), S("150"), 1, S("98"), S("65"), FickMode::Absolute, S("")}, w).text};
+     }},
+    {"Fick per m2",
+     [](Working* w) {
+         return QStringList{
+             CardiacOutputFick({S("200"), S("15"), 0, S("98"), S("70"), FickMode::PerSquareMetre, S("2.2")},
+                               w)
+                 .text};
      }},
     // The newer calculators, with their catalogue rows' worked values.
     {"CKD-EPI 2021",
@@ -280,6 +288,44 @@ TEST(Working, ConversionsAndMarksForInputsReadAsZero)
     SerumAnionGap(u"140", u"1o4", u"0", &typed);
     EXPECT_TRUE(typed.lines().contains(S("Serum Cl: \"1o4\" is not a number, read as 0 mmol/l")));
     EXPECT_TRUE(typed.lines().contains(S("Serum HCO3: 0 mmol/l (read as 0)")));
+}
+
+// What a working line says about its sources: whose model, which slope, which base unit.
+struct SaysRow {
+    const char* name;
+    std::function<void(Working*)> compute;
+    const char* holds;
+    const char* lacks = nullptr;
+};
+
+TEST(Working, NamesItsModelsSlopesAndUnits)
+{
+    const SaysRow rows[] = {
+        {"A-a gradient: the barometric model is ours",
+         [](Working* w) {
+             AlveolarArterialGradient({S("90"), 1, S("40"), 1, S("0"), 0, S("21"), S("0.8"), 1}, w);
+         },
+         "PB (Quorvane's estimate, scale height 7000 m)", "West JB. Respiratory physiology"},
+        {"Corrected calcium: the slope",
+         [](Working* w) { CorrectedCalciumAlbumin(u"2.0", 0, u"30", 0, 0, w); },
+         "Slope 0.02 mmol/L per g/L of albumin"},
+        // Urine albumin is kept in g/l though mg/L is listed first.
+        {"Urine albumin in its base unit",
+         [](Working* w) {
+             AlbuminCreatinineRatio({S("30"), S("100"), 0, 2, 0}, w);
+         },
+         "Urinary albumin: 30 mg/L = 0.03 g/l (1 g/l = 1000 mg/L)"},
+    };
+    for (const SaysRow& row : rows) {
+        Working working;
+        row.compute(&working);
+        const QString all = working.lines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QString::fromUtf8(row.holds))) << row.name << ":\n" << all.toStdString();
+        if (row.lacks) {
+            EXPECT_FALSE(all.contains(QString::fromUtf8(row.lacks))) << row.name << ":\n"
+                                                                     << all.toStdString();
+        }
+    }
 }
 
 TEST(Working, NumbersReadBackAsTheSameValue)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,58 @@ TEST_F(SettingsStoreTest, AHandWrittenValueInRangeIsRead)
     EXPECT_EQ(SettingsStore::readInt(kSection, QStringLiteral("ViewStyle"), 0, 0, 3), 3);
     EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QString()),
               QStringLiteral("Slate.vmi"));
+}
+
+TEST_F(SettingsStoreTest, HandWrittenBackslashesAreReadAsTypedAndEveryOtherLineIsKeptOnWrite)
+{
+    const QByteArray typed = "; written by hand\n"
+                             "[Version%201.2]\n"
+                             "ProgramPath=Program Files\\Quorvane\\\n"
+                             "IconPath=Skins\\new.vmi\n"
+                             "BackgroundPath=Program Files\\\\Quorvane\\\\Slate.vmb\n"
+                             "\n"
+                             "[Other]\n"
+                             "ViewStyle=1\n";
+    writeFile(typed);
+    // A trailing backslash ends its line; one that would read as a line break is a backslash.
+    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("ProgramPath"), QString()),
+              QStringLiteral("Program Files\\Quorvane\\"));
+    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("IconPath"), QString()),
+              QStringLiteral("Skins\\new.vmi"));
+    EXPECT_EQ(SettingsStore::readString(kSection, QStringLiteral("BackgroundPath"), QString()),
+              QStringLiteral("Program Files\\Quorvane\\Slate.vmb"));
+
+    SettingsStore::writeInt(kSection, QStringLiteral("ViewStyle"), 2);
+    SettingsStore::writeString(kSection, QStringLiteral("IconPath"), QStringLiteral("Skins\\new.vmi"));
+    QFile file(SettingsStore::filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("; written by hand\n"
+                                         "[Version%201.2]\n"
+                                         "ProgramPath=Program Files\\Quorvane\\\n"
+                                         "IconPath=Skins\\\\new.vmi\n"
+                                         "BackgroundPath=Program Files\\\\Quorvane\\\\Slate.vmb\n"
+                                         "ViewStyle=2\n"
+                                         "\n"
+                                         "[Other]\n"
+                                         "ViewStyle=1\n"));
+    EXPECT_EQ(SettingsStore::readInt(QStringLiteral("Other"), QStringLiteral("ViewStyle"), 0), 1);
+}
+
+TEST_F(SettingsStoreTest, WhatIsWrittenReadsTheSameWithQt)
+{
+    const QString texts[] = {QStringLiteral("Program Files\\Quorvane\\"),
+                             QStringLiteral(" padded, with \"quotes\"; "), QStringLiteral("@at")};
+    int n = 0;
+    for (const QString& text : texts)
+        SettingsStore::writeString(kSection, QStringLiteral("K%1").arg(n++), text);
+    QSettings qt(SettingsStore::filePath(), QSettings::IniFormat);
+    qt.beginGroup(kSection);
+    n = 0;
+    for (const QString& text : texts) {
+        const QString key = QStringLiteral("K%1").arg(n++);
+        EXPECT_EQ(qt.value(key).toString(), text) << key.toStdString();
+        EXPECT_EQ(SettingsStore::readString(kSection, key, QString()), text) << key.toStdString();
+    }
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableStoreGivesDefaultsAndIgnoresWrites)

@@ -266,8 +266,9 @@ TEST_F(CatalogueFile, EveryPersistedFieldRoundTrips)
         e.name = QStringLiteral("name %1 \u00e9\u20ac").arg(k);
         e.system = QString(k * 7, QChar(u'a' + k % 26)); // crosses the one-byte length at slot 37
         e.comment = k == 5 ? QString(70000, QChar(0x4E2D)) : QStringLiteral("c%1").arg(k);
-        e.backgroundId = 1000 + k;
-        e.iconIndex = -k;
+        // Every number the pages offer; others are damage (see UnwrittenValuesAreDamage).
+        e.backgroundId = k % 8 == 0 ? 0 : 138 + k % 8;
+        e.iconIndex = k % 8;
         e.favorite = k % 3;
         e.reserved1 = 0x7FFFFFFF - k;
         for (int i = 0; i < 10; ++i) {
@@ -366,12 +367,16 @@ TEST_F(CatalogueFile, EmptyFileKeepsDefaultsSilently)
     EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
 }
 
-TEST_F(CatalogueFile, TrailingBytesIgnored)
+TEST_F(CatalogueFile, TrailingBytesAreDamage)
 {
     write(savedDefaults() + QByteArray(50, '\x7F'));
     CQuorvaneDoc back;
-    EXPECT_EQ(load(back), QString());
-    EXPECT_FALSE(back.IsModified());
+    const QString text = load(back);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Unexpected file format. The catalogue ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("50 bytes are left over after the last record")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("it will be kept as data.ves.damaged.")));
+    EXPECT_EQ(back.DamagedPath(), path);
 }
 
 TEST_F(CatalogueFile, OversizedLengths)
@@ -397,9 +402,43 @@ TEST_F(CatalogueFile, OpenFailureNamesTheFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data.ves")));
     CQuorvaneDoc back;
     const QString text = load(back);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Access to "))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("data.ves")));
+    EXPECT_EQ(text, QStringLiteral("%1 is a folder, not a file.").arg(path)) << text.toStdString();
     EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
+}
+
+TEST_F(CatalogueFile, AFileLargerThanTheLimitIsNotReadButKept)
+{
+    write(savedDefaults());
+    QFile file(path);
+    ASSERT_TRUE(file.resize(platform::kCatalogueSizeLimit + 1)); // sparse: no disk is filled
+    CQuorvaneDoc back;
+    EXPECT_EQ(load(back),
+              QStringLiteral("%1 is too large (67108865 bytes; at most 67108864 are read). The catalogue %1 "
+                             "could not be read; it will be kept as data.ves.damaged.")
+                  .arg(path));
+    EXPECT_EQ(back.DamagedPath(), path);
+    EXPECT_EQ(back.entry(0).name, QStringLiteral("Body Mass Index"));
+}
+
+TEST_F(CatalogueFile, FailuresComeBackAsTextWhenTheCallerAsks)
+{
+    platform::RecordingMessageSink sink;
+    QString error = QStringLiteral("left from before");
+    const QString missing = dir.filePath(QStringLiteral("missing/folder/data.ves"));
+    EXPECT_FALSE(doc.OnSaveDocument(missing, &error));
+    EXPECT_EQ(error, QStringLiteral("Failed to save document. Writing %1 failed: No such file or directory.")
+                         .arg(missing));
+
+    write(savedDefaults().left(100));
+    CQuorvaneDoc back;
+    EXPECT_FALSE(back.OnOpenDocument(path, &error));
+    EXPECT_EQ(error,
+              QStringLiteral("Unexpected file format. The catalogue %1 could not be read completely; it will "
+                             "be kept as data.ves.damaged.")
+                  .arg(path));
+    EXPECT_TRUE(back.OnSaveDocument(path, &error));
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(sink.messages().empty()) << "nothing was shown";
 }
 
 TEST_F(CatalogueFile, SaveFailures)
@@ -407,7 +446,9 @@ TEST_F(CatalogueFile, SaveFailures)
     platform::RecordingMessageSink sink;
     EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("missing/folder/data.ves"))));
     ASSERT_EQ(sink.messages().size(), 1u);
-    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("Invalid filename."));
+    EXPECT_EQ(sink.messages()[0].text,
+              QStringLiteral("Failed to save document. Writing %1 failed: No such file or directory.")
+                  .arg(dir.filePath(QStringLiteral("missing/folder/data.ves"))));
     EXPECT_EQ(sink.messages()[0].icon, platform::MessageIcon::Exclamation);
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));

@@ -369,7 +369,7 @@ TEST_F(Shell, ADamagedDataFileIsKeptBesideItBeforeTheFirstSave)
         (QStringList{QStringLiteral("data.ves"), QStringLiteral("data.ves.damaged")}));
 }
 
-TEST_F(Shell, LeftoversOfInterruptedSavesOlderThanTheDataFileGoAtStart)
+TEST_F(Shell, OnlyTheProgramsOwnLeftoverTemporariesGoAtStart)
 {
     ASSERT_TRUE(writeFile(dataFile(), QByteArray()));
     const QDateTime saved = QFileInfo(dataFile()).lastModified();
@@ -380,18 +380,22 @@ TEST_F(Shell, LeftoversOfInterruptedSavesOlderThanTheDataFileGoAtStart)
         ASSERT_TRUE(f.flush());
         ASSERT_TRUE(f.setFileTime(saved.addSecs(secondsAfterTheSave), QFileDevice::FileModificationTime));
     };
-    leftover("data.ves.Ab12Cd", -60);
-    leftover("data.ves.zz99ZZ", 60);   // newer: a save under way, perhaps
-    leftover("data.ves.damaged", -60); // kept on purpose
-    leftover("data.ves.Ab12C", -60);   // not a temporary's name
-    leftover("data.ves.bak", -60);
+    leftover(".data.ves.quorvane-save-Ab12Cd", -60);
+    leftover(".data.ves.quorvane-save-zz99ZZ", 60); // newer: a save under way, perhaps
+    leftover(".data.ves.quorvane-save-Ab12C", -60); // not a temporary's name
+    // A user's own copies, whatever their names look like.
+    for (const char* name : {"data.ves.backup", "data.ves.201231", "data.ves.old001", "data.ves.Ab12Cd",
+                             "data.ves.damaged", "data.ves.bak"})
+        leftover(name, -60);
     start();
     EXPECT_TRUE(m_messages->messages().empty());
-    EXPECT_EQ(
-        QDir(QFileInfo(dataFile()).absolutePath()).entryList({QStringLiteral("data.ves*")}, QDir::Files),
-        (QStringList{QStringLiteral("data.ves"), QStringLiteral("data.ves.Ab12C"),
-                     QStringLiteral("data.ves.bak"), QStringLiteral("data.ves.damaged"),
-                     QStringLiteral("data.ves.zz99ZZ")}));
+    EXPECT_EQ(QDir(QFileInfo(dataFile()).absolutePath())
+                  .entryList({QStringLiteral("*data.ves*")}, QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral(".data.ves.lock"), QStringLiteral(".data.ves.quorvane-save-Ab12C"),
+                           QStringLiteral(".data.ves.quorvane-save-zz99ZZ"), QStringLiteral("data.ves"),
+                           QStringLiteral("data.ves.201231"), QStringLiteral("data.ves.Ab12Cd"),
+                           QStringLiteral("data.ves.backup"), QStringLiteral("data.ves.bak"),
+                           QStringLiteral("data.ves.damaged"), QStringLiteral("data.ves.old001")}));
 }
 
 struct UnsavablePlace {
@@ -439,10 +443,6 @@ INSTANTIATE_TEST_SUITE_P(
                                              user + QStringLiteral("/Program Files/Quorvane/data.ves")));
                                      },
                                      "Program Files/Quorvane/data.ves is a folder"},
-                      UnsavablePlace{"AProgramPathTheDeviceRefuses",
-                                     "[Version%201.2]\nProgramPath=..\\\\elsewhere\\\\\n",
-                                     [](const QString&, const QString&) {},
-                                     "\"..\\elsewhere\\data.ves\" is not a device path"},
                       UnsavablePlace{"AFolderLinkedOutOfTheUserFolder", nullptr,
                                      [](const QString& user, const QString& elsewhere) {
                                          ASSERT_TRUE(QDir().mkpath(user + QStringLiteral("/Program Files")));

@@ -25,10 +25,10 @@ namespace {
 using storagetest::bytesOf;
 using storagetest::readAll;
 
-// The temporaries of saves beside data.ves ("data.ves.Ab12Cd").
+// The temporaries of saves beside data.ves (".data.ves.quorvane-save-Ab12Cd").
 int temporaries(const QDir& dir)
 {
-    static const QRegularExpression name(QStringLiteral("^data\\.ves\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression name(QStringLiteral("^\\.data\\.ves\\.quorvane-save-[A-Za-z0-9]{6}$"));
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
     return static_cast<int>(
         std::count_if(names.begin(), names.end(), [](const QString& n) { return name.match(n).hasMatch(); }));

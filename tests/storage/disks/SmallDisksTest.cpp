@@ -2,13 +2,16 @@
 // stand-in, see on-small-disks.sh): the old file stays byte for byte and the message says why,
 // in the program and in quorvane-cli alike.
 #include "catalogue/QuorvaneDoc.h"
+#include "platform/core/DeviceFs.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/SettingsStore.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/common/TestSupport.h"
 #include "tests/storage/CatalogueBytes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,6 +223,82 @@ TEST_P(ReadOnlyFolder, ASaveIsRefusedByNameAndTheOldFileStays)
               QStringList{QStringLiteral("data.ves")});
 }
 
+TEST_F(SmallDisk, AReadOnlyFolderIsNamedBeforeAnySave)
+{
+    // The refusal the program shows at start; no folder or file is made to find it.
+    const QString folder = disk("QUORVANE_READONLY_DISK");
+    platform::DeviceFs::setRoots(QString(), folder);
+    const QString refusal = platform::DeviceFs::writeRefusal(QStringLiteral("data.ves"));
+    platform::DeviceFs::resetRoots();
+    EXPECT_EQ(refusal, QStringLiteral("the folder %1 cannot be written (Read-only file system)").arg(folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.ves")});
+}
+
+using NoInodes = SmallDisk;
+
+TEST_P(NoInodes, ASaveWhereNoFileCanBeMadeNamesTheCause)
+{
+    const QString folder = disk("QUORVANE_NOINODES_DISK");
+    ASSERT_FALSE(folder.isEmpty());
+    const QString path = folder + QStringLiteral("/data.ves");
+    CQuorvaneDoc before;
+    fill(before, 10, 'o');
+    ASSERT_TRUE(before.OnSaveDocument(path));
+    const QByteArray old = readAll(path);
+    // Every entry the disk has left, taken by empty files.
+    int made = 0;
+    for (;; ++made) {
+        QFile filler(folder + QStringLiteral("/filler-%1").arg(made));
+        if (!filler.open(QIODevice::WriteOnly))
+            break;
+    }
+    ASSERT_GT(made, 0);
+    ASSERT_LT(made, 1000) << "the disk is not short of entries";
+
+    CQuorvaneDoc after;
+    fill(after, 20, 'n');
+    const SaveOutcome outcome = save(GetParam(), after, path);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(
+        outcome.message,
+        QStringLiteral("There is not enough space on the disk to save %1: no new file can be made in its "
+                       "folder (no free inodes).")
+            .arg(path));
+    EXPECT_TRUE(sameBytes(readAll(path), old));
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(folder + QLatin1Char('/') + name);
+}
+
+TEST_F(SmallDisk, ASettingsChangeThatDoesNotFitIsNamedOnce)
+{
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", m_full.toLocal8Bit());
+    ASSERT_TRUE(QDir(m_full).mkpath(QStringLiteral("Quorvane")));
+    const QString file = platform::SettingsStore::filePath();
+    leaveFree(0);
+    platform::RecordingMessageSink sink;
+    platform::SettingsStore::writeInt(QStringLiteral("Version 1.2"), QStringLiteral("ViewStyle"), 2);
+    platform::SettingsStore::writeInt(QStringLiteral("Version 1.2"), QStringLiteral("ViewStyle"), 3);
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(
+        sink.messages().front().text,
+        QStringLiteral("There is not enough space on the disk to save the settings to %1; the change lasts "
+                       "until the program ends.")
+            .arg(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(QDir(m_full + QStringLiteral("/Quorvane")).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
+
+    // With room again it is written, and a later failure is named again.
+    ASSERT_TRUE(QFile::remove(m_full + QStringLiteral("/filler")));
+    platform::SettingsStore::writeInt(QStringLiteral("Version 1.2"), QStringLiteral("ViewStyle"), 3);
+    EXPECT_EQ(platform::SettingsStore::readInt(QStringLiteral("Version 1.2"), QStringLiteral("ViewStyle"), 0),
+              3);
+    EXPECT_EQ(sink.messages().size(), 1u);
+    QDir(m_full + QStringLiteral("/Quorvane")).removeRecursively();
+    qputenv("XDG_CONFIG_HOME", previous);
+}
+
 std::string saverName(const ::testing::TestParamInfo<Saver>& info)
 {
     return info.param == Saver::Program ? "Program" : "CommandLine";
@@ -228,5 +307,6 @@ std::string saverName(const ::testing::TestParamInfo<Saver>& info)
 INSTANTIATE_TEST_SUITE_P(Saves, FullDisk, ::testing::Values(Saver::Program, Saver::CommandLine), saverName);
 INSTANTIATE_TEST_SUITE_P(Saves, ReadOnlyFolder, ::testing::Values(Saver::Program, Saver::CommandLine),
                          saverName);
+INSTANTIATE_TEST_SUITE_P(Saves, NoInodes, ::testing::Values(Saver::Program, Saver::CommandLine), saverName);
 
 } // namespace

@@ -6,6 +6,9 @@
 //                                           A write that does not fit writes what fits, the next one
 //                                           fails with ENOSPC, as on a real file system.
 //   QUORVANE_FAILFS_READONLY=<folder>       every change in the folder fails with EROFS.
+//   QUORVANE_FAILFS_INODES=<folder>:<count> the folder has room for <count> entries: making one more
+//                                           (a file or a folder) fails with ENOSPC, as on a disk
+//                                           with no free inodes.
 //
 // Folders are given as real paths (links resolved). Writes to files opened for appending are not
 // modelled. Paths are compared as given, without folding
@@ -32,19 +35,28 @@ struct Config {
     char full[PATH_MAX] = {};
     long long capacity = 0;
     char readonly[PATH_MAX] = {};
+    char inodes[PATH_MAX] = {};
+    long long entries = 0;
 };
+
+// "<folder>:<number>" into its two parts.
+void folderAndNumber(const char* text, char* folder, long long* number)
+{
+    const char* colon = std::strrchr(text, ':');
+    if (colon && static_cast<std::size_t>(colon - text) < PATH_MAX) {
+        std::memcpy(folder, text, static_cast<std::size_t>(colon - text));
+        *number = std::atoll(colon + 1);
+    }
+}
 
 const Config& config()
 {
     static const Config c = [] {
         Config out;
-        if (const char* full = std::getenv("QUORVANE_FAILFS_FULL")) {
-            const char* colon = std::strrchr(full, ':');
-            if (colon && static_cast<std::size_t>(colon - full) < sizeof out.full) {
-                std::memcpy(out.full, full, static_cast<std::size_t>(colon - full));
-                out.capacity = std::atoll(colon + 1);
-            }
-        }
+        if (const char* full = std::getenv("QUORVANE_FAILFS_FULL"))
+            folderAndNumber(full, out.full, &out.capacity);
+        if (const char* inodes = std::getenv("QUORVANE_FAILFS_INODES"))
+            folderAndNumber(inodes, out.inodes, &out.entries);
         if (const char* ro = std::getenv("QUORVANE_FAILFS_READONLY"))
             std::strncpy(out.readonly, ro, sizeof out.readonly - 1);
         return out;
@@ -95,6 +107,25 @@ bool refusedChange(int dirfd, const char* path)
     char full[PATH_MAX];
     absolute(dirfd, path, full);
     return under(full, config().readonly);
+}
+
+// True when `path` would be a new entry in the folder with no entries left.
+bool noEntryLeft(int dirfd, const char* path)
+{
+    if (!config().inodes[0] || !path)
+        return false;
+    char full[PATH_MAX];
+    absolute(dirfd, path, full);
+    struct stat st;
+    if (!under(full, config().inodes) || std::strcmp(full, config().inodes) == 0 || lstat(full, &st) == 0)
+        return false;
+    long long count = 0;
+    if (DIR* dir = opendir(config().inodes)) {
+        while (const dirent* e = readdir(dir))
+            count += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
+        closedir(dir);
+    }
+    return count >= config().entries;
 }
 
 bool changes(int flags)
@@ -148,6 +179,10 @@ int openWith(const char* name, int dirfd, const char* path, int flags, mode_t mo
 {
     if (changes(flags) && refusedChange(dirfd, path)) {
         errno = EROFS;
+        return -1;
+    }
+    if ((flags & O_CREAT) && noEntryLeft(dirfd, path)) {
+        errno = ENOSPC;
         return -1;
     }
     int fd;
@@ -245,6 +280,10 @@ int mkdir(const char* path, mode_t mode)
         errno = EROFS;
         return -1;
     }
+    if (noEntryLeft(AT_FDCWD, path)) {
+        errno = ENOSPC;
+        return -1;
+    }
     return real<int (*)(const char*, mode_t)>("mkdir")(path, mode);
 }
 
@@ -280,6 +319,10 @@ int link(const char* from, const char* to)
 {
     if (refusedChange(AT_FDCWD, to)) {
         errno = EROFS;
+        return -1;
+    }
+    if (noEntryLeft(AT_FDCWD, to)) {
+        errno = ENOSPC;
         return -1;
     }
     return real<int (*)(const char*, const char*)>("link")(from, to);
