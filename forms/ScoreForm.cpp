@@ -131,6 +131,10 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              // A range is in the record's unit, and a score's unit list has no record.
              .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr});
     }
+    // Every check box and pick list is a choice the sums depend on.
+    for (std::size_t k = 0; k < definition.items.size(); ++k)
+        if (definition.items[k].kind != Item::Kind::Number)
+            d.choices.push_back({.control = itemControl(int(k)), .label = definition.items[k].label});
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
         d.results.push_back(
