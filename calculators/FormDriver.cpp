@@ -93,11 +93,17 @@ void FormDriver::typeInto(QWidget& edit, const QString& text)
     }
 }
 
+QString FormDriver::itemText(int id) const
+{
+    const QString name = m_nameOf ? m_nameOf(id) : QString();
+    return name.isEmpty() ? QString::number(id) : QStringLiteral("'%1' (%2)").arg(name, QString::number(id));
+}
+
 QString FormDriver::setItem(int id, const QString& value)
 {
     QWidget* widget = m_form.item(id);
     if (!widget)
-        return QStringLiteral("form %1 has no item %2").arg(m_form.dialogTemplate().id).arg(id);
+        return QStringLiteral("the form has no item %1").arg(id);
     if (qobject_cast<QLineEdit*>(widget)) {
         typeInto(*widget, value);
         return QString();
@@ -106,18 +112,17 @@ QString FormDriver::setItem(int id, const QString& value)
         if (value.startsWith(QLatin1Char('#'))) {
             const std::optional<int> index = parseInt(value.mid(1));
             if (!index)
-                return QStringLiteral("'%1' is not an entry number of list %2")
-                    .arg(value, QString::number(id));
+                return QStringLiteral("'%1' is not an entry number of list %2").arg(value, itemText(id));
             if (!m_form.pickListEntry(id, *index))
-                return QStringLiteral("list %1 has no entry %2").arg(id).arg(*index);
+                return QStringLiteral("list %1 has no entry %2").arg(itemText(id), QString::number(*index));
             return QString();
         }
         // Every list of a form is a pick list: nothing can be typed into it.
-        return QStringLiteral("list %1 takes #N, not '%2'").arg(QString::number(id), value);
+        return QStringLiteral("list %1 takes #N, not '%2'").arg(itemText(id), value);
     }
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return QStringLiteral("check box %1 takes on or off, not '%2'").arg(QString::number(id), value);
+            return QStringLiteral("check box %1 takes on or off, not '%2'").arg(itemText(id), value);
         if (check->isChecked() != (value == QLatin1String("on")))
             check->click();
         return QString();
@@ -126,11 +131,11 @@ QString FormDriver::setItem(int id, const QString& value)
         const QDateTime when = QDateTime::fromString(value, Qt::ISODate);
         if (!when.isValid() || value.size() != 19)
             return QStringLiteral("date picker %1 takes YYYY-MM-DDTHH:MM:SS, not '%2'")
-                .arg(QString::number(id), value);
+                .arg(itemText(id), value);
         picker->setDateTime(when);
         return QString();
     }
-    return QStringLiteral("item %1 cannot be set").arg(id);
+    return QStringLiteral("item %1 cannot be set").arg(itemText(id));
 }
 
 FormDriver::SavedChoices FormDriver::close(const SavedChoices& saved)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class FormDriver {
@@ -31,6 +32,9 @@ public:
     QString apply(const QString& step);
     // The steps in order, up to the first that does not fit; its error text, or empty.
     QString applyAll(const QStringList& steps);
+    // What error texts call an item besides its id (a script's name for it); empty: the id only.
+    void setItemNames(std::function<QString(int id)> nameOf) { m_nameOf = std::move(nameOf); }
+
     // Whether a "calculate" step ran.
     bool calculated() const { return m_calculated; }
 
@@ -46,8 +50,10 @@ public:
 private:
     QString setItem(int id, const QString& value);
     void typeInto(QWidget& edit, const QString& text);
+    QString itemText(int id) const;
 
     CalculatorForm& m_form;
+    std::function<QString(int)> m_nameOf;
     Typing m_typing;
     bool m_calculated = false;
 };

@@ -2,6 +2,7 @@
 // prepared as the calculator list does it, initialised without being shown, given the steps of one
 // case, closed with Exit, and printed as one JSON line or as the plain-text record of the case.
 
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
 #include "calculators/FormDriver.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QJsonArray>
@@ -97,6 +99,27 @@ QString recordText(const CalculatorForm& form, int id, const FormWords& words)
     return CopyRecordText(record);
 }
 
+// A control's name as describe prints it; the unit list of an input after the input.
+QString itemName(const FormWords& words, int id)
+{
+    for (const FormWords::Input& in : words.inputs) {
+        if (in.edit == id)
+            return NameOf(in.label);
+        if (in.unitList == id)
+            return NameOf(in.label) + QStringLiteral(" unit");
+    }
+    for (const FormWords::List& list : words.lists)
+        if (list.list == id)
+            return NameOf(list.label);
+    for (const FormWords::Check& check : words.checks)
+        if (check.check == id)
+            return NameOf(check.label);
+    for (const FormWords::Date& date : words.dates)
+        if (date.picker == id)
+            return NameOf(date.label);
+    return QString();
+}
+
 CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)
 {
     std::unique_ptr<CalculatorForm> form = FormDriver::open(id, saved);
@@ -104,15 +127,19 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
         return failed(QStringLiteral("unknown calculator id %1").arg(id));
     FormDriver driver(*form);
     const FormWords words = ReadFormWords(*form);
+    driver.setItemNames([&words](int item) { return itemName(words, item); });
+    const auto stepFailed = [id](const QString& step, const QString& why) {
+        return failed(QStringLiteral("%1, step '%2': %3").arg(CalculatorName(id), step, why));
+    };
     for (const QString& step : steps) {
         // A step by name becomes control-id steps against the form as it is now: a list's entries
         // may follow an earlier pick.
         const StepTranslation translation = TranslateStep(*form, words, step);
         if (!translation.error.isEmpty())
-            return failed(translation.error);
+            return stepFailed(step, translation.error);
         const QString error = driver.applyAll(translation.steps);
         if (!error.isEmpty())
-            return failed(error);
+            return stepFailed(step, error);
     }
     if (!driver.calculated())
         driver.apply(QStringLiteral("calculate"));
@@ -154,15 +181,63 @@ std::optional<SavedChoices> parseSaved(const QString& text)
     return saved;
 }
 
+constexpr const char* kCalcUsage =
+    "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text] [STEP ...]\n"
+    "  CALCULATOR: an id, a catalogue name or a short alias (quorvane-cli describe lists them)\n"
+    "  STEP: ITEM=TEXT | ITEM=#N | ITEM=on | ITEM=off | ITEM=YYYY-MM-DDTHH:MM:SS | calculate | reset,\n"
+    "        or NAME=VALUE[:UNIT] | NAME=ENTRY | NAME=on|off by the form's labels\n"
+    "  --saved S0,S1,...   the ten saved choices the form opens with (missing ones 0)\n"
+    "  --format json|text  one JSON line (the default) or the plain-text record\n"
+    "  Options may stand anywhere among the steps; -- ends them.\n";
+
+constexpr const char* kBatchUsage =
+    "Usage: quorvane-cli batch [--format json|text] < CASES\n"
+    "  one case per line of standard input: {\"id\":CALCULATOR,\"saved\":[S0,...],\"steps\":[STEP,...]},\n"
+    "  where \"id\" is a number or a name and \"saved\" and \"steps\" may be left out\n"
+    "  --format json|text  one JSON line per case (the default) or the plain-text records\n";
+
 int calcUsage()
 {
-    std::fputs(
-        "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text] [STEP ...]\n"
-        "  CALCULATOR: an id, a catalogue name or a short alias (quorvane-cli describe lists them)\n"
-        "  STEP: ITEM=TEXT | ITEM=#N | ITEM=on | ITEM=off | ITEM=YYYY-MM-DDTHH:MM:SS | calculate | reset,\n"
-        "        or NAME=VALUE[:UNIT] | NAME=ENTRY | NAME=on|off by the form's labels\n",
-        stderr);
+    std::fputs(kCalcUsage, stderr);
     return 2;
+}
+
+QCommandLineOption formatOption()
+{
+    return QCommandLineOption(QStringLiteral("format"), QString(), QStringLiteral("json|text"),
+                              QStringLiteral("json"));
+}
+
+// The --format of a parsed command line, or nothing after a message.
+std::optional<Format> formatOf(const QCommandLineParser& parser)
+{
+    const QString value = parser.value(QStringLiteral("format"));
+    const std::optional<Format> format = parseFormat(value);
+    if (!format)
+        cli::fail(2, QStringLiteral("--format takes json or text, not '%1'").arg(value));
+    return format;
+}
+
+// What a JSON value is, for a message that says what was expected instead.
+QString kindOf(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("true or false");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a text");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
 }
 
 // One case of the batch input, or why it is not one.
@@ -170,8 +245,11 @@ CaseResult runBatchLine(const QByteArray& line)
 {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(line, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return failed(QStringLiteral("expected a JSON object, but the line is not JSON (%1 at offset %2)")
+                          .arg(parseError.errorString(), QString::number(parseError.offset)));
     if (!doc.isObject())
-        return failed(QStringLiteral("not a JSON object: %1").arg(parseError.errorString()));
+        return failed(QStringLiteral("expected a JSON object, not an array"));
     const QJsonObject object = doc.object();
     const QJsonValue idValue = object.value(QLatin1String("id"));
     int id = -1;
@@ -185,8 +263,20 @@ CaseResult runBatchLine(const QByteArray& line)
     } else {
         return failed(QStringLiteral("\"id\" must be a whole number or a calculator's name"));
     }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key() != QLatin1String("id") && it.key() != QLatin1String("saved") &&
+            it.key() != QLatin1String("steps"))
+            return failed(QStringLiteral("unknown member \"%1\"; a case has \"id\", \"saved\" and \"steps\"")
+                              .arg(it.key()));
+    const QJsonValue savedValue = object.value(QLatin1String("saved"));
+    const QJsonValue stepsValue = object.value(QLatin1String("steps"));
+    if (!savedValue.isUndefined() && !savedValue.isArray())
+        return failed(
+            QStringLiteral("\"saved\" must be an array of numbers, not %1").arg(kindOf(savedValue)));
+    if (!stepsValue.isUndefined() && !stepsValue.isArray())
+        return failed(QStringLiteral("\"steps\" must be an array of texts, not %1").arg(kindOf(stepsValue)));
     SavedChoices saved{};
-    const QJsonArray savedArray = object.value(QLatin1String("saved")).toArray();
+    const QJsonArray savedArray = savedValue.toArray();
     if (savedArray.size() > qsizetype(saved.size()))
         return failed(QStringLiteral("\"saved\" holds at most 10 numbers"));
     for (qsizetype k = 0; k < savedArray.size(); ++k) {
@@ -195,9 +285,9 @@ CaseResult runBatchLine(const QByteArray& line)
         saved[std::size_t(k)] = savedArray[k].toInt();
     }
     QStringList steps;
-    for (const QJsonValue& step : object.value(QLatin1String("steps")).toArray()) {
+    for (const QJsonValue& step : stepsValue.toArray()) {
         if (!step.isString())
-            return failed(QStringLiteral("\"steps\" must hold texts"));
+            return failed(QStringLiteral("\"steps\" must hold texts, not %1").arg(kindOf(step)));
         steps << step.toString();
     }
     return runCase(id, saved, steps);
@@ -210,86 +300,68 @@ void print(const CaseResult& result, Format format)
         out = result.error.isEmpty() ? result.text.toUtf8() : "Error: " + result.error.toUtf8() + '\n';
     else
         out = (result.error.isEmpty() ? result.json : "{\"error\":" + JsonText(result.error) + '}') + '\n';
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+    cli::out(out);
 }
 
 } // namespace
 
-int runCalcCommand(const QStringList& args)
+int runCalcCommand(const QStringList& arguments)
 {
-    // Options may stand before or after the calculator; the steps follow them.
+    QCommandLineParser parser;
+    const QCommandLineOption savedOption(QStringLiteral("saved"), QString(), QStringLiteral("S0,S1,..."));
+    parser.addOption(savedOption);
+    parser.addOption(formatOption());
+    if (const std::optional<int> done = cli::parse(parser, arguments, "calc", kCalcUsage))
+        return *done;
+    const std::optional<Format> format = formatOf(parser);
+    if (!format)
+        return 2;
     SavedChoices saved{};
-    Format format = Format::Json;
-    QString calculator;
-    qsizetype k = 0;
-    for (; k < args.size(); ++k) {
-        const QString& arg = args[k];
-        if (arg == QLatin1String("--saved") || arg == QLatin1String("--format")) {
-            if (k + 1 >= args.size())
-                return calcUsage();
-            const QString value = args[++k];
-            if (arg == QLatin1String("--format")) {
-                const std::optional<Format> parsed = parseFormat(value);
-                if (!parsed) {
-                    std::fprintf(stderr, "quorvane-cli: --format takes json or text, not '%s'\n",
-                                 qPrintable(value));
-                    return 2;
-                }
-                format = *parsed;
-                continue;
-            }
-            const std::optional<SavedChoices> parsed = parseSaved(value);
-            if (!parsed) {
-                std::fprintf(stderr, "quorvane-cli: bad --saved list '%s'\n", qPrintable(value));
-                return 2;
-            }
-            saved = *parsed;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "quorvane-cli: unknown option '%s'\n", qPrintable(arg));
-            return calcUsage();
-        } else if (calculator.isNull()) {
-            calculator = arg;
-        } else {
-            break;
-        }
+    if (parser.isSet(savedOption)) {
+        const std::optional<SavedChoices> parsed = parseSaved(parser.value(savedOption));
+        if (!parsed)
+            return cli::fail(2, QStringLiteral("bad --saved list '%1'").arg(parser.value(savedOption)));
+        saved = *parsed;
     }
-    if (calculator.isNull())
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
         return calcUsage();
-    const CalculatorChoice choice = ChooseCalculator(calculator);
-    if (!choice.error.isEmpty()) {
-        std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(choice.error));
-        return 2;
-    }
-    const CaseResult result = runCase(choice.id, saved, args.mid(k));
-    if (!result.error.isEmpty()) {
-        std::fprintf(stderr, "quorvane-cli: %s\n", qPrintable(result.error));
-        return 2;
-    }
-    print(result, format);
+    const CalculatorChoice choice = ChooseCalculator(args.first());
+    if (!choice.error.isEmpty())
+        return cli::fail(2, choice.error);
+    const CaseResult result = runCase(choice.id, saved, args.mid(1));
+    if (!result.error.isEmpty())
+        return cli::fail(2, result.error);
+    print(result, *format);
     return 0;
 }
 
-int runBatchCommand(const QStringList& args)
+int runBatchCommand(const QStringList& arguments)
 {
-    Format format = Format::Json;
-    if (args.size() == 2 && args[0] == QLatin1String("--format") && parseFormat(args[1]))
-        format = *parseFormat(args[1]);
-    else if (!args.isEmpty()) {
-        std::fputs("Usage: quorvane-cli batch [--format json|text] < CASES (one JSON object a line)\n",
-                   stderr);
+    QCommandLineParser parser;
+    parser.addOption(formatOption());
+    if (const std::optional<int> done = cli::parse(parser, arguments, "batch", kBatchUsage))
+        return *done;
+    const std::optional<Format> format = formatOf(parser);
+    if (!format)
+        return 2;
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fputs(kBatchUsage, stderr);
         return 2;
     }
     std::string line;
     bool first = true;
-    while (std::getline(std::cin, line)) {
+    for (int number = 1; std::getline(std::cin, line) && !cli::outFailed(); ++number) {
         const QByteArray bytes = QByteArray::fromStdString(line).trimmed();
         if (bytes.isEmpty())
             continue;
-        if (format == Format::Text && !first)
-            std::fputc('\n', stdout); // a blank line between records
+        if (*format == Format::Text && !first)
+            cli::out("\n"); // a blank line between records
         first = false;
-        print(runBatchLine(bytes), format);
+        CaseResult result = runBatchLine(bytes);
+        if (!result.error.isEmpty())
+            result.error = QStringLiteral("line %1: %2").arg(QString::number(number), result.error);
+        print(result, *format);
     }
-    std::fflush(stdout);
     return 0;
 }

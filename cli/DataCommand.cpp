@@ -1,5 +1,6 @@
 // quorvane-cli data: the catalogue file as JSON, for inspection, backup and repair.
 
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
 #include "catalogue/CatalogueCheck.h"
@@ -8,6 +9,8 @@
 #include "platform/core/FileIo.h"
 #include "platform/core/JsonText.h"
 
+#include <QBuffer>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,11 +23,20 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: quorvane-cli data defaults [--force] FILE|-\n"
+    "       quorvane-cli data dump [--defaults-if-missing] FILE\n"
+    "       quorvane-cli data restore [--force] JSON FILE\n"
+    "  defaults   write the built-in catalogue to FILE, or to standard output for -\n"
+    "  dump       load FILE over the defaults and print it as JSON; a FILE that does not exist is\n"
+    "             an error unless --defaults-if-missing asks for the defaults\n"
+    "  restore    write the entries of a dump (JSON) to FILE\n"
+    "  --force    write FILE although a running Quorvane holds it (it would write its own\n"
+    "             catalogue over it at its next save)\n";
+
 int usage()
 {
-    std::fputs("Usage: quorvane-cli data defaults [--force] FILE | data dump FILE | data restore [--force] "
-               "JSON FILE\n",
-               stderr);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -190,7 +202,19 @@ int writeDefaults(const QString& path, bool force)
 {
     CQuorvaneDoc doc;
     doc.OnNewDocument();
-    return saveUnlessHeld(doc, path, force);
+    if (path != QLatin1String("-"))
+        return saveUnlessHeld(doc, path, force);
+    QByteArray bytes;
+    try {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        platform::Archive ar(&buffer, platform::Archive::Mode::Store);
+        doc.Serialize(ar);
+    } catch (const platform::ArchiveException&) {
+        return cli::fail(1, platform::Document::failedToSaveText());
+    }
+    cli::out(bytes); // whole or not at all: nothing goes out before the catalogue is at hand
+    return 0;
 }
 
 // Values the program never writes: a sign that the file is not a catalogue, or was damaged.
@@ -202,8 +226,13 @@ QStringList warnings(const CQuorvaneDoc& doc)
     return out;
 }
 
-int dump(const QString& path)
+int dump(const QString& path, bool defaultsIfMissing)
 {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink() && !defaultsIfMissing)
+        return cli::fail(1, QStringLiteral("cannot dump %1: no such file (--defaults-if-missing prints the "
+                                           "built-in catalogue instead)")
+                                .arg(path));
     CQuorvaneDoc doc;
     doc.OnNewDocument();
     doc.SetKeepsDamagedFile(false); // a dump saves nothing, so its message promises no copy
@@ -219,8 +248,7 @@ int dump(const QString& path)
         QStringLiteral("{\"error\":") + json(error.isEmpty() ? QJsonValue() : QJsonValue(error)) +
         QStringLiteral(",\"entries\":[") + entries.join(QLatin1Char(',')) +
         QStringLiteral("],\"warnings\":[") + warnings(doc).join(QLatin1Char(',')) + QStringLiteral("]}\n");
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    cli::out(text.toUtf8());
     return error.isEmpty() ? 0 : 1;
 }
 
@@ -254,15 +282,33 @@ int restore(const QString& jsonPath, const QString& path, bool force)
 
 } // namespace
 
-int runDataCommand(const QStringList& given)
+int runDataCommand(const QStringList& arguments)
 {
-    QStringList args = given;
-    const bool force = args.removeAll(QStringLiteral("--force")) > 0;
-    if (args.size() == 2 && args[0] == QLatin1String("defaults"))
-        return writeDefaults(args[1], force);
-    if (args.size() == 2 && args[0] == QLatin1String("dump") && !force)
-        return dump(args[1]);
-    if (args.size() == 3 && args[0] == QLatin1String("restore"))
-        return restore(args[1], args[2], force);
+    QCommandLineParser parser;
+    const QCommandLineOption defaultsIfMissing(QStringLiteral("defaults-if-missing"));
+    const QCommandLineOption force(QStringLiteral("force"));
+    parser.addOption(defaultsIfMissing);
+    parser.addOption(force);
+    if (const std::optional<int> done = cli::parse(parser, arguments, "data", kUsage))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    const QString action = args.value(0);
+    if (parser.isSet(defaultsIfMissing) && action != QLatin1String("dump"))
+        return usage();
+    if (parser.isSet(force) && action == QLatin1String("dump"))
+        return usage();
+    QStringList paths;
+    for (const QString& arg : args.mid(1)) {
+        const std::optional<QString> path = cli::filePath(arg);
+        if (!path)
+            return 1;
+        paths << *path;
+    }
+    if (args.size() == 2 && action == QLatin1String("defaults"))
+        return writeDefaults(paths[0], parser.isSet(force));
+    if (args.size() == 2 && action == QLatin1String("dump"))
+        return dump(paths[0], parser.isSet(defaultsIfMissing));
+    if (args.size() == 3 && action == QLatin1String("restore"))
+        return restore(paths[0], paths[1], parser.isSet(force));
     return usage();
 }

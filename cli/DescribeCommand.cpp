@@ -1,11 +1,14 @@
 // quorvane-cli describe: what each calculator form offers a script, in the form's own words.
 
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/FormNames.h"
 
 #include "calculators/FormRegistry.h"
+#include "catalogue/CatalogueSynonyms.h"
 #include "catalogue/QuorvaneDoc.h"
 
+#include <QCommandLineParser>
 #include <cstdio>
 
 namespace {
@@ -21,13 +24,48 @@ QByteArray describeOne(int id)
     return DescribeFormJson(id, *form, ReadFormWords(*form));
 }
 
+// Each calculator's name as a script writes it, then each alias that names it alone.
+QByteArray nameLines()
+{
+    QByteArray lines;
+    for (int id = 0; id < CQuorvaneDoc::kEntryCount; ++id) {
+        const QString name = CalculatorName(id);
+        if (name.isEmpty())
+            continue;
+        QStringList words{NameOf(name)};
+        for (const QString& alias : CatalogueSynonyms(id))
+            if (ChooseCalculator(alias).id == id && !words.contains(NameOf(alias)))
+                words << NameOf(alias);
+        for (const QString& word : words)
+            lines += (word + QLatin1Char('\t') + name + QLatin1Char('\n')).toUtf8();
+    }
+    return lines;
+}
+
 } // namespace
 
-int runDescribeCommand(const QStringList& args)
+int runDescribeCommand(const QStringList& arguments)
 {
-    if (args.size() > 1) {
-        std::fputs("Usage: quorvane-cli describe [CALCULATOR]\n", stderr);
+    constexpr const char* usage =
+        "Usage: quorvane-cli describe [CALCULATOR]\n"
+        "  print what the form of CALCULATOR (an id, a catalogue name or an alias) offers a script,\n"
+        "  as JSON: its inputs, lists, check boxes, dates and results with their labels and names;\n"
+        "  without CALCULATOR, an array of every calculator\n"
+        "  --names  print every word a CALCULATOR may be, one a line with the calculator's name\n"
+        "           after a tab (what shell completion offers)\n";
+    QCommandLineParser parser;
+    const QCommandLineOption names(QStringLiteral("names"));
+    parser.addOption(names);
+    if (const std::optional<int> done = cli::parse(parser, arguments, "describe", usage))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1 || (parser.isSet(names) && !args.isEmpty())) {
+        std::fputs(usage, stderr);
         return 2;
+    }
+    if (parser.isSet(names)) {
+        cli::out(nameLines());
+        return 0;
     }
     QByteArray out;
     if (args.size() == 1) {
@@ -49,6 +87,6 @@ int runDescribeCommand(const QStringList& args)
         out += ']';
     }
     out += '\n';
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+    cli::out(out);
     return 0;
 }

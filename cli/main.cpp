@@ -1,8 +1,10 @@
 // quorvane-cli: a headless front-end to the catalogue file, the calculator forms and skin files.
 
+#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -13,11 +15,15 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: quorvane-cli COMMAND ...\n"
+    "       quorvane-cli --help | --version\n"
     "\n"
     "Catalogue file:\n"
     "  data defaults [--force] FILE\n"
-    "                             write the built-in catalogue to FILE as the program saves it\n"
-    "  data dump FILE             load FILE over the defaults and print it as JSON\n"
+    "                             write the built-in catalogue to FILE (- for standard output) as\n"
+    "                             the program saves it\n"
+    "  data dump [--defaults-if-missing] FILE\n"
+    "                             load FILE over the defaults and print it as JSON; a FILE that\n"
+    "                             does not exist is an error unless --defaults-if-missing is given\n"
     "  data restore [--force] JSON FILE\n"
     "                             write the entries of a dump (JSON) to FILE\n"
     "                             A FILE that a running Quorvane holds is not written: the program\n"
@@ -41,6 +47,7 @@ constexpr const char* kUsage =
     "  skin info FILE             list the bitmaps of FILE as JSON (id, width, height, bit count)\n"
     "  skin extract FILE ID OUT   write bitmap ID of FILE to OUT as PNG\n"
     "\n"
+    "Options may stand anywhere after the command; -- ends them. Every command takes -h, --help.\n"
     "Exit codes: 0 done, 1 the operation reported an error, 2 usage error.\n";
 
 struct Command {
@@ -57,6 +64,8 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv)
 {
+    const QStringList args = cli::takeArguments(argc, argv);
+
     // The forms are real widgets, but nothing is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -69,20 +78,44 @@ int main(int argc, char** argv)
             qputenv("XDG_RUNTIME_DIR", dir);
         }
     }
-    QApplication app(argc, argv);
+    // Qt sees the program name only: -platform, -style, -reverse and the like are the user's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION)); // the copy record names it
 
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 2 : 0;
+    // Options before the command are the program's; everything from the command on is the command's.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(QStringList{QStringLiteral("quorvane-cli")} + args)) {
+        std::fprintf(stderr, "quorvane-cli: %s Try 'quorvane-cli --help'.\n",
+                     parser.errorText().toLocal8Bit().constData());
+        return 2;
     }
-    const QString name = args.takeFirst();
+    if (parser.isSet(help)) {
+        cli::out(kUsage);
+        return cli::finish(0);
+    }
+    if (parser.isSet(version)) {
+        cli::out("quorvane-cli " QUORVANE_VERSION "\n");
+        return cli::finish(0);
+    }
+    QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const QString name = rest.takeFirst();
     for (const Command& c : kCommands)
         if (name == QLatin1String(c.name))
-            return c.run(args);
-    std::fprintf(stderr, "quorvane-cli: unknown command '%s'\n%s", qPrintable(name), kUsage);
+            return cli::finish(c.run(rest));
+    std::fprintf(stderr, "quorvane-cli: unknown command '%s'; try 'quorvane-cli --help'.\n",
+                 name.toLocal8Bit().constData());
     return 2;
 }

@@ -7,6 +7,15 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   # and they reference what they register. The test suite runs on binaries linked this way.
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(-Wl,--gc-sections -Wl,-z,relro -Wl,-z,now)
+  # Hardening as dpkg-buildflags gives it to Debian's packages, and paths in the debug
+  # information relative to the source and build folders, so that a build elsewhere is the same.
+  # Not under a sanitizer, which brings its own checks of the same calls.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security
+                        -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 # some compilers define their own level
+                        # The more specific map last: it is tried first.
+                        "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+  endif()
   # Relative relocations packed as bitmaps (DT_RELR; binutils 2.38 and glibc 2.36, as in Debian 12):
   # about 3,000 of them, applied at each start, shrink to a few hundred words.
   include(CheckLinkerFlag)
@@ -50,5 +59,5 @@ function(quorvane_install_program target)
     endif()
     file(INSTALL \"${debug_file}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/debug/.build-id/\${CMAKE_MATCH_1}\"
          RENAME \"\${CMAKE_MATCH_2}.debug\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)"
-    COMPONENT debug)
+    COMPONENT debug EXCLUDE_FROM_ALL) # only when asked for: --component debug, or the package
 endfunction()

@@ -24,12 +24,11 @@ set(CPACK_OUTPUT_FILE_PREFIX package) # relative to the folder cpack runs in
 # Debian's own rules for what goes into the archive: owner root, no setuid, sane modes.
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quorvane.example.org")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, so dpkg-shlibdeps cannot see it: Qt loads the SVG icon engine for the scalable icon.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "libqt6svg6, quorvane-data (= ${PROJECT_VERSION})")
 # The licence, the package's own changelog and the Debian copyright file: lintian expects them in
 # /usr/share/doc/quorvane.
 set(quorvane_doc_build "${CMAKE_BINARY_DIR}/package-doc")
@@ -42,7 +41,6 @@ string(REGEX REPLACE " $" "" quorvane_license "${quorvane_license}")
 string(CONCAT quorvane_copyright
        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
        "Upstream-Name: Quorvane\n"
-       "Source: https://quorvane.example.org\n"
        "\n"
        "Files: *\n"
        "Copyright: 2026 The Quorvane developers\n"
@@ -69,15 +67,26 @@ add_custom_command(OUTPUT "${quorvane_doc_build}/changelog.gz"
 add_custom_target(qv_package_doc ALL DEPENDS "${quorvane_doc_build}/changelog.gz")
 install(FILES "${quorvane_doc_build}/copyright" "${quorvane_doc_build}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvane")
+install(FILES "${quorvane_doc_build}/copyright" "${quorvane_doc_build}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvane-data" COMPONENT data)
 if(QUORVANE_SPLIT_DEBUG)
   install(FILES "${quorvane_doc_build}/copyright" "${quorvane_doc_build}/changelog.gz"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvane-dbgsym" COMPONENT debug)
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvane-dbgsym" COMPONENT debug EXCLUDE_FROM_ALL)
 endif()
+# What lintian would say of the data and why it is right, for the data package.
+install(FILES "${PROJECT_SOURCE_DIR}/dist/lintian/quorvane-data"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" COMPONENT data)
 
-# Two packages: the program, and its debug symbols as Debian's -dbgsym habit has them.
+# Three packages: the program; what is the same on every architecture (the interpretation pages,
+# the skins, the icons), as quorvane-data; and the debug symbols as Debian's -dbgsym habit has them.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING IGNORE)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME quorvane)
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME quorvane-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_DATA_DESCRIPTION "The interpretation pages, skins and icons of quorvane, the pocket clinical\ncalculator: the same on every architecture.")
+set(CPACK_COMPONENT_DATA_DESCRIPTION "${CPACK_DEBIAN_DATA_DESCRIPTION}")
 set(CPACK_DEBIAN_DEBUG_PACKAGE_NAME quorvane-dbgsym)
 set(CPACK_DEBIAN_DEBUG_PACKAGE_SECTION debug)
 set(CPACK_DEBIAN_DEBUG_PACKAGE_SHLIBDEPS OFF)
@@ -85,8 +94,8 @@ set(CPACK_DEBIAN_DEBUG_PACKAGE_DEPENDS "quorvane (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DEBUG_DESCRIPTION "The debug information of quorvane and quorvane-cli, found by gdb through\nthe build ids of the programs.")
 set(CPACK_COMPONENT_DEBUG_DESCRIPTION "${CPACK_DEBIAN_DEBUG_DESCRIPTION}")
 if(QUORVANE_SPLIT_DEBUG)
-  set(CPACK_COMPONENTS_ALL Unspecified debug)
+  set(CPACK_COMPONENTS_ALL Unspecified data debug)
 else()
-  set(CPACK_COMPONENTS_ALL Unspecified)
+  set(CPACK_COMPONENTS_ALL Unspecified data)
 endif()
 include(CPack)

@@ -39,6 +39,7 @@ const MenuTemplate* FindMenuTemplate(int id)
                            MenuCommand(QStringLiteral("Number Pad"), cmd::NumberPad),
                            MenuCommand(QStringLiteral("Skins..."), cmd::Skins),
                            MenuSeparator(),
+                           MenuCommand(QStringLiteral("Help..."), cmd::AppAbout),
                            MenuCommand(QStringLiteral("Exit"), cmd::AppExit),
                        }),
          }},

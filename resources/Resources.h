@@ -27,7 +27,8 @@ inline constexpr int DetailedList = 32778;
 inline constexpr int Favorites = 32806;
 inline constexpr int NumberPad = 32821;
 inline constexpr int Skins = 32808;
-inline constexpr int AppExit = 57665; // the desktop's addition: closes the program
+inline constexpr int AppExit = 57665;  // the desktop's addition: closes the program
+inline constexpr int AppAbout = 57664; // the desktop's addition: the About box with the help
 // menu 147
 inline constexpr int Calculate = 32798;
 inline constexpr int Exit = 32797;

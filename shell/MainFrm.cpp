@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
+#include "shell/AboutBox.h"
 #include "shell/FindLine.h"
 #include "shell/QuorvaneView.h"
 
@@ -76,6 +77,11 @@ void CMainFrame::OnCommand(int command)
     // Settings are written as they change and the catalogue after each form: nothing is left to save.
     if (command == cmd::AppExit) {
         close();
+        return;
+    }
+    if (command == cmd::AppAbout) {
+        CAboutBox about(this);
+        about.DoModal();
         return;
     }
     if (m_view)

@@ -1,15 +1,21 @@
 #include "shell/ProgramStart.h"
 
 #include "platform/ui/FirstFrame.h"
+#include "platform/ui/StartupNotification.h"
 #include "platform/ui/WidgetMessageBox.h"
 #include "resources/pictures/ProgramBitmap.h"
 #include "shell/MainFrm.h"
 #include "shell/QuorvaneApp.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -21,11 +27,59 @@ constexpr char kDefaultZoom[] = "2";
 // lookup is slow, and it is made only when a theme has the icon at all.
 void useThemeIcon()
 {
-    if (!IconThemeHolds(QStringLiteral("quorvane")))
+    if (!IconThemeHolds(QStringLiteral("org.quorvane.Quorvane")))
         return;
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("quorvane"));
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("org.quorvane.Quorvane"));
     if (!themed.isNull())
         QApplication::setWindowIcon(themed);
+}
+
+constexpr char kUsage[] = "Usage: quorvane [--help | --version]\n"
+                          "  The pocket clinical calculator. It takes no files; starting it while it runs\n"
+                          "  raises the running window. quorvane-cli(1) drives the same forms from scripts.\n"
+                          "  -h, --help     print this text and exit\n"
+                          "  -V, --version  print the version and exit\n";
+
+// Prints `text` to standard output; 0, or 1 with a message when it could not be written.
+int printed(const char* text)
+{
+    errno = 0;
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "quorvane: write error on standard output: %s\n",
+                     std::strerror(errno != 0 ? errno : EIO));
+        return 1;
+    }
+    return 0;
+}
+
+// The program's own options, read before Qt starts (so that no window opens for them). Nothing
+// when the program should start; else its exit code.
+std::optional<int> takeOptions(int argc, char** argv)
+{
+    QStringList args{QStringLiteral("quorvane")};
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("V"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "quorvane: %s Try 'quorvane --help'.\n",
+                     parser.errorText().toLocal8Bit().constData());
+        return 2;
+    }
+    if (parser.isSet(help))
+        return printed(kUsage);
+    if (parser.isSet(version))
+        return printed("quorvane " QUORVANE_VERSION "\n");
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "quorvane: it takes no arguments ('%s'). Try 'quorvane --help'.\n",
+                     parser.positionalArguments().first().toLocal8Bit().constData());
+        return 2;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,19 +108,33 @@ bool IconThemeHolds(const QString& name)
 
 int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)> afterFirstFrame)
 {
+    if (const std::optional<int> done = takeOptions(argc, argv))
+        return *done;
+    // Qt's xcb platform takes the launcher's startup id out of the environment as it starts.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     // The user's own QT_SCALE_FACTOR wins.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", kDefaultZoom);
 
-    QApplication application(argc, argv);
+    // Qt sees the program name only: its own options (-platform, -style, -reverse) would otherwise
+    // be taken from the user's, and the program takes none.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     QApplication::setWindowIcon(ProgramIcon());
     platform::installWidgetMessageBox();
 
     CQuorvaneApp app;
-    if (!app.InitInstance())
-        return app.raisedRunningInstance() ? 0 : 1;
+    if (!app.InitInstance()) {
+        if (!app.raisedRunningInstance())
+            return 1;
+        // This start shows no window of its own, so it ends the launcher's busy feedback itself.
+        platform::endStartupNotification(startupId);
+        return 0;
+    }
     QWidget* window = app.mainFrame();
     platform::afterFirstFrame(window, &useThemeIcon);
     if (afterFirstFrame) // the watch added last sees the frame first

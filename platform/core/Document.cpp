@@ -262,13 +262,18 @@ bool Document::LoadBytes(const QByteArray& bytes)
 
 bool Document::write(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) {
-        fail(invalidFilenameText());
+    const QString invalid = invalidFilenameText();
+    if (path.isEmpty()) {
+        fail(QStringLiteral("%1 No file name was given.").arg(invalid));
         return false;
     }
     const QFileInfo target(path);
+    if (target.fileName().isEmpty()) {
+        fail(QStringLiteral("%1 %2 names a directory, not a file.").arg(invalid, shown(path)));
+        return false;
+    }
     if (target.isDir()) {
-        fail(QStringLiteral("Access to %1 was denied.").arg(shown(path)));
+        fail(QStringLiteral("Access to %1 was denied: it is a directory.").arg(shown(path)));
         return false;
     }
     if (target.exists() && !target.isFile()) {
@@ -281,6 +286,18 @@ bool Document::write(const QString& path, const QByteArray& bytes)
     // cause of a failed flush.
     const FileWrite result = ReplaceFile(path, bytes);
     if (!result.ok()) {
+        if (result.failedAt == FileWrite::Step::Create &&
+            (result.error == ENOENT || result.error == ENOTDIR)) {
+            // The folder is what is wrong: name it.
+            const QString folder = target.absolutePath();
+            const QFileInfo folderInfo(folder);
+            fail(folderInfo.exists() && !folderInfo.isDir()
+                     ? QStringLiteral("%1 %2 of %3 is not a directory.")
+                           .arg(invalid, shown(folder), shown(path))
+                     : QStringLiteral("%1 The directory %2 of %3 does not exist.")
+                           .arg(invalid, shown(folder), shown(path)));
+            return false;
+        }
         fail(writeFailureText(path, result));
         return false;
     }

@@ -30,10 +30,23 @@ namespace platform {
 
 namespace {
 
+// The request is the line "raise", and after it, in the same write, the launcher's activation
+// token when the second start was given one ("activation-token TOKEN"); an instance that knows
+// only the first line still raises its window.
 constexpr char kRaiseRequest[] = "raise\n";
+constexpr char kTokenPrefix[] = "activation-token ";
 constexpr char kRaisedReply[] = "raised\n";
-// Longer than any line of the protocol: a peer that sends more without a newline is not ours.
-constexpr qsizetype kMaxLine = 64;
+constexpr qsizetype kMaxLine = 64; // the reply
+// Longer than any request: a peer that sends more is not ours.
+constexpr qsizetype kMaxRequest = 1024;
+constexpr qsizetype kMaxToken = 512;
+
+// A token as the protocol carries it: printable ASCII without blanks, not too long.
+bool isToken(const QByteArray& token)
+{
+    return !token.isEmpty() && token.size() <= kMaxToken &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+}
 // Peers that connect and say nothing are dropped, oldest first, beyond this many.
 constexpr std::size_t kMaxConnections = 8;
 
@@ -259,7 +272,13 @@ bool SingleInstance::askToRaise(QDeadlineTimer deadline)
             ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
             return false;
     }
-    if (!sendAll(fd.get(), kRaiseRequest, sizeof kRaiseRequest - 1, deadline))
+    // The launcher gave this start a token (Wayland's xdg-activation) for the window it expects; the
+    // running instance needs it to be allowed to raise its window and to end the launch feedback.
+    QByteArray request(kRaiseRequest);
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (isToken(token))
+        request += kTokenPrefix + token + '\n';
+    if (!sendAll(fd.get(), request.constData(), std::size_t(request.size()), deadline))
         return false;
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() < kMaxLine) {
@@ -325,17 +344,25 @@ void SingleInstance::readConnection(Connection* connection)
             return;
         }
         connection->pending.append(buffer, got);
-        const qsizetype end = connection->pending.indexOf('\n');
-        if (end >= 0) {
-            if (connection->pending.left(end + 1) == kRaiseRequest) {
-                raiseWindow();
-                // A few bytes into an empty socket buffer: this does not wait.
-                sendAll(connection->fd, kRaisedReply, sizeof kRaisedReply - 1, QDeadlineTimer(0));
-            }
+        QByteArray& pending = connection->pending;
+        const qsizetype end = pending.indexOf('\n');
+        if (end >= 0 && pending.left(end + 1) != kRaiseRequest) {
             dropConnection(connection);
             return;
         }
-        if (connection->pending.size() > kMaxLine) {
+        // The request is whole when it ends with a line's end: the peer writes it at once.
+        if (end >= 0 && pending.endsWith('\n')) {
+            QByteArray token;
+            for (const QByteArray& line : pending.mid(end + 1).split('\n'))
+                if (line.startsWith(kTokenPrefix) && isToken(line.mid(sizeof kTokenPrefix - 1)))
+                    token = line.mid(sizeof kTokenPrefix - 1);
+            raiseWindow(token);
+            // A few bytes into an empty socket buffer: this does not wait.
+            sendAll(connection->fd, kRaisedReply, sizeof kRaisedReply - 1, QDeadlineTimer(0));
+            dropConnection(connection);
+            return;
+        }
+        if (pending.size() > (end >= 0 ? kMaxRequest : kMaxLine)) {
             dropConnection(connection);
             return;
         }
@@ -355,8 +382,13 @@ void SingleInstance::dropConnection(Connection* connection)
     m_connections.erase(it);
 }
 
-void SingleInstance::raiseWindow()
+void SingleInstance::raiseWindow(const QByteArray& activationToken)
 {
+    m_activationToken = activationToken;
+    // Qt's Wayland platform takes the token from here when the window asks to be activated, and
+    // clears it; without one a compositor may only mark the window as wanting attention.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     if (m_window) {
         m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         m_window->show();

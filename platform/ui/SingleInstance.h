@@ -39,6 +39,9 @@ public:
     // The window that a later start brings to the front.
     void setWindow(QWidget* window);
 
+    // The activation token the last raising start brought (empty: none).
+    const QByteArray& lastActivationToken() const { return m_activationToken; }
+
     QString lockFilePath() const;
     QString serverName() const;
 
@@ -63,7 +66,7 @@ private:
     void acceptConnections();
     void readConnection(Connection* connection);
     void dropConnection(Connection* connection);
-    void raiseWindow();
+    void raiseWindow(const QByteArray& activationToken);
 
     QString m_key;
     std::unique_ptr<QLockFile> m_lock;
@@ -73,6 +76,7 @@ private:
     // Notifiers of dropped connections: deleted on the next activation, never inside their own.
     std::vector<std::unique_ptr<QSocketNotifier>> m_retired;
     QPointer<QWidget> m_window;
+    QByteArray m_activationToken;
 };
 
 } // namespace platform

@@ -259,7 +259,7 @@ def check_skins_dialog(desk, checks, app):
     try:
         # Qt lists an open menu on the bus only later: its window is what shows first.
         desk.wait("the Menu to open", lambda: desk.visible_windows() > before)
-        desk.key("Up", "Up", "Return")  # from the top: Exit, then Skins...
+        desk.key("Up", "Up", "Up", "Return")  # from the top: Exit, Help..., then Skins...
         dialog = desk.wait("the Skins dialog", lambda: top_window(app, "Skins"))
     except Timeout as e:
         checks.expect(False, str(e))

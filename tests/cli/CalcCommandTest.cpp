@@ -131,11 +131,14 @@ TEST(CalcCommand, ListsTakeOnlyEntryNumbers)
 {
     const CliResult run = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1011=lb")});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("list 1011 takes #N")) << run.err.toStdString();
+    // The calculator, the step and the list by name, the id beside it.
+    EXPECT_TRUE(run.err.contains("Body Mass Index, step '1011=lb': list 'weight unit' (1011) takes #N"))
+        << run.err.toStdString();
     // A step is named as it was typed, percent signs and all.
     const CliResult odd = runCli({QStringLiteral("calc"), QStringLiteral("0"), QStringLiteral("1011=#%1x")});
     EXPECT_EQ(odd.exitCode, 2);
-    EXPECT_TRUE(odd.err.contains("'#%1x' is not an entry number of list 1011")) << odd.err.toStdString();
+    EXPECT_TRUE(odd.err.contains("'#%1x' is not an entry number of list 'weight unit' (1011)"))
+        << odd.err.toStdString();
 }
 
 TEST(CalcCommand, TrailingBlanksAreKept)

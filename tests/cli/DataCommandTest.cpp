@@ -116,9 +116,25 @@ TEST_F(DataCommand, DumpReportsLoadErrors)
                     .toString()
                     .startsWith(QStringLiteral("Unexpected file format.")));
 
+    // A missing file is no backup of the defaults unless they are asked for.
     const CliResult missing = runCli({QStringLiteral("data"), QStringLiteral("dump"), file("nothing.ves")});
-    EXPECT_EQ(missing.exitCode, 0);
-    EXPECT_TRUE(QJsonDocument::fromJson(missing.out).object().value(QStringLiteral("error")).isNull());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_TRUE(missing.err.contains("nothing.ves: no such file")) << missing.err.toStdString();
+    const CliResult defaults = runCli({QStringLiteral("data"), QStringLiteral("dump"), file("nothing.ves"),
+                                       QStringLiteral("--defaults-if-missing")});
+    EXPECT_EQ(defaults.exitCode, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(defaults.out).object().value(QStringLiteral("error")).isNull());
+
+    // A directory is named as one.
+    const CliResult folder = runCli({QStringLiteral("data"), QStringLiteral("dump"), dir.path()});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(QJsonDocument::fromJson(folder.out)
+                    .object()
+                    .value(QStringLiteral("error"))
+                    .toString()
+                    .endsWith(QStringLiteral("is a folder, not a file.")))
+        << folder.out.left(200).toStdString();
 }
 
 // A text made of what breaks hand-made JSON and format strings: %N, quotes, backslashes, control
@@ -345,16 +361,14 @@ TEST_F(DataCommand, UsageAndHelp)
     EXPECT_EQ(runCli({}).exitCode, 2);
     const CliResult help = runCli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("data dump FILE"));
+    EXPECT_TRUE(help.out.contains("data dump [--defaults-if-missing] FILE"));
     EXPECT_EQ(runCli({QStringLiteral("frobnicate")}).exitCode, 2);
     EXPECT_EQ(runCli({QStringLiteral("data"), QStringLiteral("dump")}).exitCode, 2);
     const CliResult failed =
         runCli({QStringLiteral("data"), QStringLiteral("defaults"), file("no/such/dir/x.ves")});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(
-        QString::fromUtf8(failed.err).trimmed(),
-        QStringLiteral("Quorvane: Failed to save document. Writing %1 failed: No such file or directory.")
-            .arg(file("no/such/dir/x.ves")));
+    EXPECT_TRUE(failed.err.contains("Invalid filename. The directory ")) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains("no/such/dir of ")) << failed.err.toStdString();
 }
 
 } // namespace

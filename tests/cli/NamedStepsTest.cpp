@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageRow{"EntryOfTwo", args({"calc", "21", "age=adult"}), "Adult Men, Adult Women"},
                       UsageRow{"UnknownFormat", args({"calc", "bmi", "--format", "xml"}), "json or text"},
                       UsageRow{"DescribeUnknown", args({"describe", "nothing"}), "22 "},
-                      UsageRow{"BatchUnknownOption", args({"batch", "--format"}), "--format json|text"}),
+                      UsageRow{"BatchUnknownOption", args({"batch", "--format"}),
+                               "Missing value after '--format'. Try 'quorvane-cli batch --help'."}),
     [](const ::testing::TestParamInfo<UsageRow>& info) { return std::string(info.param.name); });
 
 TEST(Describe, BodyMassIndexInTheFormsOwnWords)

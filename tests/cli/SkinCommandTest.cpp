@@ -72,6 +72,12 @@ TEST(SkinCommand, FailuresAndUsage)
                       QStringLiteral("x"), out})
                   .exitCode,
               2);
+    // A PNG that cannot be written is named with the reason.
+    const CliResult unwritable = runCli({QStringLiteral("skin"), QStringLiteral("extract"),
+                                         defaultBackgrounds(), QStringLiteral("141"), dir.path()});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains(": Cannot open device for writing: Is a directory"))
+        << unwritable.err.toStdString();
 }
 
 TEST(SkinCommand, AFileNameWithPercentSignsIsNamedAsItIs)

@@ -61,6 +61,11 @@ QString sourceDir()
     return dir.isEmpty() ? QStringLiteral(QUORVANE_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(dir);
 }
 
+bool everyCheckMustRun()
+{
+    return qEnvironmentVariableIntValue("QUORVANE_RUN_EVERY_CHECK") == 1;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -52,8 +52,23 @@ QByteArray hex(const char* text);
 QString buildDir();
 QString sourceDir();
 
+// True where every check must run for real (CI sets QUORVANE_RUN_EVERY_CHECK=1): a check whose tool
+// or locale is missing then fails instead of being skipped.
+bool everyCheckMustRun();
+
 // A whole file written or read; false or empty when that fails.
 bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
 } // namespace testsupport
+
+// Skips the current test, saying why, when what it needs is missing; fails it instead where every
+// check must run.
+#define QUORVANE_SKIP_WITHOUT(condition, reason)                                                             \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            if (testsupport::everyCheckMustRun())                                                            \
+                FAIL() << (reason) << " (QUORVANE_RUN_EVERY_CHECK is set)";                                  \
+            GTEST_SKIP() << (reason);                                                                        \
+        }                                                                                                    \
+    } while (false)

@@ -13,14 +13,18 @@ fail() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$work/usr" --component Unspecified >/dev/null
+cmake --install "$build" --prefix "$work/usr" >/dev/null # every component but the debug files, as a user installs
 desktop="$work/usr/share/applications/org.quorvane.Quorvane.desktop"
 metainfo="$work/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
 [ -f "$desktop" ] || fail "no installed desktop entry"
 [ -f "$metainfo" ] || fail "no installed metainfo"
 
 # desktop-file-validate exits 0 on hints; anything it prints beyond hints is a fault.
-report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+# desktop-file-validate before 0.27 does not know the keys of the specification's version 1.5.
+report=$(desktop-file-validate "$desktop" 2>&1) || true
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' desktop-file-utils 2>/dev/null || echo 0.27)" lt 0.27; then
+  report=$(grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending' <<<"$report" || true)
+fi
 if grep -v ': hint: ' <<<"$report" | grep -q .; then fail "desktop-file-validate: $report"; fi
 
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
@@ -35,9 +39,11 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f
 [ "$newest" = "$version" ] || fail "the newest <release> is $newest, the project is $version"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "no MIT project_license"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
-shots=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
-[ -n "$shots" ] || fail "the metainfo has no screenshots"
-while read -r url; do
+# No placeholder addresses: a homepage, bug tracker or screenshot is named only where it exists.
+if grep -n 'example\.\(org\|com\|net\)' "$metainfo" "$desktop"; then fail "placeholder addresses"; fi
+grep -q '^SingleMainWindow=true$' "$desktop" || fail "the entry does not say it has a single main window"
+shots=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g' || true)
+[ -z "$shots" ] || while read -r url; do
   file="$source/dist/screenshots/$(basename "$url")"
   [ -f "$file" ] || fail "screenshot $url has no picture $file"
   file "$file" | grep -q 'PNG image data' || fail "$file is not a PNG"

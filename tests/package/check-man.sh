@@ -2,7 +2,7 @@
 # Renders the built manual pages with man -l and checks that they cover what the programs offer:
 # every quorvane-cli command its --help lists, the exit codes, the files and the environment.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -48,4 +48,7 @@ json=$("$build/bin/quorvane-cli" calc 0 1010=70 1012=175)
 for member in $(grep -o '"[a-z][a-zA-Z]*":' <<<"$json" | sort -u | tr -d '":'); do
   grep -q "\"$member\"" <<<"$cli" || fail "quorvane-cli(1) does not show the JSON member \"$member\""
 done
+
+# Every example of quorvane-cli(1) runs as printed.
+bash "$(dirname "$0")/run-man-examples.sh" "$build/man/quorvane-cli.1" "$build/bin"
 echo "man pages render and cover ${#commands[@]} commands"

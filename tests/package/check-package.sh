@@ -11,14 +11,29 @@ fail() {
   exit 1
 }
 
-# The packages land in ./package of the folder cpack runs in.
-if ! (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  fail "cpack"
-fi
+# The packages land in ./package of the folder cpack runs in. The time stamps are the last commit's,
+# as scripts/package sets them.
+SOURCE_DATE_EPOCH=$(git -C "$(dirname "$0")" log -1 --format=%ct 2>/dev/null || date -u -d 2026-12-18 +%s)
+export SOURCE_DATE_EPOCH
+make_packages() { # folder
+  mkdir -p "$1"
+  if ! (cd "$1" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1/out") >"$1/cpack.log" 2>&1; then
+    cat "$1/cpack.log"
+    fail "cpack"
+  fi
+}
+make_packages "$work"
 arch=$(dpkg --print-architecture)
 deb=$(ls "$work"/package/quorvane_*_"$arch".deb)
+data=$(ls "$work"/package/quorvane-data_*_all.deb)
 dbgsym=$(ls "$work"/package/quorvane-dbgsym_*_"$arch".deb)
+
+# Reproducible: packing the same build again, later and elsewhere, gives the same bytes.
+sleep 1
+make_packages "$work/again"
+for package in "$deb" "$data" "$dbgsym"; do
+  cmp "$package" "$work/again/package/$(basename "$package")" || fail "$(basename "$package") differs when packed again"
+done
 
 # Control data: run-time libraries only, found by dpkg-shlibdeps.
 info=$(dpkg-deb --info "$deb")
@@ -29,7 +44,7 @@ for field in "Package: quorvane" "Version: 1.2.0" "Architecture: $arch" "Section
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 quorvane-data; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 # The single-instance socket is plain POSIX; QtNetwork would only cost start-up time.
@@ -38,19 +53,38 @@ if grep -q -- '-dev$' <<<"$names"; then fail "Depends names a -dev package: $dep
 grep -q '^ Description: pocket clinical calculator$' <<<"$info" || fail "no synopsis"
 grep -q '^  quorvane-cli drives' <<<"$info" || fail "no extended description"
 
-# Contents: the programs, the device tree, desktop integration and the Debian documents.
+grep -q "^ Depends: quorvane-data (= 1.2.0)" <<<"$depends" || grep -q "quorvane-data (= 1.2.0)" <<<"$depends" ||
+  fail "quorvane does not depend on this quorvane-data: $depends"
+datainfo=$(dpkg-deb --info "$data")
+for field in "Package: quorvane-data" "Version: 1.2.0" "Architecture: all"; do
+  grep -q "^ $field" <<<"$datainfo" || fail "quorvane-data's control lacks '$field'"
+done
+if grep -q "^ Depends:" <<<"$datainfo"; then fail "quorvane-data depends on something: $datainfo"; fi
+
+# Contents: the programs, desktop integration and completions in quorvane; the device tree and the
+# icons in quorvane-data; the Debian documents in both.
 contents=$(dpkg-deb --contents "$deb")
+datacontents=$(dpkg-deb --contents "$data")
 for path in usr/bin/quorvane usr/bin/quorvane-cli \
             usr/share/applications/org.quorvane.Quorvane.desktop \
             usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/quorvane.svg \
-            usr/share/icons/hicolor/48x48/apps/quorvane.png \
+            usr/share/bash-completion/completions/quorvane-cli \
+            usr/share/zsh/vendor-completions/_quorvane-cli \
+            usr/share/fish/vendor_completions.d/quorvane-cli.fish \
+            usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz; do
+  grep -qF " ./$path" <<<"$contents" || fail "quorvane lacks /$path"
+done
+for path in usr/share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \
+            usr/share/icons/hicolor/48x48/apps/org.quorvane.Quorvane.png \
             "usr/share/quorvane/device/Program Files/Quorvane/Default.vmi" \
             "usr/share/quorvane/device/Program Files/Quorvane/Default.vmb" \
             "usr/share/quorvane/device/Program Files/Quorvane/Body Mass Index/Body Mass Index.htm" \
-            usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz; do
-  grep -qF " ./$path" <<<"$contents" || fail "package lacks /$path"
+            usr/share/lintian/overrides/quorvane-data \
+            usr/share/doc/quorvane-data/copyright usr/share/doc/quorvane-data/changelog.gz; do
+  grep -qF " ./$path" <<<"$datacontents" || fail "quorvane-data lacks /$path"
 done
+if grep -q ' \./usr/share/quorvane/\| \./usr/share/icons/' <<<"$contents"; then fail "data in the program's package"; fi
+if grep -q ' \./usr/bin/\| \./usr/lib/' <<<"$datacontents"; then fail "programs in quorvane-data"; fi
 for program in quorvane quorvane-cli; do
   grep -Eq "^-rwxr-xr-x root/root .* \./usr/bin/$program$" <<<"$contents" ||
     fail "/usr/bin/$program is not an executable owned by root"
@@ -61,11 +95,20 @@ if grep -q '/usr/lib/debug' <<<"$contents"; then fail "debug files in the main p
 # The extracted tree runs where it lands: nothing points back at the build or at /usr.
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$data" "$root"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
 out=$("$root/usr/bin/quorvane-cli" calc 0 1010=70 1012=175)
 grep -q '"1110":"22.9"' <<<"$out" || fail "extracted quorvane-cli calc printed $out"
 out=$("$root/usr/bin/quorvane-cli" skin info "$root/usr/share/quorvane/device/Program Files/Quorvane/Default.vmi")
 grep -q '"id":135' <<<"$out" || fail "extracted skin info printed $out"
+# As a user meets them: the versions, a command's help, and the man page's examples, from the package.
+for program in quorvane quorvane-cli; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" --version) ||
+    fail "$program --version failed"
+  [ "$out" = "$program 1.2.0" ] || fail "$program --version printed '$out'"
+done
+"$root/usr/bin/quorvane-cli" calc --help | grep -q '^Usage: quorvane-cli calc' || fail "quorvane-cli calc --help"
+bash "$(dirname "$0")/run-man-examples.sh" "$root/usr/share/man/man1/quorvane-cli.1.gz" "$root/usr/bin"
 
 # Stripped programs whose debug link and build id lead to the debug symbols package.
 dpkg-deb -x "$dbgsym" "$work/dbg"
@@ -75,6 +118,11 @@ for program in quorvane quorvane-cli; do
   if grep -q '\.debug_info' <<<"$sections"; then fail "$program is not stripped"; fi
   if grep -q ' \.symtab' <<<"$sections"; then fail "$program keeps its symbol table"; fi
   grep -q '\.gnu_debuglink' <<<"$sections" || fail "$program has no debug link"
+  # Hardened as dpkg-buildflags would build it: stack protector, fortified calls, full RELRO.
+  symbols=$(readelf --dyn-syms -W "$root/usr/bin/$program")
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
+  grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$program calls no fortified function (_FORTIFY_SOURCE)"
+  readelf -d -W "$root/usr/bin/$program" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
   id=$(readelf -n "$root/usr/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
   [ -n "$id" ] || fail "$program has no build id"
   debug="$work/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
@@ -82,10 +130,10 @@ for program in quorvane quorvane-cli; do
   readelf -S -W "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "$debug holds no debug information"
 done
 
-# lintian: errors fail the test; warnings are shown.
-for package in "$deb" "$dbgsym"; do
-  if ! lintian --fail-on error --tag-display-limit 0 "$package"; then
-    fail "lintian reported errors for $(basename "$package")"
-  fi
+# lintian, pedantic: anything it reports fails the test, but for what the overrides explain.
+for package in "$deb" "$data" "$dbgsym"; do
+  report=$(lintian --pedantic --display-info --display-experimental --tag-display-limit 0 "$package" 2>&1 |
+           grep -v '^running with root privileges') || true
+  if [ -n "$report" ]; then fail "lintian on $(basename "$package"): $report"; fi
 done
-echo "package checks passed: $(basename "$deb") $(basename "$dbgsym")"
+echo "package checks passed: $(basename "$deb") $(basename "$data") $(basename "$dbgsym")"

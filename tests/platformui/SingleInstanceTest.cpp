@@ -1,4 +1,5 @@
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/StartupNotification.h"
 
 #include "tests/common/TestSupport.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -27,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using platform::SingleInstance;
 
@@ -154,10 +159,20 @@ TEST_F(SingleInstanceTest, TheServerAnswersTheRaiseLineAndRefusesAnythingElse)
         std::vector<QByteArray> pieces;
         bool endSending;
         QByteArray reply;
+        QByteArray token = {}; // the activation token the server took
     };
     const Case cases[] = {
         {"the request", {"raise\n"}, false, "raised\n"},
         {"the request in pieces", {"ra", "is", "e\n"}, false, "raised\n"},
+        {"the request with a token",
+         {"raise\nactivation-token kwin-4_2.x\n"},
+         false,
+         "raised\n",
+         "kwin-4_2.x"},
+        {"a token with a blank is not taken", {"raise\nactivation-token a b\n"}, false, "raised\n"},
+        {"an unknown line after the request", {"raise\nsomething else\n"}, false, "raised\n"},
+        {"a token line cut off", {"raise\nactivation-tok"}, true, ""},
+        {"a request too long", {"raise\n" + QByteArray(2000, 'x')}, false, ""},
         {"another line", {"hello\n"}, false, ""},
         {"the request with more on its line", {"raise now\n"}, false, ""},
         {"a long line without its end", {QByteArray(300, 'x')}, false, ""},
@@ -183,7 +198,30 @@ TEST_F(SingleInstanceTest, TheServerAnswersTheRaiseLineAndRefusesAnythingElse)
         ASSERT_TRUE(reply.has_value()) << "the server kept the connection open";
         EXPECT_EQ(*reply, c.reply);
         EXPECT_EQ(raised - raisedBefore, c.reply.isEmpty() ? 0 : 1);
+        if (!c.reply.isEmpty()) {
+            EXPECT_EQ(first.lastActivationToken(), c.token);
+        }
     }
+}
+
+// A second start that a launcher gave an activation token hands it to the running instance, which
+// puts it where Qt's Wayland platform takes it when the window asks to be activated.
+TEST_F(SingleInstanceTest, TheSecondStartForwardsItsActivationToken)
+{
+    SingleInstance first(QStringLiteral("k9"));
+    ASSERT_EQ(first.start(), SingleInstance::Outcome::First);
+    const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+    const bool had = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+    qputenv("XDG_ACTIVATION_TOKEN", "launcher-token-17");
+    EXPECT_EQ(startElsewhere(QStringLiteral("k9"), 20, 50), SingleInstance::Outcome::RaisedOther);
+    EXPECT_EQ(first.lastActivationToken(), QByteArray("launcher-token-17"));
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("launcher-token-17"));
+
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    EXPECT_EQ(startElsewhere(QStringLiteral("k9"), 20, 50), SingleInstance::Outcome::RaisedOther);
+    EXPECT_TRUE(first.lastActivationToken().isEmpty()) << "a start without a token brings none";
+    if (had)
+        qputenv("XDG_ACTIVATION_TOKEN", before);
 }
 
 // Peers that connect and say nothing neither stall the event loop nor keep a real start waiting,
@@ -286,11 +324,13 @@ protected:
         SingleInstanceTest::TearDown();
     }
 
-    QProcess* launch()
+    QProcess* launch(const std::vector<std::pair<QString, QString>>& extra = {})
     {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const auto& [name, value] : extra)
+            env.insert(name, value);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
@@ -353,6 +393,95 @@ TEST_F(TwoProcesses, AfterTheFirstIsKilledANewStartRunsAndServesTheNext)
     ASSERT_TRUE(another->waitForFinished(10000));
     EXPECT_EQ(another->exitCode(), 0);
     EXPECT_EQ(restarted->state(), QProcess::Running);
+}
+
+// On a real X server: a second start that a launcher gave a startup id shows no window, so it ends
+// that startup's busy feedback itself with the protocol's "remove" message.
+TEST_F(TwoProcesses, OnX11TheSecondStartEndsItsStartupNotification)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    QUORVANE_SKIP_WITHOUT(!xvfb.isEmpty(), "Xvfb not found (the xvfb package)");
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+    const auto stopServer = qScopeGuard([&server] {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+    });
+    QByteArray number;
+    QElapsedTimer wait;
+    wait.start();
+    while (!number.endsWith('\n') && wait.elapsed() < 15000)
+        if (server.waitForReadyRead(200))
+            number += server.readAllStandardOutput();
+    ASSERT_TRUE(number.endsWith('\n')) << "Xvfb gave no display number";
+    const QByteArray display = ':' + number.trimmed();
+
+    xcb_connection_t* x = xcb_connect(display.constData(), nullptr);
+    const auto disconnect = qScopeGuard([x] { xcb_disconnect(x); });
+    ASSERT_EQ(xcb_connection_has_error(x), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    const std::vector<std::pair<QString, QString>> onX11{
+        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+        {QStringLiteral("DISPLAY"), QString::fromLatin1(display)}};
+    QProcess* first = launch(onX11);
+    ASSERT_TRUE(first->waitForStarted(5000));
+    ASSERT_TRUE(waitForListener(15000)) << first->readAll().toStdString();
+    auto withId = onX11;
+    withId.emplace_back(QStringLiteral("DESKTOP_STARTUP_ID"),
+                        QStringLiteral("launcher/quorvane/42-0-host_TIME1234"));
+    QProcess* second = launch(withId);
+    ASSERT_TRUE(second->waitForFinished(10000)) << "the second start kept running";
+    EXPECT_EQ(second->exitCode(), 0) << second->readAll().toStdString();
+
+    // The messages on the root window, each put together from its pieces by its sender.
+    std::map<xcb_window_t, QByteArray> pieces;
+    QByteArrayList messages;
+    xcb_intern_atom_cookie_t cookies[] = {xcb_intern_atom(x, 0, 23, "_NET_STARTUP_INFO_BEGIN"),
+                                          xcb_intern_atom(x, 0, 17, "_NET_STARTUP_INFO")};
+    xcb_atom_t atoms[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, cookies[k], nullptr);
+        ASSERT_NE(reply, nullptr);
+        atoms[k] = reply->atom;
+        std::free(reply);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (messages.isEmpty() && clock.elapsed() < 5000) {
+        xcb_generic_event_t* event = xcb_poll_for_event(x);
+        if (!event) {
+            QThread::msleep(20);
+            continue;
+        }
+        if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (message->type == atoms[0])
+                pieces[message->window].clear();
+            if (message->type == atoms[0] || message->type == atoms[1]) {
+                QByteArray& text = pieces[message->window];
+                text.append(reinterpret_cast<const char*>(message->data.data8), 20);
+                if (text.contains('\0'))
+                    messages << text.left(text.indexOf('\0'));
+            }
+        }
+        std::free(event);
+    }
+    EXPECT_EQ(messages, QByteArrayList{"remove: ID=launcher/quorvane/42-0-host_TIME1234"});
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST(StartupNotification, TheRemoveMessageQuotesAnIdThatNeedsIt)
+{
+    EXPECT_EQ(platform::startupRemoveMessage("plain_TIME5"), QByteArray("remove: ID=plain_TIME5"));
+    EXPECT_EQ(platform::startupRemoveMessage("a b\"c\\d"), QByteArray("remove: ID=\"a b\\\"c\\\\d\""));
+    EXPECT_FALSE(platform::endStartupNotification("id")) << "the tests' offscreen platform is not X11";
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 
 #include "tests/common/TestSupport.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -257,21 +262,51 @@ TEST(FormatFixed, RoundsTheWidenedFloat)
     EXPECT_EQ(FormatFixed(1.5, 0), QStringLiteral("2"));
 }
 
+// A comma-decimal locale: the system's, or where it is not generated, one made for this test alone
+// with localedef into `dir` (glibc then reads it from LOCPATH). Empty when neither works.
+std::string commaDecimalLocale(const QTemporaryDir& dir)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        return "de_DE.UTF-8";
+    const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    if (localedef.isEmpty() || !dir.isValid())
+        return {};
+    QProcess make;
+    // Exit code 1 only warns (as for a charmap's unused characters); the files tell.
+    make.start(localedef, {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                           QStringLiteral("UTF-8"), dir.filePath(QStringLiteral("de_DE.UTF-8"))});
+    if (!make.waitForFinished(120000) ||
+        !QFile::exists(dir.filePath(QStringLiteral("de_DE.UTF-8/LC_NUMERIC"))))
+        return {};
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8 (made by localedef)" : std::string();
+}
+
 // QApplication sets the process locale from the environment: a German user must still get ".".
 TEST(Locale, CommaDecimalLocaleChangesNothing)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale is missing (scripts/setup generates it)";
+    const QByteArray previousPath = qgetenv("LOCPATH");
+    const bool hadPath = qEnvironmentVariableIsSet("LOCPATH");
+    QTemporaryDir dir;
+    const std::string locale = commaDecimalLocale(dir);
+    const auto restore = qScopeGuard([&] {
+        if (hadPath)
+            qputenv("LOCPATH", previousPath);
+        else
+            qunsetenv("LOCPATH");
+        std::setlocale(LC_ALL, previous.c_str());
+    });
+    QUORVANE_SKIP_WITHOUT(!locale.empty(), "no de_DE.UTF-8 locale, and localedef could not make one (the "
+                                           "locales package has its sources)");
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    EXPECT_STREQ(probe, "1,5") << "the locale is not comma-decimal, so this test proves nothing";
+    EXPECT_STREQ(probe, "1,5") << locale << " is not comma-decimal, so this test proves nothing";
 
     EXPECT_EQ(TextToFloat(QStringLiteral("1.5")), 1.5f);
     EXPECT_EQ(TextToFloat(QStringLiteral("1,5")), 1.5f);
     EXPECT_EQ(FormatResult(1.5f, ResultFormat::Fixed1), QStringLiteral("1.5"));
     EXPECT_EQ(FormatResult(1234.25f, ResultFormat::Fixed2Blank), QStringLiteral("1234.25 "));
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
 } // namespace

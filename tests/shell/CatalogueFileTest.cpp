@@ -426,8 +426,8 @@ TEST_F(CatalogueFile, FailuresComeBackAsTextWhenTheCallerAsks)
     QString error = QStringLiteral("left from before");
     const QString missing = dir.filePath(QStringLiteral("missing/folder/data.ves"));
     EXPECT_FALSE(doc.OnSaveDocument(missing, &error));
-    EXPECT_EQ(error, QStringLiteral("Failed to save document. Writing %1 failed: No such file or directory.")
-                         .arg(missing));
+    EXPECT_EQ(error, QStringLiteral("Invalid filename. The directory %1 of %2 does not exist.")
+                         .arg(dir.filePath(QStringLiteral("missing/folder")), missing));
 
     write(savedDefaults().left(100));
     CQuorvaneDoc back;
@@ -447,14 +447,16 @@ TEST_F(CatalogueFile, SaveFailures)
     EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("missing/folder/data.ves"))));
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_EQ(sink.messages()[0].text,
-              QStringLiteral("Failed to save document. Writing %1 failed: No such file or directory.")
-                  .arg(dir.filePath(QStringLiteral("missing/folder/data.ves"))));
+              QStringLiteral("Invalid filename. The directory %1 of %2 does not exist.")
+                  .arg(dir.filePath(QStringLiteral("missing/folder")),
+                       dir.filePath(QStringLiteral("missing/folder/data.ves"))));
     EXPECT_EQ(sink.messages()[0].icon, platform::MessageIcon::Exclamation);
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));
     EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("taken"))));
     ASSERT_EQ(sink.messages().size(), 2u);
-    EXPECT_TRUE(sink.messages()[1].text.startsWith(QStringLiteral("Access to ")));
+    EXPECT_EQ(sink.messages()[1].text, QStringLiteral("Access to %1 was denied: it is a directory.")
+                                           .arg(dir.filePath(QStringLiteral("taken"))));
 }
 
 // A catalogue whose writing breaks off half-way, as a full disk would.

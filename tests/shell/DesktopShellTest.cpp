@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -169,6 +170,31 @@ TEST_F(DesktopShell, TheFindTextHoldsAcrossAFavouritesSwitch)
     ASSERT_EQ(view().itemCount(), 4);
     ASSERT_TRUE(choose(cmd::Favorites));
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("Body Mass Index")});
+}
+
+// Menu > Help... opens the About box: the version, the help, where the references are, the licence.
+TEST_F(DesktopShell, HelpEntryShowsTheAboutBox)
+{
+    QMenu* menu = m_app->mainFrame()->commandBar()->popup(1);
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Help..."))) << entries.join(QLatin1Char('|')).toStdString();
+
+    QString title, text;
+    onNextDialog([&](platform::Dialog& box) {
+        title = box.windowTitle();
+        if (auto* viewer = dynamic_cast<CHtmlViewDlg*>(&box))
+            text = viewer->htmlControl->toPlainText();
+    });
+    ASSERT_TRUE(choose(cmd::AppAbout));
+    EXPECT_EQ(title, QStringLiteral("About Quorvane"));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^Quorvane \\d+\\.\\d+\\.\\d+\\n"))))
+        << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Interpretation..."))) << "where the references are";
+    EXPECT_TRUE(text.contains(QStringLiteral("Permission is hereby granted, free of charge")))
+        << "the licence";
 }
 
 TEST_F(DesktopShell, CtrlQAndTheExitEntryCloseTheProgramAndWriteNothing)

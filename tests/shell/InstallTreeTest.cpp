@@ -47,11 +47,14 @@ TEST(InstallTree, IsCompleteAndRunsAfterBeingMoved)
     for (const char* file :
          {"bin/quorvane", "bin/quorvane-cli", "share/applications/org.quorvane.Quorvane.desktop",
           "share/metainfo/org.quorvane.Quorvane.metainfo.xml",
-          "share/icons/hicolor/scalable/apps/quorvane.svg", "share/icons/hicolor/48x48/apps/quorvane.png",
+          "share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg",
+          "share/icons/hicolor/48x48/apps/org.quorvane.Quorvane.png",
           "share/quorvane/device/Program Files/Quorvane/Default.vmi",
           "share/quorvane/device/Program Files/Quorvane/Default.vmb",
           "share/quorvane/device/Program Files/Quorvane/QTc/QTc.htm"})
         EXPECT_TRUE(QFileInfo::exists(moved + QLatin1Char('/') + QLatin1String(file))) << file;
+    // The debug files come only when asked for (--component debug, or the debug package).
+    EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/lib/debug"))) << "debug files installed unasked";
 
     // The moved program starts, and a second start finds it and ends.
     QTemporaryDir home;

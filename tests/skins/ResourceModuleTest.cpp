@@ -240,9 +240,9 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_windres = QStandardPaths::findExecutable(QStringLiteral("x86_64-w64-mingw32-windres"));
         m_ld = QStandardPaths::findExecutable(QStringLiteral("x86_64-w64-mingw32-ld"));
-        // The set-up script installs binutils-mingw-w64-x86-64; without it this check is not made.
-        ASSERT_FALSE(m_windres.isEmpty()) << "x86_64-w64-mingw32-windres not found";
-        ASSERT_FALSE(m_ld.isEmpty()) << "x86_64-w64-mingw32-ld not found";
+        // scripts/test installs binutils-mingw-w64-x86-64; without it this check is not made.
+        QUORVANE_SKIP_WITHOUT(!m_windres.isEmpty() && !m_ld.isEmpty(),
+                              "x86_64-w64-mingw32-windres or -ld not found (binutils-mingw-w64-x86-64)");
     }
 
     QByteArray build(const QString& rc)
