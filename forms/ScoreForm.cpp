@@ -1,5 +1,6 @@
 #include "forms/ScoreForm.h"
 
+#include "quantities/NumberText.h"
 #include "resources/DialogGroups.h"
 
 #include <QCheckBox>
@@ -83,9 +84,10 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         case Item::Kind::Number:
             c.push_back(
                 platform::Label(platform::kNoId, withColon(item.label), 2, y + 2, kLabelWidth, 8, Right));
-            c.push_back(platform::EditBox(id, kBoxX, y, 34, 12));
+            // A unit list takes room from the box: its entries ("BUN mg/dl") are longer than a unit.
+            c.push_back(platform::EditBox(id, kBoxX, y, item.otherUnits.empty() ? 34 : 26, 12));
             if (!item.otherUnits.empty())
-                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 37, y, kRight - kBoxX - 37,
+                c.push_back(platform::ComboBox(unitControl(int(k)), kBoxX + 29, y, kRight - kBoxX - 29,
                                                kListHeight, platform::ControlStyle::DropDownList));
             else if (!item.unit.isEmpty())
                 c.push_back(
@@ -121,11 +123,18 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(sumField(int(s)));
         }
-        d.inputs.push_back({.edit = itemControl(int(k)),
-                            .unitList = definition.items[k].otherUnits.empty() ? 0 : unitControl(int(k)),
-                            .label = definition.items[k].label,
-                            .feeds = feeds});
+        d.inputs.push_back(
+            {.edit = itemControl(int(k)),
+             .unitList = definition.items[k].otherUnits.empty() ? 0 : unitControl(int(k)),
+             .label = definition.items[k].label,
+             .feeds = feeds,
+             // A range is in the record's unit, and a score's unit list has no record.
+             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr});
     }
+    // Every check box and pick list is a choice the sums depend on.
+    for (std::size_t k = 0; k < definition.items.size(); ++k)
+        if (definition.items[k].kind != Item::Kind::Number)
+            d.choices.push_back({.control = itemControl(int(k)), .label = definition.items[k].label});
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
         d.results.push_back(
@@ -209,10 +218,49 @@ std::vector<score::Answer> ScoreForm::answers() const
 
 void ScoreForm::OnCalculate()
 {
-    const std::vector<std::optional<double>> sums = score::Sums(m_definition, answers(), working());
+    const std::vector<score::Answer> given = answers();
+    const std::vector<std::optional<double>> sums = score::Sums(m_definition, given, working());
     for (std::size_t s = 0; s < sums.size(); ++s)
         showResult(sumField(int(s)),
                    sums[s] ? std::optional<QString>(score::SumText(*sums[s])) : std::nullopt);
+    // The frame names the empty boxes; the lists not picked and a number no band covers are named
+    // here, so the hint always says why a sum is missing.
+    QStringList notPicked;
+    QStringList noPoints; // an entry such as "Not testable"
+    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
+        const Item& item = m_definition.items[k];
+        if (score::PointsOf(item, given[k]))
+            continue;
+        if (item.kind == Item::Kind::Pick) {
+            if (given[k].choice < 0)
+                notPicked << item.label;
+            else
+                noPoints << QStringLiteral("%1: %2").arg(item.label,
+                                                         item.choices[std::size_t(given[k].choice)].label);
+            continue;
+        }
+        const NumberReading reading = ReadNumberText(given[k].number);
+        if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
+            continue;
+        // The frame's own range check may have named it already (an age over 130).
+        const int id = itemControl(int(k));
+        if (std::any_of(hints().begin(), hints().end(), [id](const Hint& hint) { return hint.item == id; }))
+            continue;
+        const std::size_t unit = std::size_t(given[k].unit);
+        const QString unitName =
+            unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
+        addHint(id, HintKind::Impossible,
+                tr("%1 %2 is not possible: no points.")
+                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+    }
+    // One short line: the hint strip holds two.
+    QStringList lines;
+    if (!notPicked.isEmpty())
+        lines << tr("Pick: %1.").arg(notPicked.join(QStringLiteral(", ")));
+    if (!noPoints.isEmpty())
+        lines << tr("No sum with %1.").arg(noPoints.join(QStringLiteral(", ")));
+    if (!lines.isEmpty())
+        addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, lines.join(QLatin1Char(' ')));
 }
 
 void ScoreForm::OnReset()
@@ -240,19 +288,26 @@ void ScoreForm::OnReset()
 
 std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
 {
+    // Every item with what it scores; a number itself is listed with the inputs.
     std::vector<CopyRecord::Value> values;
     const std::vector<score::Answer> given = answers();
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
         const Item& item = m_definition.items[k];
+        const std::optional<double> points = score::PointsOf(item, given[k]);
+        const QString scored = points ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
         if (item.kind == Item::Kind::Check)
-            values.push_back(
-                {item.label, given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No"), {}, {}});
+            values.push_back({item.label,
+                              (given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No")) + scored,
+                              {},
+                              {}});
         else if (item.kind == Item::Kind::Pick)
             values.push_back(
                 {item.label,
-                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label : QString(),
+                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label + scored : QString(),
                  {},
                  {}});
+        else if (points)
+            values.push_back({item.label + QStringLiteral(" points"), score::PointsText(*points), {}, {}});
     }
     return values;
 }

@@ -313,5 +313,9 @@ const PlausibleRange kHeartRate{20.0, 250.0, 75.0, u"/min"};
 // Nephrotic syndrome reaches well over 10 000 mg/g.
 const PlausibleRange kAlbuminCreatinineRatio{0.0, 30000.0, 10.0};
 const PlausibleRange kUrineUrea{1.0, 1500.0, 300.0};
+const PlausibleRange kRespiratoryRate{4.0, 80.0, 16.0, u"/min"};
+// Arterial pressures of 40-300 and 10-200 mmHg; nobody uses cmH20 for them.
+const PlausibleRange kSystolicPressure{.low = 5.3, .high = 40.0, .typical = 16.0, .unusedUnits = {u"cmH20"}};
+const PlausibleRange kDiastolicPressure{.low = 1.3, .high = 26.7, .typical = 10.7, .unusedUnits = {u"cmH20"}};
 
 } // namespace plausible

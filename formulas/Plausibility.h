@@ -140,4 +140,7 @@ extern const PlausibleRange kCystatinC;              // mg/L
 extern const PlausibleRange kHeartRate;              // /min
 extern const PlausibleRange kAlbuminCreatinineRatio; // mg/g
 extern const PlausibleRange kUrineUrea;              // mmol/l
+extern const PlausibleRange kRespiratoryRate;        // /min
+extern const PlausibleRange kSystolicPressure;       // kPa
+extern const PlausibleRange kDiastolicPressure;      // kPa
 } // namespace plausible

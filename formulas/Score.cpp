@@ -102,7 +102,7 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
         if (item.kind == Item::Kind::Pick)
             line += QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
         else if (item.kind == Item::Kind::Number)
-            line += QLatin1Char(' ') + numberText(item, answer);
+            line += QLatin1Char(' ') + numberText(item, answer) + QStringLiteral(" \u2192");
         working::add(w, line + QLatin1Char(' ') + PointsText(*points.back()));
     }
     std::vector<std::optional<double>> sums;

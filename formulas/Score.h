@@ -6,6 +6,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -47,6 +48,8 @@ struct Item {
     std::vector<Band> bands{};     // Number: a value outside every band is no answer
     // Number: other units it may be typed in; with any, a list of `unit` and these follows the box.
     std::vector<NumberUnit> otherUnits{};
+    // Number: what a patient can have, in `unit`, for the frame's soft hint; null: not checked.
+    const PlausibleRange* plausible = nullptr;
 };
 
 // A sum from `from` to `to` (both included) and what it means; with `whenItem`, only while that

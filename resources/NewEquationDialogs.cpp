@@ -1,4 +1,4 @@
-// Forms of the newer calculators: 240 to 247. Same grid as the handheld's forms (156 x 177 dialog
+// Forms of the newer calculators: 240 to 247, and 251. Same grid as the handheld's forms (156 x 177 dialog
 // units, labels right-aligned in the first column, boxes at 58, unit lists at 102); the pad sits
 // below 121, where the input panel docks.
 #include "resources/DialogGroups.h"
@@ -200,6 +200,18 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
              separator(43),
              result(QStringLiteral("+P/F:"), 47, idc::CPaO2FiO2::Ratio, 0, QStringLiteral("mmHg")),
              pad(idc::CPaO2FiO2::NumberPad, 46, 59),
+         })},
+        {251, QStringLiteral("Mean Arterial Pressure"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("Mean Arterial Pressure")),
+             input(QStringLiteral("Systolic:"), 14, idc::CMeanArterialPressure::Systolic,
+                   idc::CMeanArterialPressure::SystolicUnit),
+             input(QStringLiteral("Diastolic:"), 28, idc::CMeanArterialPressure::Diastolic,
+                   idc::CMeanArterialPressure::DiastolicUnit),
+             separator(43),
+             result(QStringLiteral("+MAP:"), 47, idc::CMeanArterialPressure::Map,
+                    idc::CMeanArterialPressure::MapUnit),
+             pad(idc::CMeanArterialPressure::NumberPad, 46, 59),
          })},
     };
     return dialogs;

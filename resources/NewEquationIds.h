@@ -125,4 +125,17 @@ enum Id : int {
 };
 } // namespace CPaO2FiO2
 
+// Dialog 251: CMeanArterialPressure.
+namespace CMeanArterialPressure {
+enum Id : int {
+    Systolic = 2001,
+    SystolicUnit = 2002,
+    Diastolic = 2003,
+    DiastolicUnit = 2004,
+    Map = 2005,
+    MapUnit = 2006,
+    NumberPad = 2999,
+};
+} // namespace CMeanArterialPressure
+
 } // namespace idc

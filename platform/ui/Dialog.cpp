@@ -685,6 +685,9 @@ void Dialog::setScrolledHeight(int pixels)
         m_scroll = new QScrollArea(this);
         m_scroll->setObjectName(QStringLiteral("clientScroll"));
         m_scroll->setFrameShape(QFrame::NoFrame);
+        // The controls take the focus and scroll themselves into view; the area itself is no stop
+        // on the Tab chain and has nothing to name.
+        m_scroll->setFocusPolicy(Qt::NoFocus);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setWidgetResizable(false);
         m_scroll->setWidget(m_client); // the scroll area's viewport takes the client area

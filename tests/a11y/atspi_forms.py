@@ -416,6 +416,9 @@ def check_form(desk, checks, app, cli, form):
         checks.expect(len(found) == 1, "%d results named %r with their value (want one)" % (len(found), label))
         return found[0] if found else None
     fields = {spec["item"]: result_field(spec["label"]) for spec in form["results"]}
+    # A score form adds up as it is answered: its sums were told as they changed, and Calculate
+    # changes nothing more to tell.
+    live = any((desk.text_of(f) or "").strip() for f in fields.values() if f is not None)
     desk.events.clear()
     desk.key("Return")  # Calculate
     results = []
@@ -453,13 +456,13 @@ def check_form(desk, checks, app, cli, form):
                           "%s does not say its category %r" % (spec["label"], category))
     desk.wait("the events of Calculate", lambda: True)
     for spec, field, want in results:
-        if field.get_role_name() != "label":
+        if field.get_role_name() != "label" or live:
             continue
         desc = [e for e in desk.events if e[1].startswith(spec["label"] + " ") and e[2] == "label" and
                 e[0] == "object:property-change:accessible-description"]
         checks.expect(len(desc) == 1, "%s changed and told readers %d times (description)" %
                       (spec["label"], len(desc)))
-    if results:
+    if results and not live:
         # What changed is read out once, as a notification, whatever has the focus.
         told = [e for e in desk.events if e[1] == "Calculated" and e[0] == "object:state-changed:showing"]
         checks.expect(len(told) == 1 and told[0][2] == "notification",

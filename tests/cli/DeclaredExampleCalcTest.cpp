@@ -1,6 +1,7 @@
 // quorvane-cli calc runs each declared calculator's worked example and prints its texts.
 #include "catalogue/Calculators.h"
 #include "tests/cli/CliRunner.h"
+#include "tests/common/TestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +35,7 @@ TEST_P(DeclaredExampleCalc, PrintsTheWorkedExample)
 
 INSTANTIATE_TEST_SUITE_P(Table, DeclaredExampleCalc, ::testing::Range(0, kCalculatorRows),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(kCalculators[info.param].formClass);
+                             return testsupport::calculatorTestName(info.param);
                          });
 
 } // namespace

@@ -1,12 +1,15 @@
 // Helpers shared by all test executables.
 #pragma once
 
+#include "catalogue/Calculators.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <ostream>
+#include <string>
 
 // Lets GoogleTest print Qt texts in failure messages.
 QT_BEGIN_NAMESPACE
@@ -17,6 +20,26 @@ void PrintTo(const QSize& size, std::ostream* os);
 QT_END_NAMESPACE
 
 namespace testsupport {
+
+// A calculator's name in parameterised tests: its form class, and for a row that shares the class
+// (the point scores) the letters and digits of its catalogue name too: "ScoreForm_HASBLED".
+inline std::string calculatorTestName(int id)
+{
+    const CalculatorDescriptor* row = FindCalculator(id);
+    if (!row)
+        return "id" + std::to_string(id);
+    std::string name = row->formClass;
+    int sharing = 0;
+    for (const CalculatorDescriptor& other : kCalculators)
+        sharing += std::string(other.formClass) == name ? 1 : 0;
+    if (sharing > 1) {
+        name += '_';
+        for (const char* c = row->name; *c; ++c)
+            if ((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9'))
+                name += *c;
+    }
+    return name;
+}
 
 // Runs the event loop until `condition` holds or `ms` have passed; whether it held. Use it as
 // ASSERT_TRUE(waitFor(...)): QTest's own QTRY_ macros report nothing inside a GoogleTest test.

@@ -3,6 +3,7 @@
 #include "calculators/FormDriver.h"
 #include "catalogue/Calculators.h"
 #include "forms/ScoreForm.h"
+#include "tests/common/TestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +36,7 @@ int loincCheckDigit(const std::string& number)
 
 std::string rowName(const ::testing::TestParamInfo<int>& info)
 {
-    return kCalculators[info.param].formClass;
+    return testsupport::calculatorTestName(info.param);
 }
 
 TEST_P(DeclaredCalculator, OpensAFormOfItsClassAndTemplate)
@@ -112,7 +113,10 @@ TEST(CalculatorTable, RowsAreTheirSlotsAndDistinct)
         const CalculatorDescriptor& c = kCalculators[k];
         EXPECT_EQ(c.id, k);
         EXPECT_FALSE(names.contains(QString::fromUtf8(c.name))) << c.name;
-        EXPECT_FALSE(classes.contains(QString::fromLatin1(c.formClass))) << c.formClass;
+        // The point scores share the form laid out from their tables; every other row has its own.
+        if (QLatin1String(c.formClass) != QLatin1String("ScoreForm")) {
+            EXPECT_FALSE(classes.contains(QString::fromLatin1(c.formClass))) << c.formClass;
+        }
         names << QString::fromUtf8(c.name);
         classes << QString::fromLatin1(c.formClass);
         EXPECT_NE(c.synonyms.size(), 0u) << c.name << " has no synonym to be found by";

@@ -60,12 +60,21 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
             list && list->currentIndex() < 0 && list->count())
             form->pickListEntry(control.tpl->id, 0);
     form->sendCommand(cmd::Calculate);
-    // Optional boxes one at a time until a result shows (heart rate or RR, not both).
     const auto anyResult = [&form] {
         const std::vector<int> results = form->resultFields();
         return std::any_of(results.begin(), results.end(),
                            [&form](int id) { return !form->itemText(id).trimmed().isEmpty(); });
     };
+    // A form that refuses the values in this order (a systolic below the diastolic) gets them the
+    // other way round.
+    if (!anyResult()) {
+        int back = int(kValues.size()) - 1;
+        for (QLineEdit* box : boxes)
+            if (box && box->isVisible() && !box->isReadOnly())
+                box->setText(kValues[back--]);
+        form->sendCommand(cmd::Calculate);
+    }
+    // Optional boxes one at a time until a result shows (heart rate or RR, not both).
     for (QLineEdit* box : form->clientArea()->findChildren<QLineEdit*>()) {
         if (anyResult())
             break;

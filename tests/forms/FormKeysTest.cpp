@@ -1,6 +1,7 @@
 // Every form of the registry from the keyboard: the keys of its commands and its Tab order. New
 // forms are covered as soon as the registry has them.
 #include "forms/FocusFrame.h"
+#include "forms/ScoreForm.h"
 #include "platform/ui/CommandBar.h"
 #include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
@@ -68,7 +69,10 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
         ASSERT_TRUE(testsupport::waitFor([&] { return list->view()->isVisible(); }));
         QTest::keyClick(list->view(), Qt::Key_Return);
         ASSERT_TRUE(testsupport::waitFor([&] { return !list->view()->isVisible(); }));
-        EXPECT_TRUE(sent.empty()) << "Enter went past the open list";
+        // A score form recalculates on the pick itself; anything more is Enter going past the list.
+        const std::size_t picked = qobject_cast<ScoreForm*>(form.get()) ? 1 : 0;
+        EXPECT_LE(sent.size(), picked) << "Enter went past the open list";
+        sent.clear();
         form->tabChain().front()->setFocus();
     }
 
@@ -82,11 +86,13 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
         box->setFocus();
         box->setText(QStringLiteral("12"));
         box->selectAll();
+        // A score form calculates on every change; what counts is what Ctrl+C sends.
+        const std::size_t typed = sent.size();
         press(QKeySequence(Qt::CTRL | Qt::Key_C));
-        EXPECT_EQ(sent.size(), 3u) << "marked text is the box's to copy";
+        EXPECT_EQ(sent.size(), typed) << "marked text is the box's to copy";
         box->deselect();
         press(QKeySequence(Qt::CTRL | Qt::Key_C));
-        ASSERT_EQ(sent.size(), 4u);
+        ASSERT_EQ(sent.size(), typed + 1);
         EXPECT_EQ(sent.back(), cmd::CopyResult);
     }
 

@@ -34,7 +34,7 @@ inline std::vector<int> registeredForms()
 
 inline std::string formClassName(const ::testing::TestParamInfo<int>& info)
 {
-    return FindCalculatorForm(info.param)->formClass;
+    return testsupport::calculatorTestName(info.param);
 }
 
 class FrameFixture : public ::testing::Test {

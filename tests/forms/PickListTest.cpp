@@ -3,6 +3,7 @@
 #include "calculators/BMIDlg.h"
 #include "calculators/CCockCroftDlg.h"
 #include "calculators/CPlasmaOsmolarGap.h"
+#include "forms/ScoreForm.h"
 #include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
 
@@ -35,10 +36,13 @@ TEST_P(EveryForm, ListsShowOnlyTheirEntries)
         ASSERT_GT(combo->count(), 0) << "list " << id;
         // Sex lists open with nothing picked, so that nobody is a man by default; a unit list always
         // shows its unit, and every other list an entry.
-        const bool sexList = std::any_of(form->choices().begin(), form->choices().end(),
-                                         [id](const CalculatorForm::ChoiceSpec& c) {
-                                             return c.control == id && c.label == QLatin1String("Sex");
-                                         });
+        // A score's graded lists open unpicked too: none of their entries is a safe default.
+        const bool scoreForm = qobject_cast<ScoreForm*>(form.get()) != nullptr;
+        const bool sexList =
+            std::any_of(form->choices().begin(), form->choices().end(),
+                        [id, scoreForm](const CalculatorForm::ChoiceSpec& c) {
+                            return c.control == id && (scoreForm || c.label == QLatin1String("Sex"));
+                        });
         if (sexList) {
             EXPECT_EQ(combo->currentIndex(), -1) << "list " << id;
             EXPECT_TRUE(combo->currentText().isEmpty()) << "list " << id;

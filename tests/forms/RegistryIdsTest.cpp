@@ -4,6 +4,7 @@
 #include "catalogue/QuorvaneDoc.h"
 #include "resources/DialogGroups.h"
 #include "resources/Resources.h"
+#include "tests/common/TestSupport.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ TEST_P(RegistryIds, DeclaredIdsNameControlsOfTheirKind)
 {
     EXPECT_EQ(form->dialogTemplate().id, entry->templateId);
     const auto& declaration = form->declaration();
-    expectKind(declaration.numberPad, {ControlKind::Custom}, "number pad");
+    if (declaration.numberPad != 0) // a score form has none: it would cover rows
+        expectKind(declaration.numberPad, {ControlKind::Custom}, "number pad");
     if (const ControlTemplate* pad = tpl->control(declaration.numberPad)) {
         EXPECT_EQ(pad->className, dialogs::kNumberPad);
     }
@@ -131,8 +133,8 @@ TEST_P(RegistryIds, MessageMapRowsNameControlsOfTheirKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RegistryIds, testing::ValuesIn(registeredIds()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(FindCalculatorForm(info.param)->formClass);
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return testsupport::calculatorTestName(info.param);
                          });
 
 } // namespace

@@ -154,9 +154,32 @@ TEST_F(ScoreFormTest, CopyRecordListsEveryAnswerAndTheSum)
     const QString record = form->copyRecordText();
     EXPECT_TRUE(record.startsWith(QStringLiteral("Test Score\n"))) << record.toStdString();
     for (const char* line :
-         {"Age: 60\n", "Hypertension: No\n", "Diabetes: Yes\n", "Sex: Male\n", "Alertness: Alert\n",
+         {"Age: 60\n", "Age points: +0\n", "Hypertension: No (+0)\n", "Diabetes: Yes (+1)\n",
+          "Sex: Male (+0)\n", "Alertness: Alert (+0)\n", "Last item: No (+0)\n",
           "Score: 1; Moderate (test table)\n", "Score without sex: 1\n"})
         EXPECT_TRUE(record.contains(QLatin1String(line))) << line << " in " << record.toStdString();
+}
+
+TEST_F(ScoreFormTest, HintNamesListsWithoutPointsAndNumbersNoBandCovers)
+{
+    const auto hintTexts = [this] {
+        QStringList texts;
+        for (const CalculatorForm::Hint& hint : form->hints())
+            texts << hint.text;
+        return texts;
+    };
+    tick(testscore::Hypertension);
+    form->setItemText(id(testscore::Urea), QStringLiteral("5"));
+    form->setItemText(id(testscore::Age), QStringLiteral("131"));
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 2));
+    EXPECT_EQ(sum(), QString());
+    EXPECT_EQ(hintTexts(), (QStringList{QStringLiteral("Age 131 years is not possible: no points."),
+                                        QStringLiteral("Pick: Sex. No sum with Alertness: Not testable.")}));
+    form->setItemText(id(testscore::Age), QStringLiteral("70"));
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Sex), 0));
+    ASSERT_TRUE(form->pickListEntry(id(testscore::Alertness), 0));
+    EXPECT_EQ(hintTexts(), QStringList());
+    EXPECT_EQ(sum(), QStringLiteral("2"));
 }
 
 TEST_F(ScoreFormTest, ResetEmptiesEveryAnswerAndTheSum)

@@ -22,6 +22,7 @@
 #include "formulas/CIdealBodyWeight.h"
 #include "formulas/CLevey.h"
 #include "formulas/CLevey4Var.h"
+#include "formulas/CMeanArterialPressure.h"
 #include "formulas/CMeasuredCreatClearence.h"
 #include "formulas/CMicroalbuminuria.h"
 #include "formulas/CMifflinStJeor.h"
@@ -31,6 +32,7 @@
 #include "formulas/CQCardFick.h"
 #include "formulas/CQTc.h"
 #include "formulas/CQTcFormulas.h"
+#include "formulas/Scores.h"
 #include "formulas/SerumAnionGapDlg.h"
 #include "formulas/UrinaryAnionGapDlg.h"
 #include "platform/core/VariantTime.h"
@@ -74,6 +76,7 @@ public:
     // A unit list whose record saved slot `slot` keeps.
     int unit(int id, int slot) const { return pick(id, saved(slot)); }
     bool on(int id) const { return m_steps.value(id) == QLatin1String("on"); }
+    QString name() const { return QString::fromUtf8(m_row.name); }
     double days(int id) const
     {
         return platform::VariantDate::fromDateTime(QDateTime::fromString(text(id), Qt::ISODate)).days;
@@ -92,9 +95,41 @@ QString value(const std::optional<QString>& text)
     return text.value_or(QString());
 }
 
+// A score row: item k is control 2001 + k (unticked, unpicked, empty unless a step says otherwise),
+// its sums the controls after the last item.
+Shown scoreShown(const Example& e)
+{
+    constexpr int kFirstItem = 2001;
+    const score::Definition* definition = score::FindScore(e.name());
+    if (!definition)
+        return {};
+    std::vector<score::Answer> answers;
+    for (std::size_t k = 0; k < definition->items.size(); ++k) {
+        const int id = kFirstItem + int(k);
+        switch (definition->items[k].kind) {
+        case score::Item::Kind::Check:
+            answers.push_back({e.on(id) ? 1 : 0});
+            break;
+        case score::Item::Kind::Pick:
+            answers.push_back({e.pick(id, -1)});
+            break;
+        case score::Item::Kind::Number:
+            answers.push_back({-1, e.text(id)});
+            break;
+        }
+    }
+    const std::vector<std::optional<double>> sums = score::Sums(*definition, answers, nullptr);
+    Shown shown;
+    for (std::size_t s = 0; s < sums.size(); ++s)
+        shown[kFirstItem + int(definition->items.size() + s)] =
+            sums[s] ? score::SumText(*sums[s]) : QString();
+    return shown;
+}
+
 const std::map<std::string, Adapter>& adapters()
 {
     static const std::map<std::string, Adapter> all{
+        {"ScoreForm", scoreShown},
         {"BMIDlg",
          [](const Example& e) {
              return Shown{
@@ -339,6 +374,15 @@ const std::map<std::string, Adapter>& adapters()
                                          .urineCreatinine = e.text(1277),
                                          .urineCreatinineUnit = e.unit(1278, 3)})}};
          }},
+        {"CMeanArterialPressure",
+         [](const Example& e) {
+             return Shown{{2005, MeanArterialPressure({.systolic = e.text(2001),
+                                                       .systolicUnit = e.unit(2002, 0),
+                                                       .diastolic = e.text(2003),
+                                                       .diastolicUnit = e.unit(2004, 1),
+                                                       .resultUnit = e.unit(2006, 2)})
+                                     .map}};
+         }},
         {"CPaO2FiO2",
          [](const Example& e) {
              return Shown{
@@ -366,7 +410,7 @@ TEST_P(DeclaredExampleFormula, FormulaGivesTheWorkedExample)
 
 INSTANTIATE_TEST_SUITE_P(Table, DeclaredExampleFormula, ::testing::Range(0, kCalculatorRows),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(kCalculators[info.param].formClass);
+                             return testsupport::calculatorTestName(info.param);
                          });
 
 } // namespace

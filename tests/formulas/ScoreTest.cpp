@@ -79,7 +79,7 @@ TEST(Score, WorkingNamesEachItemThatScoresEachSumAndTheSource)
     EXPECT_EQ(score::Sums(testscore::definition(), answers, &w), (Sums{4.5, 3.5}));
     EXPECT_EQ(
         w.lines(),
-        (QStringList{QStringLiteral("Hypertension +1"), QStringLiteral("Age 72 years +1"),
+        (QStringList{QStringLiteral("Hypertension +1"), QStringLiteral("Age 72 years \u2192 +1"),
                      QStringLiteral("Sex: Female +1"), QStringLiteral("Half point item +1.5"),
                      QStringLiteral("Result: Score = 4.5"), QStringLiteral("Result: Score without sex = 3.5"),
                      QStringLiteral("Reference: Test table, not a clinical score")}));
@@ -94,7 +94,8 @@ TEST(Score, WorkingGivesANumberInAnotherUnitInTheUnitOfTheBands)
     ASSERT_FALSE(w.lines().isEmpty());
     EXPECT_TRUE(w.lines().front().startsWith(QStringLiteral("Urea 43 mg/dl = 7.1595")))
         << w.lines().front().toStdString();
-    EXPECT_TRUE(w.lines().front().endsWith(QStringLiteral(" mmol/l +1"))) << w.lines().front().toStdString();
+    EXPECT_TRUE(w.lines().front().endsWith(QStringLiteral(" mmol/l \u2192 +1")))
+        << w.lines().front().toStdString();
 }
 
 TEST(Score, CategoryMayDependOnAnotherAnswer)

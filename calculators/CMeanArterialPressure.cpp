@@ -1,0 +1,76 @@
+#include "calculators/CMeanArterialPressure.h"
+
+#include "calculators/FormRegistry.h"
+
+#include "formulas/CMeanArterialPressure.h"
+#include "resources/NewEquationIds.h"
+
+namespace ctl = idc::CMeanArterialPressure;
+
+const platform::RuntimeClass CMeanArterialPressure::classCMeanArterialPressure{
+    "CMeanArterialPressure", 0xFFFF, &platform::Dialog::classDialog, nullptr};
+
+namespace {
+const FormRegistration registration(CMeanArterialPressure::classCMeanArterialPressure,
+                                    &makeForm<CMeanArterialPressure>);
+constexpr int kMmHg = 1;
+} // namespace
+
+const platform::RuntimeClass* CMeanArterialPressure::GetRuntimeClass() const
+{
+    return &classCMeanArterialPressure;
+}
+
+CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
+    : EquationForm(251, parent)
+{
+    declare({
+        .numberPad = ctl::NumberPad,
+        .padTargets = {ctl::Systolic, ctl::Diastolic},
+        .unitLists = {{ctl::SystolicUnit, systolic},
+                      {ctl::DiastolicUnit, diastolic},
+                      {ctl::MapUnit, map, ctl::Map}},
+        .savedSlots = {systolic, diastolic, map},
+        .inputs =
+            {
+                {.edit = ctl::Systolic,
+                 .unitList = ctl::SystolicUnit,
+                 .label = QStringLiteral("Systolic"),
+                 .feeds = {ctl::Map},
+                 .plausible = &plausible::kSystolicPressure},
+                {.edit = ctl::Diastolic,
+                 .unitList = ctl::DiastolicUnit,
+                 .label = QStringLiteral("Diastolic"),
+                 .feeds = {ctl::Map},
+                 .plausible = &plausible::kDiastolicPressure},
+            },
+        .results =
+            {
+                {.field = ctl::Map,
+                 .label = QStringLiteral("MAP"),
+                 .unitList = ctl::MapUnit,
+                 .category = &MapCategory,
+                 .categoryUnit = kMmHg},
+            },
+    });
+}
+
+void CMeanArterialPressure::OnInitForm() {}
+
+void CMeanArterialPressure::OnCalculate()
+{
+    const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = fieldText(ctl::Systolic),
+                                                                 .systolicUnit = systolic.selectedUnit,
+                                                                 .diastolic = fieldText(ctl::Diastolic),
+                                                                 .diastolicUnit = diastolic.selectedUnit,
+                                                                 .resultUnit = map.selectedUnit},
+                                                                working());
+    if (out.systolicBelowDiastolic)
+        addHint(ctl::Systolic, HintKind::Impossible, tr("Systolic is below diastolic: no result."));
+    showResult(ctl::Map, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
+}
+
+void CMeanArterialPressure::OnReset()
+{
+    clearFields({ctl::Systolic, ctl::Diastolic, ctl::Map});
+}
