@@ -20,7 +20,7 @@ metainfo="$work/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
 [ -f "$metainfo" ] || fail "no installed metainfo"
 
 # desktop-file-validate exits 0 on hints; anything it prints beyond hints is a fault.
-# desktop-file-validate before 0.27 does not know the keys of the specification's version 1.5.
+# desktop-file-validate before 0.27 does not know the keys that desktop entry format 1.5 added.
 report=$(desktop-file-validate "$desktop" 2>&1) || true
 if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' desktop-file-utils 2>/dev/null || echo 0.27)" lt 0.27; then
   report=$(grep -v 'key "SingleMainWindow" in group "Desktop Entry", but keys extending' <<<"$report" || true)
