@@ -65,6 +65,19 @@ TEST(CsvFormat, CalcPrintsTheHeaderAndOneRow)
     EXPECT_TRUE(rows[1][3].startsWith(QStringLiteral("BMI: Normal weight"))) << rows[1][3].toStdString();
 }
 
+TEST(CsvFormat, AQuoteTypedIntoABoxIsDoubled)
+{
+    const CliResult r =
+        runCli({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("--format"),
+                QStringLiteral("csv"), QStringLiteral("weight=7\"0"), QStringLiteral("height=175")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const std::vector<QStringList> rows = parseCsv(r.out);
+    ASSERT_EQ(rows.size(), 2u) << r.out.toStdString();
+    ASSERT_EQ(rows[1].size(), kHeader.size()) << r.out.toStdString();
+    EXPECT_EQ(rows[1][1], QStringLiteral("Weight 7\"0 kg; Height 175 cm"));
+    EXPECT_TRUE(rows[1][4].contains(QStringLiteral("7\"0"))) << rows[1][4].toStdString();
+}
+
 TEST(CsvFormat, BatchHasOneHeaderAndQuotesWhatNeedsIt)
 {
     // A decimal comma makes a comma inside two fields; a line that is no case is a row with its error.
