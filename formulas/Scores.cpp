@@ -268,7 +268,7 @@ Definition curb65()
              .bands = {{0, 7, 0, true, true}, {7, 300, 1, false, true}},
              .otherUnits = {{QStringLiteral("BUN mg/dl"), 1 / 2.80112}}},
             respiratoryRate({{0, 30, 0}, {30, 120, 1, true, true}}),
-            check(u"SBP < 90 or DBP \u2264 60 mmHg"),
+            check(u"SBP < 90 or DBP \u2264 60"),
             age({{0, 65, 0}, {65, 130, 1, true, true}}),
         },
         {
