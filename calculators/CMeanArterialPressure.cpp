@@ -30,7 +30,9 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
         .unitLists = {{ctl::SystolicUnit, systolic},
                       {ctl::DiastolicUnit, diastolic},
                       {ctl::MapUnit, map, ctl::Map}},
-        .savedSlots = {systolic, diastolic, map},
+        // The slots came after the catalogue files: one never saved opens in mmHg.
+        .savedSlots = {SavedSlot::unsavedOpensIn(systolic, kMmHg),
+                       SavedSlot::unsavedOpensIn(diastolic, kMmHg), SavedSlot::unsavedOpensIn(map, kMmHg)},
         .inputs =
             {
                 {.edit = ctl::Systolic,

@@ -298,12 +298,21 @@ protected:
             slot.isFlag = true;
             return slot;
         }
+        // A unit slot added to the catalogue after its files were written, where 0 means "never
+        // saved" and opens in `unit`; unit 0 itself is then written as the unit count (2 for two).
+        static SavedSlot unsavedOpensIn(Result& r, int unit)
+        {
+            SavedSlot slot(r);
+            slot.zeroOpensIn = unit;
+            return slot;
+        }
         int count() const { return record ? record->unitCount() : choices; }
 
         std::int32_t* member;
         const Result* record = nullptr;
         int choices = 0;
         bool isFlag = false;
+        int zeroOpensIn = -1;
     };
 
     // A unit list whose record follows the pick of another list (the "BUN"/"Urea" switch): while

@@ -376,7 +376,7 @@ def check_form(desk, checks, app, cli, form):
         elif spec["unitList"] is not None:
             unit_list = named(spec["label"] + " unit", ("combo box",))
             if unit_list is not None:
-                check_chosen_entry(desk, checks, unit_list, spec["units"][0])
+                check_chosen_entry(desk, checks, unit_list, spec.get("unit", spec["units"][0]))
         if not desk.has(edit, Atspi.StateType.ENABLED):
             continue  # switched off by a check box (Fick's BSA)
         value = VALUES.get(spec["name"], FALLBACK_VALUE)
