@@ -96,11 +96,13 @@ std::optional<double> BandValue(const Item& item, const Answer& answer)
     const NumberReading reading = ReadNumberText(answer.number);
     if (reading.shape != TextShape::Plain)
         return std::nullopt;
+    // The decimal the float stands for: 2.8 typed is 2.8 at a band's edge, not 2.7999999523.
+    const double typed = QString::number(double(reading.value), 'g', 7).toDouble();
     if (answer.unit == 0)
-        return double(reading.value);
+        return typed;
     if (answer.unit < 0 || answer.unit > int(item.otherUnits.size()))
         return std::nullopt;
-    return double(reading.value) * item.otherUnits[std::size_t(answer.unit - 1)].toBandUnit;
+    return typed * item.otherUnits[std::size_t(answer.unit - 1)].toBandUnit;
 }
 
 QString SumText(double sum)
@@ -118,7 +120,7 @@ std::optional<double> PointsOf(const Item& item, const Answer& answer, const std
 {
     switch (item.kind) {
     case Item::Kind::Check:
-        return answer.choice > 0 ? item.points : 0.0;
+        return answer.choice > 0 && item.scores ? item.points : 0.0;
     case Item::Kind::Pick:
         if (answer.choice < 0 || answer.choice >= int(item.choices.size()))
             return std::nullopt;

@@ -347,6 +347,21 @@ Band when(Band band, int item, int choice)
     return band;
 }
 
+// A GCS is a whole number from 3 to 15: one band per value, so 13.5 is no answer.
+std::vector<Band> gcsBands()
+{
+    std::vector<Band> bands;
+    for (int gcs = 3; gcs <= 15; ++gcs)
+        bands.push_back({double(gcs), double(gcs),
+                         gcs == 15   ? 0.0
+                         : gcs >= 13 ? 1.0
+                         : gcs >= 10 ? 2.0
+                         : gcs >= 6  ? 3.0
+                                     : 4.0,
+                         true, true});
+    return bands;
+}
+
 // Vincent 1996, bands in mg/dl and mmHg; other units are converted exactly. The top bands are
 // "12 or more" and "5.0 or more" (the paper's "> 12.0" and "> 5.0" leave a gap). Without
 // respiratory support a P/F under 200 scores 2: 3 and 4 need support.
@@ -383,12 +398,7 @@ Definition sofa()
                 {bilirubinMicromolar()}),
             lab(u"MAP", u"mmHg", {{0, 70, 1, false}, {70, 250, 0, true, true}}),
             vasopressors,
-            lab(u"GCS", u"",
-                {{15, 15, 0, true, true},
-                 {13, 14, 1, true, true},
-                 {10, 12, 2, true, true},
-                 {6, 9, 3, true, true},
-                 {3, 5, 4, true, true}}),
+            lab(u"GCS", u"", gcsBands()),
             lab(u"Creatinine", u"mg/dl",
                 {{0, 1.2, 0, false}, {1.2, 2, 1}, {2, 3.5, 2}, {3.5, 5, 3}, {5, 30, 4, true, true}},
                 {creatinineMicromolar()}),
