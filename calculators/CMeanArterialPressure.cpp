@@ -52,7 +52,8 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
                  .label = QStringLiteral("MAP"),
                  .unitList = ctl::MapUnit,
                  .category = &MapCategory,
-                 .categoryUnit = kMmHg},
+                 .categoryUnit = kMmHg,
+                 .patientKind = PatientKind::MeanArterialPressure},
             },
     });
 }

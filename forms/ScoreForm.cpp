@@ -155,18 +155,28 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              .label = definition.items[k].label,
              .feeds = feeds,
              // A range is in the record's unit, and a score's unit list has no record.
-             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr});
+             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr,
+             .patientKind = definition.items[k].patientKind,
+             .baseFactor = definition.items[k].baseFactor});
     }
     // Every check box and pick list is a choice the sums depend on.
     for (std::size_t k = 0; k < definition.items.size(); ++k)
         if (definition.items[k].kind != Item::Kind::Number)
-            d.choices.push_back({.control = itemControl(int(k)), .label = definition.items[k].label});
+            d.choices.push_back({.control = itemControl(int(k)),
+                                 .label = definition.items[k].label,
+                                 .patientKind = definition.items[k].tickedBelow > 0
+                                                    ? definition.items[k].patientKind
+                                                    : PatientKind::None,
+                                 .tickedBelow = definition.items[k].tickedBelow});
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
-        d.results.push_back(
-            {.field = sumField(int(s)), .label = sum.label, .category = [this, &sum](double shown) {
-                 return score::CategoryOf(sum, shown, answers(), &m_definition);
-             }});
+        d.results.push_back({.field = sumField(int(s)),
+                             .label = sum.label,
+                             .category =
+                                 [this, &sum](double shown) {
+                                     return score::CategoryOf(sum, shown, answers(), &m_definition);
+                                 },
+                             .patientKind = sum.patientKind});
     }
     declare(std::move(d));
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 
@@ -65,6 +66,13 @@ struct Item {
     // item `worseOf` (creatinine or urine output). With `eitherAnswers`, one answered is enough.
     int worseOf = -1;
     bool eitherAnswers = false;
+    // Which of the patient's values a number is (by default that of its plausible range), and the
+    // number in `unit` per unit of the kind's base unit (bilirubin in mg/dl of a kind held in
+    // umol/l: 1 / 17.104). A check box ticked by a carried value below `tickedBelow` (a GCS under
+    // 15) takes that kind too.
+    PatientKind patientKind = PatientKind::ByRange;
+    double baseFactor = 1.0;
+    double tickedBelow = 0.0;
 };
 
 // A sum from `from` to `to` (both included) and what it means; with `whenItem`, only while that
@@ -90,7 +98,8 @@ struct Sum {
     QString label; // "CHA2DS2-VASc"
     std::vector<int> leftOut{};
     std::vector<SumCategory> categories{};
-    Formula formula = nullptr; // null: the sum of the points
+    Formula formula = nullptr;                   // null: the sum of the points
+    PatientKind patientKind = PatientKind::None; // the patient's value it is (a GCS), for other forms
 };
 
 struct Definition {

@@ -11,6 +11,9 @@ namespace {
 
 using Kind = Item::Kind;
 
+// The pressure records hold kPa; a score reads mmHg.
+constexpr double kMmHgPerKpa = 7.501;
+
 Item check(const char16_t* label, double points = 1)
 {
     return {.kind = Kind::Check, .label = QString::fromUtf16(label), .points = points};
@@ -296,11 +299,16 @@ Definition qSofa()
         QStringLiteral("qSOFA"),
         {
             respiratoryRate({{0, 22, 0}, {22, 120, 1, true, true}}),
-            check(u"Altered mentation (GCS < 15)"),
+            {.kind = Kind::Check,
+             .label = QStringLiteral("Altered mentation (GCS < 15)"),
+             .patientKind = PatientKind::Gcs,
+             .tickedBelow = 15},
             {.kind = Kind::Number,
              .label = QStringLiteral("Systolic"),
              .unit = QStringLiteral("mmHg"),
-             .bands = {{0, 100, 1, true, true}, {100, 350, 0, false, true}}},
+             .bands = {{0, 100, 1, true, true}, {100, 350, 0, false, true}},
+             .patientKind = PatientKind::SystolicPressure,
+             .baseFactor = kMmHgPerKpa},
         },
         {
             {QStringLiteral("qSOFA"),
@@ -328,6 +336,16 @@ Item lab(const char16_t* label, const char16_t* unit, std::vector<Band> bands,
 }
 
 // Bilirubin's molar mass is 584.66 g/mol: 1 mg/dl is 17.104 umol/l; creatinine's 113.12: 88.4.
+// A number item that is one of the patient's values, held in the kind's base unit.
+Item carried(Item item, PatientKind kind, double baseFactor = 1.0)
+{
+    item.patientKind = kind;
+    item.baseFactor = baseFactor;
+    return item;
+}
+constexpr double kBilirubinPerMicromole = 1 / 17.104;
+constexpr double kCreatininePerMicromole = 1 / 88.4;
+constexpr double kAlbuminPerGramPerLitre = 0.1;
 NumberUnit bilirubinMicromolar()
 {
     return {QStringLiteral("\u00b5mol/l"), 1 / 17.104};
@@ -339,6 +357,27 @@ NumberUnit creatinineMicromolar()
 NumberUnit albuminGramsPerLitre()
 {
     return {QStringLiteral("g/l"), 0.1};
+}
+
+// The laboratory values that several scores read, in mg/dl and g/dl, carried between forms.
+Item bilirubin(std::vector<Band> bands)
+{
+    return carried(lab(u"Bilirubin", u"mg/dl", std::move(bands), {bilirubinMicromolar()}),
+                   PatientKind::Bilirubin, kBilirubinPerMicromole);
+}
+Item creatinine(std::vector<Band> bands)
+{
+    return carried(lab(u"Creatinine", u"mg/dl", std::move(bands), {creatinineMicromolar()}),
+                   PatientKind::Creatinine, kCreatininePerMicromole);
+}
+Item albumin(std::vector<Band> bands)
+{
+    return carried(lab(u"Albumin", u"g/dl", std::move(bands), {albuminGramsPerLitre()}), PatientKind::Albumin,
+                   kAlbuminPerGramPerLitre);
+}
+Item inr(std::vector<Band> bands)
+{
+    return carried(lab(u"INR", u"", std::move(bands)), PatientKind::Inr);
 }
 
 Band when(Band band, int item, int choice)
@@ -369,7 +408,7 @@ Definition sofa()
 {
     constexpr int support = 1;
     constexpr int map = 4;
-    constexpr int creatinine = 7;
+    constexpr int creatinineItem = 7;
     Item vasopressors = pick(u"Vasopressors", {{u"None", 0},
                                                {u"Dopa \u2264 5 or dobutamine", 2},
                                                {u"Dopa > 5, A/NA \u2264 0.1", 3},
@@ -377,31 +416,30 @@ Definition sofa()
     vasopressors.worseOf = map;
     Item support1{.kind = Kind::Check, .label = QStringLiteral("Ventilated or CPAP"), .scores = false};
     Item urine = lab(u"Urine output", u"ml/day", {{0, 200, 4}, {200, 500, 3}, {500, 20000, 0, true, true}});
-    urine.worseOf = creatinine;
+    urine.worseOf = creatinineItem;
     urine.eitherAnswers = true;
     return {
         QStringLiteral("SOFA"),
         {
-            lab(u"PaO2/FiO2", u"mmHg",
-                {{400, 800, 0, true, true},
-                 {300, 400, 1},
-                 {200, 300, 2},
-                 when({100, 200, 3}, support, 1),
-                 when({0, 100, 4, false}, support, 1),
-                 when({0, 200, 2, false}, support, 0)},
-                {{QStringLiteral("kPa"), 7.50062}}),
+            carried(lab(u"PaO2/FiO2", u"mmHg",
+                        {{400, 800, 0, true, true},
+                         {300, 400, 1},
+                         {200, 300, 2},
+                         when({100, 200, 3}, support, 1),
+                         when({0, 100, 4, false}, support, 1),
+                         when({0, 200, 2, false}, support, 0)},
+                        {{QStringLiteral("kPa"), 7.50062}}),
+                    PatientKind::PfRatio),
             support1,
-            lab(u"Platelets", u"10^9/l",
-                {{150, 2000, 0, true, true}, {100, 150, 1}, {50, 100, 2}, {20, 50, 3}, {0, 20, 4}}),
-            lab(u"Bilirubin", u"mg/dl",
-                {{0, 1.2, 0, false}, {1.2, 2, 1}, {2, 6, 2}, {6, 12, 3}, {12, 100, 4, true, true}},
-                {bilirubinMicromolar()}),
-            lab(u"MAP", u"mmHg", {{0, 70, 1, false}, {70, 250, 0, true, true}}),
+            carried(lab(u"Platelets", u"10^9/l",
+                        {{150, 2000, 0, true, true}, {100, 150, 1}, {50, 100, 2}, {20, 50, 3}, {0, 20, 4}}),
+                    PatientKind::Platelets),
+            bilirubin({{0, 1.2, 0, false}, {1.2, 2, 1}, {2, 6, 2}, {6, 12, 3}, {12, 100, 4, true, true}}),
+            carried(lab(u"MAP", u"mmHg", {{0, 70, 1, false}, {70, 250, 0, true, true}}),
+                    PatientKind::MeanArterialPressure, kMmHgPerKpa),
             vasopressors,
-            lab(u"GCS", u"", gcsBands()),
-            lab(u"Creatinine", u"mg/dl",
-                {{0, 1.2, 0, false}, {1.2, 2, 1}, {2, 3.5, 2}, {3.5, 5, 3}, {5, 30, 4, true, true}},
-                {creatinineMicromolar()}),
+            carried(lab(u"GCS", u"", gcsBands()), PatientKind::Gcs),
+            creatinine({{0, 1.2, 0, false}, {1.2, 2, 1}, {2, 3.5, 2}, {3.5, 5, 3}, {5, 30, 4, true, true}}),
             urine,
         },
         {
@@ -448,7 +486,9 @@ Definition glasgow()
                  band(3, 8, u"Severe (head injury grading 3\u20138)", Severity::Critical),
                  band(9, 12, u"Moderate (head injury grading 9\u201312)", Severity::Abnormal),
                  band(13, 15, u"Mild (head injury grading 13\u201315)", Severity::Borderline),
-             }},
+             },
+             nullptr,
+             PatientKind::Gcs},
             {QStringLiteral("GCS-P"), {}, {}},
         },
         QStringLiteral("Teasdale G et al. Lancet Neurol 2014;13:844\u2013854; Brennan PM et al. J Neurosurg "
@@ -508,7 +548,9 @@ Definition news2()
                        {90, 100, 2, false, true},
                        {100, 110, 1, false, true},
                        {110, 219, 0, false, true},
-                       {219, 350, 3, false, true}}},
+                       {219, 350, 3, false, true}},
+             .patientKind = PatientKind::SystolicPressure,
+             .baseFactor = kMmHgPerKpa},
             pulse,
             pick(u"Consciousness",
                  {{u"Alert", 0}, {u"New confusion", 3}, {u"Voice", 3}, {u"Pain", 3}, {u"Unresponsive", 3}}),
@@ -548,12 +590,9 @@ Definition childPugh()
     return {
         QStringLiteral("Child-Pugh"),
         {
-            lab(u"Bilirubin", u"mg/dl", {{0, 2, 1, false}, {2, 3, 2, true, true}, {3, 100, 3, false, true}},
-                {bilirubinMicromolar()}),
-            lab(u"Albumin", u"g/dl",
-                {{3.5, 7, 1, false, true}, {2.8, 3.5, 2, true, true}, {0, 2.8, 3, false}},
-                {albuminGramsPerLitre()}),
-            lab(u"INR", u"", {{0, 1.7, 1, false}, {1.7, 2.3, 2, true, true}, {2.3, 20, 3, false, true}}),
+            bilirubin({{0, 2, 1, false}, {2, 3, 2, true, true}, {3, 100, 3, false, true}}),
+            albumin({{3.5, 7, 1, false, true}, {2.8, 3.5, 2, true, true}, {0, 2.8, 3, false}}),
+            inr({{0, 1.7, 1, false}, {1.7, 2.3, 2, true, true}, {2.3, 20, 3, false, true}}),
             pick(u"Ascites", {{u"None", 1}, {u"Mild", 2}, {u"Moderate\u2013severe", 3}}),
             pick(u"Encephalopathy", {{u"None", 1}, {u"Grade 1\u20132", 2}, {u"Grade 3\u20134", 3}}),
         },
@@ -667,11 +706,11 @@ Definition meld30()
     return {
         QStringLiteral("MELD 3.0"),
         {
-            value(lab(u"Bilirubin", u"mg/dl", {{0, 100, 0, false, true}}, {bilirubinMicromolar()})),
-            value(lab(u"Sodium", u"mmol/l", {{90, 200, 0, true, true}})),
-            value(lab(u"INR", u"", {{0, 20, 0, false, true}})),
-            value(lab(u"Creatinine", u"mg/dl", {{0, 30, 0, false, true}}, {creatinineMicromolar()})),
-            value(lab(u"Albumin", u"g/dl", {{0, 7, 0, false, true}}, {albuminGramsPerLitre()})),
+            value(bilirubin({{0, 100, 0, false, true}})),
+            value(carried(lab(u"Sodium", u"mmol/l", {{90, 200, 0, true, true}}), PatientKind::Sodium)),
+            value(inr({{0, 20, 0, false, true}})),
+            value(creatinine({{0, 30, 0, false, true}})),
+            value(albumin({{0, 7, 0, false, true}})),
             sex,
             dialysis,
         },

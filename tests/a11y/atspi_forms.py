@@ -409,6 +409,11 @@ def check_form(desk, checks, app, cli, form):
         roles = ("label", "static", "text", "entry")
         if any(o.get_role_name() in roles for o in by_name.get(label, [])):
             return named(label, roles)
+        # Shown at opening from carried values, and emptied by a value typed since.
+        now_empty = [o for o in desk.walk(window, into_lists=False) if o.get_name() == label and
+                     o.get_role_name() in roles]
+        if len(now_empty) == 1:
+            return now_empty[0]
         # Already showing a value (a pick recalculated it): named by label and value.
         found = [o for o in desk.walk(window, into_lists=False) if o.get_role_name() == "label" and
                  o.get_name().startswith(label + " ") and o.get_description() and
