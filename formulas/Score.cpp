@@ -61,6 +61,16 @@ int partnerOf(const Definition& definition, int k)
     return -1;
 }
 
+// An item as the working names it: "Hypertension", "Sex: Female", "Age 72 years".
+QString answerText(const Item& item, const Answer& answer)
+{
+    if (item.kind == Item::Kind::Pick)
+        return item.label + QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
+    if (item.kind == Item::Kind::Number)
+        return item.label + QLatin1Char(' ') + numberText(item, answer);
+    return item.label;
+}
+
 // What the working says of an item that has no points yet.
 QString unansweredText(const Definition& definition, const std::vector<Answer>& answers, int k)
 {
@@ -76,17 +86,18 @@ QString unansweredText(const Definition& definition, const std::vector<Answer>& 
     const Answer answer = answerOf(answers, std::size_t(k));
     if (item.kind == Item::Kind::Pick && answer.choice >= 0 && answer.choice < int(item.choices.size()))
         return QStringLiteral("%1: %2").arg(item.label, item.choices[std::size_t(answer.choice)].label);
+    const std::optional<double> value =
+        item.kind == Item::Kind::Number ? BandValue(item, answer) : std::nullopt;
+    if (value && *value != 0) {
+        // A band that covers the value waits for another answer (the SpO2 scale); none: impossible.
+        for (const Band& band : item.bands)
+            if (inBand(band, *value))
+                for (const Condition& c : band.when)
+                    if (answerOf(answers, std::size_t(c.item)).choice < 0)
+                        return unansweredText(definition, answers, c.item);
+        return QStringLiteral("%1 is not possible").arg(answerText(item, answer));
+    }
     return item.label + QStringLiteral(" is not answered");
-}
-
-// An item as the working names it: "Hypertension", "Sex: Female", "Age 72 years".
-QString answerText(const Item& item, const Answer& answer)
-{
-    if (item.kind == Item::Kind::Pick)
-        return item.label + QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
-    if (item.kind == Item::Kind::Number)
-        return item.label + QLatin1Char(' ') + numberText(item, answer);
-    return item.label;
 }
 
 } // namespace

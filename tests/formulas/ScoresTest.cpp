@@ -796,4 +796,51 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"PughInr0", "Child-Pugh", 2, typed("0"), std::nullopt}),
     [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
 
+// The working says why a sum is missing: an impossible number, the list a band waits for, the pair
+// of measures of which neither is given.
+struct WhyCase {
+    const char* name;
+    const char* score;
+    std::vector<Given> given;
+    const char16_t* line;
+};
+
+class NoSum : public ::testing::TestWithParam<WhyCase> {};
+
+TEST_P(NoSum, TheWorkingSaysWhy)
+{
+    const WhyCase& c = GetParam();
+    const score::Definition* definition = score::FindScore(QString::fromUtf8(c.score));
+    ASSERT_NE(definition, nullptr);
+    std::vector<Answer> answers(definition->items.size());
+    for (std::size_t k = 0; k < answers.size(); ++k)
+        if (definition->items[k].kind == score::Item::Kind::Check)
+            answers[k] = {0};
+    for (const Given& g : c.given)
+        answers[std::size_t(g.item)] = g.answer;
+    Working w;
+    score::Sums(*definition, answers, &w);
+    EXPECT_TRUE(w.lines().contains(QString::fromUtf16(c.line)))
+        << w.lines().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, NoSum,
+    ::testing::Values(WhyCase{"ImpossibleCreatinine",
+                              "MELD 3.0",
+                              {{0, typed("3")},
+                               {1, typed("130")},
+                               {2, typed("2")},
+                               {3, typed("80")},
+                               {4, typed("2.5")},
+                               {5, picked(0)}},
+                              u"No MELD 3.0: Creatinine 80 mg/dl is not possible."},
+                      WhyCase{"SpO2WaitsForItsScale", "NEWS2", with(kNewsNormal, {{1, picked(-1)}}),
+                              u"No NEWS2: SpO2 scale is not answered."},
+                      WhyCase{"NeitherRenalMeasure", "SOFA", with(kSofaNormal, {{7, typed("")}}),
+                              u"No SOFA: Creatinine or Urine output is not answered."},
+                      WhyCase{"VasopressorsNotPicked", "SOFA", with(kSofaNormal, {{5, picked(-1)}}),
+                              u"No SOFA: Vasopressors is not answered."}),
+    [](const ::testing::TestParamInfo<WhyCase>& info) { return std::string(info.param.name); });
+
 } // namespace
