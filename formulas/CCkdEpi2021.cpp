@@ -3,6 +3,7 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
@@ -12,27 +13,26 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
-    constexpr int mgDl = 2;
-    const float scr = creatinine.GetValue(mgDl);
+    const float scr = creatinine.GetValue(unit::creatinine::mgDl);
 
     if (age == 0.0f)
         WorkingMissing(working, QStringLiteral("Age"));
     if (typed == 0.0f)
         WorkingMissing(working, QStringLiteral("Creatinine"));
-    if (input.sex != sex::male && input.sex != sex::female)
+    if (input.sex == Sex::None)
         WorkingMissing(working, QStringLiteral("Sex"));
-    if (age == 0.0f || typed == 0.0f || (input.sex != sex::male && input.sex != sex::female))
+    if (age == 0.0f || typed == 0.0f || input.sex == Sex::None)
         return QString();
 
-    const bool female = input.sex == sex::female;
+    const bool female = input.sex == Sex::Female;
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.241 : -0.302;
     WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years"));
-    WorkingLine(working,
-                WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit, mgDl, 3));
-    WorkingLine(working, (female ? QStringLiteral("Female") : QStringLiteral("Male")) +
-                             QString::fromUtf16(u": \u03ba = ") + WorkingNumber(double(kappa), 1) +
-                             QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
+    WorkingLine(working, WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
+                                           unit::creatinine::mgDl, 3));
+    WorkingLine(working, SexName(input.sex) + QString::fromUtf16(u": \u03ba = ") +
+                             WorkingNumber(double(kappa), 1) + QString::fromUtf16(u", \u03b1 = ") +
+                             WorkingNumber(alpha, 3));
 
     const float ratio = scr / kappa;
     const KneeFactors knee = KneeTerm(ratio, alpha, -1.2);
@@ -108,7 +108,8 @@ KdigoPlace KdigoPlaceOf(const QString& shownEgfr, const QString& acr, int acrUni
     if (typed > 0.0f) {
         place.a = AlbuminuriaStageOf(static_cast<double>(typed), AcrUnitOf(acrUnit));
         WorkingLine(working,
-                    WorkingConversion(QStringLiteral("ACR"), typed, ratio, acrUnit, acrUnit == 0 ? 1 : 0, 1));
+                    WorkingConversion(QStringLiteral("ACR"), typed, ratio, acrUnit,
+                                      acrUnit == unit::acr::mgG ? unit::acr::mgMmol : unit::acr::mgG, 1));
     }
     if (place.g && place.a) {
         place.text = KdigoRiskText(*place.g, *place.a);

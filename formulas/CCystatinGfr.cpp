@@ -3,6 +3,7 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
 {
@@ -15,9 +16,8 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
     const float scys = cystatin.GetValue(0);
     PlasmaCreatinineResult creatinine;
     const float typedCreatinine = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
-    constexpr int mgDl = 2;
-    const float scr = creatinine.GetValue(mgDl);
-    const bool sexKnown = input.sex == sex::male || input.sex == sex::female;
+    const float scr = creatinine.GetValue(unit::creatinine::mgDl);
+    const bool sexKnown = input.sex != Sex::None;
 
     if (age == 0.0f)
         WorkingMissing(working, QStringLiteral("Age"));
@@ -28,7 +28,7 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
     if (age == 0.0f || typedCystatin == 0.0f || !sexKnown)
         return {};
 
-    const bool female = input.sex == sex::female;
+    const bool female = input.sex == Sex::Female;
     WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years, ") +
                              (female ? QStringLiteral("female") : QStringLiteral("male")));
     WorkingLine(working, QStringLiteral("Scys ") + TypedNumber(typedCystatin) + QStringLiteral(" mg/L"));
@@ -64,7 +64,7 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.219 : -0.144;
     WorkingLine(working, WorkingConversion(QStringLiteral("Scr"), typedCreatinine, creatinine,
-                                           input.creatinineUnit, mgDl, 3));
+                                           input.creatinineUnit, unit::creatinine::mgDl, 3));
     WorkingLine(working, QString::fromUtf16(u"\u03ba = ") + WorkingNumber(double(kappa), 1) +
                              QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
     const float r = scr / kappa;

@@ -2,6 +2,7 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 QString MifflinStJeor(const MifflinInput& input, Working* working)
 {
@@ -13,7 +14,7 @@ QString MifflinStJeor(const MifflinInput& input, Working* working)
     HeightResult height;
     const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
     const float age = TextToFloat(input.age);
-    const bool sexKnown = input.sex == sex::male || input.sex == sex::female;
+    const bool sexKnown = input.sex != Sex::None;
 
     if (typedWeight == 0.0f)
         WorkingMissing(working, QStringLiteral("Weight"));
@@ -26,7 +27,7 @@ QString MifflinStJeor(const MifflinInput& input, Working* working)
     if (typedWeight == 0.0f || typedHeight == 0.0f || age == 0.0f || !sexKnown)
         return QString();
 
-    const bool female = input.sex == sex::female;
+    const bool female = input.sex == Sex::Female;
     const float w = weight.GetValue(0);
     const float h = height.GetValue(0);
     WorkingLine(working,
@@ -44,15 +45,14 @@ QString MifflinStJeor(const MifflinInput& input, Working* working)
     kcal = kcal + (female ? -161.0f : 5.0f);
 
     EnergyResult energy;
-    constexpr int kcalUnit = 1;
-    energy.SetValue(kcalUnit, kcal);
+    energy.SetValue(unit::energy::kcal, kcal);
     const QString shown = FormatResult(energy.GetValue(input.resultUnit), ResultFormat::Fixed0);
     WorkingLine(working, QStringLiteral("REE = ") + WorkingNumber(double(a), 1) + QStringLiteral(" + ") +
                              WorkingNumber(double(b), 2) + QString::fromUtf16(u" \u2212 ") +
                              WorkingNumber(double(c), 1) +
                              (female ? QString::fromUtf16(u" \u2212 161 = ") : QStringLiteral(" + 5 = ")) +
                              WorkingNumber(double(kcal), 2) + QStringLiteral(" kcal/day"));
-    if (input.resultUnit != kcalUnit)
+    if (input.resultUnit != unit::energy::kcal)
         WorkingLine(working, QStringLiteral("= ") + shown + QLatin1Char(' ') +
                                  energy.unitNames[input.resultUnit] +
                                  QStringLiteral("/day (1 kcal = 4.186 kJ)"));

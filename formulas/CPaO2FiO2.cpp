@@ -3,6 +3,7 @@
 #include "formulas/EquationSupport.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
 
@@ -19,12 +20,12 @@ QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
     if (typedPao2 == 0.0f || fio2 == 0.0f)
         return QString();
 
-    constexpr int mmHg = 1;
-    const float p = pao2.GetValue(mmHg);
+    const float p = pao2.GetValue(unit::pressure::mmHg);
     const float fraction = fio2 / 100.0f;
     const float ratio = p / fraction;
     const QString shown = FormatResult(ratio, ResultFormat::Fixed0);
-    WorkingLine(working, WorkingConversion(QStringLiteral("PaO2"), typedPao2, pao2, input.pao2Unit, mmHg, 1));
+    WorkingLine(working, WorkingConversion(QStringLiteral("PaO2"), typedPao2, pao2, input.pao2Unit,
+                                           unit::pressure::mmHg, 1));
     WorkingLine(working, QStringLiteral("FiO2 ") + TypedNumber(fio2) + QStringLiteral(" % = ") +
                              WorkingNumber(double(fraction), 2));
     WorkingLine(working, QStringLiteral("P/F = ") + WorkingNumber(double(p), 1) + QStringLiteral(" / ") +

@@ -12,7 +12,7 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
     const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
     WeightResult actual;
     const float typedWeight = StoreTyped(actual, input.weightUnit, input.weight);
-    const bool sexKnown = input.sex == sex::male || input.sex == sex::female;
+    const bool sexKnown = input.sex != Sex::None;
 
     PredictedBodyWeightOutput out;
     if (typedHeight == 0.0f)
@@ -22,7 +22,7 @@ PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& in
     if (typedHeight == 0.0f || !sexKnown)
         return out;
 
-    const bool female = input.sex == sex::female;
+    const bool female = input.sex == Sex::Female;
     const float h = height.GetValue(0);
     WorkingLine(working,
                 WorkingConversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1) +

@@ -3,6 +3,7 @@
 #include "formulas/EquationSupport.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
 
@@ -27,9 +28,9 @@ QTcFormulasOutput QTcFormulas(const QTcFormulasInput& input, Working* working)
     if (typedQt == 0.0f || (typedRate == 0.0f && typedRr == 0.0f))
         return out;
 
-    constexpr int ms = 1;
-    const float qtMs = qt.GetValue(ms);
-    WorkingLine(working, WorkingConversion(QStringLiteral("QT"), typedQt, qt, input.qtUnit, ms, 0));
+    const float qtMs = qt.GetValue(unit::ecg::ms);
+    WorkingLine(working,
+                WorkingConversion(QStringLiteral("QT"), typedQt, qt, input.qtUnit, unit::ecg::ms, 0));
     float rr = 0.0f;
     float rate = 0.0f;
     if (typedRr != 0.0f) {

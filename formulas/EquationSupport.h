@@ -1,17 +1,12 @@
-// What the newer equations share: the sex list, powers narrowed once, and numbers in the working.
+// What the newer equations share: powers narrowed once, and numbers in the working.
 #pragma once
+
+#include "formulas/Sex.h"
 
 #include <QString>
 
 class Result;
 class Working;
-
-// Selections of a "Male"/"Female" list; none is selected until the user picks.
-namespace sex {
-inline constexpr int none = -1;
-inline constexpr int male = 0;
-inline constexpr int female = 1;
-} // namespace sex
 
 // pow in double, rounded once to float.
 float PowerNarrowed(double base, double exponent);

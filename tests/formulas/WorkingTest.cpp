@@ -82,11 +82,11 @@ const Case kCases[] = {
     {"BSA Dubois", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 0, w)); }},
     {"BSA Haycock", [](Working* w) { return one(BodySurfaceArea(S("80"), 0, S("180"), 0, 1, w)); }},
     {"BSA Mosteller", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 2, w)); }},
-    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, 0, 1, w)}; }},
+    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, Sex::Male, 1, w)}; }},
     {"Age", [](Working* w) { return QStringList{AgeText(1000.0, 1201.0, w)}; }},
     {"Cockcroft",
      [](Working* w) {
-         return one(CockcroftClearance({S("40"), S("154"), S("1.13"), 1, 2, 0}, w));
+         return one(CockcroftClearance({S("40"), S("154"), S("1.13"), 1, 2, Sex::Male}, w));
      }},
     {"Measured clearance",
      [](Working* w) {
@@ -96,11 +96,11 @@ const Case kCases[] = {
     {"Six-variable GFR",
      [](Working* w) {
          return QStringList{
-             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, 1, true}, w)};
+             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, Sex::Female, true}, w)};
      }},
     {"Four-variable GFR",
      [](Working* w) {
-         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, 1, true}, w)};
+         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, Sex::Female, true}, w)};
      }},
     {"FENa",
      [](Working* w) {
@@ -146,7 +146,8 @@ const Case kCases[] = {
      }},
     {"Basal energy",
      [](Working* w) {
-         return QStringList{BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, 0, S("1.2"), 1}, w)};
+         return QStringList{
+             BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, Sex::Male, S("1.2"), 1}, w)};
      }},
     {"Fick",
      [](Working* w) {
@@ -163,12 +164,12 @@ const Case kCases[] = {
     // The newer calculators, with their catalogue rows' worked values.
     {"CKD-EPI 2021",
      [](Working* w) {
-         return QStringList{CkdEpi2021({S("60"), sex::male, S("1.0"), 2}, w)};
+         return QStringList{CkdEpi2021({S("60"), Sex::Male, S("1.0"), 2}, w)};
      },
      true},
     {"Cystatin C",
      [](Working* w) {
-         const CystatinGfrOutput out = CystatinGfr({S("60"), sex::male, S("1.0"), S("88.4"), 0}, w);
+         const CystatinGfrOutput out = CystatinGfr({S("60"), Sex::Male, S("1.0"), S("88.4"), 0}, w);
          return shown({out.cystatin, out.combined});
      },
      true},
@@ -180,13 +181,13 @@ const Case kCases[] = {
      true},
     {"Mifflin",
      [](Working* w) {
-         return QStringList{MifflinStJeor({S("60"), 0, S("165"), 0, S("40"), sex::female, 1}, w)};
+         return QStringList{MifflinStJeor({S("60"), 0, S("165"), 0, S("40"), Sex::Female, 1}, w)};
      },
      true},
     {"Predicted body weight",
      [](Working* w) {
          const PredictedBodyWeightOutput out =
-             PredictedBodyWeight({S("165"), 0, sex::female, S("80"), 0, 0}, w);
+             PredictedBodyWeight({S("165"), 0, Sex::Female, S("80"), 0, 0}, w);
          return shown({out.predicted, out.tidal6, out.tidal8, out.adjusted});
      },
      true},
