@@ -3,6 +3,7 @@
 #include "calculators/FormRegistry.h"
 
 #include "formulas/CMeanArterialPressure.h"
+#include "quantities/Units.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CMeanArterialPressure;
@@ -13,7 +14,6 @@ const platform::RuntimeClass CMeanArterialPressure::classCMeanArterialPressure{
 namespace {
 const FormRegistration registration(CMeanArterialPressure::classCMeanArterialPressure,
                                     &makeForm<CMeanArterialPressure>);
-constexpr int kMmHg = 1;
 } // namespace
 
 const platform::RuntimeClass* CMeanArterialPressure::GetRuntimeClass() const
@@ -31,8 +31,9 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
                       {ctl::DiastolicUnit, diastolic},
                       {ctl::MapUnit, map, ctl::Map}},
         // The slots came after the catalogue files: one never saved opens in mmHg.
-        .savedSlots = {SavedSlot::unsavedOpensIn(systolic, kMmHg),
-                       SavedSlot::unsavedOpensIn(diastolic, kMmHg), SavedSlot::unsavedOpensIn(map, kMmHg)},
+        .savedSlots = {SavedSlot::unsavedOpensIn(systolic, unit::pressure::mmHg),
+                       SavedSlot::unsavedOpensIn(diastolic, unit::pressure::mmHg),
+                       SavedSlot::unsavedOpensIn(map, unit::pressure::mmHg)},
         .inputs =
             {
                 {.edit = ctl::Systolic,
@@ -52,7 +53,7 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
                  .label = QStringLiteral("MAP"),
                  .unitList = ctl::MapUnit,
                  .category = &MapCategory,
-                 .categoryUnit = kMmHg,
+                 .categoryUnit = unit::pressure::mmHg,
                  .patientKind = PatientKind::MeanArterialPressure},
             },
     });
