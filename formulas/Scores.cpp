@@ -483,9 +483,9 @@ Definition glasgow()
             {QStringLiteral("GCS"),
              {3},
              {
-                 band(3, 8, u"Severe (head injury grading 3\u20138)", Severity::Critical),
-                 band(9, 12, u"Moderate (head injury grading 9\u201312)", Severity::Abnormal),
-                 band(13, 15, u"Mild (head injury grading 13\u201315)", Severity::Borderline),
+                 band(3, 8, u"Severe head injury (3\u20138)", Severity::Critical),
+                 band(9, 12, u"Moderate head injury (9\u201312)", Severity::Abnormal),
+                 band(13, 15, u"Mild head injury (13\u201315)", Severity::Borderline),
              },
              nullptr,
              PatientKind::Gcs},
@@ -686,8 +686,8 @@ std::optional<double> meldNa(const std::vector<std::optional<double>>& v, Workin
 std::vector<SumCategory> allocationBounds()
 {
     return {
-        band(-100, 5, u"Allocation reads 6 (OPTN: 6\u201340)", Severity::Borderline),
-        band(41, 200, u"Allocation reads 40 (OPTN: 6\u201340)", Severity::Critical),
+        band(-100, 5, u"Allocation uses 6 (OPTN)", Severity::Borderline),
+        band(41, 200, u"Allocation uses 40 (OPTN)", Severity::Critical),
     };
 }
 
