@@ -76,6 +76,8 @@ QString HighContrastStyleSheet()
         "QLineEdit, QComboBox, QDateTimeEdit, QListView, QTreeView, QListWidget, QTextBrowser {"
         " background: white; color: black; border: 2px solid black; }"
         "QLabel[quorvaneResultField=\"true\"] { background: white; color: black; border: 2px solid black; }"
+        // Out of date: fainter (7:1 still) in a dashed frame.
+        "QLabel[quorvaneOutOfDate=\"true\"] { color: #595959; border: 2px dashed black; }"
         "QComboBox QAbstractItemView { background: white; color: black; border: 2px solid black;"
         " selection-background-color: black; selection-color: white; }"
         "QCheckBox, QRadioButton { color: black; }"
