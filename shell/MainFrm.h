@@ -44,6 +44,13 @@ public:
     void ShowHistory();
     HistoryWindow* historyWindow() const { return m_history; }
 
+signals:
+    // The window has closed, its forms with it: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     CQuorvaneDoc& m_document;
     CQuorvaneView* m_view = nullptr;
