@@ -152,8 +152,10 @@ void CQuorvaneView::ApplyLook()
 
 QString CQuorvaneView::formBackgroundSkin() const
 {
-    // High contrast asked for by the desktop, over a tinted skin: forms show no picture.
-    if (platform::IsHighContrast() && !platform::IsHighContrastSkin(m_backgroundPath))
+    // High contrast asked for by the desktop, over a tinted skin: forms show no picture; nor with
+    // the dark palette, as the skins' pictures are light.
+    if (platform::IsHighContrast() ? !platform::IsHighContrastSkin(m_backgroundPath)
+                                   : platform::IsDarkPalette())
         return QString();
     return m_backgroundPath;
 }
@@ -578,18 +580,33 @@ void CQuorvaneView::placeForm(CalculatorForm& form) const
     if (!list->isVisible())
         return;
     const QRect frame = list->frameGeometry();
-    const int step = 24 * int(m_forms.size() - 1);
-    QPoint at(frame.right() + 1 + step, frame.top() + step);
-    if (const QScreen* screen = list->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = form.frameGeometry().size();
-        // No room on the right: on the left; no room there either: over the list's right part.
-        if (at.x() + size.width() > room.right() + 1)
-            at.setX(frame.left() - size.width() - step);
-        if (at.x() < room.left())
-            at.setX(std::max(room.left(), room.right() + 1 - size.width() - step));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    const QScreen* screen = list->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), QSize(4096, 4096));
+    const QSize size = form.frameGeometry().size();
+    const auto free = [&](const QRect& place) {
+        if (!room.contains(place) || place.intersects(frame))
+            return false;
+        for (const auto& [id, open] : m_forms)
+            if (open.get() != &form && open->isVisible() && open->frameGeometry().intersects(place))
+                return false;
+        return true;
+    };
+    // Side by side: to the right of the list, then to its left, in the first place no window takes.
+    for (int slot = 0; slot < 8; ++slot) {
+        for (const int x :
+             {frame.right() + 1 + slot * size.width(), frame.left() - (slot + 1) * size.width()}) {
+            const QRect place(QPoint(x, frame.top()), size);
+            if (free(place)) {
+                form.move(place.topLeft());
+                return;
+            }
+        }
     }
+    // No room left: a step down and right for each form open, as far as the screen goes.
+    const int step = 24 * int(m_forms.size() - 1);
+    QPoint at(std::max(room.left(), room.right() + 1 - size.width()) - step, frame.top() + step);
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    at.setX(std::max(room.left(), at.x()));
     form.move(at);
 }
 
