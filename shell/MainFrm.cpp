@@ -10,7 +10,9 @@
 #include "shell/QuorvaneView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include <QLayout>
 #include <QMenu>
@@ -87,6 +89,8 @@ bool CMainFrame::Create()
             addAction(action);
         }
 
+    qApp->installEventFilter(this);
+
     resize(kClientWidth, kClientHeight + platform::CommandBar::kHeight);
     // The view's first update sizes its columns from its width, before the window is ever shown.
     if (layout())
@@ -136,6 +140,25 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && key->key() == Qt::Key_Q &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            // Once the dialog's own loop has ended and its opener has done what follows it.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::UpdateCheckMarks()

@@ -50,6 +50,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Q in a modal dialog, which blocks the Exit action's shortcut: the dialog closes as
+    // cancelled (its opener copies back what it copies back however it closes), then the program.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CQuorvaneDoc& m_document;

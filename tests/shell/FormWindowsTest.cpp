@@ -16,10 +16,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -236,6 +238,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_TRUE(frame.close()) << "not refused while forms are open";
                              }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// A modal dialog blocks the Exit action's shortcut; Ctrl+Q in it still ends the program, after the
+// dialog has closed and its opener has done what follows it.
+TEST_F(FormWindows, CtrlQInAModalDialogEndsTheProgramToo)
+{
+    CalculatorForm* bmi = open(kBmi);
+    ASSERT_TRUE(bmi);
+    ASSERT_TRUE(bmi->pickListEntry(kWeightUnit, 1));
+    activate(m_app->mainFrame());
+    QSignalSpy ended(m_app->mainFrame(), &CMainFrame::closed);
+    bool wasModal = false;
+    QTimer::singleShot(0, [&wasModal] {
+        QWidget* modal = QApplication::activeModalWidget();
+        wasModal = modal != nullptr;
+        if (modal)
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Q,
+                            Qt::ControlModifier);
+    });
+    // Should the key do nothing, the sheet is closed anyway, and the test fails instead of waiting.
+    QTimer::singleShot(3000, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    ASSERT_TRUE(choose(cmd::Properties)); // runs the sheet's own loop
+    EXPECT_TRUE(wasModal);
+    ASSERT_TRUE(waitFor([&ended] { return ended.count() == 1; })) << "the program ends";
+    EXPECT_FALSE(m_app->mainFrame()->isVisible());
+    EXPECT_TRUE(view().openForms().empty());
+    EXPECT_EQ(loadedCatalogue(dataFile()).entry(kBmi).savedChoices[0], 1);
+}
 
 TEST_F(FormWindows, TheNewSoftKeyStartsANewPatient)
 {
