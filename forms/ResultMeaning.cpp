@@ -1,5 +1,8 @@
 #include "forms/ResultMeaning.h"
 
+#include "platform/core/DisplayText.h"
+#include "quantities/NumberText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -38,7 +41,9 @@ CategoryLine::CategoryLine(QWidget* parent)
 void CategoryLine::setCategory(const std::optional<Category>& category, const QString& resultLabel)
 {
     m_category = category;
-    setText(category ? category->text : QString());
+    if (m_category)
+        m_category->text = DisplayNumbers(display::textWithNumbers(display::kCategory, m_category->text));
+    setText(m_category ? m_category->text : QString());
     setAccessibleName(resultLabel.isEmpty() ? tr("Category") : tr("Category of %1").arg(resultLabel));
     setVisible(category.has_value());
     update();

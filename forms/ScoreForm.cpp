@@ -1,5 +1,7 @@
 #include "forms/ScoreForm.h"
 
+#include "platform/core/DisplayText.h"
+
 #include "quantities/NumberText.h"
 #include "resources/DialogGroups.h"
 
@@ -233,10 +235,11 @@ void ScoreForm::OnCalculate()
             continue;
         if (item.kind == Item::Kind::Pick) {
             if (given[k].choice < 0)
-                notPicked << item.label;
+                notPicked << display::text(display::kLabel, item.label);
             else
-                noPoints << QStringLiteral("%1: %2").arg(item.label,
-                                                         item.choices[std::size_t(given[k].choice)].label);
+                noPoints << QStringLiteral("%1: %2").arg(
+                    display::text(display::kLabel, item.label),
+                    display::text(display::kList, item.choices[std::size_t(given[k].choice)].label));
             continue;
         }
         const NumberReading reading = ReadNumberText(given[k].number);
@@ -251,7 +254,7 @@ void ScoreForm::OnCalculate()
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
         addHint(id, HintKind::Impossible,
                 tr("%1 %2 is not possible: no points.")
-                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+                    .arg(display::text(display::kLabel, item.label), (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
     }
     // One short line: the hint strip holds two.
     QStringList lines;

@@ -1,8 +1,10 @@
 #include "formulas/Score.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -34,12 +36,23 @@ bool counts(const Sum& sum, int item)
     return std::find(sum.leftOut.begin(), sum.leftOut.end(), item) == sum.leftOut.end();
 }
 
+// An item's or a sum's name, and a pick list entry, as the window shows them.
+QString label(const QString& text)
+{
+    return display::text(display::kLabel, text);
+}
+
+QString entry(const QString& text)
+{
+    return display::text(display::kList, text);
+}
+
 // What the working says of an item that has no points yet.
 QString unansweredText(const Item& item, const Answer& answer)
 {
     if (item.kind == Item::Kind::Pick && answer.choice >= 0 && answer.choice < int(item.choices.size()))
-        return QStringLiteral("%1: %2").arg(item.label, item.choices[std::size_t(answer.choice)].label);
-    return item.label + QStringLiteral(" is not answered");
+        return QStringLiteral("%1: %2").arg(label(item.label), entry(item.choices[std::size_t(answer.choice)].label));
+    return QCoreApplication::translate("Working", "%1 is not answered").arg(label(item.label));
 }
 
 } // namespace
@@ -98,9 +111,9 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
         points.push_back(PointsOf(item, answer));
         if (!points.back() || *points.back() == 0)
             continue;
-        QString line = item.label;
+        QString line = label(item.label);
         if (item.kind == Item::Kind::Pick)
-            line += QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
+            line += QStringLiteral(": ") + entry(item.choices[std::size_t(answer.choice)].label);
         else if (item.kind == Item::Kind::Number)
             line += QLatin1Char(' ') + numberText(item, answer) + QStringLiteral(" \u2192");
         working::add(w, line + QLatin1Char(' ') + PointsText(*points.back()));
@@ -119,8 +132,8 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
         }
         if (missing) {
             const std::size_t k = std::size_t(*missing);
-            working::add(w, QStringLiteral("No %1: %2.")
-                                .arg(sum.label, unansweredText(definition.items[k],
+            working::add(w, QCoreApplication::translate("Working", "No %1: %2.")
+                                .arg(label(sum.label), unansweredText(definition.items[k],
                                                                k < answers.size() ? answers[k] : Answer{})));
             sums.push_back(std::nullopt);
             continue;

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueCheck.h"
 #include "catalogue/CatalogueRanking.h"
 #include "catalogue/QuorvaneDoc.h"
+#include "platform/core/DisplayText.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
 #include "platform/core/SettingsStore.h"
@@ -39,18 +40,24 @@ QString cannotSaveText(const QString& refusal)
         .arg(platform::Document::invalidFilenameText(), refusal);
 }
 
-const QString& entryText(const dlgPref& entry, int column)
+// An entry's text as the list shows it: a built-in name or system in the window's language (the
+// file keeps the handheld's text), anything the user wrote as written.
+QString shown(const QString& stored)
 {
-    static const QString none;
+    return display::text(display::kCatalogue, stored);
+}
+
+QString entryText(const dlgPref& entry, int column)
+{
     switch (column) {
     case 0:
-        return entry.name;
+        return shown(entry.name);
     case 1:
-        return entry.system;
+        return shown(entry.system);
     case 2:
-        return entry.comment;
+        return shown(entry.comment);
     default:
-        return none;
+        return QString();
     }
 }
 
@@ -65,13 +72,15 @@ QString entryToolTip(const dlgPref& entry)
     QStringList lines;
     for (const QString* text : {&entry.name, &entry.system, &entry.comment})
         if (!text->trimmed().isEmpty())
-            lines << *text;
+            lines << shown(*text);
     return lines.join(QLatin1Char('\n'));
 }
 
 FindRank rankOf(const dlgPref& entry, const QString& findText)
 {
-    return RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment);
+    // The words on the screen and those in the file both find it ("Cockcroft", "Cockroft", "Kreatinin").
+    return std::max(RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment),
+                    RankCalculator(entry.id, findText, shown(entry.name), shown(entry.system), shown(entry.comment)));
 }
 
 } // namespace
@@ -490,7 +499,7 @@ void CQuorvaneView::OpenCalculator(int id)
     opening.backgroundSkin = m_backgroundPath;
     opening.interpretationPath = interpretationPath(entry);
     // A name the user blanked would leave a blank title bar.
-    opening.title = entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : entry.name;
+    opening.title = entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : shown(entry.name);
     PrepareCalculatorForm(*form, opening);
 
     form->DoModal(); // however it was closed, the choices come back
@@ -543,7 +552,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
-    CHTML::View(interpretationPath(entry), entry.name);
+    CHTML::View(interpretationPath(entry), shown(entry.name));
     takeFocusBack();
 }
 
