@@ -2,6 +2,8 @@
 
 #include "calculators/FormDriver.h"
 #include "catalogue/Calculators.h"
+#include "formulas/History.h"
+#include "formulas/Patient.h"
 #include "platform/core/DisplayText.h"
 #include "resources/Resources.h"
 
@@ -108,6 +110,9 @@ bool hasLetter(const QString& text)
 
 std::vector<ShownText> CollectShownTexts()
 {
+    // The forms fill in and remember the patient's values; the user's session stays as it was.
+    const PatientSet patient = SessionPatient();
+    const ResultHistory history = SessionHistory();
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
     for (const int menu : {res::MainMenu, res::FormMenu, res::EntryPopup})
@@ -117,6 +122,8 @@ std::vector<ShownText> CollectShownTexts()
     for (const CalculatorDescriptor& row : kCalculators)
         showCalculator(row);
     QCoreApplication::removeTranslator(&recorder);
+    SessionPatient() = patient;
+    SessionHistory() = history;
     std::vector<ShownText> texts;
     for (const ShownText& text : recorder.seen())
         if (hasLetter(text.source))

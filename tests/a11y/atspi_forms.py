@@ -296,6 +296,29 @@ def check_skins_dialog(desk, checks, app):
     desk.key("Escape")
 
 
+def english_display():
+    """The corrected English the window shows for the catalogue's built-in names (from the
+    program's English translation), by the name quorvane-cli gives."""
+    import xml.etree.ElementTree as ET
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "quorvane_en.ts")
+    shown = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        if context.findtext("name") != "Catalogue":
+            continue
+        for message in context.iter("message"):
+            text = message.findtext("translation")
+            if text:
+                shown[message.findtext("source")] = text
+    return shown
+
+
+ENGLISH_DISPLAY = english_display()
+
+
+def shown_name(name):
+    return ENGLISH_DISPLAY.get(name, name)
+
+
 def check_form(desk, checks, app, cli, form):
     Atspi = desk.Atspi
     checks.current = "%d %s" % (form["id"], form["name"])
@@ -306,15 +329,15 @@ def check_form(desk, checks, app, cli, form):
          if w is not None and w.get_name() == "Quorvane"), None))
     desk.wait("the calculator list to have the focus", lambda: (lambda f: f is not None and
               f.get_role_name() in ("list", "list item", "tree", "table cell"))(desk.focused(main)))
-    desk.type(form["name"])
+    desk.type(shown_name(form["name"]))
     desk.wait("the find line to hold the name", lambda: any(
-        o.get_name() == "Find calculator" and desk.text_of(o) == form["name"] for o in desk.walk(main)))
+        o.get_name() == "Find calculator" and desk.text_of(o) == shown_name(form["name"]) for o in desk.walk(main)))
     # The best match comes first ("QTc" is the four formulas); Down goes into the list, where the
     # icons stand in a row and Right goes on to the next.
     key = "Down"
     for _ in range(8):
         now = desk.wait("a selected match", lambda: selected_entry(desk, main))
-        if now == form["name"]:
+        if now == shown_name(form["name"]):
             break
         desk.key(key)
         if key == "Down":
@@ -328,11 +351,11 @@ def check_form(desk, checks, app, cli, form):
     def dialog():
         for i in range(app.get_child_count()):
             w = app.get_child_at_index(i)
-            if w is not None and w.get_name() == form["name"] and w.get_role_name() in ("dialog", "frame"):
+            if w is not None and w.get_name() == shown_name(form["name"]) and w.get_role_name() in ("dialog", "frame"):
                 return w
         return None
     window = desk.wait("the form's window", dialog)
-    desk.focus_window(form["name"])
+    desk.focus_window(shown_name(form["name"]))
     desk.wait("a control of the form to have the focus", lambda: desk.focused(window))
     objects = list(desk.walk(window))
     by_name = {}
@@ -482,7 +505,7 @@ def check_form(desk, checks, app, cli, form):
 
     if form["id"] == INTERPRETATION_FORM:
         check_interpretation(desk, checks, app, form)
-        desk.focus_window(form["name"])
+        desk.focus_window(shown_name(form["name"]))
     check_missing_hint(desk, checks, window, form)
     check_tab_order(desk, checks, window)
     desk.key("Escape")
@@ -524,7 +547,7 @@ def check_missing_hint(desk, checks, window, form):
 
 def check_interpretation(desk, checks, app, form):
     """F1 opens the form's page; the page is text with a caret the arrow keys move line by line."""
-    title = "%s \u2013 Interpretation" % form["name"]
+    title = "%s \u2013 Interpretation" % shown_name(form["name"])
     desk.key("F1")
     try:
         viewer = desk.wait("the interpretation page", lambda: top_window(app, title))
