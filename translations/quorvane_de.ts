@@ -849,7 +849,7 @@
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
-        <translation>Kein Geschlecht gewählt: Wählen Sie männlich oder weiblich.</translation>
+        <translation>Geschlecht wählen: männlich oder weiblich.</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>Alcohol, 8 or more drinks a week</source>
-        <translation>Alkohol, 8 oder mehr Getränke pro Woche</translation>
+        <translation>Alkohol ≥ 8 Getränke/Woche</translation>
     </message>
     <message>
         <source>Allowable Hct</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Altered mentation (GCS &lt; 15)</source>
-        <translation>Bewusstseinsveränderung (GCS &lt; 15)</translation>
+        <translation>Vigilanzminderung (GCS &lt; 15)</translation>
     </message>
     <message>
         <source>Altitude</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>Calf 3 cm over the other side</source>
-        <translation>Wade 3 cm dicker als Gegenseite</translation>
+        <translation>Wade 3 cm über Gegenseite</translation>
     </message>
     <message>
         <source>Cardiac index</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Collateral superficial veins</source>
-        <translation>Oberflächliche Kollateralvenen</translation>
+        <translation>Oberfl. Kollateralvenen</translation>
     </message>
     <message>
         <source>Confusion (new)</source>
@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <source>Heart failure or LV dysfunction</source>
-        <translation>Herzinsuffizienz oder LV-Dysfunktion</translation>
+        <translation>Herzinsuff./LV-Dysfunktion</translation>
     </message>
     <message>
         <source>Heart rate</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>Labile INR (in range &lt; 60 %)</source>
-        <translation>Labile INR (im Zielbereich &lt; 60 %)</translation>
+        <translation>Labile INR (TTR &lt; 60 %)</translation>
     </message>
     <message>
         <source>MAP</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>Other diagnosis as likely</source>
-        <translation>Andere Diagnose ebenso wahrscheinlich</translation>
+        <translation>Andere Diagn. ebenso wahrsch.</translation>
     </message>
     <message>
         <source>PBW</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>PE the most likely diagnosis</source>
-        <translation>LE wahrscheinlichste Diagnose</translation>
+        <translation>LE wahrscheinlichste Diagn.</translation>
     </message>
     <message>
         <source>PaCO2</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Paralysis, paresis or leg cast</source>
-        <translation>Lähmung, Parese oder Gipsverband am Bein</translation>
+        <translation>Parese/Plegie oder Beingips</translation>
     </message>
     <message>
         <source>Per m2 (BSA)</source>
@@ -1376,7 +1376,7 @@
     </message>
     <message>
         <source>Pitting oedema, symptomatic leg</source>
-        <translation>Eindrückbares Ödem am betroffenen Bein</translation>
+        <translation>Dellenödem symptom. Bein</translation>
     </message>
     <message>
         <source>Plasma Cr</source>
@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Stroke, TIA or thromboembolism</source>
-        <translation>Schlaganfall, TIA oder Thromboembolie</translation>
+        <translation>Schlaganfall, TIA, Embolie</translation>
     </message>
     <message>
         <source>Surgery or trauma, 4 weeks</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>Tender along the deep veins</source>
-        <translation>Druckschmerz entlang der tiefen Venen</translation>
+        <translation>Druckschmerz tiefe Venen</translation>
     </message>
     <message>
         <source>Tidal volume 6 ml/kg</source>
@@ -1811,7 +1811,7 @@
     </message>
     <message>
         <source>Urea</source>
-        <translation>Harnstoff</translation>
+        <translation>Urea</translation>
     </message>
     <message>
         <source>box</source>
@@ -2211,7 +2211,7 @@
     </message>
     <message>
         <source>Alcohol, 8 or more drinks a week</source>
-        <translation>Alkohol, 8 oder mehr Getränke pro Woche</translation>
+        <translation>Alkohol ≥ 8 Getränke/Woche</translation>
     </message>
     <message>
         <source>Aleolar Arterial Gradient</source>
@@ -2223,11 +2223,11 @@
     </message>
     <message>
         <source>Allowable Hct:</source>
-        <translation>Tolerierbarer Hkt:</translation>
+        <translation>Tol. Hkt:</translation>
     </message>
     <message>
         <source>Altered mentation (GCS &lt; 15)</source>
-        <translation>Bewusstseinsveränderung (GCS &lt; 15)</translation>
+        <translation>Vigilanzminderung (GCS &lt; 15)</translation>
     </message>
     <message>
         <source>Altitude:</source>
@@ -2283,7 +2283,7 @@
     </message>
     <message>
         <source>Body Surface Area:</source>
-        <translation>Körperoberfläche:</translation>
+        <translation>KOF:</translation>
     </message>
     <message>
         <source>CHA2DS2-VA:</source>
@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>Calf 3 cm over the other side</source>
-        <translation>Wade 3 cm dicker als Gegenseite</translation>
+        <translation>Wade 3 cm über Gegenseite</translation>
     </message>
     <message>
         <source>Cardiac Output (Fick)</source>
@@ -2323,7 +2323,7 @@
     </message>
     <message>
         <source>Cardiac Output:</source>
-        <translation>Herzzeitvolumen:</translation>
+        <translation>HZV:</translation>
     </message>
     <message>
         <source>Clinical signs of DVT</source>
@@ -2335,7 +2335,7 @@
     </message>
     <message>
         <source>Collateral superficial veins</source>
-        <translation>Oberflächliche Kollateralvenen</translation>
+        <translation>Oberfl. Kollateralvenen</translation>
     </message>
     <message>
         <source>Confusion (new)</source>
@@ -2487,7 +2487,7 @@
     </message>
     <message>
         <source>Gender:</source>
-        <translation>Geschlecht:</translation>
+        <translation>Geschl.:</translation>
     </message>
     <message>
         <source>Glomerular Filtration Rate</source>
@@ -2527,7 +2527,7 @@
     </message>
     <message>
         <source>Heart failure or LV dysfunction</source>
-        <translation>Herzinsuffizienz oder LV-Dysfunktion</translation>
+        <translation>Herzinsuff./LV-Dysfunktion</translation>
     </message>
     <message>
         <source>Heart rate:</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>Labile INR (in range &lt; 60 %)</source>
-        <translation>Labile INR (im Zielbereich &lt; 60 %)</translation>
+        <translation>Labile INR (TTR &lt; 60 %)</translation>
     </message>
     <message>
         <source>MAP:</source>
@@ -2607,11 +2607,11 @@
     </message>
     <message>
         <source>Osmolar Gap:</source>
-        <translation>Osmotische Lücke:</translation>
+        <translation>Osm. Lücke:</translation>
     </message>
     <message>
         <source>Other diagnosis as likely</source>
-        <translation>Andere Diagnose ebenso wahrscheinlich</translation>
+        <translation>Andere Diagn. ebenso wahrsch.</translation>
     </message>
     <message>
         <source>P/F:</source>
@@ -2623,7 +2623,7 @@
     </message>
     <message>
         <source>PE the most likely diagnosis</source>
-        <translation>LE wahrscheinlichste Diagnose</translation>
+        <translation>LE wahrscheinlichste Diagn.</translation>
     </message>
     <message>
         <source>PERC Rule</source>
@@ -2647,11 +2647,11 @@
     </message>
     <message>
         <source>Paralysis, paresis or leg cast</source>
-        <translation>Lähmung, Parese oder Gipsverband am Bein</translation>
+        <translation>Parese/Plegie oder Beingips</translation>
     </message>
     <message>
         <source>Pitting oedema, symptomatic leg</source>
-        <translation>Eindrückbares Ödem am betroffenen Bein</translation>
+        <translation>Dellenödem symptom. Bein</translation>
     </message>
     <message>
         <source>Pl. Creat:</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>Stroke, TIA or thromboembolism</source>
-        <translation>Schlaganfall, TIA oder Thromboembolie</translation>
+        <translation>Schlaganfall, TIA, Embolie</translation>
     </message>
     <message>
         <source>Surgery or trauma, 4 weeks</source>
@@ -2823,7 +2823,7 @@
     </message>
     <message>
         <source>Tender along the deep veins</source>
-        <translation>Druckschmerz entlang der tiefen Venen</translation>
+        <translation>Druckschmerz tiefe Venen</translation>
     </message>
     <message>
         <source>Time:</source>
