@@ -36,7 +36,7 @@ constexpr int kImageListGrowth = 10;
 // The standard text first, then which file and why.
 QString cannotSaveText(const QString& refusal)
 {
-    return QStringLiteral("%1 The catalogue cannot be saved: %2.")
+    return CQuorvaneView::tr("%1 The catalogue cannot be saved: %2.")
         .arg(platform::Document::invalidFilenameText(), refusal);
 }
 
@@ -122,7 +122,7 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
         const QString found = platform::DeviceFs::resolveForReading(m_programPath);
         if (!writable || found.isEmpty() || !QFileInfo(found).isDir()) {
             m_startNotes << (writable
-                                 ? QStringLiteral("The program folder %1 does not exist; using the default.")
+                                 ? CQuorvaneView::tr("The program folder %1 does not exist; using the default.")
                                        .arg(m_programPath)
                                  : QStringLiteral("The program folder \"%1\" is not a path the program "
                                                   "writes; using the default.")
@@ -177,7 +177,7 @@ bool CQuorvaneView::holdCatalogue(const QString& target)
         return true;
     if (m_hold.hold(target) != platform::FileHold::Result::HeldByOther)
         return true; // held, or no lock can be made where no save can be made either
-    m_heldElsewhere = QStringLiteral("The catalogue %1 is open in another Quorvane (%2).")
+    m_heldElsewhere = CQuorvaneView::tr("The catalogue %1 is open in another Quorvane (%2).")
                           .arg(QDir::toNativeSeparators(target), m_hold.holder());
     return false;
 }
@@ -358,14 +358,14 @@ void CQuorvaneView::reportSkinProblem(const QString& kind, const QString& path,
     const QString problem = path.isEmpty() ? QString() : platform::ResourceModule::problemOf(path, ids);
     if (!problem.isEmpty() && problem != *last)
         platform::Document::Report(
-            QStringLiteral("The %1 %2 cannot be used: %3 %4").arg(kind, path, problem, consequence));
+            CQuorvaneView::tr("The %1 %2 cannot be used: %3 %4").arg(kind, path, problem, consequence));
     *last = problem;
 }
 
 void CQuorvaneView::checkBackgroundSkin()
 {
-    reportSkinProblem(QStringLiteral("background skin"), m_backgroundPath, {},
-                      QStringLiteral("Forms show no background picture."), &m_backgroundProblem);
+    reportSkinProblem(CQuorvaneView::tr("background skin"), m_backgroundPath, {},
+                      CQuorvaneView::tr("Forms show no background picture."), &m_backgroundProblem);
 }
 
 void CQuorvaneView::LoadIconSkin(const QString& path)
@@ -375,8 +375,8 @@ void CQuorvaneView::LoadIconSkin(const QString& path)
     const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
     const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
     if (large.isNull() || small.isNull())
-        reportSkinProblem(QStringLiteral("icon skin"), path, {kLargeIconStrip, kSmallIconStrip},
-                          QStringLiteral("The list shows no pictures."), &m_skinProblem);
+        reportSkinProblem(CQuorvaneView::tr("icon skin"), path, {kLargeIconStrip, kSmallIconStrip},
+                          CQuorvaneView::tr("The list shows no pictures."), &m_skinProblem);
     else
         m_skinProblem.clear();
     if (!large.isNull())
@@ -438,7 +438,7 @@ void CQuorvaneView::saveCatalogue()
     }
     // A folder made by this save has no lock yet; one another program holds is not written.
     if (!holdCatalogue(target)) {
-        platform::Document::Report(QStringLiteral("%1 %2 This window's changes are not saved.")
+        platform::Document::Report(CQuorvaneView::tr("%1 %2 This window's changes are not saved.")
                                        .arg(platform::Document::failedToSaveText(), m_heldElsewhere));
         return;
     }

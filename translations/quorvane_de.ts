@@ -105,6 +105,42 @@
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
+    <message>
+        <source>%1 The catalogue cannot be saved: %2.</source>
+        <translation>%1 Der Katalog kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 does not exist; using the default.</source>
+        <translation>Der Programmordner %1 existiert nicht; der Standardordner wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 is open in another Quorvane (%2).</source>
+        <translation>Der Katalog %1 ist in einem anderen Quorvane geöffnet (%2).</translation>
+    </message>
+    <message>
+        <source>The %1 %2 cannot be used: %3 %4</source>
+        <translation>%1 %2 kann nicht verwendet werden: %3 %4</translation>
+    </message>
+    <message>
+        <source>background skin</source>
+        <translation>Das Hintergrunddesign</translation>
+    </message>
+    <message>
+        <source>Forms show no background picture.</source>
+        <translation>Formulare zeigen kein Hintergrundbild.</translation>
+    </message>
+    <message>
+        <source>icon skin</source>
+        <translation>Das Symboldesign</translation>
+    </message>
+    <message>
+        <source>The list shows no pictures.</source>
+        <translation>Die Liste zeigt keine Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 %2 This window&apos;s changes are not saved.</source>
+        <translation>%1 %2 Die Änderungen dieses Fensters werden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CSkinsSelection</name>
@@ -2107,6 +2143,77 @@
     <message>
         <source>Working...</source>
         <translation>Rechenweg...</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>There is not enough space on the disk to save %1.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz, um %1 zu speichern.</translation>
+    </message>
+    <message>
+        <source>%1 No file name was given.</source>
+        <translation>%1 Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 %2 names a directory, not a file.</source>
+        <translation>%1 %2 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied: it is a directory.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert: Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a regular file; it is left as it is.</source>
+        <translation>%1 %2 ist keine normale Datei; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 is not a directory.</source>
+        <translation>%1 %2 von %3 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 The directory %2 of %3 does not exist.</source>
+        <translation>%1 Der Ordner %2 von %3 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 %2 It is left as it is.</source>
+        <translation>%1 %2 Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>No file was named.</source>
+        <translation>Es wurde keine Datei genannt.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be used: %2 The defaults are used.</source>
+        <translation>Die Einstellungen in %1 können nicht verwendet werden: %2 Es gelten die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied; the settings change lasts until the program ends.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert; die Einstellung gilt nur bis zum Programmende.</translation>
+    </message>
+    <message>
+        <source>%1 Quorvane does not open it a second time; close the other window, or end that process, and start again.</source>
+        <translation>%1 Quorvane öffnet ihn kein zweites Mal; schließen Sie das andere Fenster oder beenden Sie diesen Prozess und starten Sie neu.</translation>
     </message>
 </context>
 <context>
