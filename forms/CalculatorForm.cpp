@@ -4,8 +4,8 @@
 #include "forms/FormAccessibility.h"
 #include "platform/core/DisplayText.h"
 #include "platform/ui/CommandBar.h"
-#include "quantities/NumberText.h"
 #include "platform/ui/PickListSearch.h"
+#include "quantities/NumberText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -591,8 +591,9 @@ void CalculatorForm::checkInputs()
             // A unit the box does not offer: say which it does.
             if (const Result* record =
                     input.unitList != 0 && looksLikeUnit(reading.rest) ? inputRecord(input) : nullptr)
-                hint += QLatin1Char(' ') +
-                        tr("The units here are %1.").arg(shownUnitNamesOf(*record).join(QStringLiteral(", ")));
+                hint +=
+                    QLatin1Char(' ') +
+                    tr("The units here are %1.").arg(shownUnitNamesOf(*record).join(QStringLiteral(", ")));
             refuse(input, HintKind::NotANumber, hint);
             continue;
         }
@@ -730,8 +731,9 @@ void CalculatorForm::fillSwitchedList(const SwitchedUnitList& list)
     Result* record = switchedRecord(list);
     if (!combo || !record)
         return;
-    keepUnitOfTypedNumber(list, combo->currentData().isValid() ? combo->currentData().toString() : combo->currentText(),
-                          *record);
+    keepUnitOfTypedNumber(
+        list, combo->currentData().isValid() ? combo->currentData().toString() : combo->currentText(),
+        *record);
     // The records have different units (urea has one that urea nitrogen lacks) and the field is
     // read in the chosen record's unit, so the list always offers and shows that record's units.
     combo->clear();

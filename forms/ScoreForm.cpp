@@ -254,7 +254,8 @@ void ScoreForm::OnCalculate()
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
         addHint(id, HintKind::Impossible,
                 tr("%1 %2 is not possible: no points.")
-                    .arg(display::text(display::kLabel, item.label), (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+                    .arg(display::text(display::kLabel, item.label),
+                         (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
     }
     // One short line: the hint strip holds two.
     QStringList lines;

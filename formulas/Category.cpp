@@ -30,8 +30,7 @@ std::optional<double> ShownNumber(const QString& shown)
             point = true; // a field the window shows with a decimal comma
             ascii += '.';
             continue;
-        }
-        else if (!(c == u'-' && i == 0))
+        } else if (!(c == u'-' && i == 0))
             return std::nullopt;
         ascii += char(c);
     }

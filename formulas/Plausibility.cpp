@@ -93,7 +93,8 @@ QString unitSlip(const PlausibleRange& range, const QString& typed, double value
 {
     const int best = likeliestUnit(range, value, units, unit, [](double) { return true; });
     if (best >= 0)
-        return QCoreApplication::translate("Hint", " Is the unit %1?").arg(shownUnit(units[std::size_t(best)].name));
+        return QCoreApplication::translate("Hint", " Is the unit %1?")
+            .arg(shownUnit(units[std::size_t(best)].name));
 
     const double factor = units.empty() ? 1.0 : units[std::size_t(unit)].factor;
     const QString unitName = units.empty() ? QString() : shownUnit(units[std::size_t(unit)].name);
@@ -115,7 +116,8 @@ QString unitSlip(const PlausibleRange& range, const QString& typed, double value
     const QString withUnit = unitName.isEmpty() ? meant : meant + QLatin1Char(' ') + unitName;
     if (impossible)
         return QCoreApplication::translate("Hint", " %1 means %2?").arg(typed.trimmed(), withUnit);
-    return QCoreApplication::translate("Hint", " %1 That would be %2.").arg(display::text("Hint", QString::fromUtf16(bestReading->question)), withUnit);
+    return QCoreApplication::translate("Hint", " %1 That would be %2.")
+        .arg(display::text("Hint", QString::fromUtf16(bestReading->question)), withUnit);
 }
 
 } // namespace
@@ -147,18 +149,20 @@ std::optional<ValueHint> CheckValue(const PlausibleRange& range, const QString& 
     };
 
     if (value < 0.0 && range.low >= 0.0)
-        return ValueHint{ValueVerdict::Impossible, QCoreApplication::translate("Hint", "%1 cannot be negative.").arg(what)};
+        return ValueHint{ValueVerdict::Impossible,
+                         QCoreApplication::translate("Hint", "%1 cannot be negative.").arg(what)};
     const double slack = kSlack * std::max(1.0, std::abs(range.impossibleAbove));
     if (base > range.impossibleAbove + slack)
-        return impossible(
-            QCoreApplication::translate("Hint", "above %1%2").arg(limit(range.impossibleAbove * shown.factor), unitAfter));
+        return impossible(QCoreApplication::translate("Hint", "above %1%2")
+                              .arg(limit(range.impossibleAbove * shown.factor), unitAfter));
     if (base < range.impossibleBelow - kSlack * std::max(1.0, std::abs(range.impossibleBelow)))
-        return impossible(
-            QCoreApplication::translate("Hint", "below %1%2").arg(limit(range.impossibleBelow * shown.factor), unitAfter));
+        return impossible(QCoreApplication::translate("Hint", "below %1%2")
+                              .arg(limit(range.impossibleBelow * shown.factor), unitAfter));
     if (range.adultEquation && below(range, base))
         return ValueHint{
             ValueVerdict::OutsidePopulation,
-            QCoreApplication::translate("Hint", "%1: the equation is for adults: see the page for children.").arg(what)};
+            QCoreApplication::translate("Hint", "%1: the equation is for adults: see the page for children.")
+                .arg(what)};
     if (below(range, base))
         return ValueHint{ValueVerdict::Implausible,
                          QCoreApplication::translate("Hint", "%1 is implausibly low.%2")
@@ -219,7 +223,8 @@ std::optional<QString> oxygenBound(const CheckedInput& pao2, const CheckedInput&
     const int best = likeliestUnit(*pao2.range, pao2.value, pao2.units, pao2.unit,
                                    [boundKPa](double base) { return base <= boundKPa; });
     if (best >= 0)
-        text += QCoreApplication::translate("Hint", " Is the unit %1?").arg(shownUnit(pao2.units[std::size_t(best)].name));
+        text += QCoreApplication::translate("Hint", " Is the unit %1?")
+                    .arg(shownUnit(pao2.units[std::size_t(best)].name));
     return text;
 }
 
@@ -229,7 +234,8 @@ std::optional<QString> venousBelowArterial(const CheckedInput& svo2, const Check
 {
     if (svo2.base() < sao2.base())
         return std::nullopt;
-    QString text = QCoreApplication::translate("Hint", "%1 is impossible: it must be below %2.").arg(named(svo2), named(sao2));
+    QString text = QCoreApplication::translate("Hint", "%1 is impossible: it must be below %2.")
+                       .arg(named(svo2), named(sao2));
     if (svo2.base() > sao2.base())
         text += QCoreApplication::translate("Hint", " Are the two swapped?");
     return text;
@@ -251,8 +257,8 @@ namespace plausible {
 namespace {
 // The questions of the readings below as lupdate finds them; the hint looks them up as "Hint" texts.
 [[maybe_unused]] constexpr const char* kReadingQuestions[] = {
-    QT_TRANSLATE_NOOP("Hint", "Is it a fraction?"),   QT_TRANSLATE_NOOP("Hint", "Is it in minutes?"),
-    QT_TRANSLATE_NOOP("Hint", "Is it in litres?"),    QT_TRANSLATE_NOOP("Hint", "Is it in 10^9/l?"),
+    QT_TRANSLATE_NOOP("Hint", "Is it a fraction?"), QT_TRANSLATE_NOOP("Hint", "Is it in minutes?"),
+    QT_TRANSLATE_NOOP("Hint", "Is it in litres?"),  QT_TRANSLATE_NOOP("Hint", "Is it in 10^9/l?"),
     QT_TRANSLATE_NOOP("Hint", "Is it a percent?"),
 };
 

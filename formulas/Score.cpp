@@ -51,7 +51,8 @@ QString entry(const QString& text)
 QString unansweredText(const Item& item, const Answer& answer)
 {
     if (item.kind == Item::Kind::Pick && answer.choice >= 0 && answer.choice < int(item.choices.size()))
-        return QStringLiteral("%1: %2").arg(label(item.label), entry(item.choices[std::size_t(answer.choice)].label));
+        return QStringLiteral("%1: %2").arg(label(item.label),
+                                            entry(item.choices[std::size_t(answer.choice)].label));
     return QCoreApplication::translate("Working", "%1 is not answered").arg(label(item.label));
 }
 
@@ -132,9 +133,10 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
         }
         if (missing) {
             const std::size_t k = std::size_t(*missing);
-            working::add(w, QCoreApplication::translate("Working", "No %1: %2.")
-                                .arg(label(sum.label), unansweredText(definition.items[k],
-                                                               k < answers.size() ? answers[k] : Answer{})));
+            working::add(
+                w, QCoreApplication::translate("Working", "No %1: %2.")
+                       .arg(label(sum.label),
+                            unansweredText(definition.items[k], k < answers.size() ? answers[k] : Answer{})));
             sums.push_back(std::nullopt);
             continue;
         }

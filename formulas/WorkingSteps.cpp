@@ -82,7 +82,8 @@ void read(Working* w, const QString& labelText, QStringView typed, float value, 
     if (text.isEmpty())
         line = QCoreApplication::translate("Working", "%1: empty, read as %2").arg(name, read);
     else if (!ShownNumber(text) && value == 0.0f)
-        line = QCoreApplication::translate("Working", "%1: \"%2\" is not a number, read as %3").arg(name, text, read);
+        line = QCoreApplication::translate("Working", "%1: \"%2\" is not a number, read as %3")
+                   .arg(name, text, read);
     else if (!ShownNumber(text))
         line = QCoreApplication::translate("Working", "%1: \"%2\" read as %3").arg(name, text, read);
     else if (value == 0.0f)
@@ -121,20 +122,22 @@ void readIn(Working* w, const QString& label, QStringView typed, float typedValu
 void step(Working* w, const QString& what, const QString& expression, float value, const QString& unit)
 {
     if (w)
-        add(w, words(what) + QStringLiteral(" = ") + expression + QStringLiteral(" = ") + withUnit(num(value), unit));
+        add(w, words(what) + QStringLiteral(" = ") + expression + QStringLiteral(" = ") +
+                   withUnit(num(value), unit));
 }
 
 void step(Working* w, const QString& what, const QString& expression, double value, const QString& unit)
 {
     if (w)
-        add(w, words(what) + QStringLiteral(" = ") + expression + QStringLiteral(" = ") + withUnit(num(value), unit));
+        add(w, words(what) + QStringLiteral(" = ") + expression + QStringLiteral(" = ") +
+                   withUnit(num(value), unit));
 }
 
 void result(Working* w, const QString& labelText, const QString& shown, const QString& unit)
 {
     if (w)
-        add(w, QCoreApplication::translate("Working", "Result: %1").arg(label(labelText) + QStringLiteral(" = ") +
-                                                                         withUnit(shown.trimmed(), unit)));
+        add(w, QCoreApplication::translate("Working", "Result: %1")
+                   .arg(label(labelText) + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit)));
 }
 
 void noResult(Working* w, const QString& why)

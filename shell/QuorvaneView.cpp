@@ -4,9 +4,9 @@
 #include "catalogue/CatalogueCheck.h"
 #include "catalogue/CatalogueRanking.h"
 #include "catalogue/QuorvaneDoc.h"
-#include "platform/core/DisplayText.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
+#include "platform/core/DisplayText.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/HighContrast.h"
@@ -79,8 +79,9 @@ QString entryToolTip(const dlgPref& entry)
 FindRank rankOf(const dlgPref& entry, const QString& findText)
 {
     // The words on the screen and those in the file both find it ("Cockcroft", "Cockroft", "Kreatinin").
-    return std::max(RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment),
-                    RankCalculator(entry.id, findText, shown(entry.name), shown(entry.system), shown(entry.comment)));
+    return std::max(
+        RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment),
+        RankCalculator(entry.id, findText, shown(entry.name), shown(entry.system), shown(entry.comment)));
 }
 
 } // namespace
@@ -121,12 +122,12 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
             !platform::DeviceFs::plannedWritePath(m_programPath + settings::dataFileName()).isEmpty();
         const QString found = platform::DeviceFs::resolveForReading(m_programPath);
         if (!writable || found.isEmpty() || !QFileInfo(found).isDir()) {
-            m_startNotes << (writable
-                                 ? CQuorvaneView::tr("The program folder %1 does not exist; using the default.")
-                                       .arg(m_programPath)
-                                 : QStringLiteral("The program folder \"%1\" is not a path the program "
-                                                  "writes; using the default.")
-                                       .arg(m_programPath));
+            m_startNotes << (writable ? CQuorvaneView::tr(
+                                            "The program folder %1 does not exist; using the default.")
+                                            .arg(m_programPath)
+                                      : QStringLiteral("The program folder \"%1\" is not a path the program "
+                                                       "writes; using the default.")
+                                            .arg(m_programPath));
             m_programPath = settings::defaultProgramPath();
         }
     }
@@ -499,7 +500,8 @@ void CQuorvaneView::OpenCalculator(int id)
     opening.backgroundSkin = m_backgroundPath;
     opening.interpretationPath = interpretationPath(entry);
     // A name the user blanked would leave a blank title bar.
-    opening.title = entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : shown(entry.name);
+    opening.title =
+        entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : shown(entry.name);
     PrepareCalculatorForm(*form, opening);
 
     form->DoModal(); // however it was closed, the choices come back

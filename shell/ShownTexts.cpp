@@ -79,7 +79,8 @@ void showCalculator(const CalculatorDescriptor& row)
                     driver.apply(QStringLiteral("calculate"));
         } else if (c.kind == platform::ControlKind::CheckBox) {
             for (const char* state : {"on", "off"})
-                if (driver.apply(QStringLiteral("%1=%2").arg(QString::number(c.id), QLatin1String(state))).isEmpty())
+                if (driver.apply(QStringLiteral("%1=%2").arg(QString::number(c.id), QLatin1String(state)))
+                        .isEmpty())
                     driver.apply(QStringLiteral("calculate"));
         }
     }

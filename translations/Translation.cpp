@@ -54,13 +54,15 @@ DisplayLanguage ChooseDisplayLanguage(const EnvironmentLookup& environment)
 
     const QString numbers = localeName(first(environment, {"LC_ALL", "LC_NUMERIC", "LANG"}));
     choice.numbers = numbers.isEmpty() ? QLocale::c() : QLocale(numbers);
-    const QLocale::Language spoken = choice.language == QLatin1String("de") ? QLocale::German : QLocale::English;
+    const QLocale::Language spoken =
+        choice.language == QLatin1String("de") ? QLocale::German : QLocale::English;
     if (choice.numbers.language() == spoken)
         choice.dates = choice.numbers;
     else if (spoken == QLocale::German)
         choice.dates = QLocale(QLocale::German, QLocale::Germany);
     else
-        choice.dates = QLocale(QLocale::English, numbers.isEmpty() ? QLocale::UnitedStates : choice.numbers.territory());
+        choice.dates =
+            QLocale(QLocale::English, numbers.isEmpty() ? QLocale::UnitedStates : choice.numbers.territory());
     return choice;
 }
 

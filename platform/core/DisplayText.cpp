@@ -21,7 +21,8 @@ QString textWithNumbers(const char* context, const QString& source)
     qsizetype from = 0;
     for (const QRegularExpressionMatch& m : number.globalMatch(source)) {
         numbers << m.captured();
-        pattern += source.mid(from, m.capturedStart() - from) + QLatin1Char('%') + QString::number(numbers.size());
+        pattern +=
+            source.mid(from, m.capturedStart() - from) + QLatin1Char('%') + QString::number(numbers.size());
         from = m.capturedEnd();
     }
     if (numbers.isEmpty() || numbers.size() > 9)

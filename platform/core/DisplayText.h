@@ -9,10 +9,10 @@
 namespace display {
 
 // The contexts. lupdate finds these texts in the listing that quorvane-texts writes.
-inline constexpr char kTemplate[] = "Template"; // dialog captions, labels, check boxes
-inline constexpr char kList[] = "List";         // entries of unit and choice lists
-inline constexpr char kLabel[] = "Label";       // the plain words a form names its boxes by
-inline constexpr char kCategory[] = "Category"; // what a result means
+inline constexpr char kTemplate[] = "Template";   // dialog captions, labels, check boxes
+inline constexpr char kList[] = "List";           // entries of unit and choice lists
+inline constexpr char kLabel[] = "Label";         // the plain words a form names its boxes by
+inline constexpr char kCategory[] = "Category";   // what a result means
 inline constexpr char kCatalogue[] = "Catalogue"; // built-in names, systems and comments
 inline constexpr char kMenu[] = "Menu";           // menu and soft key texts
 inline constexpr char kWorking[] = "Working";     // equations and steps of the working

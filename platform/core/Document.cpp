@@ -2,8 +2,8 @@
 
 #include "platform/core/MessageBox.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -36,7 +36,8 @@ QString writeFailureText(const QString& path, const FileWrite& result)
             return QStringLiteral("There is not enough space on the disk to save %1: no new file can be made "
                                   "in its folder (no free inodes).")
                 .arg(shown(path));
-        return QCoreApplication::translate("Message", "There is not enough space on the disk to save %1.").arg(shown(path));
+        return QCoreApplication::translate("Message", "There is not enough space on the disk to save %1.")
+            .arg(shown(path));
     }
     return QStringLiteral("%1 Writing %2 failed: %3.")
         .arg(Document::failedToSaveText(), shown(path), ErrorText(error));
@@ -270,11 +271,13 @@ bool Document::write(const QString& path, const QByteArray& bytes)
     }
     const QFileInfo target(path);
     if (target.fileName().isEmpty()) {
-        fail(QCoreApplication::translate("Message", "%1 %2 names a directory, not a file.").arg(invalid, shown(path)));
+        fail(QCoreApplication::translate("Message", "%1 %2 names a directory, not a file.")
+                 .arg(invalid, shown(path)));
         return false;
     }
     if (target.isDir()) {
-        fail(QCoreApplication::translate("Message", "Access to %1 was denied: it is a directory.").arg(shown(path)));
+        fail(QCoreApplication::translate("Message", "Access to %1 was denied: it is a directory.")
+                 .arg(shown(path)));
         return false;
     }
     if (target.exists() && !target.isFile()) {
@@ -349,7 +352,8 @@ bool Document::takeOutsideChange(const QString& path, bool* kept)
     if (now.status == FileRead::Status::Missing)
         return true; // gone meanwhile: saving puts it back, nothing of anyone's is lost
     if (!now.ok()) {
-        fail(QCoreApplication::translate("Message", "%1 %2 It is left as it is.").arg(failedToSaveText(), now.reason));
+        fail(QCoreApplication::translate("Message", "%1 %2 It is left as it is.")
+                 .arg(failedToSaveText(), now.reason));
         return false;
     }
     if (m_watch.existed && now.bytes.size() == m_watch.bytes.size() && hashOf(now.bytes) == m_watch.hash)

@@ -36,7 +36,8 @@ QString readFailure(const QString& path, int error)
 {
     if (error == EACCES || error == EPERM)
         return QCoreApplication::translate("Message", "Access to %1 was denied.").arg(shown(path));
-    return QCoreApplication::translate("Message", "%1 could not be read: %2.").arg(shown(path), ErrorText(error));
+    return QCoreApplication::translate("Message", "%1 could not be read: %2.")
+        .arg(shown(path), ErrorText(error));
 }
 
 bool writeAll(int fd, const char* data, qint64 size)
@@ -75,13 +76,15 @@ QString ErrorText(int error)
 FileRead ReadRegularFile(const QString& path, qint64 limit)
 {
     if (path.isEmpty())
-        return failed(FileRead::Status::Missing, QCoreApplication::translate("Message", "No file was named."));
+        return failed(FileRead::Status::Missing,
+                      QCoreApplication::translate("Message", "No file was named."));
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
     UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return failed(FileRead::Status::Missing, QCoreApplication::translate("Message", "%1 was not found.").arg(shown(path)));
+            return failed(FileRead::Status::Missing,
+                          QCoreApplication::translate("Message", "%1 was not found.").arg(shown(path)));
         return failed(FileRead::Status::Failed, readFailure(path, error));
     }
     struct stat info {};

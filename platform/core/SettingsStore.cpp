@@ -84,7 +84,8 @@ bool readLines(QStringList* lines)
         return true;
     if (!file.ok()) {
         reportOnce(&lastReadProblem(),
-                   QCoreApplication::translate("Message", "The settings in %1 cannot be used: %2 The defaults are used.")
+                   QCoreApplication::translate("Message",
+                                               "The settings in %1 cannot be used: %2 The defaults are used.")
                        .arg(shown(path), file.reason));
         return false;
     }
@@ -279,7 +280,8 @@ QString writeFailureText(const QString& path, const FileWrite& result)
                               "lasts until the program ends.")
             .arg(shown(path));
     if (result.error == EACCES || result.error == EPERM || result.error == EROFS)
-        return QCoreApplication::translate("Message", "Access to %1 was denied; the settings change lasts until the program ends.")
+        return QCoreApplication::translate(
+                   "Message", "Access to %1 was denied; the settings change lasts until the program ends.")
             .arg(shown(path));
     return QStringLiteral("The settings could not be saved to %1 (%2); the change lasts until the program "
                           "ends.")

@@ -19,7 +19,8 @@ bool makeGermanLocale(const QTemporaryDir& dir)
     QProcess make;
     make.start(localedef, {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
                            QStringLiteral("UTF-8"), dir.filePath(QStringLiteral("de_DE.UTF-8"))});
-    return make.waitForFinished(120000) && QFile::exists(dir.filePath(QStringLiteral("de_DE.UTF-8/LC_NUMERIC")));
+    return make.waitForFinished(120000) &&
+           QFile::exists(dir.filePath(QStringLiteral("de_DE.UTF-8/LC_NUMERIC")));
 }
 
 CliResult runCliIn(const QStringList& args, const QString& lang, const QString& localePath = QString())
@@ -41,17 +42,19 @@ TEST(CliLocale, GermanDesktopStillPrintsPointsAndTheHandheldsTexts)
 {
     QTemporaryDir locales;
     QUORVANE_SKIP_WITHOUT(makeGermanLocale(locales), "localedef could not make de_DE.UTF-8");
-    const CliResult german = runCliIn({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("weight=70,5"),
-                                       QStringLiteral("height=175"), QStringLiteral("--format"), QStringLiteral("text")},
-                                      QStringLiteral("de_DE.UTF-8"), locales.path());
+    const CliResult german =
+        runCliIn({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("weight=70,5"),
+                  QStringLiteral("height=175"), QStringLiteral("--format"), QStringLiteral("text")},
+                 QStringLiteral("de_DE.UTF-8"), locales.path());
     ASSERT_EQ(german.exitCode, 0) << german.err.toStdString();
     EXPECT_TRUE(german.out.contains("23.0")) << german.out.toStdString();
     EXPECT_FALSE(german.out.contains("23,0")) << german.out.toStdString();
     EXPECT_TRUE(german.out.contains("Weight")) << german.out.toStdString();
     EXPECT_FALSE(german.out.contains("Gewicht")) << german.out.toStdString();
-    const CliResult c = runCliIn({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("weight=70,5"),
-                                  QStringLiteral("height=175"), QStringLiteral("--format"), QStringLiteral("text")},
-                                 QStringLiteral("C.UTF-8"));
+    const CliResult c =
+        runCliIn({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("weight=70,5"),
+                  QStringLiteral("height=175"), QStringLiteral("--format"), QStringLiteral("text")},
+                 QStringLiteral("C.UTF-8"));
     EXPECT_EQ(german.out.toStdString(), c.out.toStdString());
 }
 
@@ -60,19 +63,19 @@ TEST(CliLocale, TakesTheCorrectedSpellingsAsInput)
 {
     const CliResult corrected =
         runCli({QStringLiteral("calc"), QStringLiteral("Estimated Clearance of Creatinine (Cockcroft)"),
-                QStringLiteral("age=40"), QStringLiteral("weight=70"), QStringLiteral("plasma-creatinine=1.1:mg/dl"),
-                QStringLiteral("gender=male")});
+                QStringLiteral("age=40"), QStringLiteral("weight=70"),
+                QStringLiteral("plasma-creatinine=1.1:mg/dl"), QStringLiteral("gender=male")});
     const CliResult original =
         runCli({QStringLiteral("calc"), QStringLiteral("Estimated Clearance of Creatinine (Cockroft)"),
-                QStringLiteral("age=40"), QStringLiteral("weight=70"), QStringLiteral("plasma-creatinine=1.1:mg/dl"),
-                QStringLiteral("gender=male")});
+                QStringLiteral("age=40"), QStringLiteral("weight=70"),
+                QStringLiteral("plasma-creatinine=1.1:mg/dl"), QStringLiteral("gender=male")});
     ASSERT_EQ(corrected.exitCode, 0) << corrected.err.toStdString();
     EXPECT_EQ(corrected.out.toStdString(), original.out.toStdString());
 
-    const CliResult inches = runCli({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("weight=154:lb"),
-                                     QStringLiteral("height=69:in")});
-    const CliResult inchs = runCli({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("weight=154:lb"),
-                                    QStringLiteral("height=69:inchs")});
+    const CliResult inches = runCli({QStringLiteral("calc"), QStringLiteral("bmi"),
+                                     QStringLiteral("weight=154:lb"), QStringLiteral("height=69:in")});
+    const CliResult inchs = runCli({QStringLiteral("calc"), QStringLiteral("bmi"),
+                                    QStringLiteral("weight=154:lb"), QStringLiteral("height=69:inchs")});
     ASSERT_EQ(inches.exitCode, 0) << inches.err.toStdString();
     EXPECT_EQ(inches.out.toStdString(), inchs.out.toStdString());
     EXPECT_TRUE(inches.out.contains("\"inchs\"")) << inches.out.toStdString();

@@ -323,9 +323,14 @@ TEST(DisplayNumbers, WriteTheWindowsDecimalSeparator)
         const char* out;
     } rows[] = {
         {"23.0", "23,0"},
-        {"Normal (18.5\xE2\x80\x93" "24.9)", "Normal (18,5\xE2\x80\x93" "24,9)"},
-        {"Weight: \xE2\x80\x9C" "1.2.3\xE2\x80\x9D is not a number. Age 7.5 years.",
-         "Weight: \xE2\x80\x9C" "1.2.3\xE2\x80\x9D is not a number. Age 7,5 years."},
+        {"Normal (18.5\xE2\x80\x93"
+         "24.9)",
+         "Normal (18,5\xE2\x80\x93"
+         "24,9)"},
+        {"Weight: \xE2\x80\x9C"
+         "1.2.3\xE2\x80\x9D is not a number. Age 7.5 years.",
+         "Weight: \xE2\x80\x9C"
+         "1.2.3\xE2\x80\x9D is not a number. Age 7,5 years."},
         {"Ends at 5. Next", "Ends at 5. Next"},
         {"ml/min/1.73m2", "ml/min/1,73m2"},
     };

@@ -12,10 +12,12 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ namespace {
 
 struct LocaleRow {
     const char* name;
-    std::initializer_list<std::pair<const char*, const char*>> environment;
+    std::vector<std::pair<const char*, const char*>> environment; // owned: the rows outlive their braces
     const char* language;
     char decimalPoint;
     QLocale::Language dates;
@@ -50,12 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"CLocale", {{"LANG", "C.UTF-8"}}, "en", '.', QLocale::English},
         LocaleRow{"German", {{"LANG", "de_DE.UTF-8"}}, "de", ',', QLocale::German},
         LocaleRow{"AustrianWithModifier", {{"LANG", "de_AT.UTF-8@euro"}}, "de", ',', QLocale::German},
-        LocaleRow{"LanguageListFirstOffered", {{"LANGUAGE", "fr:de:en"}, {"LANG", "en_US.UTF-8"}}, "de", '.',
+        LocaleRow{"LanguageListFirstOffered",
+                  {{"LANGUAGE", "fr:de:en"}, {"LANG", "en_US.UTF-8"}},
+                  "de",
+                  '.',
                   QLocale::German},
-        LocaleRow{"LcAllWins", {{"LC_ALL", "en_GB.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en", '.', QLocale::English},
+        LocaleRow{
+            "LcAllWins", {{"LC_ALL", "en_GB.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en", '.', QLocale::English},
         LocaleRow{"MessagesEnglishNumbersGerman",
                   {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}},
-                  "en", ',', QLocale::English},
+                  "en",
+                  ',',
+                  QLocale::English},
         LocaleRow{"FrenchIsEnglishWithCommas", {{"LANG", "fr_FR.UTF-8"}}, "en", ',', QLocale::English}),
     [](const ::testing::TestParamInfo<LocaleRow>& info) { return std::string(info.param.name); });
 
@@ -95,16 +103,19 @@ TEST(Translations, EveryTextTheWindowShowsHasGerman)
                                  << listed(missing).toStdString() << kHowToFill;
 }
 
-// What lupdate found in the sources (tr() texts, the listing) is translated, none left unfinished.
-TEST(Translations, GermanFileHasNoUnfinishedText)
+// The messages of a .ts file that have no finished translation; `messages` counts them all.
+std::vector<ShownText> unfinishedIn(const QString& path, int* messages, QString* error)
 {
-    QFile file(testsupport::sourceDir() + QStringLiteral("/translations/quorvane_de.ts"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    QXmlStreamReader xml(&file);
     std::vector<ShownText> unfinished;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return unfinished;
+    }
+    QXmlStreamReader xml(&file);
     QString context;
     QString source;
-    int messages = 0;
+    *messages = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -114,15 +125,60 @@ TEST(Translations, GermanFileHasNoUnfinishedText)
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            ++messages;
+            ++*messages;
             const bool open = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             if (open || xml.readElementText().isEmpty())
                 unfinished.push_back({context, source});
         }
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    if (xml.hasError())
+        *error = xml.errorString();
+    return unfinished;
+}
+
+// What lupdate found in the sources (tr() texts, the listing) is translated, none left unfinished.
+TEST(Translations, GermanFileHasNoUnfinishedText)
+{
+    int messages = 0;
+    QString error;
+    const std::vector<ShownText> unfinished = unfinishedIn(
+        testsupport::sourceDir() + QStringLiteral("/translations/quorvane_de.ts"), &messages, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_GT(messages, 500);
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " texts are unfinished:\n"
+                                    << listed(unfinished).toStdString() << kHowToFill;
+}
+
+// lupdate over the sources as they are now adds nothing the German file lacks: a tr() text written
+// without running update_translations fails here, not in a German user's window.
+TEST(Translations, SourcesHoldNoTextTheGermanFileLacks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile listing(dir.filePath(QStringLiteral("ShownTexts.cpp")));
+    ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+    listing.write(ShownTextListing(CollectShownTexts()));
+    listing.close();
+    const QString ts = dir.filePath(QStringLiteral("quorvane_de.ts"));
+    ASSERT_TRUE(QFile::copy(testsupport::sourceDir() + QStringLiteral("/translations/quorvane_de.ts"), ts));
+    QStringList args;
+    for (const char* folder : {"platform", "quantities", "catalogue", "formulas", "forms", "calculators",
+                               "skins", "interpretation", "properties", "shell"})
+        args << testsupport::sourceDir() + QLatin1Char('/') + QLatin1String(folder);
+    // The include path lets lupdate see the namespaces classes live in ("platform::Dialog").
+    args << listing.fileName() << QStringLiteral("-I") << testsupport::sourceDir() << QStringLiteral("-ts")
+         << ts << QStringLiteral("-locations") << QStringLiteral("none") << QStringLiteral("-no-obsolete")
+         << QStringLiteral("-silent");
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(QUORVANE_LUPDATE), args);
+    ASSERT_TRUE(lupdate.waitForFinished(120000)) << lupdate.errorString().toStdString();
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    int messages = 0;
+    QString error;
+    const std::vector<ShownText> unfinished = unfinishedIn(ts, &messages, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(unfinished.empty()) << unfinished.size()
+                                    << " texts of the sources are not in the German file:\n"
                                     << listed(unfinished).toStdString() << kHowToFill;
 }
 
@@ -155,10 +211,7 @@ protected:
                 texts << combo->itemText(i);
         return texts;
     }
-    static QString hintLine(const CalculatorForm& form)
-    {
-        return form.hintLine()->text();
-    }
+    static QString hintLine(const CalculatorForm& form) { return form.hintLine()->text(); }
     static QString categoryLine(const CalculatorForm& form, int field)
     {
         const auto* line = form.findChild<QLabel*>(QStringLiteral("category%1").arg(field));
@@ -180,12 +233,13 @@ TEST_F(LanguageWindow, GermanShowsGermanWordsAndDecimalCommas)
     EXPECT_EQ(hintLine(*bmi), QStringLiteral("Gewicht fehlt.\nGröße fehlt."));
     // "70,5" and "70.5" are the same weight; the window writes the comma.
     for (const char* weight : {"70,5", "70.5"}) {
-        ASSERT_EQ(driver.applyAll({QStringLiteral("1010=") + QLatin1String(weight), QStringLiteral("1012=175"),
-                                   QStringLiteral("calculate")}),
+        ASSERT_EQ(driver.applyAll({QStringLiteral("1010=") + QLatin1String(weight),
+                                   QStringLiteral("1012=175"), QStringLiteral("calculate")}),
                   QString());
         EXPECT_EQ(bmi->findChild<QLabel*>(QStringLiteral("static_1110"))->text(), QStringLiteral("23,0"))
             << weight;
-        EXPECT_EQ(categoryLine(*bmi, 1110), QStringLiteral("Normalgewicht (WHO-Klasse Erwachsene 18,5–24,9)"));
+        EXPECT_EQ(categoryLine(*bmi, 1110),
+                  QStringLiteral("Normalgewicht (WHO-Klasse Erwachsene 18,5–24,9)"));
     }
     // "1,500" under a comma locale is one and a half, and not asked about.
     ASSERT_EQ(driver.applyAll({QStringLiteral("1010=1,500"), QStringLiteral("calculate")}), QString());
