@@ -2,6 +2,7 @@
 
 #include "formulas/Category.h"
 #include "platform/core/DisplayText.h"
+#include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,37 @@ QString num(double value)
     return QString::number(value, 'g', 10);
 }
 
+QString fixed(double value, int decimals)
+{
+    return FormatFixed(value, decimals);
+}
+
+QString typed(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
 void add(Working* w, const QString& line)
 {
     if (w)
         w->add(line);
+}
+
+void missing(Working* w, const QString& what)
+{
+    if (w)
+        add(w, QCoreApplication::translate("Working", "%1: missing, no result").arg(label(what)));
+}
+
+QString conversion(const QString& what, float typedValue, Result& record, int typedUnit, int usedUnit,
+                   int decimals)
+{
+    QString line = label(what) + QLatin1Char(' ') + withUnit(typed(typedValue), record.unitNames[typedUnit]);
+    if (typedUnit != usedUnit)
+        line +=
+            QStringLiteral(" = ") + withUnit(fixed(static_cast<double>(record.GetValue(usedUnit)), decimals),
+                                             record.unitNames[usedUnit]);
+    return line;
 }
 
 void equation(Working* w, const QString& formula)
@@ -138,6 +166,13 @@ void result(Working* w, const QString& labelText, const QString& shown, const QS
     if (w)
         add(w, QCoreApplication::translate("Working", "Result: %1")
                    .arg(label(labelText) + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit)));
+}
+
+void results(Working* w, std::initializer_list<Shown> shown)
+{
+    for (const Shown& s : shown)
+        if (!s.text.trimmed().isEmpty())
+            result(w, s.label, s.text, s.unit);
 }
 
 void noResult(Working* w, const QString& why)

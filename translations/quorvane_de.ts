@@ -1690,6 +1690,38 @@
         <source>qSOFA</source>
         <translation>qSOFA</translation>
     </message>
+    <message>
+        <source>AG</source>
+        <translation>AG</translation>
+    </message>
+    <message>
+        <source>Corrected AG</source>
+        <translation>Korrigierte AG</translation>
+    </message>
+    <message>
+        <source>DBP</source>
+        <translation>DBD</translation>
+    </message>
+    <message>
+        <source>Heart rate or RR</source>
+        <translation>Herzfrequenz oder RR</translation>
+    </message>
+    <message>
+        <source>P/F</source>
+        <translation>P/F</translation>
+    </message>
+    <message>
+        <source>REE</source>
+        <translation>REE</translation>
+    </message>
+    <message>
+        <source>SBP</source>
+        <translation>SBD</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <translation>Krea.</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2048,6 +2080,14 @@
     <message>
         <source>≤ limit (+0)</source>
         <translation>≤ Grenzwert (+0)</translation>
+    </message>
+    <message>
+        <source>KiloCalorie/day</source>
+        <translation>kcal/Tag</translation>
+    </message>
+    <message>
+        <source>KiloJoules/day</source>
+        <translation>kJ/Tag</translation>
     </message>
 </context>
 <context>
@@ -3546,6 +3586,26 @@
     <message>
         <source>× correction</source>
         <translation>× Korrektur</translation>
+    </message>
+    <message>
+        <source>%1: missing, no result</source>
+        <translation>%1: fehlt, kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>AG = Na − (Cl + HCO3); corrected AG = AG + 0.25 × (40 − albumin g/l); delta ratio = (corrected AG − 12) / (24 − HCO3)</source>
+        <translation>AG = Na − (Cl + HCO3); korrigierte AG = AG + 0.25 × (40 − Albumin g/l); Delta-Quotient = (korrigierte AG − 12) / (24 − HCO3)</translation>
+    </message>
+    <message>
+        <source>Du Bois: BSA = 0.007184 × height (cm)^0.725 × weight (kg)^0.425</source>
+        <translation>Du Bois: KOF = 0.007184 × Größe (cm)^0.725 × Gewicht (kg)^0.425</translation>
+    </message>
+    <message>
+        <source>Haycock: BSA = 0.024265 × height (cm)^0.3964 × weight (kg)^0.5378</source>
+        <translation>Haycock: KOF = 0.024265 × Größe (cm)^0.3964 × Gewicht (kg)^0.5378</translation>
+    </message>
+    <message>
+        <source>Mosteller: BSA = √(height (cm) × weight (kg) ÷ 3600)</source>
+        <translation>Mosteller: KOF = √(Größe (cm) × Gewicht (kg) ÷ 3600)</translation>
     </message>
 </context>
 <context>

@@ -1690,6 +1690,38 @@
         <source>qSOFA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected AG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart rate or RR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -1779,11 +1811,11 @@
     </message>
     <message>
         <source>KiloCalorie</source>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>KiloJoules</source>
-        <translation type="unfinished"></translation>
+        <translation>kJ</translation>
     </message>
     <message>
         <source>L/min</source>
@@ -2048,6 +2080,14 @@
     <message>
         <source>≤ limit (+0)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KiloCalorie/day</source>
+        <translation>kcal/day</translation>
+    </message>
+    <message>
+        <source>KiloJoules/day</source>
+        <translation>kJ/day</translation>
     </message>
 </context>
 <context>
@@ -3545,6 +3585,26 @@
     </message>
     <message>
         <source>× correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: missing, no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AG = Na − (Cl + HCO3); corrected AG = AG + 0.25 × (40 − albumin g/l); delta ratio = (corrected AG − 12) / (24 − HCO3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du Bois: BSA = 0.007184 × height (cm)^0.725 × weight (kg)^0.425</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haycock: BSA = 0.024265 × height (cm)^0.3964 × weight (kg)^0.5378</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mosteller: BSA = √(height (cm) × weight (kg) ÷ 3600)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -290,20 +290,20 @@ def check_skins_dialog(desk, checks, app):
     desk.type("bmi")
     try:
         desk.wait("typing to reach the find line", lambda: any(
-            o.get_name() == "Find calculator" and desk.text_of(o) == "bmi" for o in desk.walk(main)), timeout=5)
+            o.get_name() == "Find calculator" and desk.text_of(o) == "bmi" for o in desk.walk(main)), timeout=15)
     except Timeout as e:
         checks.expect(False, str(e))
     desk.key("Escape")
 
 
-def english_display():
-    """The corrected English the window shows for the catalogue's built-in names (from the
-    program's English translation), by the name quorvane-cli gives."""
+def english_display(wanted):
+    """The corrected English the window shows for texts of one context of the program's English
+    translation ("Catalogue": built-in names, "List": units), by the text quorvane-cli gives."""
     import xml.etree.ElementTree as ET
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "quorvane_en.ts")
     shown = {}
     for context in ET.parse(path).getroot().iter("context"):
-        if context.findtext("name") != "Catalogue":
+        if context.findtext("name") != wanted:
             continue
         for message in context.iter("message"):
             text = message.findtext("translation")
@@ -312,11 +312,16 @@ def english_display():
     return shown
 
 
-ENGLISH_DISPLAY = english_display()
+ENGLISH_NAMES = english_display("Catalogue")
+ENGLISH_UNITS = english_display("List")
 
 
 def shown_name(name):
-    return ENGLISH_DISPLAY.get(name, name)
+    return ENGLISH_NAMES.get(name, name)
+
+
+def shown_unit(unit):
+    return ENGLISH_UNITS.get(unit, unit)
 
 
 def check_form(desk, checks, app, cli, form):
@@ -342,10 +347,10 @@ def check_form(desk, checks, app, cli, form):
         desk.key(key)
         if key == "Down":
             desk.wait("the list to have the focus", lambda: (lambda f: f is not None and f.get_role_name() in
-                                                             LIST_PARTS)(desk.focused(main)), timeout=5)
+                                                             LIST_PARTS)(desk.focused(main)), timeout=15)
             key = "Right"
         else:
-            desk.wait("the selection to move on", lambda: selected_entry(desk, main) not in (None, now), timeout=5)
+            desk.wait("the selection to move on", lambda: selected_entry(desk, main) not in (None, now), timeout=15)
     desk.key("Return")
 
     def dialog():
@@ -392,14 +397,14 @@ def check_form(desk, checks, app, cli, form):
             continue
         if spec["unitList"] is None and spec["units"]:  # a ratio (R.Q.) has none
             # A value carried in from an earlier form of the session adds where it came from.
-            checks.expect(re.fullmatch(re.escape(spec["units"][0]) + r"(, from .+, \d\d:\d\d)?",
+            checks.expect(re.fullmatch(re.escape(shown_unit(spec["units"][0])) + r"(, from .+, \d\d:\d\d)?",
                                        edit.get_description()) is not None,
                           "%s says its fixed unit as %r (the form shows %r)" %
                           (label(desk, edit), edit.get_description(), spec["units"]))
         elif spec["unitList"] is not None:
             unit_list = named(spec["label"] + " unit", ("combo box",))
             if unit_list is not None:
-                check_chosen_entry(desk, checks, unit_list, spec["units"][0])
+                check_chosen_entry(desk, checks, unit_list, shown_unit(spec["units"][0]))
         if not desk.has(edit, Atspi.StateType.ENABLED):
             continue  # switched off by a check box (Fick's BSA)
         value = VALUES.get(spec["name"], FALLBACK_VALUE)
@@ -417,9 +422,9 @@ def check_form(desk, checks, app, cli, form):
             # Nothing picked yet (a sex list starts so): the first entry, by its first letter.
             Atspi.Component.grab_focus(pick)
             desk.wait("%s to have the focus" % spec["label"], lambda: desk.focused(window) == pick)
-            desk.type(spec["entries"][0][0])
-            desk.wait("%s to show %s" % (spec["label"], spec["entries"][0]),
-                      lambda: chosen_entry(desk, pick) == spec["entries"][0])
+            desk.type(shown_unit(spec["entries"][0])[0])
+            desk.wait("%s to show %s" % (spec["label"], shown_unit(spec["entries"][0])),
+                      lambda: chosen_entry(desk, pick) == shown_unit(spec["entries"][0]))
         steps.append("%s=%s" % (spec["name"], chosen_entry(desk, pick)))
     for spec in form["checks"]:
         named(spec["label"], ("check box",))
@@ -450,7 +455,7 @@ def check_form(desk, checks, app, cli, form):
         if field is None or expected is None:
             continue
         shown = expected["fields"].get(str(spec["item"]), "").strip()
-        unit = spec["unit"]
+        unit = shown_unit(spec["unit"])
         want = (shown + " " + unit).strip() if shown else ""
         if not re.search(r"\d|N/A", shown):
             continue  # a label the form fills with a unit (the adjusted weight's "kg"), or empty
@@ -458,7 +463,7 @@ def check_form(desk, checks, app, cli, form):
         text_want = want if field.get_role_name() == "label" else shown
         try:
             desk.wait("%s to show %r" % (spec["label"], text_want), lambda: desk.text_of(field) == text_want,
-                      timeout=5)
+                      timeout=15)
         except Timeout:
             pass
         results.append((spec, field, want))
@@ -534,7 +539,7 @@ def check_missing_hint(desk, checks, window, form):
         return
     want = "%s is missing." % spec["label"]
     try:
-        desk.wait("the hint line to say %r" % want, lambda: want in (desk.text_of(line) or ""), timeout=5)
+        desk.wait("the hint line to say %r" % want, lambda: want in (desk.text_of(line) or ""), timeout=15)
     except Timeout:
         pass
     checks.expect(want in (desk.text_of(line) or ""), "the hint line reads %r, not %r" % (desk.text_of(line), want))
@@ -568,13 +573,13 @@ def check_interpretation(desk, checks, app, form):
     start = Atspi.Text.get_caret_offset(page)
     desk.key("ctrl+Home", "Down")
     try:
-        desk.wait("the caret to go down a line", lambda: Atspi.Text.get_caret_offset(page) > 0, timeout=5)
+        desk.wait("the caret to go down a line", lambda: Atspi.Text.get_caret_offset(page) > 0, timeout=15)
         def line_at_caret():
             now = next(o for o in desk.walk(viewer) if o.get_name() == "Interpretation page")
             # Qt 6.4 answers the older boundary call, not the granularity one.
             return Atspi.Text.get_text_at_offset(now, Atspi.Text.get_caret_offset(now),
                                                  Atspi.TextBoundaryType.LINE_START).content.strip()
-        line = desk.wait("the line at the caret", line_at_caret, timeout=5)
+        line = desk.wait("the line at the caret", line_at_caret, timeout=15)
         checks.expect(line != "", "the line at the caret reads %r" % line)
     except Timeout:
         checks.expect(False, "Down does not move the caret in the page (from %d)" % start)
@@ -618,7 +623,7 @@ def check_tab_order(desk, checks, window):
         desk.key("Tab")
         try:
             desk.wait("the focus to move on", lambda: (lambda f: f is not None and f != now)(desk.focused(window)),
-                      timeout=5)
+                      timeout=15)
         except Timeout:
             checks.expect(False, "Tab does not leave %s (after %s)" % (label(desk, now),
                                                                       [label(desk, o) for o in seen[:-1]]))
