@@ -7,7 +7,8 @@ file(GLOB_RECURSE quorvane_translated_sources CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/catalogue/*.cpp ${PROJECT_SOURCE_DIR}/formulas/*.cpp
      ${PROJECT_SOURCE_DIR}/forms/*.cpp ${PROJECT_SOURCE_DIR}/calculators/*.cpp
      ${PROJECT_SOURCE_DIR}/skins/*.cpp ${PROJECT_SOURCE_DIR}/interpretation/*.cpp
-     ${PROJECT_SOURCE_DIR}/properties/*.cpp ${PROJECT_SOURCE_DIR}/shell/*.cpp)
+     ${PROJECT_SOURCE_DIR}/properties/*.cpp ${PROJECT_SOURCE_DIR}/shell/*.cpp
+     ${PROJECT_SOURCE_DIR}/translations/*.cpp)
 set(QUORVANE_SHOWN_TEXTS "${CMAKE_BINARY_DIR}/translations/ShownTexts.cpp")
 add_custom_command(OUTPUT "${QUORVANE_SHOWN_TEXTS}" COMMAND quorvane-texts "${QUORVANE_SHOWN_TEXTS}"
                    DEPENDS quorvane-texts COMMENT "Listing the texts the window builds from data")

@@ -6,6 +6,15 @@
 
 namespace {
 
+// Qt names its standard buttons (message boxes, the Working... window's Close) in this context of
+// its own; the program's translation gives them, as Qt's own catalogues may not be installed.
+[[maybe_unused]] constexpr const char* kQtButtons[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"), QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),
+};
+
 // "de_DE.UTF-8@euro" -> "de_DE"; nothing for an unset value, "C" or "POSIX".
 QString localeName(const QByteArray& value)
 {

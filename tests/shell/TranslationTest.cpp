@@ -163,7 +163,7 @@ TEST(Translations, SourcesHoldNoTextTheGermanFileLacks)
     ASSERT_TRUE(QFile::copy(testsupport::sourceDir() + QStringLiteral("/translations/quorvane_de.ts"), ts));
     QStringList args;
     for (const char* folder : {"platform", "quantities", "catalogue", "formulas", "forms", "calculators",
-                               "skins", "interpretation", "properties", "shell"})
+                               "skins", "interpretation", "properties", "shell", "translations"})
         args << testsupport::sourceDir() + QLatin1Char('/') + QLatin1String(folder);
     // The include path lets lupdate see the namespaces classes live in ("platform::Dialog").
     args << listing.fileName() << QStringLiteral("-I") << testsupport::sourceDir() << QStringLiteral("-ts")
