@@ -3638,6 +3638,54 @@
         <source>Mosteller: BSA = √(height (cm) × weight (kg) ÷ 3600)</source>
         <translation>Mosteller: KOF = √(Größe (cm) × Gewicht (kg) ÷ 3600)</translation>
     </message>
+    <message>
+        <source>Blood volume: %1, %2 ml/kg</source>
+        <translation>Blutvolumen: %1, %2 ml/kg</translation>
+    </message>
+    <message>
+        <source>no group</source>
+        <translation>keine Gruppe</translation>
+    </message>
+    <message>
+        <source>BUN = urea = %1 mmol/l (the same molar amount)</source>
+        <translation>BUN = Harnstoff = %1 mmol/l (dieselbe Stoffmenge)</translation>
+    </message>
+    <message>
+        <source>Sex: %1; black: %2</source>
+        <translation>Geschlecht: %1; schwarz: %2</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>männlich</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>In the equation&apos;s units: Cr %1 mg/dl, BUN %2 mg/dL, albumin %3 g/dL</source>
+        <translation>In den Einheiten der Formel: Krea. %1 mg/dl, BUN %2 mg/dl, Albumin %3 g/dl</translation>
+    </message>
+    <message>
+        <source>Urea = BUN = %1 mmol/l (the same molar amount)</source>
+        <translation>Harnstoff = BUN = %1 mmol/l (dieselbe Stoffmenge)</translation>
+    </message>
+    <message>
+        <source>Robinson, men: IBW (kg) = 51.65 + 1.85 × (height in inches − 60)</source>
+        <translation>Robinson, Männer: Idealgewicht (kg) = 51.65 + 1.85 × (Größe in Zoll − 60)</translation>
+    </message>
+    <message>
+        <source>Robinson, women: IBW (kg) = 48.67 + 1.65 × (height in inches − 60)</source>
+        <translation>Robinson, Frauen: Idealgewicht (kg) = 48.67 + 1.65 × (Größe in Zoll − 60)</translation>
+    </message>
 </context>
 <context>
     <name>WorkingWindow</name>

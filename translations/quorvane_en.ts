@@ -3638,6 +3638,54 @@
         <source>Mosteller: BSA = √(height (cm) × weight (kg) ÷ 3600)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Blood volume: %1, %2 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUN = urea = %1 mmol/l (the same molar amount)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex: %1; black: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the equation&apos;s units: Cr %1 mg/dl, BUN %2 mg/dL, albumin %3 g/dL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urea = BUN = %1 mmol/l (the same molar amount)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robinson, men: IBW (kg) = 51.65 + 1.85 × (height in inches − 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robinson, women: IBW (kg) = 48.67 + 1.65 × (height in inches − 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WorkingWindow</name>
