@@ -37,21 +37,29 @@ void lookUpMenu(const platform::MenuItem& item)
         lookUpMenu(sub);
 }
 
-// Every category a result can show: its category function over the numbers a result can be.
-void lookUpCategories(const CalculatorForm& form)
+// Every category a result can show: its category function over the numbers a result can be, in
+// each unit its list offers (the QTc and A–a categories name their unit).
+void lookUpCategories(const CalculatorForm& form, FormDriver& driver)
 {
     for (const CalculatorForm::ResultSpec& result : form.results()) {
         if (!result.category)
             continue;
         std::set<QString> texts;
-        const auto note = [&](double value) {
-            if (const std::optional<Category> c = result.category(value))
-                texts.insert(c->text);
+        const auto sample = [&] {
+            for (int tenth = -500; tenth <= 10000; ++tenth)
+                if (const std::optional<Category> c = result.category(tenth / 10.0))
+                    texts.insert(c->text);
+            for (int value = 1000; value <= 20000; value += 5)
+                if (const std::optional<Category> c = result.category(value))
+                    texts.insert(c->text);
         };
-        for (int tenth = -500; tenth <= 10000; ++tenth)
-            note(tenth / 10.0);
-        for (int value = 1000; value <= 20000; value += 5)
-            note(value);
+        sample();
+        for (int unit = 0; result.unitList != 0 && unit < 8; ++unit)
+            if (driver
+                    .apply(
+                        QStringLiteral("%1=#%2").arg(QString::number(result.unitList), QString::number(unit)))
+                    .isEmpty())
+                sample();
         for (const QString& text : texts)
             display::textWithNumbers(display::kCategory, text);
     }
@@ -66,7 +74,7 @@ void showCalculator(const CalculatorDescriptor& row)
         return;
     FormDriver driver(*form);
     driver.apply(QStringLiteral("calculate"));
-    lookUpCategories(*form);
+    lookUpCategories(*form, driver);
     // Each entry of each list and each check box, as a user tries them: lists that follow a pick
     // (BUN or urea), hints that name a choice, results that appear only with one.
     for (const platform::ControlTemplate& c : form->dialogTemplate().controls) {

@@ -865,6 +865,46 @@
         <source>Underweight (WHO adult class &lt;%1)</source>
         <translation>Untergewicht (WHO-Klasse Erwachsene &lt;%1)</translation>
     </message>
+    <message>
+        <source>Above %1 boxes: high torsade risk</source>
+        <translation>Über %1 Kästchen: hohes Torsade-Risiko</translation>
+    </message>
+    <message>
+        <source>Normal (men &lt;%1, women &lt;%2 boxes)</source>
+        <translation>Normal (Männer &lt;%1, Frauen &lt;%2 Kästchen)</translation>
+    </message>
+    <message>
+        <source>Normal for age (age/%1 + %2 cmH2O)</source>
+        <translation>Altersgerecht normal (Alter/%1 + %2 cmH2O)</translation>
+    </message>
+    <message>
+        <source>Normal for age (age/%1 + %2 mmHg)</source>
+        <translation>Altersgerecht normal (Alter/%1 + %2 mmHg)</translation>
+    </message>
+    <message>
+        <source>Normal only from age %1 (age/%2 + %3 cmH2O)</source>
+        <translation>Normal erst ab Alter %1 (Alter/%2 + %3 cmH2O)</translation>
+    </message>
+    <message>
+        <source>Prolonged (men ≥%1, women ≥%2 boxes)</source>
+        <translation>Verlängert (Männer ≥%1, Frauen ≥%2 Kästchen)</translation>
+    </message>
+    <message>
+        <source>Prolonged in men (≥%1 boxes), normal in women</source>
+        <translation>Bei Männern verlängert (≥%1 Kästchen), bei Frauen normal</translation>
+    </message>
+    <message>
+        <source>Raised at any age (age/%1 + %2 cmH2O)</source>
+        <translation>In jedem Alter erhöht (Alter/%1 + %2 cmH2O)</translation>
+    </message>
+    <message>
+        <source>Raised at any age (age/%1 + %2 mmHg)</source>
+        <translation>In jedem Alter erhöht (Alter/%1 + %2 mmHg)</translation>
+    </message>
+    <message>
+        <source>Short (≤%1 boxes)</source>
+        <translation>Kurz (≤%1 Kästchen)</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>

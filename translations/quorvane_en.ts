@@ -865,6 +865,46 @@
         <source>Underweight (WHO adult class &lt;%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Above %1 boxes: high torsade risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal (men &lt;%1, women &lt;%2 boxes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal for age (age/%1 + %2 cmH2O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal for age (age/%1 + %2 mmHg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal only from age %1 (age/%2 + %3 cmH2O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolonged (men ≥%1, women ≥%2 boxes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prolonged in men (≥%1 boxes), normal in women</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raised at any age (age/%1 + %2 cmH2O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raised at any age (age/%1 + %2 mmHg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short (≤%1 boxes)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
