@@ -2,6 +2,7 @@
 
 #include "platform/core/DisplayText.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -324,6 +325,17 @@ void CommandBar::setChecked(int command, bool checked)
         action->setCheckable(true);
         action->setChecked(checked);
     }
+}
+
+void CommandBar::setExclusive(std::initializer_list<int> commands)
+{
+    auto* group = new QActionGroup(this);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int command : commands)
+        if (QAction* action = commandAction(command)) {
+            action->setCheckable(true);
+            group->addAction(action);
+        }
 }
 
 bool CommandBar::isChecked(int command) const
