@@ -143,6 +143,7 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              }});
     }
     declare(std::move(d));
+    setHistoryUpdatesRow(true);
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
 }
 
