@@ -1,6 +1,7 @@
 // Validates FHIR R4 Bundles written by quorvane-cli: the FHIR R4 JSON schema, the UCUM code of every
 // quantity, the LOINC check digit of every LOINC code, and what a Quorvane Observation must hold.
-// Usage: node validate_fhir.js NODE_MODULES FILE...; prints one line per fault, exits 1 on any.
+// Usage: node validate_fhir.js NODE_MODULES [--ucum CODE]... FILE...; prints one line per fault, exits
+// 1 on any. Each --ucum CODE is checked as a UCUM code too.
 'use strict';
 const path = require('path');
 const fs = require('fs');
@@ -40,7 +41,19 @@ function checkQuantity(where, q) {
   if (answer.status !== 'valid') faults.push(`${where}: "${q.code}" is not valid UCUM (${answer.msg.join('; ')})`);
 }
 
-for (const file of process.argv.slice(3)) {
+const files = [];
+const args = process.argv.slice(3);
+for (let i = 0; i < args.length; ++i) {
+  if (args[i] !== '--ucum') {
+    files.push(args[i]);
+    continue;
+  }
+  const code = args[++i];
+  const answer = ucum.validateUnitString(code, true);
+  if (answer.status !== 'valid') faults.push(`unit table: "${code}" is not valid UCUM (${answer.msg.join('; ')})`);
+}
+
+for (const file of files) {
   const name = path.basename(file);
   let bundle;
   try {
@@ -81,5 +94,5 @@ for (const file of process.argv.slice(3)) {
 }
 
 for (const fault of faults) console.log(fault);
-console.log(`${process.argv.length - 3} bundles checked, ${faults.length} faults`);
+console.log(`${files.length} bundles checked, ${faults.length} faults`);
 process.exit(faults.length ? 1 : 0);
