@@ -79,7 +79,7 @@ HistoryWindow::HistoryWindow(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_list, 1);
     column->addWidget(buttons);
-    resize(720, 320);
+    resize(640, 320);
     refresh();
 }
 

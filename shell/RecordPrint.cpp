@@ -27,7 +27,8 @@ QString recordHtml(const ResultRecord& record)
     const CopyRecord& copy = record.copy;
     QString html = QStringLiteral("<h2>%1</h2>").arg(escaped(copy.calculator));
     html += QStringLiteral("<p>") +
-            QObject::tr("Calculated: %1").arg(escaped(copy.when.toString(Qt::ISODate))) +
+            QObject::tr("Calculated: %1")
+                .arg(escaped(copy.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))) +
             QStringLiteral("</p>");
     const auto table = [](const QString& title, const std::vector<CopyRecord::Value>& values, bool results) {
         QString rows;
