@@ -495,6 +495,7 @@ private:
     bool m_calculating = false; // the frame or the form writes into boxes: their hints stay
     bool m_outOfDate = false;
     std::vector<CopyRecord::Value> m_calculatedInputs; // the inputs as Calculate read them
+    QDateTime m_calculatedTime;                        // when the shown results were calculated
     quint64 m_historySource = NextHistorySource();     // marks this form's history rows
     bool m_historyUpdatesRow = false;
 };

@@ -198,7 +198,11 @@ ResultRecord CalculatorForm::resultRecord() const
     }
     for (const Hint& hint : m_hints)
         record.copy.warnings << hint.text;
-    record.copy.when = QDateTime::currentDateTime();
+    if (m_outOfDate)
+        record.copy.warnings << tr("The inputs on screen changed after this result was calculated; the inputs "
+                                   "listed are those it was calculated from.");
+    // The time of the Calculate, not of the print.
+    record.copy.when = m_calculated ? m_calculatedTime : QDateTime::currentDateTime();
     record.copy.program = QStringLiteral("Quorvane");
     record.copy.version = QCoreApplication::applicationVersion();
     record.working = m_working.lines();
@@ -255,7 +259,7 @@ void CalculatorForm::addHistoryRow()
         record += QStringLiteral("\n") + tr("Working:") + QStringLiteral("\n") +
                   m_working.lines().join(u'\n') + QStringLiteral("\n");
     const QString separator = QStringLiteral("; ");
-    HistoryRow row{.time = QDateTime::currentDateTime(),
+    HistoryRow row{.time = m_calculatedTime,
                    .calculator = calculatorName(),
                    .inputs = inputs.join(separator),
                    .results = results.join(separator),
@@ -263,7 +267,6 @@ void CalculatorForm::addHistoryRow()
                    .record = record,
                    .result = resultRecord(),
                    .source = m_historySource};
-    row.result.copy.when = row.time;
     // A form that sums as it is answered calculates at every change: while its row is the newest,
     // the change updates it, so one answered score is one row.
     ResultHistory& history = SessionHistory();

@@ -23,7 +23,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -302,7 +304,16 @@ TEST_F(PatientSession, PrintInAFormsOptionsPrintsItsLastResult)
         FormDriver driver(form, FormDriver::Typing::Keys);
         for (const char* step : {"1010=70", "1012=175", "calculate"})
             ASSERT_EQ(driver.apply(QString::fromLatin1(step)), QString());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the print is later than the Calculate
         form.sendCommand(cmd::PrintResult);
+        // An input changed since: the record keeps the inputs it was calculated from and says so.
+        std::vector<ResultRecord> current = printed;
+        ASSERT_EQ(driver.apply(QStringLiteral("1010=80")), QString());
+        form.sendCommand(cmd::PrintResult);
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(printed[0].copy.inputs[0].value, QStringLiteral("70"));
+        EXPECT_TRUE(printed[0].copy.warnings.join(u' ').contains(QLatin1String("changed after")));
+        printed = current;
         form.sendCommand(cmd::Exit);
     });
     tapRow(rowOf(QStringLiteral("Body Mass Index")));
@@ -312,6 +323,8 @@ TEST_F(PatientSession, PrintInAFormsOptionsPrintsItsLastResult)
     ASSERT_FALSE(printed[0].copy.results.empty());
     EXPECT_EQ(printed[0].copy.results[0].value, QStringLiteral("22.9"));
     EXPECT_FALSE(printed[0].working.isEmpty());
+    ASSERT_FALSE(SessionHistory().isEmpty());
+    EXPECT_EQ(printed[0].copy.when, SessionHistory().rows().back().time) << "the time of the Calculate";
     EXPECT_TRUE(std::any_of(m_messages->messages().begin(), m_messages->messages().end(),
                             [](const platform::MessageRecord& m) {
                                 return m.text.contains(QLatin1String("Nothing calculated"));
