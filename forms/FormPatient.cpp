@@ -199,8 +199,9 @@ ResultRecord CalculatorForm::resultRecord() const
     for (const Hint& hint : m_hints)
         record.copy.warnings << hint.text;
     if (m_outOfDate)
-        record.copy.warnings << tr("The inputs on screen changed after this result was calculated; the inputs "
-                                   "listed are those it was calculated from.");
+        record.copy.warnings << tr(
+            "The inputs on screen changed after this result was calculated; the inputs "
+            "listed are those it was calculated from.");
     // The time of the Calculate, not of the print.
     record.copy.when = m_calculated ? m_calculatedTime : QDateTime::currentDateTime();
     record.copy.program = QStringLiteral("Quorvane");
