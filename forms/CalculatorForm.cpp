@@ -149,6 +149,7 @@ const platform::MessageMap* CalculatorForm::GetMessageMap() const
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
                      platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
                      platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
+                     platform::onCommand(cmd::PrintResult, &CalculatorForm::OnPrintResult),
                  });
     return &messages;
 }

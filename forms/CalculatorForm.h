@@ -97,8 +97,10 @@
 #include "forms/FormPainting.h"
 #include "formulas/Category.h"
 #include "formulas/CopyRecord.h"
+#include "formulas/History.h"
 #include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
+#include "formulas/ResultRecord.h"
 #include "formulas/Working.h"
 #include "platform/ui/Dialog.h"
 #include "quantities/NumberText.h"
@@ -193,6 +195,10 @@ public:
     bool resultsOutOfDate() const { return m_outOfDate; }
     // The plain-text record Copy Result puts on the clipboard.
     QString copyRecordText() const;
+    // The same as a record other systems read (an export, a print), with the working.
+    ResultRecord resultRecord() const;
+    // The calculator table's row of this form, -1 for a form that has none.
+    int catalogueId() const;
     const std::vector<InputSpec>& inputs() const { return m_declaration.inputs; }
 
     // What the hint line says about one input after Calculate.
@@ -361,6 +367,18 @@ protected:
     // declared `choices` by default (a score lists its items).
     virtual std::vector<CopyRecord::Value> choiceValues() const;
 
+    // A form that calculates at every change (a score) keeps one history row while its row is the
+    // newest, instead of one row per change.
+    void setHistoryUpdatesRow(bool updates) { m_historyUpdatesRow = updates; }
+    // Prints the record of the last Calculate (Options, Print...) through the program's printer.
+    void OnPrintResult();
+
+public:
+    // What prints records: the program sets its print dialog; unset (quorvane-cli), nothing prints.
+    using RecordPrinter = std::function<void(QWidget* parent, const std::vector<ResultRecord>& records)>;
+    static RecordPrinter& recordPrinter();
+
+protected:
     // Where Calculate writes the working: the form passes it to its pure computation.
     Working* working() { return &m_working; }
     // The record an input is read into, for its plausible range in the unit shown; the frame finds
@@ -494,4 +512,7 @@ private:
     bool m_calculating = false; // the frame or the form writes into boxes: their hints stay
     bool m_outOfDate = false;
     std::vector<CopyRecord::Value> m_calculatedInputs; // the inputs as Calculate read them
+    QDateTime m_calculatedTime;                        // when the shown results were calculated
+    quint64 m_historySource = NextHistorySource();     // marks this form's history rows
+    bool m_historyUpdatesRow = false;
 };

@@ -367,6 +367,7 @@ QString CalculatorForm::calculatorCaption() const
 void CalculatorForm::afterCalculate()
 {
     m_calculated = true;
+    m_calculatedTime = QDateTime::currentDateTime();
     m_calculatedState = inputState();
     m_calculatedInputs = inputValues();
     for (const CategoryRow& row : m_categoryLines) {

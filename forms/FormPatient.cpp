@@ -4,12 +4,16 @@
 
 #include "catalogue/Calculators.h"
 #include "formulas/History.h"
+#include "formulas/ResultRecord.h"
+#include "platform/core/MessageBox.h"
 #include "quantities/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,12 +24,21 @@ const char* const kCarriedListStyle = "QComboBox { font-style: italic; }";
 
 } // namespace
 
+int CalculatorForm::catalogueId() const
+{
+    // Every score shares one form class: its template tells them apart.
+    for (const CalculatorDescriptor& calculator : kCalculators)
+        if (qstrcmp(calculator.formClass, GetRuntimeClass()->className) == 0 &&
+            calculator.templateId == dialogTemplate().id)
+            return calculator.id;
+    return -1;
+}
+
 QString CalculatorForm::calculatorName() const
 {
     // The name the calculator list shows, which some forms' captions shorten or misspell.
-    for (const CalculatorDescriptor& calculator : kCalculators)
-        if (qstrcmp(calculator.formClass, GetRuntimeClass()->className) == 0)
-            return QString::fromLatin1(calculator.name);
+    if (const CalculatorDescriptor* calculator = FindCalculator(catalogueId()))
+        return QString::fromLatin1(calculator->name);
     return dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
 }
 
@@ -197,6 +210,55 @@ void CalculatorForm::dropCarried(int id)
     }
 }
 
+ResultRecord CalculatorForm::resultRecord() const
+{
+    ResultRecord record;
+    record.calculatorId = catalogueId();
+    record.copy.calculator = calculatorName();
+    record.copy.inputs = m_calculated ? m_calculatedInputs : inputValues();
+    const std::vector<std::pair<int, Category>> shown = shownCategories();
+    for (const ResultSpec& result : m_declaration.results) {
+        QString category;
+        for (const auto& [field, line] : shown)
+            if (field == result.field)
+                category = line.text;
+        record.copy.results.push_back(
+            {result.label, itemText(result.field), resultUnit(result.field), category});
+        record.resultFields.push_back(result.field);
+    }
+    for (const Hint& hint : m_hints)
+        record.copy.warnings << hint.text;
+    if (m_outOfDate)
+        record.copy.warnings << tr(
+            "The inputs on screen changed after this result was calculated; the inputs "
+            "listed are those it was calculated from.");
+    // The time of the Calculate, not of the print.
+    record.copy.when = m_calculated ? m_calculatedTime : QDateTime::currentDateTime();
+    record.copy.program = QStringLiteral("Quorvane");
+    record.copy.version = QCoreApplication::applicationVersion();
+    record.working = m_working.lines();
+    return record;
+}
+
+CalculatorForm::RecordPrinter& CalculatorForm::recordPrinter()
+{
+    static RecordPrinter printer;
+    return printer;
+}
+
+void CalculatorForm::OnPrintResult()
+{
+    const ResultRecord record = resultRecord();
+    const bool shown = std::any_of(record.copy.results.begin(), record.copy.results.end(),
+                                   [](const CopyRecord::Value& v) { return !v.value.trimmed().isEmpty(); });
+    if (!shown) {
+        platform::MessageBox(tr("Nothing calculated yet: choose Calculate first."), calculatorName());
+        return;
+    }
+    if (recordPrinter())
+        recordPrinter()(this, {record});
+}
+
 void CalculatorForm::addHistoryRow()
 {
     const auto joined = [](const QString& label, const QString& value, const QString& unit) {
@@ -228,10 +290,19 @@ void CalculatorForm::addHistoryRow()
         record += QStringLiteral("\n") + tr("Working:") + QStringLiteral("\n") +
                   m_working.lines().join(u'\n') + QStringLiteral("\n");
     const QString separator = QStringLiteral("; ");
-    SessionHistory().add({.time = QDateTime::currentDateTime(),
-                          .calculator = calculatorName(),
-                          .inputs = inputs.join(separator),
-                          .results = results.join(separator),
-                          .categories = categories.join(separator),
-                          .record = record});
+    HistoryRow row{.time = m_calculatedTime,
+                   .calculator = calculatorName(),
+                   .inputs = inputs.join(separator),
+                   .results = results.join(separator),
+                   .categories = categories.join(separator),
+                   .record = record,
+                   .result = resultRecord(),
+                   .source = m_historySource};
+    // A form that sums as it is answered calculates at every change: while its row is the newest,
+    // the change updates it, so one answered score is one row.
+    ResultHistory& history = SessionHistory();
+    if (m_historyUpdatesRow && !history.isEmpty() && history.rows().back().source == m_historySource)
+        history.replaceNewest(std::move(row));
+    else
+        history.add(std::move(row));
 }

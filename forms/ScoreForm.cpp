@@ -181,6 +181,7 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
                              .patientKind = sum.patientKind});
     }
     declare(std::move(d));
+    setHistoryUpdatesRow(true);
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
 }
 
