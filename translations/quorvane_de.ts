@@ -490,6 +490,34 @@
         <source>qSOFA</source>
         <translation>qSOFA</translation>
     </message>
+    <message>
+        <source>Child-Pugh</source>
+        <translation>Child-Pugh</translation>
+    </message>
+    <message>
+        <source>Glasgow Coma Scale</source>
+        <translation>Glasgow Coma Scale</translation>
+    </message>
+    <message>
+        <source>Hepatology</source>
+        <translation>Hepatologie</translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation>MELD 3.0</translation>
+    </message>
+    <message>
+        <source>NEWS2</source>
+        <translation>NEWS2</translation>
+    </message>
+    <message>
+        <source>Neurology</source>
+        <translation>Neurologie</translation>
+    </message>
+    <message>
+        <source>SOFA</source>
+        <translation>SOFA</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -905,6 +933,54 @@
         <source>Short (≤%1 boxes)</source>
         <translation>Kurz (≤%1 Kästchen)</translation>
     </message>
+    <message>
+        <source>A rise of %1+ with infection: sepsis (Sepsis-%2)</source>
+        <translation>Anstieg um ≥ %1 mit Infektion: Sepsis (Sepsis-%2)</translation>
+    </message>
+    <message>
+        <source>Allocation uses %1 (OPTN)</source>
+        <translation>Für die Allokation gilt %1 (OPTN)</translation>
+    </message>
+    <message>
+        <source>Class A (Pugh %1)</source>
+        <translation>Stadium A (Pugh %1)</translation>
+    </message>
+    <message>
+        <source>Class B (Pugh %1)</source>
+        <translation>Stadium B (Pugh %1)</translation>
+    </message>
+    <message>
+        <source>Class C (Pugh %1)</source>
+        <translation>Stadium C (Pugh %1)</translation>
+    </message>
+    <message>
+        <source>High: emergency response (RCP %1)</source>
+        <translation>Hoch: Notfallreaktion (RCP %1)</translation>
+    </message>
+    <message>
+        <source>Low: ward-based response (RCP %1)</source>
+        <translation>Niedrig: Reaktion auf Station (RCP %1)</translation>
+    </message>
+    <message>
+        <source>Medium: urgent response (RCP %1)</source>
+        <translation>Mittel: dringliche Reaktion (RCP %1)</translation>
+    </message>
+    <message>
+        <source>Mild head injury (%1–%2)</source>
+        <translation>Leichtes SHT (%1–%2)</translation>
+    </message>
+    <message>
+        <source>Moderate head injury (%1–%2)</source>
+        <translation>Mittelschweres SHT (%1–%2)</translation>
+    </message>
+    <message>
+        <source>Severe head injury (%1–%2)</source>
+        <translation>Schweres SHT (%1–%2)</translation>
+    </message>
+    <message>
+        <source>Under %1; sepsis is a rise of %2 (Sepsis-%3)</source>
+        <translation>Unter %1; Sepsis ab Anstieg um %2 (Sepsis-%3)</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1059,6 +1135,34 @@
     <message>
         <source>Record</source>
         <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>FHIR R4 JSON (*.json)</source>
+        <translation>FHIR R4 JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The results could not be exported to %1: %2.</source>
+        <translation>Die Ergebnisse konnten nicht nach %1 exportiert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1866,110 @@
         <source>Scr</source>
         <translation>Krea.</translation>
     </message>
+    <message>
+        <source>Air or oxygen</source>
+        <translation>Raumluft oder Sauerstoff</translation>
+    </message>
+    <message>
+        <source>Ascites</source>
+        <translation>Aszites</translation>
+    </message>
+    <message>
+        <source>Bilirubin</source>
+        <translation>Bilirubin</translation>
+    </message>
+    <message>
+        <source>Child-Pugh</source>
+        <translation>Child-Pugh</translation>
+    </message>
+    <message>
+        <source>Consciousness</source>
+        <translation>Bewusstsein (ACVPU)</translation>
+    </message>
+    <message>
+        <source>Dialysis ×2 in 7 d, CVVHD 24 h</source>
+        <translation>Dialyse 2× in 7 d, CVVHD 24 h</translation>
+    </message>
+    <message>
+        <source>Encephalopathy</source>
+        <translation>Enzephalopathie</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Augenöffnen</translation>
+    </message>
+    <message>
+        <source>GCS</source>
+        <translation>GCS</translation>
+    </message>
+    <message>
+        <source>GCS-P</source>
+        <translation>GCS-P</translation>
+    </message>
+    <message>
+        <source>INR</source>
+        <translation>INR</translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation>MELD 3.0</translation>
+    </message>
+    <message>
+        <source>MELD-Na</source>
+        <translation>MELD-Na</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motorische Reaktion</translation>
+    </message>
+    <message>
+        <source>NEWS2</source>
+        <translation>NEWS2</translation>
+    </message>
+    <message>
+        <source>Platelets</source>
+        <translation>Thrombozyten</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Pupils unreactive</source>
+        <translation>Lichtstarre Pupillen</translation>
+    </message>
+    <message>
+        <source>SOFA</source>
+        <translation>SOFA</translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <source>SpO2 scale</source>
+        <translation>SpO2-Skala</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Urine output</source>
+        <translation>Urinausscheidung</translation>
+    </message>
+    <message>
+        <source>Vasopressors</source>
+        <translation>Vasopressoren</translation>
+    </message>
+    <message>
+        <source>Ventilated or CPAP</source>
+        <translation>Beatmet oder CPAP</translation>
+    </message>
+    <message>
+        <source>Verbal</source>
+        <translation>Verbale Reaktion</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2129,6 +2337,254 @@
         <source>KiloJoules/day</source>
         <translation>kJ/Tag</translation>
     </message>
+    <message>
+        <source>Abnormal flexion</source>
+        <translation>Abnorme Beugung</translation>
+    </message>
+    <message>
+        <source>Abnormal flexion (+3)</source>
+        <translation>Abnorme Beugung (+3)</translation>
+    </message>
+    <message>
+        <source>Aged 12–17</source>
+        <translation>Alter 12–17</translation>
+    </message>
+    <message>
+        <source>Air (+0)</source>
+        <translation>Raumluft (+0)</translation>
+    </message>
+    <message>
+        <source>Alert (+0)</source>
+        <translation>Wach (+0)</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Both (-2)</source>
+        <translation>Beide (-2)</translation>
+    </message>
+    <message>
+        <source>Confused</source>
+        <translation>Verwirrt</translation>
+    </message>
+    <message>
+        <source>Confused (+4)</source>
+        <translation>Verwirrt (+4)</translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 15, A/NA &gt; 0.1</source>
+        <translation>Dopa &gt; 15, A/NA &gt; 0.1</translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 15, A/NA &gt; 0.1 (+4)</source>
+        <translation>Dopa &gt; 15, A/NA &gt; 0.1 (+4)</translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 5, A/NA ≤ 0.1</source>
+        <translation>Dopa &gt; 5, A/NA ≤ 0.1</translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 5, A/NA ≤ 0.1 (+3)</source>
+        <translation>Dopa &gt; 5, A/NA ≤ 0.1 (+3)</translation>
+    </message>
+    <message>
+        <source>Dopa ≤ 5 or dobutamine</source>
+        <translation>Dopa ≤ 5 oder Dobutamin</translation>
+    </message>
+    <message>
+        <source>Dopa ≤ 5 or dobutamine (+2)</source>
+        <translation>Dopa ≤ 5 oder Dobutamin (+2)</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Streckung</translation>
+    </message>
+    <message>
+        <source>Extension (+2)</source>
+        <translation>Streckung (+2)</translation>
+    </message>
+    <message>
+        <source>Grade 1–2</source>
+        <translation>Grad 1–2</translation>
+    </message>
+    <message>
+        <source>Grade 1–2 (+2)</source>
+        <translation>Grad 1–2 (+2)</translation>
+    </message>
+    <message>
+        <source>Grade 3–4</source>
+        <translation>Grad 3–4</translation>
+    </message>
+    <message>
+        <source>Grade 3–4 (+3)</source>
+        <translation>Grad 3–4 (+3)</translation>
+    </message>
+    <message>
+        <source>Localising</source>
+        <translation>Lokalisiert</translation>
+    </message>
+    <message>
+        <source>Localising (+5)</source>
+        <translation>Lokalisiert (+5)</translation>
+    </message>
+    <message>
+        <source>Mild</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Mild (+2)</source>
+        <translation>Leicht (+2)</translation>
+    </message>
+    <message>
+        <source>Moderate–severe</source>
+        <translation>Mäßig–ausgeprägt</translation>
+    </message>
+    <message>
+        <source>Moderate–severe (+3)</source>
+        <translation>Mäßig–ausgeprägt (+3)</translation>
+    </message>
+    <message>
+        <source>Neither (+0)</source>
+        <translation>Keine (+0)</translation>
+    </message>
+    <message>
+        <source>New confusion</source>
+        <translation>Neu verwirrt</translation>
+    </message>
+    <message>
+        <source>New confusion (+3)</source>
+        <translation>Neu verwirrt (+3)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>None (+1)</source>
+        <translation>Keine (+1)</translation>
+    </message>
+    <message>
+        <source>Normal flexion</source>
+        <translation>Normale Beugung</translation>
+    </message>
+    <message>
+        <source>Normal flexion (+4)</source>
+        <translation>Normale Beugung (+4)</translation>
+    </message>
+    <message>
+        <source>Not testable</source>
+        <translation>Nicht prüfbar</translation>
+    </message>
+    <message>
+        <source>Obeys commands</source>
+        <translation>Befolgt Aufforderungen</translation>
+    </message>
+    <message>
+        <source>Obeys commands (+6)</source>
+        <translation>Befolgt Aufforderungen (+6)</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eine</translation>
+    </message>
+    <message>
+        <source>One (-1)</source>
+        <translation>Eine (-1)</translation>
+    </message>
+    <message>
+        <source>Oriented</source>
+        <translation>Orientiert</translation>
+    </message>
+    <message>
+        <source>Oriented (+5)</source>
+        <translation>Orientiert (+5)</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>Oxygen (+2)</source>
+        <translation>Sauerstoff (+2)</translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation>Auf Schmerz</translation>
+    </message>
+    <message>
+        <source>Pain (+3)</source>
+        <translation>Auf Schmerz (+3)</translation>
+    </message>
+    <message>
+        <source>Scale 1</source>
+        <translation>Skala 1</translation>
+    </message>
+    <message>
+        <source>Scale 2 (88–92 %)</source>
+        <translation>Skala 2 (88–92 %)</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Laute</translation>
+    </message>
+    <message>
+        <source>Sounds (+2)</source>
+        <translation>Laute (+2)</translation>
+    </message>
+    <message>
+        <source>Spontaneous</source>
+        <translation>Spontan</translation>
+    </message>
+    <message>
+        <source>Spontaneous (+4)</source>
+        <translation>Spontan (+4)</translation>
+    </message>
+    <message>
+        <source>To pressure</source>
+        <translation>Auf Druck</translation>
+    </message>
+    <message>
+        <source>To pressure (+2)</source>
+        <translation>Auf Druck (+2)</translation>
+    </message>
+    <message>
+        <source>To sound</source>
+        <translation>Auf Ansprache</translation>
+    </message>
+    <message>
+        <source>To sound (+3)</source>
+        <translation>Auf Ansprache (+3)</translation>
+    </message>
+    <message>
+        <source>Unresponsive</source>
+        <translation>Reaktionslos</translation>
+    </message>
+    <message>
+        <source>Unresponsive (+3)</source>
+        <translation>Reaktionslos (+3)</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Auf Ansprache</translation>
+    </message>
+    <message>
+        <source>Voice (+3)</source>
+        <translation>Auf Ansprache (+3)</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Words (+3)</source>
+        <translation>Wörter (+3)</translation>
+    </message>
+    <message>
+        <source>µmol/l</source>
+        <translation>µmol/l</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2224,6 +2680,10 @@
         <source>Working...</source>
         <translation>Rechenweg...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -2304,6 +2764,49 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Calculated: %1</source>
+        <translation>Berechnet: %1</translation>
+    </message>
+    <message>
+        <source>(no result)</source>
+        <translation>(kein Ergebnis)</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>The PDF %1 could not be written.</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -2347,6 +2850,14 @@
     <message>
         <source>No sum with %1.</source>
         <translation>Keine Summe mit %1.</translation>
+    </message>
+    <message>
+        <source>Type %1 or %2.</source>
+        <translation>%1 oder %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not possible.</source>
+        <translation>%1 %2 ist nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3742,146 @@
         <source>years</source>
         <translation>Jahre</translation>
     </message>
+    <message>
+        <source>10^9/l</source>
+        <translation>10⁹/l</translation>
+    </message>
+    <message>
+        <source>Air or oxygen:</source>
+        <translation>Raumluft/Sauerstoff:</translation>
+    </message>
+    <message>
+        <source>Ascites:</source>
+        <translation>Aszites:</translation>
+    </message>
+    <message>
+        <source>Bilirubin:</source>
+        <translation>Bilirubin:</translation>
+    </message>
+    <message>
+        <source>Child-Pugh</source>
+        <translation>Child-Pugh</translation>
+    </message>
+    <message>
+        <source>Child-Pugh:</source>
+        <translation>Child-Pugh:</translation>
+    </message>
+    <message>
+        <source>Consciousness:</source>
+        <translation>Bewusstsein (ACVPU):</translation>
+    </message>
+    <message>
+        <source>Dialysis ×2 in 7 d, CVVHD 24 h</source>
+        <translation>Dialyse 2× in 7 d, CVVHD 24 h</translation>
+    </message>
+    <message>
+        <source>Encephalopathy:</source>
+        <translation>Enzephalopathie:</translation>
+    </message>
+    <message>
+        <source>Eye:</source>
+        <translation>Augenöffnen:</translation>
+    </message>
+    <message>
+        <source>GCS-P:</source>
+        <translation>GCS-P:</translation>
+    </message>
+    <message>
+        <source>GCS:</source>
+        <translation>GCS:</translation>
+    </message>
+    <message>
+        <source>Glasgow Coma Scale</source>
+        <translation>Glasgow Coma Scale</translation>
+    </message>
+    <message>
+        <source>INR:</source>
+        <translation>INR:</translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation>MELD 3.0</translation>
+    </message>
+    <message>
+        <source>MELD 3.0:</source>
+        <translation>MELD 3.0:</translation>
+    </message>
+    <message>
+        <source>MELD-Na:</source>
+        <translation>MELD-Na:</translation>
+    </message>
+    <message>
+        <source>Motor:</source>
+        <translation>Motorische Reaktion:</translation>
+    </message>
+    <message>
+        <source>NEWS2</source>
+        <translation>NEWS2</translation>
+    </message>
+    <message>
+        <source>NEWS2:</source>
+        <translation>NEWS2:</translation>
+    </message>
+    <message>
+        <source>PaO2/FiO2:</source>
+        <translation>PaO2/FiO2:</translation>
+    </message>
+    <message>
+        <source>Platelets:</source>
+        <translation>Thrombozyten:</translation>
+    </message>
+    <message>
+        <source>Pulse:</source>
+        <translation>Puls:</translation>
+    </message>
+    <message>
+        <source>Pupils unreactive:</source>
+        <translation>Lichtstarre Pupillen:</translation>
+    </message>
+    <message>
+        <source>SOFA</source>
+        <translation>SOFA</translation>
+    </message>
+    <message>
+        <source>SOFA:</source>
+        <translation>SOFA:</translation>
+    </message>
+    <message>
+        <source>SpO2 scale:</source>
+        <translation>SpO2-Skala:</translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation>SpO2:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>Urine output:</source>
+        <translation>Urinausscheidung:</translation>
+    </message>
+    <message>
+        <source>Vasopressors:</source>
+        <translation>Vasopressoren:</translation>
+    </message>
+    <message>
+        <source>Ventilated or CPAP</source>
+        <translation>Beatmet oder CPAP</translation>
+    </message>
+    <message>
+        <source>Verbal:</source>
+        <translation>Verbale Reaktion:</translation>
+    </message>
+    <message>
+        <source>ml/day</source>
+        <translation>ml/Tag</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -3725,6 +4376,30 @@
     <message>
         <source>Robinson, women: IBW (kg) = 48.67 + 1.65 × (height in inches − 60)</source>
         <translation>Robinson, Frauen: Idealgewicht (kg) = 48.67 + 1.65 × (Größe in Zoll − 60)</translation>
+    </message>
+    <message>
+        <source>%1 or %2 is not answered</source>
+        <translation>%1 oder %2 ist nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>%1 is not possible</source>
+        <translation>%1 ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>(not counted: the higher of the two counts)</source>
+        <translation>(nicht gezählt: es zählt der höhere Wert)</translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation>MELD 3.0</translation>
+    </message>
+    <message>
+        <source>MELD(i)</source>
+        <translation>MELD(i)</translation>
+    </message>
+    <message>
+        <source>MELD-Na</source>
+        <translation>MELD-Na</translation>
     </message>
 </context>
 <context>

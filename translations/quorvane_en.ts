@@ -490,6 +490,34 @@
         <source>qSOFA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Child-Pugh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasgow Coma Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hepatology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEWS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neurology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOFA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -905,6 +933,54 @@
         <source>Short (≤%1 boxes)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A rise of %1+ with infection: sepsis (Sepsis-%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation uses %1 (OPTN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class A (Pugh %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class B (Pugh %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class C (Pugh %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High: emergency response (RCP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low: ward-based response (RCP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium: urgent response (RCP %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mild head injury (%1–%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate head injury (%1–%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severe head injury (%1–%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under %1; sepsis is a rise of %2 (Sepsis-%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1058,6 +1134,34 @@
     </message>
     <message>
         <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FHIR R4 JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be exported to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1762,6 +1866,110 @@
         <source>Scr</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Air or oxygen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilirubin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child-Pugh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consciousness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialysis ×2 in 7 d, CVVHD 24 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encephalopathy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GCS-P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD-Na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEWS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platelets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupils unreactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOFA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpO2 scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urine output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vasopressors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventilated or CPAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2129,6 +2337,254 @@
         <source>KiloJoules/day</source>
         <translation>kJ/day</translation>
     </message>
+    <message>
+        <source>Abnormal flexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormal flexion (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aged 12–17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air (+0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert (+0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both (-2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confused (+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 15, A/NA &gt; 0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 15, A/NA &gt; 0.1 (+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 5, A/NA ≤ 0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dopa &gt; 5, A/NA ≤ 0.1 (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dopa ≤ 5 or dobutamine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dopa ≤ 5 or dobutamine (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade 1–2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade 1–2 (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade 3–4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade 3–4 (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localising (+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mild (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate–severe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate–severe (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither (+0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New confusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New confusion (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None (+1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal flexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal flexion (+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not testable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obeys commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obeys commands (+6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One (-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oriented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oriented (+5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oxygen (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pain (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale 2 (88–92 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous (+4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To pressure (+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To sound (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unresponsive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unresponsive (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words (+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µmol/l</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2224,6 +2680,10 @@
         <source>Working...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -2304,6 +2764,49 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Calculated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -2346,6 +2849,14 @@
     </message>
     <message>
         <source>No sum with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type %1 or %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not possible.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3231,6 +3742,146 @@
         <source>years</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>10^9/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air or oxygen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascites:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilirubin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child-Pugh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child-Pugh:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consciousness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialysis ×2 in 7 d, CVVHD 24 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encephalopathy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GCS-P:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GCS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasgow Coma Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD 3.0:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD-Na:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEWS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEWS2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaO2/FiO2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platelets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupils unreactive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOFA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOFA:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpO2 scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpO2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urine output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vasopressors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ventilated or CPAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ml/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -3724,6 +4375,30 @@
     </message>
     <message>
         <source>Robinson, women: IBW (kg) = 48.67 + 1.65 × (height in inches − 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2 is not answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not counted: the higher of the two counts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD(i)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD-Na</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
