@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>Dopa ≤ 5 or dobutamine (+2)</source>
-        <translation>Dopa ≤ 5 oder Dobutamin (+2)</translation>
+        <translation>Dopa ≤ 5/Dobu (+2)</translation>
     </message>
     <message>
         <source>Extension</source>
@@ -2439,11 +2439,11 @@
     </message>
     <message>
         <source>Moderate–severe</source>
-        <translation>Mäßig–ausgeprägt</translation>
+        <translation>Mäßig–schwer</translation>
     </message>
     <message>
         <source>Moderate–severe (+3)</source>
-        <translation>Mäßig–ausgeprägt (+3)</translation>
+        <translation>Mäßig–schwer (+3)</translation>
     </message>
     <message>
         <source>Neither (+0)</source>
@@ -2483,7 +2483,7 @@
     </message>
     <message>
         <source>Obeys commands (+6)</source>
-        <translation>Befolgt Aufforderungen (+6)</translation>
+        <translation>Befolgt Auff. (+6)</translation>
     </message>
     <message>
         <source>One</source>
@@ -3748,7 +3748,7 @@
     </message>
     <message>
         <source>Air or oxygen:</source>
-        <translation>Raumluft/Sauerstoff:</translation>
+        <translation>Raumluft/O2:</translation>
     </message>
     <message>
         <source>Ascites:</source>
@@ -3768,7 +3768,7 @@
     </message>
     <message>
         <source>Consciousness:</source>
-        <translation>Bewusstsein (ACVPU):</translation>
+        <translation>Bewusstsein:</translation>
     </message>
     <message>
         <source>Dialysis ×2 in 7 d, CVVHD 24 h</source>
@@ -3812,7 +3812,7 @@
     </message>
     <message>
         <source>Motor:</source>
-        <translation>Motorische Reaktion:</translation>
+        <translation>Motor. Reaktion:</translation>
     </message>
     <message>
         <source>NEWS2</source>
@@ -3836,7 +3836,7 @@
     </message>
     <message>
         <source>Pupils unreactive:</source>
-        <translation>Lichtstarre Pupillen:</translation>
+        <translation>Pup. lichtstarr:</translation>
     </message>
     <message>
         <source>SOFA</source>
