@@ -881,5 +881,5 @@ void CalculatorForm::OnExit()
 void CalculatorForm::OnInterpretation()
 {
     if (viewer())
-        viewer()(QString(interpretationPath), windowTitle());
+        viewer()(QString(interpretationPath), windowTitle(), this);
 }

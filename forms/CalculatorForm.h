@@ -249,7 +249,9 @@ public:
 
     // What Interpretation... runs with the page path and the calculator's name; the application
     // installs the page viewer.
-    using InterpretationViewer = std::function<void(const QString& pagePath, const QString& name)>;
+    // `owner` is the window the page is about: the viewer blocks it alone, so other forms stay usable.
+    using InterpretationViewer =
+        std::function<void(const QString& pagePath, const QString& name, QWidget* owner)>;
     static InterpretationViewer setInterpretationViewer(InterpretationViewer viewer);
 
     const platform::MessageMap* GetMessageMap() const override;

@@ -662,7 +662,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
-    CHTML::View(interpretationPath(entry), shown(entry.name));
+    CHTML::View(interpretationPath(entry), shown(entry.name), this);
     takeFocusBack();
 }
 
