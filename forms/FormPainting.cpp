@@ -344,6 +344,45 @@ void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, cons
 
 } // namespace
 
+std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form)
+{
+    std::vector<PaintedLabel> painted;
+    const int size = platform::ShellFontPixels();
+    const QFont normal = labelFont(int(size * 1.2));
+    const QFont large = labelFont(int(size * 1.4));
+    const auto& controls = form.controls();
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+        const platform::Dialog::Control& control = controls[k];
+        if (control.tpl->kind != platform::ControlKind::Static || control.widget)
+            continue;
+        PaintedLabel label{int(k), control.rect, {}, false, false};
+        QString text = control.text;
+        if (text.startsWith(QLatin1Char('-'))) {
+            label.rule = true;
+            label.ink = QRect(control.rect.left(), control.rect.top(), control.rect.width(), 3);
+            painted.push_back(label);
+            continue;
+        }
+        const bool isLarge = text.startsWith(QLatin1Char('+'));
+        if (isLarge)
+            text.remove(0, 1);
+        if (text.trimmed().isEmpty())
+            continue;
+        const int flags = labelFlags(control.tpl->style);
+        const QFont font = fittedFont(isLarge ? large : normal, control.rect, flags, text);
+        const QFontMetrics metrics(font);
+        const QRect needed =
+            metrics.boundingRect(QRect(control.rect.topLeft(), QSize(control.rect.width(), 100000)),
+                                 flags & ~Qt::TextDontClip, text);
+        label.ink = needed;
+        // Labels are not clipped: a word a little wider than its box shows whole, and what it
+        // reaches is a collision of its ink; more lines than the box holds is text cut short.
+        label.spills = needed.height() > std::max(control.rect.height(), metrics.height()) + 1;
+        painted.push_back(label);
+    }
+    return painted;
+}
+
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {
     const QSize client = form.clientArea()->size();

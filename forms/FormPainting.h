@@ -35,6 +35,18 @@ void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPat
 // double rule along the top of its rectangle.
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
 
+// Where each painted static control of `form` lands: its rectangle, the box its text takes in the
+// font it is drawn in (the label's own rectangle widened by what spills over), whether that font is
+// the smallest a label may shrink to and still spills, and for a double rule the rule's band.
+struct PaintedLabel {
+    int index = 0; // in form.controls()
+    QRect box;     // the control's rectangle
+    QRect ink;     // what the text or rule covers
+    bool rule = false;
+    bool spills = false; // the text does not fit its box even in the smallest font
+};
+std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form);
+
 // Draws `text` in `r` (QPainter::drawText flags) in black with a one-pixel white outline: four
 // white copies a pixel off each way under a black one. The text is laid out and rasterised once, and
 // the outlined picture is made from that: the blending of drawing the text five times, within a

@@ -67,7 +67,8 @@ void ApplyProgramZoom()
     if (!screen)
         return;
     const ScreenFacts facts{screen->logicalDotsPerInchY(), screen->availableGeometry().size()};
-    const ScaleRequest request{qEnvironmentVariable("QUORVANE_ZOOM"), qEnvironmentVariableIsSet("QT_SCALE_FACTOR")};
+    const ScaleRequest request{qEnvironmentVariable("QUORVANE_ZOOM"),
+                               qEnvironmentVariableIsSet("QT_SCALE_FACTOR")};
     const ZoomChoice choice = ChooseZoom(facts, request, FormSizeAtOne());
     if (!choice.refusal.isEmpty())
         std::fprintf(stderr, "quorvane: %s\n", qPrintable(choice.refusal));

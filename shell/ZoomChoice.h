@@ -9,14 +9,14 @@
 // What the zoom is chosen from, as Qt reports it before the program scales anything: the desktop's
 // own scaling (Xft.dpi, QT_SCREEN_SCALE_FACTORS, a device pixel ratio) is already in these numbers.
 struct ScreenFacts {
-    qreal logicalDpi = 96;  // logical dots per inch of the screen
-    QSize available;        // the screen less its panels, in logical pixels
+    qreal logicalDpi = 96; // logical dots per inch of the screen
+    QSize available;       // the screen less its panels, in logical pixels
 };
 
 // What the user asked for.
 struct ScaleRequest {
-    QString programZoom;           // QUORVANE_ZOOM; empty when unset
-    bool userScaleFactor = false;  // QT_SCALE_FACTOR is set: the user chose Qt's scale
+    QString programZoom;          // QUORVANE_ZOOM; empty when unset
+    bool userScaleFactor = false; // QT_SCALE_FACTOR is set: the user chose Qt's scale
 };
 
 struct ZoomChoice {

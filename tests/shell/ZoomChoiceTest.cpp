@@ -58,6 +58,8 @@ const ZoomCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoomTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ZoomCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
