@@ -94,6 +94,8 @@ CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, Q
     // The form's painting covers every pixel of the client area (picture, fill or gradient): Qt need
     // not fill it first, at the opening or under every cursor blink.
     clientArea()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Maximised or made larger, the form keeps the handheld's screen in the middle of the window.
+    setCentredContent(true);
 }
 
 void CalculatorForm::declare(Declaration declaration)

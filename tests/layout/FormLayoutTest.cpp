@@ -5,6 +5,7 @@
 #include "calculators/FormDriver.h"
 #include "catalogue/Calculators.h"
 #include "forms/FormPainting.h"
+#include "platform/ui/CommandBar.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAbstractButton>
@@ -235,3 +236,30 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, FormLayout, ::testing::ValuesIn(formRows()),
                          });
 
 } // namespace
+
+// A maximised or resized form keeps the handheld's screen whole in the middle of the window: the
+// pad under the controls it types into, never floating at the bottom of a stretched area.
+TEST_F(FrameFixture, ALargerWindowCentresTheForm)
+{
+    std::unique_ptr<CalculatorForm> form = open(kCalculators[0].id);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    const QRect before = form->clientArea()->geometry();
+    const QRect padBefore = form->numberPad()->geometry();
+    ASSERT_EQ(before.topLeft(), QPoint(0, 0));
+    for (const QSize size : {QSize(900, 1000), QSize(241, 700), QSize(1200, 340)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        QApplication::processEvents();
+        const QRect client = form->clientArea()->geometry();
+        EXPECT_EQ(client.size(), before.size());
+        EXPECT_LE(std::abs(client.center().x() - form->rect().center().x()), 1);
+        const int above = form->height() - platform::CommandBar::kHeight - form->footer()->height();
+        EXPECT_LE(std::abs(client.top() - (above - client.height()) / 2), 1);
+        // The controls, the pad and the hint strip keep their places on the form.
+        EXPECT_EQ(form->numberPad()->geometry(), padBefore);
+        EXPECT_EQ(form->footer()->geometry().topLeft(), client.bottomLeft() + QPoint(0, 1));
+        EXPECT_EQ(form->footer()->width(), client.width());
+        EXPECT_FALSE(client.intersects(form->commandBar()->geometry()));
+    }
+}
