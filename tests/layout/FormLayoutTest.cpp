@@ -26,6 +26,9 @@ using frametest::FrameFixture;
 
 namespace {
 
+// The high-contrast look's focus band.
+constexpr int kWidestFocusBand = 4;
+
 // A thing that takes room on the client area.
 struct Piece {
     QString name;
@@ -113,10 +116,16 @@ QStringList faultsOf(const CalculatorForm& form)
         QString why;
         if (const auto* label = qobject_cast<const QLabel*>(w); label && labelCut(label, &why))
             faults << QStringLiteral("%1: \"%2\" is cut: %3").arg(nameOf(w), label->text(), why);
-        // The focus frame is drawn three pixels round the control.
+        // The focus frame is drawn round the control, its band and a white edge outside it, in
+        // the high-contrast look the widest band.
         if (w->focusPolicy() & Qt::TabFocus && w->isEnabled()) {
-            const QRect frame = w->geometry().adjusted(-3, -3, 3, 3);
-            if (!client.contains(frame))
+            const int out = kWidestFocusBand + 1;
+            // The frame is the window's child: it may lie over a scroll bar, not off the window.
+            const QRect frame =
+                QRect(form.clientArea()->mapTo(&form, w->pos()), w->size()).adjusted(-out, -out, out, out);
+            const QRect window(0, 0, form.width(),
+                               form.height() - platform::CommandBar::kHeight - form.footer()->height());
+            if (!window.contains(frame))
                 faults << QStringLiteral("%1: its focus frame %2 is cut by the form's edge")
                               .arg(nameOf(w), describe(frame));
         }
