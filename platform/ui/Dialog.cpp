@@ -713,7 +713,9 @@ void Dialog::layoutChildren()
     int left = 0;
     int top = 0;
     int contentWidth = width();
-    if (m_centred) {
+    // Lower than the template's screen is a turned screen: the client area takes the whole width and
+    // the form lays itself out for it.
+    if (m_centred && (m_scroll || clientHeight >= kClientHeight)) {
         // A scrolled client area takes the height it is given: more rows show.
         contentWidth = std::min(width(), kClientWidth);
         left = (width() - contentWidth) / 2;

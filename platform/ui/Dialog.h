@@ -122,7 +122,8 @@ public:
     int scrolledHeight() const { return m_scrolledHeight; }
 
     // A window made larger than the template's screen (maximised, resized) keeps the client area and
-    // the footer at their own size, centred in it, instead of stretching the client area.
+    // the footer at their own size, centred in it, instead of stretching the client area; a window
+    // lower than that screen (turned) still gives the client area its whole width.
     void setCentredContent(bool centred);
 
     // Uses `object` as the widget of control `id` when the controls are created (the dialog takes it).

@@ -256,7 +256,7 @@ TEST_F(FrameFixture, ALargerWindowCentresTheForm)
     const QRect before = form->clientArea()->geometry();
     const QRect padBefore = form->numberPad()->geometry();
     ASSERT_EQ(before.topLeft(), QPoint(0, 0));
-    for (const QSize size : {QSize(900, 1000), QSize(241, 700), QSize(1200, 340)}) {
+    for (const QSize size : {QSize(900, 1000), QSize(241, 700), QSize(1200, 330)}) {
         SCOPED_TRACE(size.width());
         form->resize(size);
         QApplication::processEvents();
