@@ -66,7 +66,7 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
     tpl.cx = 156;
     tpl.fontFace = kShellFont;
     std::vector<ControlTemplate>& c = tpl.controls;
-    c.push_back(platform::Label(platform::kNoId, definition.name, 4, 4, kRight - 4, 8, Center));
+    c.push_back(platform::Label(platform::kNoId, definition.name, 4, 1, kRight - 4, 8, Center));
     int y = kTitleHeight;
     for (std::size_t k = 0; k < definition.items.size(); ++k, y += kRow) {
         const Item& item = definition.items[k];

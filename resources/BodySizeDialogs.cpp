@@ -68,7 +68,7 @@ const std::vector<DialogTemplate>& BodySizeDialogs()
              CustomControl(CIdealBodyWeight::NumberPad, kNumberPad, QString(), 55, 118, 58, 52),
              ComboBox(CIdealBodyWeight::HeightUnits, 105, 35, 30, 128),
              Label(kNoId, QStringLiteral("-"), 7, 52, 128, 8),
-             Label(kNoId, QStringLiteral("Ideal Body Weight"), 7, 7, 142, 8, Center),
+             Label(kNoId, QStringLiteral("Ideal Body Weight"), 7, 2, 142, 8, Center),
          }},
     };
     return dialogs;

@@ -21,9 +21,10 @@ Controls join(std::initializer_list<Controls> parts)
     return all;
 }
 
+// At the top: the first row's focus frame starts right under it.
 Controls title(const QString& text)
 {
-    return {Label(kNoId, text, 7, 4, 142, 8, Center)};
+    return {Label(kNoId, text, 7, 1, 142, 8, Center)};
 }
 
 // A label, its box at 58 and either a unit list (listId) or a fixed unit's label at 102.
@@ -113,13 +114,13 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
              // side by side under it.
              result(QStringLiteral("+Fridericia:"), 59, idc::CQTcFormulas::Fridericia, 0,
                     QStringLiteral("ms")),
-             {Label(kNoId, QStringLiteral("Bazett"), 7, 90, 44, 8, Center),
-              Label(kNoId, QStringLiteral("Framingham"), 56, 90, 44, 8, Center),
-              Label(kNoId, QStringLiteral("Hodges"), 105, 90, 44, 8, Center),
+             {Label(kNoId, QStringLiteral("Bazett"), 7, 88, 44, 8, Center),
+              Label(kNoId, QStringLiteral("Framingham"), 56, 88, 44, 8, Center),
+              Label(kNoId, QStringLiteral("Hodges"), 105, 88, 44, 8, Center),
               TextField(idc::CQTcFormulas::Bazett, QString(), 11, 100, 36, 13, ResultField),
               TextField(idc::CQTcFormulas::Framingham, QString(), 60, 100, 36, 13, ResultField),
               TextField(idc::CQTcFormulas::Hodges, QString(), 109, 100, 36, 13, ResultField),
-              Label(kNoId, QStringLiteral("ms"), 140, 113, 14, 8)},
+              Label(kNoId, QStringLiteral("ms"), 147, 103, 13, 8)},
              pad(idc::CQTcFormulas::NumberPad, 46, 59),
          })},
         {243, QStringLiteral("Resting Energy (Mifflin)"), 156, 177, 8, kShellFont,

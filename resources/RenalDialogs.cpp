@@ -169,7 +169,7 @@ const std::vector<DialogTemplate>& RenalDialogs()
          kShellFont,
          {
              DatePicker(CAgeCalculator::Birth, 30, 24, 120, 15, Right),
-             Label(kNoId, QStringLiteral("Date of Birth:"), 6, 13, 144, 8),
+             Label(kNoId, QStringLiteral("Date of Birth:"), 6, 11, 144, 8),
              Label(kNoId, QStringLiteral("Current Date:"), 6, 42, 144, 8),
              DatePicker(CAgeCalculator::Current, 30, 54, 120, 15, Right),
              Label(kNoId, QStringLiteral("Age:"), 6, 78, 18, 8),

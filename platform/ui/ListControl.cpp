@@ -640,7 +640,8 @@ void ListControl::fitCells()
             if (open > 0 && name.endsWith(QLatin1Char(')')))
                 least = std::max(least, metrics.horizontalAdvance(QChar(0x2026) + name.mid(open)) + 8);
         }
-        least = std::min(least, std::max(1, width));
+        // Never fewer than two columns where two of the least width fit: a long "(...)" is cut.
+        least = std::min(least, width >= 2 * kMinimumIconCellWidth ? width / 2 : std::max(1, width));
         const int columns = std::max(1, width / least);
         cell = QSize(std::max(least, width / columns),
                      m_model->m_provider ? kIconCellHeight : kPictureCellHeight);

@@ -101,10 +101,14 @@ QStringList faultsOf(const CalculatorForm& form)
     QStringList faults;
     const QRect client(QPoint(0, 0), form.clientArea()->size());
     std::vector<Piece> widgets;
+    std::vector<Piece> framed;
     for (QWidget* w : form.clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisibleTo(form.clientArea()) || w->objectName() == QLatin1String("focusFrame"))
             continue;
         widgets.push_back({nameOf(w), w->geometry()});
+        // The usual focus band and its white edge, three pixels round the control.
+        if (w->focusPolicy() & Qt::TabFocus && w->isEnabled())
+            framed.push_back({nameOf(w), w->geometry().adjusted(-3, -3, 3, 3)});
         if (!client.contains(w->geometry()))
             faults << QStringLiteral("%1 %2 is not all on the form").arg(nameOf(w), describe(w->geometry()));
         int room = 0;
@@ -151,6 +155,13 @@ QStringList faultsOf(const CalculatorForm& form)
         if (!client.contains(label.ink))
             faults
                 << QStringLiteral("%1 %2 is not all on the form").arg(labelName(label), describe(label.ink));
+        // A text above or below a control must clear its focus frame (a caption beside its box
+        // may touch it, and a rule is only drawn over).
+        for (const Piece& w : framed)
+            if (!label.rule && label.ink.intersects(w.rect) &&
+                (label.ink.bottom() < w.rect.top() + 3 || label.ink.top() > w.rect.bottom() - 3))
+                faults << QStringLiteral("%1 %2 lies under the focus frame of %3 %4")
+                              .arg(labelName(label), describe(label.ink), w.name, describe(w.rect));
         for (const Piece& w : widgets)
             if (label.ink.intersects(w.rect))
                 faults << QStringLiteral("%1 %2 runs into %3 %4")
