@@ -3,6 +3,7 @@
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/HighContrast.h"
 #include "platform/ui/PickListSearch.h"
 
 #include <QAbstractButton>
@@ -164,6 +165,7 @@ bool CalculatorForm::OnInitDialog()
 {
     platform::Dialog::OnInitDialog();
     CreateMenuBar(res::FormMenu);
+    colourHintStrip();
     if (!numberPadEnabled) {
         m_numberPad->setEnabled(false);
         m_numberPad->hide();
@@ -837,6 +839,19 @@ void CalculatorForm::PaintForm(QPainter& painter, const BackgroundImage& image)
 void CalculatorForm::LayoutNumberPad(int cx, int cy, int padId)
 {
     ::LayoutNumberPad(*this, cx, cy, padId);
+}
+
+void CalculatorForm::colourHintStrip()
+{
+    // The high-contrast look keeps its own colours.
+    if (platform::IsHighContrast())
+        return;
+    const QColor surface = BackgroundEdgeColour(backgroundImage);
+    QPalette palette = m_hintLine->palette();
+    palette.setColor(QPalette::Window, surface);
+    palette.setColor(QPalette::WindowText, surface.lightnessF() > 0.5 ? Qt::black : Qt::white);
+    m_hintLine->setPalette(palette);
+    m_hintLine->setAutoFillBackground(true);
 }
 
 void CalculatorForm::OnExit()

@@ -73,6 +73,10 @@ int labelFlags(platform::ControlStyles style)
     return flags;
 }
 
+// The plain background's colours, top and bottom.
+const QColor kGradientTop(0xf4, 0xf7, 0xfb);
+const QColor kGradientBottom(0xc9, 0xd5, 0xe3);
+
 void paintBackground(QPainter& painter, const QSize& client, const BackgroundImage& image)
 {
     if (!image.bitmap.isNull()) {
@@ -84,8 +88,8 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     }
     // No picture: a quiet light gradient, so that the outlined labels still read well.
     QLinearGradient gradient(0, 0, 0, client.height());
-    gradient.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
-    gradient.setColorAt(1, QColor(0xc9, 0xd5, 0xe3));
+    gradient.setColorAt(0, kGradientTop);
+    gradient.setColorAt(1, kGradientBottom);
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
 }
 
@@ -343,6 +347,30 @@ void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, cons
 }
 
 } // namespace
+
+QColor BackgroundEdgeColour(const BackgroundImage& image)
+{
+    const QImage& picture = image.bitmap;
+    const int row = std::min(image.height, picture.height()) - 1;
+    const int width = std::min(image.width, picture.width());
+    if (picture.isNull() || row < 0 || width <= 0)
+        return kGradientBottom;
+    // The last few rows, not the last alone: a skin may end in a rule of its own.
+    const int first = std::max(0, row - 15);
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+    for (int y = first; y <= row; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const qint64 count = qint64(width) * (row - first + 1);
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
 
 std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form)
 {

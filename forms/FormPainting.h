@@ -2,6 +2,7 @@
 // size, how a form paints it with its labels, and where the number pad goes.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -22,6 +23,10 @@ struct BackgroundImage {
     std::int32_t width = 240;
     std::int32_t height = 320;
 };
+
+// The colour along the lower edge of the form's background as painted (the picture's last rows, or
+// the plain gradient's end): what continues the form's surface under the client area.
+QColor BackgroundEdgeColour(const BackgroundImage& image);
 
 // Takes bitmap `bitmapId` of the skin file named by `skinPath` (a device path or a bare name in the
 // program folder) into `image`; the nominal size is 240 x 320 whatever the picture's own size. A

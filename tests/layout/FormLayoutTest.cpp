@@ -283,3 +283,25 @@ TEST_F(FrameFixture, ALargerWindowCentresTheForm)
         EXPECT_FALSE(client.intersects(form->commandBar()->geometry()));
     }
 }
+
+// The hint strip between the pad and the soft keys continues the form's surface instead of a grey
+// band: the colour of the background's lower edge, with text that reads on it.
+TEST_F(FrameFixture, TheHintStripContinuesTheFormsSurface)
+{
+    std::unique_ptr<CalculatorForm> form = open(kCalculators[0].id);
+    ASSERT_NE(form, nullptr);
+    const QPalette strip = form->hintLine()->palette();
+    EXPECT_TRUE(form->hintLine()->autoFillBackground());
+    EXPECT_EQ(strip.color(QPalette::Window), BackgroundEdgeColour(form->backgroundImage));
+    EXPECT_NE(strip.color(QPalette::Window), form->palette().color(QPalette::Window));
+    EXPECT_EQ(strip.color(QPalette::WindowText), QColor(Qt::black));
+
+    // The last rows the form draws of the picture, averaged.
+    BackgroundImage image;
+    image.bitmap = QImage(240, 400, QImage::Format_RGB32);
+    image.bitmap.fill(Qt::white);
+    for (int y = 304; y < 320; ++y)
+        for (int x = 0; x < 240; ++x)
+            image.bitmap.setPixel(x, y, x < 120 ? qRgb(0, 0, 100) : qRgb(0, 0, 50));
+    EXPECT_EQ(BackgroundEdgeColour(image), QColor(0, 0, 75));
+}
