@@ -500,9 +500,9 @@ ListControl::ListControl(QWidget* parent)
     follow(list, m_selection, [this](int row) { return m_model->index(row, 0); });
     configureView(listView);
     connect(m_selection, &QItemSelectionModel::selectionChanged, this, &ListControl::trackSelectionMark);
-    // The small styles size their cells to the names they show.
+    // The icon styles size their cells to the names they show.
     const auto refit = [this] {
-        if (m_style == ListViewStyle::SmallIcon || m_style == ListViewStyle::List)
+        if (m_style != ListViewStyle::Report)
             fitCells();
     };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, refit);
@@ -632,14 +632,9 @@ void ListControl::fitCells()
     switch (m_style) {
     case ListViewStyle::LargeIcon: {
         // Wide enough that a name's closing "(...)" shows whole on its second line.
-        const QFontMetrics metrics(m_listView->font());
         int least = kMinimumIconCellWidth;
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const QString name = m_model->text(row, 0);
-            const qsizetype open = name.lastIndexOf(QLatin1Char('('));
-            if (open > 0 && name.endsWith(QLatin1Char(')')))
-                least = std::max(least, metrics.horizontalAdvance(QChar(0x2026) + name.mid(open)) + 8);
-        }
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            least = std::max(least, closingPartWidth(m_model->text(row, 0)));
         // Never fewer than two columns where two of the least width fit: a long "(...)" is cut.
         least = std::min(least, width >= 2 * kMinimumIconCellWidth ? width / 2 : std::max(1, width));
         const int columns = std::max(1, width / least);
@@ -681,6 +676,20 @@ QStringList ListControl::labelLines(const QString& text, const QFont& font, int 
     return IconLabelDelegate::labelLines(text, font, width);
 }
 
+int ListControl::closingPartWidth(const QString& name)
+{
+    auto known = m_closingWidths.constFind(name);
+    if (known == m_closingWidths.constEnd()) {
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        const int width =
+            open > 0 && name.endsWith(QLatin1Char(')'))
+                ? QFontMetrics(m_listView->font()).horizontalAdvance(QChar(0x2026) + name.mid(open)) + 8
+                : 0;
+        known = m_closingWidths.insert(name, width);
+    }
+    return *known;
+}
+
 int ListControl::twoLineTextWidth(int limit)
 {
     const QFont font = m_listView->font();
@@ -708,6 +717,7 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
         fitCells();
     if (watched == m_listView && event->type() == QEvent::FontChange) {
         m_twoLineWidths.clear();
+        m_closingWidths.clear();
         fitCells();
     }
     return QWidget::eventFilter(watched, event);
@@ -734,6 +744,7 @@ void ListControl::setTextProvider(TextProvider provider)
 {
     m_model->m_provider = std::move(provider);
     m_twoLineWidths.clear();
+    m_closingWidths.clear();
 }
 
 void ListControl::setToolTipProvider(ToolTipProvider provider)

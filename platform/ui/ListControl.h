@@ -133,6 +133,9 @@ private:
     QPersistentModelIndex m_selectionMark;
     QHash<QString, int> m_twoLineWidths; // by text, in the list's font
     int m_sizedColumns = 0;
+    // A name's closing "(...)" after an ellipsis, with the label's margins; 0 without one.
+    QHash<QString, int> m_closingWidths; // by text, in the list's font
+    int closingPartWidth(const QString& name);
     void sizeReportColumns();
 };
 
