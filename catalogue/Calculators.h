@@ -219,6 +219,31 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
      {u"qSOFA", u"quick SOFA", u"sepsis", u"Sepsis-3", u"infection"}, 0, false,
      {},
      {{}, {"2001=24", "2003=95"}, {{2004, "2"}}}},
+    // SOFA's renal and cardiovascular organs each take the worse of two measures; NEWS2 bands from
+    // its highest single parameter too; MELD's results are equations of its items.
+    {40, "ScoreForm", 257, "SOFA", "Critical Care", 142, 5, 2,
+     {u"SOFA", u"sepsis", u"organ failure", u"organ dysfunction", u"Sepsis-3", u"intensive care", u"ICU"}, 0, false,
+     {},
+     {{}, {"2001=250", "2003=120", "2004=1.5", "2005=65", "2006=#0", "2007=14", "2008=1.5"}, {{2010, "7"}}}},
+    {41, "ScoreForm", 258, "Glasgow Coma Scale", "Neurology", 141, 0, 2,
+     {u"GCS", u"gcs", u"coma", u"GCS-P", u"consciousness", u"head injury", u"pupils"}, 0, false,
+     {},
+     {{}, {"2001=#1", "2002=#1", "2003=#1", "2004=#1"}, {{2005, "12"}, {2006, "11"}}}},
+    {42, "ScoreForm", 259, "NEWS2", "Critical Care", 142, 5, 2,
+     {u"NEWS2", u"NEWS", u"early warning", u"early warning score", u"deterioration", u"vital signs",
+      u"sepsis"}, 0, false,
+     {},
+     {{}, {"2001=22", "2002=#0", "2003=94", "2004=#1", "2005=105", "2006=95", "2007=#0", "2008=38.5"},
+      {{2009, "8"}}}},
+    {43, "ScoreForm", 260, "Child-Pugh", "Hepatology", 145, 3, 2,
+     {u"Child-Pugh", u"Child-Turcotte-Pugh", u"CTP", u"cirrhosis", u"liver", u"liver disease"}, 0, false,
+     {},
+     {{}, {"2001=2.5", "2002=3.0", "2003=1.5", "2004=#1", "2005=#0"}, {{2006, "8"}}}},
+    {44, "ScoreForm", 261, "MELD 3.0", "Hepatology", 145, 3, 2,
+     {u"MELD", u"meld", u"MELD-Na", u"MELD 3.0", u"cirrhosis", u"liver", u"liver transplant", u"end-stage liver"},
+     0, false,
+     {},
+     {{}, {"2001=3.0", "2002=130", "2003=2.0", "2004=1.5", "2005=2.5", "2006=#0"}, {{2008, "27"}, {2009, "26"}}}},
 };
 // clang-format on
 

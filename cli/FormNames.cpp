@@ -117,6 +117,11 @@ QByteArray DescribeFormJson(int id, const CalculatorForm& form, const FormWords&
         const QStringList units = in.unitList ? ListEntries(form, in.unitList)
                                               : (in.unit.isEmpty() ? QStringList() : QStringList{in.unit});
         o.insert(QStringLiteral("units"), QJsonArray::fromStringList(units));
+        // The unit the list shows at opening, which need not be its first (MAP opens in mmHg).
+        if (in.unitList) {
+            const auto* combo = qobject_cast<const QComboBox*>(form.item(in.unitList));
+            o.insert(QStringLiteral("unit"), combo ? combo->currentText() : QString());
+        }
         inputs.append(o);
     }
     QJsonArray lists;

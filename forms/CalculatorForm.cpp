@@ -143,6 +143,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
         const std::int32_t value = saved[k];
         if (slot.isFlag)
             *slot.member = value != 0 ? 1 : 0;
+        else if (slot.zeroOpensIn >= 0 && value == 0)
+            *slot.member = slot.zeroOpensIn;
+        else if (slot.zeroOpensIn >= 0 && value == slot.count())
+            *slot.member = 0;
         else
             *slot.member = value >= 0 && value < slot.count() ? value : 0;
     }
@@ -150,8 +154,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
 
 void CalculatorForm::CopyBackSavedChoices(SavedChoices& saved) const
 {
-    for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k)
-        saved[k] = *m_declaration.savedSlots[k].member;
+    for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k) {
+        const SavedSlot& slot = m_declaration.savedSlots[k];
+        saved[k] = slot.zeroOpensIn >= 0 && *slot.member == 0 ? slot.count() : *slot.member;
+    }
 }
 
 CalculatorForm::InterpretationViewer CalculatorForm::setInterpretationViewer(InterpretationViewer v)

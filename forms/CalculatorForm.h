@@ -141,6 +141,10 @@ public:
         // kind of its plausible range. PatientKind::None for a box that is no value of the patient
         // (a target haematocrit).
         PatientKind patientKind = PatientKind::ByRange;
+        // A box without a record: the number it shows per unit of its kind's base unit (a MAP in
+        // mmHg of a kind held in kPa: 7.501). A box whose list of units has no record carries only
+        // while that list shows its first unit.
+        double baseFactor = 1.0;
         bool required() const { return !feeds.empty(); }
         PatientKind kind() const
         {
@@ -160,6 +164,8 @@ public:
         // given the number as that unit shows it, whatever unit the list shows, so that it never
         // depends on the unit picked. -1: the number as shown.
         int categoryUnit = -1;
+        // Which of the patient's values the result is, handed to the next form (a MAP, a GCS).
+        PatientKind patientKind = PatientKind::None;
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
@@ -168,8 +174,10 @@ public:
     struct ChoiceSpec {
         int control = 0;
         QString label{}; // "Sex", "Black race"
-        // A pick list that holds one of the patient's values (the sex), carried by its entry's text.
+        // A pick list that holds one of the patient's values (the sex), carried by its entry's text;
+        // or a check box ticked by a carried value below `tickedBelow` (a GCS under 15).
         PatientKind patientKind = PatientKind::None;
+        double tickedBelow = 0.0;
     };
     const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
     // The calculator's name for the copy record and the Working... window: the template's caption,
@@ -298,12 +306,21 @@ protected:
             slot.isFlag = true;
             return slot;
         }
+        // A unit slot added to the catalogue after its files were written, where 0 means "never
+        // saved" and opens in `unit`; unit 0 itself is then written as the unit count (2 for two).
+        static SavedSlot unsavedOpensIn(Result& r, int unit)
+        {
+            SavedSlot slot(r);
+            slot.zeroOpensIn = unit;
+            return slot;
+        }
         int count() const { return record ? record->unitCount() : choices; }
 
         std::int32_t* member;
         const Result* record = nullptr;
         int choices = 0;
         bool isFlag = false;
+        int zeroOpensIn = -1;
     };
 
     // A unit list whose record follows the pick of another list (the "BUN"/"Urea" switch): while

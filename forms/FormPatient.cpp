@@ -6,6 +6,7 @@
 #include "formulas/History.h"
 #include "quantities/NumberText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTime>
@@ -70,10 +71,12 @@ void CalculatorForm::carryIn()
         const Result* record = inputRecord(input);
         QString text;
         if (!record) {
-            // A fixed unit is the kind's base unit.
+            // A fixed unit is the kind's base unit times the box's factor.
             const bool same =
                 std::fabs(double(TextToFloat(value->text)) - value->base) <= 1e-4 * std::fabs(value->base);
-            text = value->unit.isEmpty() && same ? value->text : CarriedText(value->base, 1.0);
+            text = value->unit.isEmpty() && same && input.baseFactor == 1.0
+                       ? value->text
+                       : CarriedText(value->base, input.baseFactor);
         } else if (record->hasUnit(record->selectedUnit)) {
             const auto unit = std::size_t(record->selectedUnit);
             // The text as typed when it is in this unit and says the same number (a patient file
@@ -91,6 +94,11 @@ void CalculatorForm::carryIn()
     }
     for (const ChoiceSpec& choice : m_declaration.choices) {
         const PatientValue* value = patient.sharing ? patient.find(choice.patientKind) : nullptr;
+        if (auto* box = item<QCheckBox>(choice.control); value && box && choice.tickedBelow > 0.0) {
+            box->setChecked(value->base < choice.tickedBelow);
+            mark(choice.control, *value);
+            continue;
+        }
         auto* list = item<QComboBox>(choice.control);
         if (!value || !list)
             continue;
@@ -125,8 +133,13 @@ void CalculatorForm::carryOut()
         if (doubted || reading.shape != TextShape::Plain || reading.tooLarge || !(reading.value > 0.0f))
             continue;
         const Result* record = inputRecord(input);
-        PatientValue value{
-            .base = double(reading.value), .text = text, .unit = {}, .source = source, .time = now};
+        if (!record && input.unitList != 0 && listSelection(input.unitList) > 0)
+            continue;
+        PatientValue value{.base = double(reading.value) / input.baseFactor,
+                           .text = text,
+                           .unit = {},
+                           .source = source,
+                           .time = now};
         if (record) {
             if (!record->hasUnit(record->selectedUnit))
                 continue;
@@ -135,6 +148,23 @@ void CalculatorForm::carryOut()
             value.unit = record->unitNames[unit];
         }
         patient.set(kind, std::move(value));
+    }
+    for (const ResultSpec& result : m_declaration.results) {
+        const QString shown = itemText(result.field).trimmed();
+        const NumberReading reading = ReadNumberText(shown);
+        if (result.patientKind == PatientKind::None || reading.shape != TextShape::Plain ||
+            !(reading.value > 0.0f))
+            continue;
+        PatientValue value{
+            .base = double(reading.value), .text = shown, .unit = {}, .source = source, .time = now};
+        for (const UnitList& list : m_declaration.unitLists)
+            if (result.unitList != 0 && list.listId == result.unitList && list.record &&
+                list.record->hasUnit(list.record->selectedUnit)) {
+                const auto unit = std::size_t(list.record->selectedUnit);
+                value.base = double(reading.value) / double(list.record->factors[unit]);
+                value.unit = list.record->unitNames[unit];
+            }
+        patient.set(result.patientKind, std::move(value));
     }
     for (const ChoiceSpec& choice : m_declaration.choices) {
         auto* list = item<QComboBox>(choice.control);

@@ -376,7 +376,7 @@ def check_form(desk, checks, app, cli, form):
         elif spec["unitList"] is not None:
             unit_list = named(spec["label"] + " unit", ("combo box",))
             if unit_list is not None:
-                check_chosen_entry(desk, checks, unit_list, spec["units"][0])
+                check_chosen_entry(desk, checks, unit_list, spec.get("unit", spec["units"][0]))
         if not desk.has(edit, Atspi.StateType.ENABLED):
             continue  # switched off by a check box (Fick's BSA)
         value = VALUES.get(spec["name"], FALLBACK_VALUE)
@@ -409,6 +409,11 @@ def check_form(desk, checks, app, cli, form):
         roles = ("label", "static", "text", "entry")
         if any(o.get_role_name() in roles for o in by_name.get(label, [])):
             return named(label, roles)
+        # Shown at opening from carried values, and emptied by a value typed since.
+        now_empty = [o for o in desk.walk(window, into_lists=False) if o.get_name() == label and
+                     o.get_role_name() in roles]
+        if len(now_empty) == 1:
+            return now_empty[0]
         # Already showing a value (a pick recalculated it): named by label and value.
         found = [o for o in desk.walk(window, into_lists=False) if o.get_role_name() == "label" and
                  o.get_name().startswith(label + " ") and o.get_description() and

@@ -1,6 +1,8 @@
 // What a screen reader finds in every form of the registry, walked through Qt accessibility: a
 // name on every control that takes the focus, a value on every result after Calculate, the number
 // pad as twelve named buttons. New forms are covered as soon as the registry has them.
+#include "calculators/FormDriver.h"
+#include "catalogue/Calculators.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAccessible>
@@ -84,6 +86,15 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
         }
     }
 
+    // A score whose bands end where no patient is refuses most of these values: its worked example
+    // then gives it a result.
+    if (!anyResult()) {
+        FormDriver driver(*form);
+        for (const char* step : FindCalculator(GetParam())->example.steps)
+            driver.apply(QString::fromLatin1(step));
+        form->sendCommand(cmd::Calculate);
+    }
+
     std::vector<QAccessibleInterface*> all;
     walk(QAccessible::queryAccessibleInterface(form.get()), all);
     // The fallback names the dialog gives a control it found no label for.
@@ -137,6 +148,39 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
         if (list->count() > 1) {
             form->pickListEntry(input.unitList, (list->currentIndex() + 1) % list->count());
             EXPECT_EQ(edit->text(QAccessible::Description), list->currentText()) << "follows the pick";
+        }
+    }
+}
+
+// The entry a list shows, as a reader finds it: the selected item of the list under it.
+QString chosenEntry(QComboBox* list)
+{
+    std::vector<QAccessibleInterface*> all;
+    walk(QAccessible::queryAccessibleInterface(list), all);
+    for (QAccessibleInterface* iface : all)
+        if (iface->object() != list && iface->state().selected)
+            return iface->text(QAccessible::Name);
+    return {};
+}
+
+// Before and after a pick, whether the reader asks before the first pick or not.
+TEST_P(FormAccessibility, EveryListHasItsShownEntryMarkedChosen)
+{
+    for (const bool askFirst : {true, false}) {
+        SCOPED_TRACE(askFirst ? "asked before the pick" : "first asked after the pick");
+        auto form = open(GetParam());
+        ASSERT_NE(form, nullptr);
+        showActive(*form);
+        for (const platform::Dialog::Control& control : form->controls()) {
+            auto* list = qobject_cast<QComboBox*>(control.widget);
+            if (!list || list->count() < 2)
+                continue;
+            if (askFirst) {
+                EXPECT_EQ(chosenEntry(list), list->currentText()) << control.tpl->id;
+            }
+            const int next = (list->currentIndex() + 1) % list->count();
+            ASSERT_TRUE(form->pickListEntry(control.tpl->id, next));
+            EXPECT_EQ(chosenEntry(list), list->itemText(next)) << control.tpl->id;
         }
     }
 }
