@@ -70,7 +70,8 @@ void CMeanArterialPressure::OnCalculate()
                                                                  .resultUnit = map.selectedUnit},
                                                                 working());
     if (out.systolicBelowDiastolic)
-        addHint(ctl::Systolic, HintKind::Impossible, tr("Systolic is below diastolic: no result."));
+        addHint(ctl::Systolic, HintKind::Impossible,
+                CalculatorForm::tr("Systolic is below diastolic: no result."));
     showResult(ctl::Map, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
 }
 

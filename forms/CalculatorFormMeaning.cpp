@@ -491,7 +491,10 @@ void CalculatorForm::OnWorking()
         lines << tr("Nothing calculated yet: choose Calculate first.");
     else if (m_outOfDate)
         lines << tr("Out of date: an input changed after this Calculate.") << QString();
-    lines << m_working.lines();
+    // Numbers as the window writes them; a citation keeps its own (volume.page, a DOI).
+    const QString reference = QCoreApplication::translate("Working", "Reference: %1").arg(QString());
+    for (const QString& line : m_working.lines())
+        lines << (line.startsWith(reference) ? line : DisplayNumbers(line));
     auto* window = new WorkingWindow(calculatorCaption(), lines, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();

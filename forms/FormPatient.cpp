@@ -89,7 +89,7 @@ void CalculatorForm::carryIn()
         } else {
             continue;
         }
-        edit->setText(text);
+        edit->setText(DisplayNumbers(text));
         mark(input.edit, *value);
     }
     for (const ChoiceSpec& choice : m_declaration.choices) {

@@ -1,5 +1,7 @@
 #include "forms/ScoreForm.h"
 
+#include "platform/core/DisplayText.h"
+
 #include "quantities/NumberText.h"
 #include "resources/DialogGroups.h"
 
@@ -272,16 +274,19 @@ void ScoreForm::OnCalculate()
         if (item.worseOf >= 0 && item.eitherAnswers && !score::CountedPoints(m_definition, given, int(k)) &&
             fieldText(itemControl(int(k))).trimmed().isEmpty() &&
             fieldText(itemControl(item.worseOf)).trimmed().isEmpty())
-            lines
-                << tr("Type %1 or %2.").arg(m_definition.items[std::size_t(item.worseOf)].label, item.label);
+            lines << tr("Type %1 or %2.")
+                         .arg(display::text(display::kLabel,
+                                            m_definition.items[std::size_t(item.worseOf)].label),
+                              display::text(display::kLabel, item.label));
         if (score::PointsOf(item, given[k], given))
             continue;
         if (item.kind == Item::Kind::Pick) {
             if (given[k].choice < 0)
-                notPicked << item.label;
+                notPicked << display::text(display::kLabel, item.label);
             else
-                noPoints << QStringLiteral("%1: %2").arg(item.label,
-                                                         item.choices[std::size_t(given[k].choice)].label);
+                noPoints << QStringLiteral("%1: %2").arg(
+                    display::text(display::kLabel, item.label),
+                    display::text(display::kList, item.choices[std::size_t(given[k].choice)].label));
             continue;
         }
         const NumberReading reading = ReadNumberText(given[k].number);
@@ -307,8 +312,10 @@ void ScoreForm::OnCalculate()
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
         const QString typed = (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed();
         addHint(id, HintKind::Impossible,
-                item.scores ? tr("%1 %2 is not possible: no points.").arg(item.label, typed)
-                            : tr("%1 %2 is not possible.").arg(item.label, typed));
+                item.scores
+                    ? tr("%1 %2 is not possible: no points.")
+                          .arg(display::text(display::kLabel, item.label), typed)
+                    : tr("%1 %2 is not possible.").arg(display::text(display::kLabel, item.label), typed));
     }
     if (!notPicked.isEmpty())
         lines << tr("Pick: %1.").arg(notPicked.join(QStringLiteral(", ")));

@@ -1,8 +1,10 @@
 #include "formulas/Score.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,17 @@ QString numberText(const Item& item, const Answer& answer)
 bool counts(const Sum& sum, int item)
 {
     return std::find(sum.leftOut.begin(), sum.leftOut.end(), item) == sum.leftOut.end();
+}
+
+// An item's or a sum's name, and a pick list entry, as the window shows them.
+QString label(const QString& text)
+{
+    return display::text(display::kLabel, text);
+}
+
+QString entry(const QString& text)
+{
+    return display::text(display::kList, text);
 }
 
 bool holds(const Band& band, const std::vector<Answer>& answers)
@@ -65,10 +78,11 @@ int partnerOf(const Definition& definition, int k)
 QString answerText(const Item& item, const Answer& answer)
 {
     if (item.kind == Item::Kind::Pick)
-        return item.label + QStringLiteral(": ") + item.choices[std::size_t(answer.choice)].label;
+        return label(item.label) + QStringLiteral(": ") +
+               entry(item.choices[std::size_t(answer.choice)].label);
     if (item.kind == Item::Kind::Number)
-        return item.label + QLatin1Char(' ') + numberText(item, answer);
-    return item.label;
+        return label(item.label) + QLatin1Char(' ') + numberText(item, answer);
+    return label(item.label);
 }
 
 // What the working says of an item that has no points yet.
@@ -79,13 +93,15 @@ QString unansweredText(const Definition& definition, const std::vector<Answer>& 
     if (partner >= 0) {
         const Item& other = definition.items[std::size_t(partner)];
         if (other.eitherAnswers)
-            return QStringLiteral("%1 or %2 is not answered").arg(item.label, other.label);
+            return QCoreApplication::translate("Working", "%1 or %2 is not answered")
+                .arg(label(item.label), label(other.label));
         if (ownPoints(definition, answers, k))
             return unansweredText(definition, answers, partner);
     }
     const Answer answer = answerOf(answers, std::size_t(k));
     if (item.kind == Item::Kind::Pick && answer.choice >= 0 && answer.choice < int(item.choices.size()))
-        return QStringLiteral("%1: %2").arg(item.label, item.choices[std::size_t(answer.choice)].label);
+        return QStringLiteral("%1: %2").arg(label(item.label),
+                                            entry(item.choices[std::size_t(answer.choice)].label));
     const std::optional<double> value =
         item.kind == Item::Kind::Number ? BandValue(item, answer) : std::nullopt;
     if (value && *value != 0) {
@@ -95,9 +111,9 @@ QString unansweredText(const Definition& definition, const std::vector<Answer>& 
                 for (const Condition& c : band.when)
                     if (answerOf(answers, std::size_t(c.item)).choice < 0)
                         return unansweredText(definition, answers, c.item);
-        return QStringLiteral("%1 is not possible").arg(answerText(item, answer));
+        return QCoreApplication::translate("Working", "%1 is not possible").arg(answerText(item, answer));
     }
-    return item.label + QStringLiteral(" is not answered");
+    return QCoreApplication::translate("Working", "%1 is not answered").arg(label(item.label));
 }
 
 } // namespace
@@ -198,7 +214,8 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
         if (other >= 0) {
             const std::optional<double> otherPoints = ownPoints(definition, answers, other);
             if (otherPoints && (*otherPoints > *points || (*otherPoints == *points && item.worseOf >= 0)))
-                line += QStringLiteral(" (not counted: the higher of the two counts)");
+                line += QLatin1Char(' ') +
+                        QCoreApplication::translate("Working", "(not counted: the higher of the two counts)");
         }
         working::add(w, line);
     }
@@ -215,9 +232,8 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
                 missing = k;
         }
         if (missing) {
-            working::add(
-                w,
-                QStringLiteral("No %1: %2.").arg(sum.label, unansweredText(definition, answers, *missing)));
+            working::add(w, QCoreApplication::translate("Working", "No %1: %2.")
+                                .arg(label(sum.label), unansweredText(definition, answers, *missing)));
             sums.push_back(std::nullopt);
             continue;
         }

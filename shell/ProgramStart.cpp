@@ -7,6 +7,7 @@
 #include "shell/MainFrm.h"
 #include "shell/QuorvaneApp.h"
 #include "shell/ZoomChoice.h"
+#include "translations/Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -118,6 +119,9 @@ int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)>
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    // The window speaks the desktop's language and writes its numbers and dates; files and
+    // quorvane-cli keep the handheld's texts and the C locale.
+    InstallDisplayLanguage(ChooseDisplayLanguage());
     QApplication::setWindowIcon(ProgramIcon());
     platform::installWidgetMessageBox();
 
