@@ -182,6 +182,8 @@ void CQuorvaneView::OnInitialUpdate()
     insertColumn(0, tr("Formula"), w * 3 / 4);
     insertColumn(1, tr("System"), w / 3);
     insertColumn(2, tr("Comment"), w / 3);
+    // Detailed List: the names and systems whole; the comment takes what is left.
+    setColumnsSizedToContents(2);
 
     loadCatalogue();
     FillList();
