@@ -1991,7 +1991,7 @@
     </message>
     <message>
         <source>1–3× limit (+1)</source>
-        <translation>1–3× Grenzwert (+1)</translation>
+        <translation>1–3× Norm (+1)</translation>
     </message>
     <message>
         <source>3+ or ASCVD</source>
@@ -2007,7 +2007,7 @@
     </message>
     <message>
         <source>&gt; 3× limit (+2)</source>
-        <translation>&gt; 3× Grenzwert (+2)</translation>
+        <translation>&gt; 3× Norm (+2)</translation>
     </message>
     <message>
         <source>Adult Men</source>
@@ -2327,7 +2327,7 @@
     </message>
     <message>
         <source>≤ limit (+0)</source>
-        <translation>≤ Grenzwert (+0)</translation>
+        <translation>≤ Norm (+0)</translation>
     </message>
     <message>
         <source>KiloCalorie/day</source>
@@ -2904,7 +2904,7 @@
     </message>
     <message>
         <source>Absolute Neutrophil Count:</source>
-        <translation>Neutrophile absolut:</translation>
+        <translation>Neutr. absolut:</translation>
     </message>
     <message>
         <source>Absolute Neutrophil count</source>
@@ -2976,7 +2976,7 @@
     </message>
     <message>
         <source>Bands:</source>
-        <translation>Stabkernige:</translation>
+        <translation>Stabk.:</translation>
     </message>
     <message>
         <source>Basal Energy Expenditure</source>
@@ -2984,7 +2984,7 @@
     </message>
     <message>
         <source>Basal Energy Expenditure:</source>
-        <translation>Grundumsatz:</translation>
+        <translation>Grund­umsatz:</translation>
     </message>
     <message>
         <source>Bazett</source>
@@ -3180,7 +3180,7 @@
     </message>
     <message>
         <source>Estimated GFR:</source>
-        <translation>Geschätzte GFR:</translation>
+        <translation>eGFR:</translation>
     </message>
     <message>
         <source>FE of Sodium:</source>
@@ -3408,7 +3408,7 @@
     </message>
     <message>
         <source>Polys:</source>
-        <translation>Segmentkernige:</translation>
+        <translation>Seg.:</translation>
     </message>
     <message>
         <source>Predicted Body Weight</source>
@@ -3612,7 +3612,7 @@
     </message>
     <message>
         <source>Urine Volume:</source>
-        <translation>Urinvolumen:</translation>
+        <translation>Urinvol.:</translation>
     </message>
     <message>
         <source>Urine creat.:</source>
