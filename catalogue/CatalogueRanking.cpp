@@ -40,5 +40,10 @@ FindRank RankCalculator(int id, const QString& query, const QString& name, const
     for (const QString& synonym : synonyms)
         if (MatchCalculator(query, QString(), QString(), QString(), {synonym}) == match)
             weight = std::max(weight, SynonymWeight(id, synonym));
-    return {match, weight};
+    const QString whole = query.simplified();
+    const bool exact = whole.compare(name.simplified(), Qt::CaseInsensitive) == 0 ||
+                       std::any_of(synonyms.begin(), synonyms.end(), [&whole](const QString& synonym) {
+                           return whole.compare(synonym, Qt::CaseInsensitive) == 0;
+                       });
+    return {match, exact, weight};
 }

@@ -41,6 +41,7 @@ enum class PatientKind {
     Bilirubin,            // umol/l
     Inr,
     Gcs,
+    BodySurfaceArea, // m2
 };
 
 // The kind a plausible range stands for; None for ranges that are no value of the patient as such

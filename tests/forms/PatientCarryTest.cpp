@@ -2,6 +2,7 @@
 // the next form opened, in that form's units, marked as carried until typed over.
 #include "formulas/Patient.h"
 #include "resources/BodySizeIds.h"
+#include "resources/CardioIds.h"
 #include "resources/NewEquationIds.h"
 #include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport.h"
@@ -230,6 +231,27 @@ TEST_F(PatientCarry, ScoresTakeTheResultsOfMapPfAndGcsAndTheLaboratoryValues)
     ASSERT_NE(mentation, nullptr);
     EXPECT_TRUE(mentation->isChecked());
     EXPECT_EQ(qsofa->carriedFrom(2002), from(PatientKind::Gcs));
+}
+
+TEST_F(PatientCarry, TheBodySurfaceAreaFeedsFickAndTheMeasuredClearance)
+{
+    auto bsa = openForm(1);
+    ASSERT_NE(bsa, nullptr);
+    applyAll(*bsa, {step(idc::BSADlg::Weight, "70"), step(idc::BSADlg::Height, "175"),
+                    step(idc::BSADlg::Equation, "#2"), "calculate"});
+    ASSERT_EQ(bsa->itemText(idc::BSADlg::Result).trimmed(), QStringLiteral("1.84"));
+    const std::vector<Carried> rows{
+        {22, idc::CQCardFick::Bsa, "1.84", PatientKind::BodySurfaceArea},
+        {12, idc::CMeasuredCreatClearence::BodySurface, "1.84", PatientKind::BodySurfaceArea},
+    };
+    for (const Carried& row : rows) {
+        SCOPED_TRACE(testing::Message() << "form " << row.catalogueId);
+        auto form = openForm(row.catalogueId);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->itemText(row.item), QString::fromUtf8(row.shows));
+        EXPECT_FALSE(from(row.kind).isEmpty());
+        EXPECT_EQ(form->carriedFrom(row.item), from(row.kind));
+    }
 }
 
 TEST_F(PatientCarry, AScoreBoxInAnotherUnitThanItsFirstIsNotHandedOn)

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Corrected Sodium (Protein)"),
                   QStringLiteral("Fractional Excretion of Sodium")}},
         FindCase{"body", "Body Mass Index", {}},
+        // The query is SOFA's name; quick SOFA only has the word in a synonym.
+        FindCase{"sofa", "SOFA", {QStringLiteral("qSOFA"), QStringLiteral("SOFA")}},
         FindCase{"nephrology", "Creatinine Clearance (Measured)", {}}, FindCase{"xyzzy", "", {}}),
     [](const ::testing::TestParamInfo<FindCase>& info) {
         std::string name;
