@@ -44,7 +44,8 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                  .label = QStringLiteral("Albumin/creatinine ratio"),
                  .unitList = ctl::ResultUnits,
                  .category = [](double mgPerG) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
-                 .categoryUnit = 0}, // mg/g
+                 .categoryUnit = 0, // mg/g
+                 .gives = PatientKind::AlbuminCreatinineRatio},
             },
     });
 }

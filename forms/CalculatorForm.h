@@ -160,6 +160,9 @@ public:
         // given the number as that unit shows it, whatever unit the list shows, so that it never
         // depends on the unit picked. -1: the number as shown.
         int categoryUnit = -1;
+        // The patient's value the shown number is (an eGFR), carried to the forms that take it;
+        // None for a result no other form reads.
+        PatientKind gives = PatientKind::None;
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
@@ -170,6 +173,8 @@ public:
         QString label{}; // "Sex", "Black race"
         // A pick list that holds one of the patient's values (the sex), carried by its entry's text.
         PatientKind patientKind = PatientKind::None;
+        // A list that opens unpicked, as no entry is a safe default (a region, an infusate).
+        bool opensUnpicked = false;
     };
     const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
     // The calculator's name for the copy record and the Working... window: the template's caption,

@@ -136,6 +136,29 @@ void CalculatorForm::carryOut()
         }
         patient.set(kind, std::move(value));
     }
+    for (const ResultSpec& result : m_declaration.results) {
+        if (result.gives == PatientKind::None || doubtful(result.field))
+            continue;
+        const bool named = std::any_of(m_hints.begin(), m_hints.end(),
+                                       [&result](const Hint& h) { return h.item == result.field; });
+        const QString text = itemText(result.field).trimmed();
+        const NumberReading reading = ReadNumberText(text);
+        if (named || reading.shape != TextShape::Plain || reading.tooLarge || !(reading.value > 0.0f))
+            continue;
+        PatientValue value{
+            .base = double(reading.value), .text = text, .unit = {}, .source = source, .time = now};
+        if (result.unitList) {
+            const auto list =
+                std::find_if(m_declaration.unitLists.begin(), m_declaration.unitLists.end(),
+                             [&result](const UnitList& l) { return l.listId == result.unitList; });
+            if (list == m_declaration.unitLists.end() || !list->record->hasUnit(list->record->selectedUnit))
+                continue;
+            const auto unit = std::size_t(list->record->selectedUnit);
+            value.base = double(reading.value) / double(list->record->factors[unit]);
+            value.unit = list->record->unitNames[unit];
+        }
+        patient.set(result.gives, std::move(value));
+    }
     for (const ChoiceSpec& choice : m_declaration.choices) {
         auto* list = item<QComboBox>(choice.control);
         if (!list || list->currentIndex() < 0 || m_carried.count(choice.control) ||

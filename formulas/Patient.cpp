@@ -40,6 +40,8 @@ constexpr std::array kNames{
     NamedKind{PatientKind::FiO2, "fio2"},
     NamedKind{PatientKind::HeartRate, "heart-rate"},
     NamedKind{PatientKind::CystatinC, "cystatin-c"},
+    NamedKind{PatientKind::Egfr, "egfr"},
+    NamedKind{PatientKind::AlbuminCreatinineRatio, "acr"},
 };
 
 } // namespace
@@ -47,7 +49,7 @@ constexpr std::array kNames{
 PatientKind KindOfRange(const PlausibleRange* range)
 {
     using namespace plausible;
-    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 21> kinds{{
+    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 23> kinds{{
         {&kWeight, PatientKind::Weight},
         {&kHeight, PatientKind::Height},
         {&kAge, PatientKind::Age},
@@ -69,6 +71,8 @@ PatientKind KindOfRange(const PlausibleRange* range)
         {&kFiO2, PatientKind::FiO2},
         {&kHeartRate, PatientKind::HeartRate},
         {&kCystatinC, PatientKind::CystatinC},
+        {&kEgfr, PatientKind::Egfr},
+        {&kAlbuminCreatinineRatio, PatientKind::AlbuminCreatinineRatio},
     }};
     for (const auto& [r, kind] : kinds)
         if (r == range)

@@ -33,6 +33,8 @@ enum class PatientKind {
     FiO2,
     HeartRate,
     CystatinC,
+    Egfr, // an eGFR shown by an adult eGFR form, ml/min/1.73 m2
+    AlbuminCreatinineRatio,
 };
 
 // The kind a plausible range stands for; None for ranges that are no value of the patient as such

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Corrected Sodium (Glucose)",
                  {QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Corrected Sodium (Lipids)"),
                   QStringLiteral("Corrected Sodium (Protein)"),
-                  QStringLiteral("Fractional Excretion of Sodium")}},
+                  QStringLiteral("Fractional Excretion of Sodium"), QStringLiteral("Free Water Deficit")}},
         FindCase{"body", "Body Mass Index", {}},
         FindCase{"nephrology", "Creatinine Clearance (Measured)", {}}, FindCase{"xyzzy", "", {}}),
     [](const ::testing::TestParamInfo<FindCase>& info) {
