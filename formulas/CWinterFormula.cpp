@@ -47,7 +47,8 @@ WinterFormulaOutput WinterFormula(const WinterFormulaInput& input, Working* work
                                            "(22 or more).")
                                 .arg(TypedNumber(hco3));
         WorkingLine(working, why);
-        return {.expected = QStringLiteral("Not applicable"),
+        // The expected field is too narrow for the words; the range beside it says them.
+        return {.expected = QStringLiteral("N/A"),
                 .range = QStringLiteral("Not applicable"),
                 .measured = QString(),
                 .notApplicable = why};

@@ -23,5 +23,6 @@ struct WinterFormulaOutput {
 
 // Expected PaCO2 = 1.5 x HCO3 + 8 +/- 2 mmHg, in double. A measured PaCO2 above the range is an
 // added respiratory acidosis, below it an added respiratory alkalosis; the edges are in the range.
-// For a metabolic acidosis only: HCO3 22 mmol/l or more gives "Not applicable". Empty without HCO3.
+// For a metabolic acidosis only: HCO3 22 mmol/l or more gives "N/A" and a range "Not applicable".
+// Empty without HCO3.
 WinterFormulaOutput WinterFormula(const WinterFormulaInput& input, Working* working = nullptr);
