@@ -45,7 +45,8 @@ FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Work
         WorkingMissing(working, QStringLiteral("Sodium"));
     if (target == 0.0f)
         WorkingMissing(working, QStringLiteral("Target sodium"));
-    if (typedWeight == 0.0f || age == 0.0f || (!child && !sexPicked) || sodium == 0.0f || target == 0.0f)
+    // The target is the deficit's alone: the body water and the change per litre do without it.
+    if (typedWeight == 0.0f || age == 0.0f || (!child && !sexPicked) || sodium == 0.0f)
         return {};
     if (!weight.hasUnit(input.weightUnit))
         return {.totalBodyWater = QStringLiteral("N/A"),
@@ -72,7 +73,9 @@ FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Work
     WorkingLine(working, QStringLiteral("TBW = ") + WorkingNumber(kilograms, 1) + QStringLiteral(" x ") +
                              WorkingNumber(fraction, 2) + QStringLiteral(" (") + who +
                              QStringLiteral(") = ") + out.totalBodyWater + QStringLiteral(" L"));
-    if (sodium > target) {
+    if (target == 0.0f) {
+        // Named by the missing-target line above; the deficit stays empty.
+    } else if (sodium > target) {
         const double deficit = tbw * (double(sodium) / double(target) - 1.0);
         out.deficit = FormatFixed(deficit, 1);
         WorkingLine(working, QStringLiteral("Deficit = ") + WorkingNumber(tbw, 2) + QStringLiteral(" x (") +

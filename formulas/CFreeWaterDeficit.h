@@ -47,8 +47,8 @@ struct FreeWaterDeficitOutput {
 
 // TBW = weight x 0.6 (under 18; men under 65), 0.5 (women under 65; men from 65) or 0.45 (women
 // from 65); deficit = TBW x (Na / target - 1); change per litre = (infusate Na + K - Na) / (TBW + 1);
-// in double. Empty when the weight, the age, the sodium or the target is missing, or the sex for an
-// adult; the change also without an infusate.
+// in double. Empty when the weight, the age or the sodium is missing, or the sex for an adult; the
+// deficit also without a target, the change without an infusate.
 FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working = nullptr);
 
 // The change per litre, mmol/l: the limits of a day's correction (chronic hyponatraemia 8 to 10

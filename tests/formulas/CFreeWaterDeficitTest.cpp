@@ -107,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "",
                  ""},
-        WaterRow{{"NoTarget"}, {"70", weight::kg, "40", male, "160", "", infusate::dextrose5}, "", "", ""},
+        WaterRow{{"NoTargetNoDeficitOnly"},
+                 {"70", weight::kg, "40", male, "160", "", infusate::dextrose5},
+                 "42.0",
+                 "",
+                 "-3.72"},
         WaterRow{{"NoWeight"}, {"", weight::kg, "40", male, "160", "140", infusate::dextrose5}, "", "", ""}),
     RowName{});
 
