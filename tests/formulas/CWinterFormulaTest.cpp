@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "24.0 to 28.0",
                               "Above: added respiratory acidosis"},
                     WinterRow{{"Hco3_15HalfMmHg"}, {"15", "", mmHg, mmHg}, "30.5", "28.5 to 32.5", ""},
-                    WinterRow{
-                        {"Hco3NotLow"}, {"22", "40", mmHg, mmHg}, "N/A", "Not applicable", ""},
+                    WinterRow{{"Hco3NotLow"}, {"22", "40", mmHg, mmHg}, "N/A", "Not applicable", ""},
                     WinterRow{{"Hco3_21"}, {"21", "", mmHg, mmHg}, "39.5", "37.5 to 41.5", ""},
                     WinterRow{{"NoHco3"}, {"", "30", mmHg, mmHg}, "", "", ""},
                     WinterRow{{"UnitOutsideTheList"}, {"12", "", mmHg, 7}, "N/A", "N/A", ""}),
