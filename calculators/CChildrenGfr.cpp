@@ -73,11 +73,11 @@ void CChildrenGfr::OnInitForm()
 void CChildrenGfr::OnCalculate()
 {
     // Bedside Schwartz needs no sex: only CKiD U25 waits for one.
-    const int picked = listSelection(ctl::Sex);
+    const Sex picked = SexOfPick(listSelection(ctl::Sex));
     const ChildrenGfrOutput out = ChildrenGfr(
         {
             .age = fieldText(ctl::Age),
-            .sex = picked == sex::male || picked == sex::female ? picked : sex::none,
+            .sex = picked,
             .height = fieldText(ctl::Height),
             .heightUnit = height.selectedUnit,
             .creatinine = fieldText(ctl::Creatinine),
@@ -85,7 +85,7 @@ void CChildrenGfr::OnCalculate()
         },
         working());
     m_underTwo = out.underTwo;
-    if (picked != sex::male && picked != sex::female && out.u25Age.isEmpty())
+    if (picked == Sex::None && out.u25Age.isEmpty())
         addHint(ctl::Sex, HintKind::Missing, tr("Sex is not picked: CKiD U25 needs Male or Female."));
     if (!out.schwartzAge.isEmpty())
         addHint(ctl::Schwartz, HintKind::NotApplicable, out.schwartzAge);

@@ -86,7 +86,8 @@ void CFreeWaterDeficit::OnCalculate()
 {
     const float age = TextToFloat(fieldText(ctl::Age));
     // Under 18 the body water fraction is the same for both sexes.
-    const int sexPicked = age > 0.0f && age < 18.0f ? listSelection(ctl::Sex) : pickedSex(ctl::Sex);
+    const Sex sexPicked =
+        age > 0.0f && age < 18.0f ? SexOfPick(listSelection(ctl::Sex)) : pickedSex(ctl::Sex);
     const int fluid = listSelection(ctl::Infusate);
     if (fluid < 0)
         addHint(ctl::Infusate, HintKind::Missing, tr("Infusate is not picked: no change per litre."));

@@ -1,7 +1,9 @@
 #include "formulas/CChildrenGfr.h"
 
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
 
@@ -23,68 +25,81 @@ QString shownGfr(double e)
 
 } // namespace
 
-ChildrenGfrOutput ChildrenGfr(const ChildrenGfrInput& input, Working* working)
+namespace {
+
+ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* working)
 {
-    WorkingLine(working, QString::fromUtf16(u"Bedside Schwartz = 0.413 \u00d7 height (cm) / Scr (mg/dl); "
-                                            u"CKiD U25 = K \u00d7 height (m) / Scr (mg/dl)"));
+    working::add(working, QString::fromUtf16(u"Bedside Schwartz = 0.413 \u00d7 height (cm) / Scr (mg/dl); "
+                                             u"CKiD U25 = K \u00d7 height (m) / Scr (mg/dl)"));
     const float age = TextToFloat(input.age);
     HeightResult height;
     PlasmaCreatinineResult creatinine;
     const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
     const float typedScr = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
-    const bool sexPicked = input.sex == sex::male || input.sex == sex::female;
+    const bool sexPicked = input.sex == Sex::Male || input.sex == Sex::Female;
     if (age == 0.0f)
-        WorkingMissing(working, QStringLiteral("Age"));
+        working::missing(working, QStringLiteral("Age"));
     if (typedHeight == 0.0f)
-        WorkingMissing(working, QStringLiteral("Height"));
+        working::missing(working, QStringLiteral("Height"));
     if (typedScr == 0.0f)
-        WorkingMissing(working, QStringLiteral("Creatinine"));
+        working::missing(working, QStringLiteral("Creatinine"));
     if (age == 0.0f || typedHeight == 0.0f || typedScr == 0.0f)
         return {};
     if (!height.hasUnit(input.heightUnit) || !creatinine.hasUnit(input.creatinineUnit))
         return {.schwartz = QStringLiteral("N/A"), .u25 = QStringLiteral("N/A")};
 
-    constexpr int cm = 0;
-    constexpr int mgDl = 2;
+    constexpr int cm = unit::height::cm;
+    constexpr int mgDl = unit::creatinine::mgDl;
     const double heightCm = double(height.GetValue(cm));
     const double scr = double(creatinine.GetValue(mgDl));
-    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years"));
-    WorkingLine(working,
-                WorkingConversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, cm, 1));
-    WorkingLine(working, WorkingConversion(QStringLiteral("Scr"), typedScr, creatinine, input.creatinineUnit,
-                                           mgDl, 3));
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+    working::add(working,
+                 working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, cm, 1));
+    working::add(working, working::conversion(QStringLiteral("Scr"), typedScr, creatinine,
+                                              input.creatinineUnit, mgDl, 3));
 
     ChildrenGfrOutput out;
     out.underTwo = age < 2.0f;
     if (age < 1.0f || age >= 18.0f) {
         out.schwartzAge = QStringLiteral("Bedside Schwartz holds for ages 1 to 17.");
-        WorkingLine(working, QStringLiteral("Bedside Schwartz: not shown, ") + out.schwartzAge);
+        working::add(working, QStringLiteral("Bedside Schwartz: not shown, ") + out.schwartzAge);
     } else {
         const double e = 0.413 * heightCm / scr;
         out.schwartz = shownGfr(e);
-        WorkingLine(working, QStringLiteral("Bedside Schwartz = 0.413 x ") + WorkingNumber(heightCm, 1) +
-                                 QStringLiteral(" / ") + WorkingNumber(scr, 3) + QStringLiteral(" = ") +
-                                 out.schwartz + QStringLiteral(" ml/min/1.73m2"));
+        working::add(working, QStringLiteral("Bedside Schwartz = 0.413 x ") + working::fixed(heightCm, 1) +
+                                  QStringLiteral(" / ") + working::fixed(scr, 3) + QStringLiteral(" = ") +
+                                  out.schwartz + QStringLiteral(" ml/min/1.73m2"));
     }
     if (age < 1.0f || age >= 26.0f) {
         out.u25Age = QStringLiteral("CKiD U25 holds for ages 1 to 25.");
-        WorkingLine(working, QStringLiteral("CKiD U25: not shown, ") + out.u25Age);
+        working::add(working, QStringLiteral("CKiD U25: not shown, ") + out.u25Age);
     } else if (!sexPicked) {
-        WorkingMissing(working, QStringLiteral("Sex (CKiD U25)"));
+        working::missing(working, QStringLiteral("Sex (CKiD U25)"));
     } else {
-        const bool male = input.sex == sex::male;
+        const bool male = input.sex == Sex::Male;
         const double k = U25K(double(age), male);
         const double e = k * (heightCm / 100.0) / scr;
         out.u25 = shownGfr(e);
-        WorkingLine(working, QStringLiteral("CKiD U25: K = ") + WorkingNumber(k, 2) +
-                                 (male ? QStringLiteral(" (male)") : QStringLiteral(" (female)")) +
-                                 QStringLiteral(", ") + WorkingNumber(k, 2) + QStringLiteral(" x ") +
-                                 WorkingNumber(heightCm / 100.0, 3) + QStringLiteral(" / ") +
-                                 WorkingNumber(scr, 3) + QStringLiteral(" = ") + out.u25 +
-                                 QStringLiteral(" ml/min/1.73m2"));
+        working::add(working, QStringLiteral("CKiD U25: K = ") + working::fixed(k, 2) +
+                                  (male ? QStringLiteral(" (male)") : QStringLiteral(" (female)")) +
+                                  QStringLiteral(", ") + working::fixed(k, 2) + QStringLiteral(" x ") +
+                                  working::fixed(heightCm / 100.0, 3) + QStringLiteral(" / ") +
+                                  working::fixed(scr, 3) + QStringLiteral(" = ") + out.u25 +
+                                  QStringLiteral(" ml/min/1.73m2"));
     }
-    WorkingLine(working,
-                QStringLiteral("Schwartz GJ et al. J Am Soc Nephrol 2009;20:629-37; Pierce CB et al. "
-                               "Kidney Int 2021;99:948-56"));
+    return out;
+}
+
+} // namespace
+
+ChildrenGfrOutput ChildrenGfr(const ChildrenGfrInput& input, Working* working)
+{
+    const ChildrenGfrOutput out = computeChildrenGfr(input, working);
+    working::results(working,
+                     {{QStringLiteral("Bedside Schwartz"), out.schwartz, QStringLiteral("ml/min/1.73m2")},
+                      {QStringLiteral("CKiD U25"), out.u25, QStringLiteral("ml/min/1.73m2")}});
+    working::reference(working,
+                       QStringLiteral("Schwartz GJ et al. J Am Soc Nephrol 2009;20:629-37; Pierce CB et "
+                                      "al. Kidney Int 2021;99:948-56"));
     return out;
 }

@@ -9,7 +9,7 @@
 
 struct ChildrenGfrInput {
     QString age;         // years, decimals allowed
-    int sex = sex::none; // selection of the sex list; CKiD U25 needs it, bedside Schwartz does not
+    Sex sex = Sex::None; // selection of the sex list; CKiD U25 needs it, bedside Schwartz does not
     QString height;      // in heightUnit of a height record
     int heightUnit = 0;
     QString creatinine; // in creatinineUnit of a creatinine record

@@ -1,7 +1,9 @@
 #include "formulas/CEkfc.h"
 
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
 
@@ -16,32 +18,34 @@ double EkfcQ(double age, bool male)
     return std::exp(lnQ);
 }
 
-EkfcOutput Ekfc(const EkfcInput& input, Working* working)
+namespace {
+
+EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
 {
-    WorkingLine(working,
-                QString::fromUtf16(u"eGFR = 107.3 \u00d7 (Scr/Q)^\u2212\u03b1 \u00d7 0.990^(age \u2212 40) "
-                                   u"[above 40], \u03b1 = 0.322 if Scr/Q < 1, else 1.132"));
+    working::add(working,
+                 QString::fromUtf16(u"eGFR = 107.3 \u00d7 (Scr/Q)^\u2212\u03b1 \u00d7 0.990^(age \u2212 40) "
+                                    u"[above 40], \u03b1 = 0.322 if Scr/Q < 1, else 1.132"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
-    const bool sexPicked = input.sex == sex::male || input.sex == sex::female;
+    const bool sexPicked = input.sex == Sex::Male || input.sex == Sex::Female;
     if (age == 0.0f)
-        WorkingMissing(working, QStringLiteral("Age"));
+        working::missing(working, QStringLiteral("Age"));
     if (typed == 0.0f)
-        WorkingMissing(working, QStringLiteral("Creatinine"));
+        working::missing(working, QStringLiteral("Creatinine"));
     if (!sexPicked)
-        WorkingMissing(working, QStringLiteral("Sex"));
+        working::missing(working, QStringLiteral("Sex"));
     if (age == 0.0f || typed == 0.0f || !sexPicked)
         return {};
     if (age < 2.0f) {
-        WorkingLine(working, QStringLiteral("No result: the equation holds from 2 years of age."));
+        working::add(working, QStringLiteral("No result: the equation holds from 2 years of age."));
         return {.egfr = QString(), .underTwo = true};
     }
     if (!creatinine.hasUnit(input.creatinineUnit))
         return {.egfr = QStringLiteral("N/A"), .underTwo = false};
 
-    constexpr int umolL = 0;
-    const bool male = input.sex == sex::male;
+    constexpr int umolL = unit::creatinine::umolL;
+    const bool male = input.sex == Sex::Male;
     const double scr = double(creatinine.GetValue(umolL));
     const double q = EkfcQ(double(age), male);
     const double ratio = scr / q;
@@ -49,19 +53,28 @@ EkfcOutput Ekfc(const EkfcInput& input, Working* working)
     const double ageFactor = age > 40.0f ? std::pow(0.990, double(age) - 40.0) : 1.0;
     const double e = 107.3 * std::pow(ratio, -alpha) * ageFactor;
 
-    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years, ") +
-                             (male ? QStringLiteral("male") : QStringLiteral("female")));
-    WorkingLine(working,
-                WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit, umolL, 1));
-    WorkingLine(working, QStringLiteral("Q = ") + WorkingNumber(q, 1) +
-                             (age > 25.0f ? QStringLiteral(" umol/l (adult)")
-                                          : QStringLiteral(" umol/l (from the age, 2 to 25 years)")));
-    WorkingLine(working, QStringLiteral("Scr/Q = ") + WorkingNumber(ratio, 4) +
-                             QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3) +
-                             QStringLiteral(", age factor = ") + WorkingNumber(ageFactor, 4));
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
+                              (male ? QStringLiteral("male") : QStringLiteral("female")));
+    working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
+                                              umolL, 1));
+    working::add(working, QStringLiteral("Q = ") + working::fixed(q, 1) +
+                              (age > 25.0f ? QStringLiteral(" umol/l (adult)")
+                                           : QStringLiteral(" umol/l (from the age, 2 to 25 years)")));
+    working::add(working, QStringLiteral("Scr/Q = ") + working::fixed(ratio, 4) +
+                              QString::fromUtf16(u", \u03b1 = ") + working::fixed(alpha, 3) +
+                              QStringLiteral(", age factor = ") + working::fixed(ageFactor, 4));
     const QString shown = std::isfinite(e) ? FormatFixed(e, 0) : QStringLiteral("N/A");
-    WorkingLine(working, QStringLiteral("eGFR = ") + WorkingNumber(e, 2) + QStringLiteral(" = ") + shown +
-                             QStringLiteral(" ml/min/1.73m2"));
-    WorkingLine(working, QStringLiteral("Pottel H et al. Ann Intern Med 2021;174:183-91 (EKFC)"));
+    working::add(working, QStringLiteral("eGFR = ") + working::fixed(e, 2) + QStringLiteral(" = ") + shown +
+                              QStringLiteral(" ml/min/1.73m2"));
     return {.egfr = shown, .underTwo = false};
+}
+
+} // namespace
+
+EkfcOutput Ekfc(const EkfcInput& input, Working* working)
+{
+    const EkfcOutput out = computeEkfc(input, working);
+    working::results(working, {{QStringLiteral("eGFR"), out.egfr, QStringLiteral("ml/min/1.73m2")}});
+    working::reference(working, QStringLiteral("Pottel H et al. Ann Intern Med 2021;174:183-91 (EKFC)"));
+    return out;
 }

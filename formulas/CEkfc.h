@@ -10,7 +10,7 @@
 
 struct EkfcInput {
     QString age;         // years
-    int sex = sex::none; // selection of the sex list
+    Sex sex = Sex::None; // selection of the sex list
     QString creatinine;  // in creatinineUnit of a creatinine record
     int creatinineUnit = 0;
 };

@@ -1,7 +1,9 @@
 #include "formulas/CFreeWaterDeficit.h"
 
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <array>
 #include <cmath>
@@ -23,28 +25,30 @@ const Infusate& InfusateOf(int pick)
     return kInfusates[std::size_t(pick >= 0 && pick < infusate::count ? pick : 0)];
 }
 
-FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
+namespace {
+
+FreeWaterDeficitOutput computeFreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
 {
-    WorkingLine(working,
-                QString::fromUtf16(u"Deficit = TBW \u00d7 (Na / target \u2212 1); change per litre = "
-                                   u"(infusate Na + K \u2212 Na) / (TBW + 1)"));
+    working::add(working,
+                 QString::fromUtf16(u"Deficit = TBW \u00d7 (Na / target \u2212 1); change per litre = "
+                                    u"(infusate Na + K \u2212 Na) / (TBW + 1)"));
     WeightResult weight;
     const float typedWeight = StoreTyped(weight, input.weightUnit, input.weight);
     const float age = TextToFloat(input.age);
     const float sodium = TextToFloat(input.sodium);
     const float target = TextToFloat(input.target);
     const bool child = age > 0.0f && age < 18.0f;
-    const bool sexPicked = input.sex == sex::male || input.sex == sex::female;
+    const bool sexPicked = input.sex == Sex::Male || input.sex == Sex::Female;
     if (typedWeight == 0.0f)
-        WorkingMissing(working, QStringLiteral("Weight"));
+        working::missing(working, QStringLiteral("Weight"));
     if (age == 0.0f)
-        WorkingMissing(working, QStringLiteral("Age"));
+        working::missing(working, QStringLiteral("Age"));
     if (!child && !sexPicked)
-        WorkingMissing(working, QStringLiteral("Sex"));
+        working::missing(working, QStringLiteral("Sex"));
     if (sodium == 0.0f)
-        WorkingMissing(working, QStringLiteral("Sodium"));
+        working::missing(working, QStringLiteral("Sodium"));
     if (target == 0.0f)
-        WorkingMissing(working, QStringLiteral("Target sodium"));
+        working::missing(working, QStringLiteral("Target sodium"));
     // The target is the deficit's alone: the body water and the change per litre do without it.
     if (typedWeight == 0.0f || age == 0.0f || (!child && !sexPicked) || sodium == 0.0f)
         return {};
@@ -54,9 +58,9 @@ FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Work
                 .change = QStringLiteral("N/A"),
                 .noDeficit = QString()};
 
-    constexpr int kg = 0;
+    constexpr int kg = unit::weight::kg;
     const double kilograms = double(weight.GetValue(kg));
-    const bool male = input.sex == sex::male;
+    const bool male = input.sex == Sex::Male;
     double fraction = 0.6;
     QString who = QStringLiteral("child");
     if (!child) {
@@ -68,38 +72,51 @@ FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Work
     const double tbw = kilograms * fraction;
     FreeWaterDeficitOutput out;
     out.totalBodyWater = FormatFixed(tbw, 1);
-    WorkingLine(working,
-                WorkingConversion(QStringLiteral("Weight"), typedWeight, weight, input.weightUnit, kg, 1));
-    WorkingLine(working, QStringLiteral("TBW = ") + WorkingNumber(kilograms, 1) + QStringLiteral(" x ") +
-                             WorkingNumber(fraction, 2) + QStringLiteral(" (") + who +
-                             QStringLiteral(") = ") + out.totalBodyWater + QStringLiteral(" L"));
+    working::add(working,
+                 working::conversion(QStringLiteral("Weight"), typedWeight, weight, input.weightUnit, kg, 1));
+    working::add(working, QStringLiteral("TBW = ") + working::fixed(kilograms, 1) + QStringLiteral(" x ") +
+                              working::fixed(fraction, 2) + QStringLiteral(" (") + who +
+                              QStringLiteral(") = ") + out.totalBodyWater + QStringLiteral(" L"));
     if (target == 0.0f) {
         // Named by the missing-target line above; the deficit stays empty.
     } else if (sodium > target) {
         const double deficit = tbw * (double(sodium) / double(target) - 1.0);
         out.deficit = FormatFixed(deficit, 1);
-        WorkingLine(working, QStringLiteral("Deficit = ") + WorkingNumber(tbw, 2) + QStringLiteral(" x (") +
-                                 TypedNumber(sodium) + QStringLiteral(" / ") + TypedNumber(target) +
-                                 QStringLiteral(" - 1) = ") + out.deficit + QStringLiteral(" L"));
+        working::add(working, QStringLiteral("Deficit = ") + working::fixed(tbw, 2) + QStringLiteral(" x (") +
+                                  working::typed(sodium) + QStringLiteral(" / ") + working::typed(target) +
+                                  QStringLiteral(" - 1) = ") + out.deficit + QStringLiteral(" L"));
     } else {
         out.deficit = QStringLiteral("Not applicable");
         out.noDeficit = QStringLiteral("No free water deficit: sodium %1 is not above the target %2.")
-                            .arg(TypedNumber(sodium), TypedNumber(target));
-        WorkingLine(working, out.noDeficit);
+                            .arg(working::typed(sodium), working::typed(target));
+        working::add(working, out.noDeficit);
     }
     if (input.infusate < 0 || input.infusate >= infusate::count) {
-        WorkingMissing(working, QStringLiteral("Infusate (change per litre)"));
+        working::missing(working, QStringLiteral("Infusate (change per litre)"));
     } else {
         const Infusate& fluid = InfusateOf(input.infusate);
         const double change = (fluid.sodium + fluid.potassium - double(sodium)) / (tbw + 1.0);
         out.change = FormatFixed(change, 2);
-        WorkingLine(working, QStringLiteral("Change = (") + WorkingNumber(fluid.sodium, 0) +
-                                 QStringLiteral(" + ") + WorkingNumber(fluid.potassium, 0) +
-                                 QStringLiteral(" - ") + TypedNumber(sodium) + QStringLiteral(") / (") +
-                                 WorkingNumber(tbw, 2) + QStringLiteral(" + 1) = ") + out.change +
-                                 QStringLiteral(" mmol/l per litre of ") + QLatin1String(fluid.name));
+        working::add(working, QStringLiteral("Change = (") + working::fixed(fluid.sodium, 0) +
+                                  QStringLiteral(" + ") + working::fixed(fluid.potassium, 0) +
+                                  QStringLiteral(" - ") + working::typed(sodium) + QStringLiteral(") / (") +
+                                  working::fixed(tbw, 2) + QStringLiteral(" + 1) = ") + out.change +
+                                  QStringLiteral(" mmol/l per litre of ") + QLatin1String(fluid.name));
     }
-    WorkingLine(working, QStringLiteral("Adrogue HJ, Madias NE. N Engl J Med 2000;342:1493-9, 1581-9"));
+    return out;
+}
+
+} // namespace
+
+FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
+{
+    const FreeWaterDeficitOutput out = computeFreeWaterDeficit(input, working);
+    working::results(working,
+                     {{QStringLiteral("Total body water"), out.totalBodyWater, QStringLiteral("L")},
+                      {QStringLiteral("Free water deficit"), out.deficit, QStringLiteral("L")},
+                      {QStringLiteral("Na change per litre"), out.change, QStringLiteral("mmol/l")}});
+    working::reference(working,
+                       QStringLiteral("Adrogue HJ, Madias NE. N Engl J Med 2000;342:1493-9, 1581-9"));
     return out;
 }
 

@@ -32,7 +32,7 @@ struct FreeWaterDeficitInput {
     QString weight;
     int weightUnit = 0;  // a weight unit
     QString age;         // years
-    int sex = sex::none; // selection of the sex list; not needed under 18
+    Sex sex = Sex::None; // selection of the sex list; not needed under 18
     QString sodium;      // mmol/l
     QString target;      // mmol/l
     int infusate = infusate::none;

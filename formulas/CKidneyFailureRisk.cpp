@@ -1,7 +1,9 @@
 #include "formulas/CKidneyFailureRisk.h"
 
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
 
@@ -23,63 +25,76 @@ QString risk(double baseline, double exponent)
 
 } // namespace
 
-KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+namespace {
+
+KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
-    WorkingLine(working, QString::fromUtf16(
-                             u"Risk = 1 \u2212 S0^exp(\u22120.2201 (age/10 \u2212 7.036) + 0.2467 (male "
-                             u"\u2212 0.5642) \u2212 0.5567 (eGFR/5 \u2212 7.222) + 0.4510 (ln ACR "
-                             u"\u2212 5.137))"));
+    working::add(working, QString::fromUtf16(
+                              u"Risk = 1 \u2212 S0^exp(\u22120.2201 (age/10 \u2212 7.036) + 0.2467 (male "
+                              u"\u2212 0.5642) \u2212 0.5567 (eGFR/5 \u2212 7.222) + 0.4510 (ln ACR "
+                              u"\u2212 5.137))"));
     const float age = TextToFloat(input.age);
     const float egfr = TextToFloat(input.egfr);
     AlbuminCreatinineRatioResult ratio;
     const float typedAcr = StoreTyped(ratio, input.acrUnit, input.acr);
-    const bool sexPicked = input.sex == sex::male || input.sex == sex::female;
+    const bool sexPicked = input.sex == Sex::Male || input.sex == Sex::Female;
     const bool regionPicked = input.region == kfre::northAmerica || input.region == kfre::elsewhere;
     if (age == 0.0f)
-        WorkingMissing(working, QStringLiteral("Age"));
+        working::missing(working, QStringLiteral("Age"));
     if (!sexPicked)
-        WorkingMissing(working, QStringLiteral("Sex"));
+        working::missing(working, QStringLiteral("Sex"));
     if (egfr == 0.0f)
-        WorkingMissing(working, QStringLiteral("eGFR"));
+        working::missing(working, QStringLiteral("eGFR"));
     if (typedAcr == 0.0f)
-        WorkingMissing(working, QStringLiteral("ACR"));
+        working::missing(working, QStringLiteral("ACR"));
     if (!regionPicked)
-        WorkingMissing(working, QStringLiteral("Region"));
+        working::missing(working, QStringLiteral("Region"));
     if (age == 0.0f || !sexPicked || egfr == 0.0f || typedAcr == 0.0f || !regionPicked)
         return {};
     if (!ratio.hasUnit(input.acrUnit))
         return {.twoYear = QStringLiteral("N/A"), .fiveYear = QStringLiteral("N/A")};
 
-    constexpr int mgPerG = 0;
+    constexpr int mgPerG = unit::acr::mgG;
     const double acr = double(ratio.GetValue(mgPerG));
-    const double male = input.sex == sex::male ? 1.0 : 0.0;
+    const double male = input.sex == Sex::Male ? 1.0 : 0.0;
     const double sum = -0.2201 * (double(age) / 10.0 - 7.036) + 0.2467 * (male - 0.5642) -
                        0.5567 * (double(egfr) / 5.0 - 7.222) + 0.4510 * (std::log(acr) - 5.137);
     const double exponent = std::exp(sum);
     const Baseline baseline = input.region == kfre::northAmerica ? kNorthAmerica : kElsewhere;
 
-    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years, ") +
-                             (male == 1.0 ? QStringLiteral("male") : QStringLiteral("female")) +
-                             QStringLiteral(", eGFR ") + TypedNumber(egfr) +
-                             QStringLiteral(" ml/min/1.73m2"));
-    WorkingLine(working, WorkingConversion(QStringLiteral("ACR"), typedAcr, ratio, input.acrUnit, mgPerG, 1) +
-                             QStringLiteral(", ln ACR = ") + WorkingNumber(std::log(acr), 4));
-    WorkingLine(working, QStringLiteral("Sum = ") + WorkingNumber(sum, 4) + QStringLiteral(", exp(sum) = ") +
-                             WorkingNumber(exponent, 4));
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
+                              (male == 1.0 ? QStringLiteral("male") : QStringLiteral("female")) +
+                              QStringLiteral(", eGFR ") + working::typed(egfr) +
+                              QStringLiteral(" ml/min/1.73m2"));
+    working::add(working,
+                 working::conversion(QStringLiteral("ACR"), typedAcr, ratio, input.acrUnit, mgPerG, 1) +
+                     QStringLiteral(", ln ACR = ") + working::fixed(std::log(acr), 4));
+    working::add(working, QStringLiteral("Sum = ") + working::fixed(sum, 4) +
+                              QStringLiteral(", exp(sum) = ") + working::fixed(exponent, 4));
     const QString region =
         input.region == kfre::northAmerica ? QStringLiteral("North America") : QStringLiteral("elsewhere");
     KidneyFailureRiskOutput out{.twoYear = risk(baseline.twoYear, exponent),
                                 .fiveYear = risk(baseline.fiveYear, exponent),
                                 .egfrAbovePopulation = egfr >= 60.0f};
-    WorkingLine(working, QStringLiteral("2 years: 1 - ") + WorkingNumber(baseline.twoYear, 4) +
-                             QStringLiteral("^") + WorkingNumber(exponent, 4) + QStringLiteral(" = ") +
-                             out.twoYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
-    WorkingLine(working, QStringLiteral("5 years: 1 - ") + WorkingNumber(baseline.fiveYear, 4) +
-                             QStringLiteral("^") + WorkingNumber(exponent, 4) + QStringLiteral(" = ") +
-                             out.fiveYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
+    working::add(working, QStringLiteral("2 years: 1 - ") + working::fixed(baseline.twoYear, 4) +
+                              QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
+                              out.twoYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
+    working::add(working, QStringLiteral("5 years: 1 - ") + working::fixed(baseline.fiveYear, 4) +
+                              QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
+                              out.fiveYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
     if (out.egfrAbovePopulation)
-        WorkingLine(working, QStringLiteral("The equation was made for eGFR below 60 (CKD G3 to G5)."));
-    WorkingLine(working, QStringLiteral("Tangri N et al. JAMA 2011;305:1553-9; JAMA 2016;315:164-74"));
+        working::add(working, QStringLiteral("The equation was made for eGFR below 60 (CKD G3 to G5)."));
+    return out;
+}
+
+} // namespace
+
+KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+{
+    const KidneyFailureRiskOutput out = computeKidneyFailureRisk(input, working);
+    working::results(working, {{QStringLiteral("2-year risk"), out.twoYear, QStringLiteral("%")},
+                               {QStringLiteral("5-year risk"), out.fiveYear, QStringLiteral("%")}});
+    working::reference(working, QStringLiteral("Tangri N et al. JAMA 2011;305:1553-9; JAMA 2016;315:164-74"));
     return out;
 }
 

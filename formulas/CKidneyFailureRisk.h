@@ -18,7 +18,7 @@ inline constexpr int elsewhere = 1;
 
 struct KidneyFailureRiskInput {
     QString age;         // years
-    int sex = sex::none; // selection of the sex list
+    Sex sex = Sex::None; // selection of the sex list
     QString egfr;        // ml/min/1.73 m2
     QString acr;         // in acrUnit of an albumin/creatinine ratio record
     int acrUnit = 0;

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChildRow{{"Woman25"}, {"25", female, "165", cm, "0.8", creatinine::mgDl}, "", "85.4"},
         ChildRow{{"Age26NeitherHolds"}, {"26", female, "165", cm, "0.8", creatinine::mgDl}, "", ""},
         ChildRow{{"InfantNeitherHolds"}, {"0.5", male, "65", cm, "0.3", creatinine::mgDl}, "", ""},
-        ChildRow{{"NoSexSchwartzOnly"}, {"10", sex::none, "140", cm, "0.6", creatinine::mgDl}, "96.4", ""},
+        ChildRow{{"NoSexSchwartzOnly"}, {"10", gender::none, "140", cm, "0.6", creatinine::mgDl}, "96.4", ""},
         ChildRow{{"CreatinineInUmol"}, {"10", male, "140", cm, "53.04", creatinine::umolL}, "96.4", "89.6"},
         ChildRow{{"NoHeight"}, {"10", male, "", cm, "0.6", creatinine::mgDl}, "", ""}),
     RowName{});

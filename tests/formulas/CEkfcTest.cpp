@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EkfcRow{{"Man26AdultQ"}, {"26", male, "80", creatinine::umolL}, "107"},
                     EkfcRow{{"Woman80AboveKnee"}, {"80", female, "150", creatinine::umolL}, "26"}, // 26.40
                     EkfcRow{{"UnderTwo"}, {"1.5", male, "30", creatinine::umolL}, "", true},
-                    EkfcRow{{"NoSexPicked"}, {"60", sex::none, "1.0", creatinine::mgDl}, ""},
+                    EkfcRow{{"NoSexPicked"}, {"60", gender::none, "1.0", creatinine::mgDl}, ""},
                     EkfcRow{{"NoAge"}, {"", male, "1.0", creatinine::mgDl}, ""},
                     EkfcRow{{"NoCreatinine"}, {"60", male, "0", creatinine::mgDl}, ""},
                     EkfcRow{{"NegativeCreatinineIsNA"}, {"60", male, "-1", creatinine::mgDl}, "N/A"}),

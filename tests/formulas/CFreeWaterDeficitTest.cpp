@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "-5.54"},
         // A child's fraction is 0.6 whatever the sex, and no sex is needed.
         WaterRow{{"ChildNoSex"},
-                 {"20", weight::kg, "8", sex::none, "158", "140", infusate::dextrose5},
+                 {"20", weight::kg, "8", gender::none, "158", "140", infusate::dextrose5},
                  "12.0",
                  "1.5",
                  "-12.15"},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "6.0",
                  ""},
         WaterRow{{"AdultWithoutSex"},
-                 {"70", weight::kg, "40", sex::none, "160", "140", infusate::dextrose5},
+                 {"70", weight::kg, "40", gender::none, "160", "140", infusate::dextrose5},
                  "",
                  "",
                  ""},

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         KfreRow{
             {"EgfrJustUnderSixty"}, {"60", male, "59.9", "300", mgPerG, kfre::northAmerica}, "0.3", "1.0"},
         KfreRow{{"NoRegionPicked"}, {"60", male, "30", "300", mgPerG, kfre::none}, "", ""},
-        KfreRow{{"NoSexPicked"}, {"60", sex::none, "30", "300", mgPerG, kfre::elsewhere}, "", ""},
+        KfreRow{{"NoSexPicked"}, {"60", gender::none, "30", "300", mgPerG, kfre::elsewhere}, "", ""},
         KfreRow{{"NoAcr"}, {"60", male, "30", "", mgPerG, kfre::elsewhere}, "", ""},
         KfreRow{{"NoEgfr"}, {"60", male, "0", "300", mgPerG, kfre::elsewhere}, "", ""},
         KfreRow{{"NegativeAcrIsNA"}, {"60", male, "30", "-5", mgPerG, kfre::elsewhere}, "N/A", "N/A"},

@@ -152,7 +152,7 @@ const std::map<std::string, Adapter>& adapters()
                                                            .creatinine = e.text(1039),
                                                            .weightUnit = e.unit(1040, 0),
                                                            .creatinineUnit = e.unit(1041, 1),
-                                                           .gender = e.pick(1047, -1)}))}};
+                                                           .sex = SexOfPick(e.pick(1047, -1))}))}};
          }},
         {"ANCDlg",
          [](const Example& e) {
@@ -186,7 +186,7 @@ const std::map<std::string, Adapter>& adapters()
                                                          .weightUnit = e.unit(1094, 0),
                                                          .height = e.text(1091),
                                                          .heightUnit = e.unit(1095, 1),
-                                                         .gender = e.pick(1092, -1),
+                                                         .sex = SexOfPick(e.pick(1092, -1)),
                                                          .correction = e.text(1093, QStringLiteral("1")),
                                                          .energyUnit = e.unit(1097, 2)})}};
          }},
@@ -229,8 +229,8 @@ const std::map<std::string, Adapter>& adapters()
          }},
         {"CIdealBodyWeight",
          [](const Example& e) {
-             return Shown{
-                 {1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), e.pick(1092, -1), e.unit(1094, 1))}};
+             return Shown{{1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), SexOfPick(e.pick(1092, -1)),
+                                                 e.unit(1094, 1))}};
          }},
         {"CMicroalbuminuria",
          [](const Example& e) {
@@ -267,7 +267,7 @@ const std::map<std::string, Adapter>& adapters()
                                                  .bunUnit = choice == 0 ? e.unit(1098, 0) : e.saved(0),
                                                  .ureaUnit = choice != 0 ? e.pick(1098, 0) : 0,
                                                  .albuminUnit = e.unit(1095, 2),
-                                                 .gender = e.pick(1097, -1),
+                                                 .sex = SexOfPick(e.pick(1097, -1)),
                                                  .black = e.on(1143)})}};
          }},
         {"CLevey4Var",
@@ -275,7 +275,7 @@ const std::map<std::string, Adapter>& adapters()
              return Shown{{1144, FourVariableGfr({.age = e.text(1089),
                                                   .creatinine = e.text(1090),
                                                   .creatinineUnit = e.unit(1092, 0),
-                                                  .gender = e.pick(1097, -1),
+                                                  .sex = SexOfPick(e.pick(1097, -1)),
                                                   .black = e.on(1143)})}};
          }},
         {"CQTc",
@@ -315,14 +315,14 @@ const std::map<std::string, Adapter>& adapters()
         {"CCkdEpi2021",
          [](const Example& e) {
              return Shown{{1207, CkdEpi2021({.age = e.text(1201),
-                                             .sex = e.pick(1202, sex::none),
+                                             .sex = SexOfPick(e.pick(1202, -1)),
                                              .creatinine = e.text(1203),
                                              .creatinineUnit = e.unit(1204, 0)})}};
          }},
         {"CCystatinGfr",
          [](const Example& e) {
              const CystatinGfrOutput out = CystatinGfr({.age = e.text(1211),
-                                                        .sex = e.pick(1212, sex::none),
+                                                        .sex = SexOfPick(e.pick(1212, -1)),
                                                         .cystatin = e.text(1213),
                                                         .creatinine = e.text(1214),
                                                         .creatinineUnit = e.unit(1215, 0)});
@@ -345,14 +345,14 @@ const std::map<std::string, Adapter>& adapters()
                                                 .height = e.text(1233),
                                                 .heightUnit = e.unit(1234, 1),
                                                 .age = e.text(1235),
-                                                .sex = e.pick(1236, sex::none),
+                                                .sex = SexOfPick(e.pick(1236, -1)),
                                                 .resultUnit = e.unit(1238, 2)})}};
          }},
         {"CPredictedBodyWeight",
          [](const Example& e) {
              const PredictedBodyWeightOutput out = PredictedBodyWeight({.height = e.text(1242),
                                                                         .heightUnit = e.unit(1243, 0),
-                                                                        .sex = e.pick(1241, sex::none),
+                                                                        .sex = SexOfPick(e.pick(1241, -1)),
                                                                         .weight = e.text(1244),
                                                                         .weightUnit = e.unit(1245, 1),
                                                                         .resultUnit = e.unit(1247, 2)});
@@ -391,7 +391,7 @@ const std::map<std::string, Adapter>& adapters()
         {"CKidneyFailureRisk",
          [](const Example& e) {
              const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = e.text(2001),
-                                                                    .sex = e.pick(2002, sex::none),
+                                                                    .sex = SexOfPick(e.pick(2002, -1)),
                                                                     .egfr = e.text(2003),
                                                                     .acr = e.text(2004),
                                                                     .acrUnit = e.unit(2005, 0),
@@ -401,7 +401,7 @@ const std::map<std::string, Adapter>& adapters()
         {"CEkfc",
          [](const Example& e) {
              return Shown{{2005, Ekfc({.age = e.text(2001),
-                                       .sex = e.pick(2002, sex::none),
+                                       .sex = SexOfPick(e.pick(2002, -1)),
                                        .creatinine = e.text(2003),
                                        .creatinineUnit = e.unit(2004, 0)})
                                      .egfr}};
@@ -409,7 +409,7 @@ const std::map<std::string, Adapter>& adapters()
         {"CChildrenGfr",
          [](const Example& e) {
              const ChildrenGfrOutput out = ChildrenGfr({.age = e.text(2001),
-                                                        .sex = e.pick(2002, sex::none),
+                                                        .sex = SexOfPick(e.pick(2002, -1)),
                                                         .height = e.text(2003),
                                                         .heightUnit = e.unit(2004, 0),
                                                         .creatinine = e.text(2005),
@@ -422,7 +422,7 @@ const std::map<std::string, Adapter>& adapters()
                  FreeWaterDeficit({.weight = e.text(2001),
                                    .weightUnit = e.unit(2002, 0),
                                    .age = e.text(2003),
-                                   .sex = e.pick(2004, sex::none),
+                                   .sex = SexOfPick(e.pick(2004, -1)),
                                    .sodium = e.text(2005),
                                    .target = e.text(2006, QStringLiteral("140")),
                                    .infusate = e.pick(2007, infusate::none)});
