@@ -54,7 +54,7 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
                  .label = QStringLiteral("eGFR"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory,
-                 .gives = PatientKind::Egfr},
+                 .patientKind = PatientKind::Egfr},
                 {.field = ctl::Risk, .label = QStringLiteral("KDIGO")},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},

@@ -49,13 +49,13 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
                  .label = QStringLiteral("eGFRcys"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory,
-                 .gives = PatientKind::Egfr},
+                 .patientKind = PatientKind::Egfr},
                 {.field = ctl::EgfrCrCys,
                  .label = QStringLiteral("eGFRcr-cys"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  // Listed after eGFRcys: the combined equation's value is the one carried when shown.
                  .category = &GfrCategory,
-                 .gives = PatientKind::Egfr},
+                 .patientKind = PatientKind::Egfr},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},
     });

@@ -44,7 +44,7 @@ CEkfc::CEkfc(QWidget* parent)
                  .label = QStringLiteral("eGFR"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory,
-                 .gives = PatientKind::Egfr},
+                 .patientKind = PatientKind::Egfr},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},
     });

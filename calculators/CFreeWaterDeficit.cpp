@@ -67,7 +67,7 @@ CFreeWaterDeficit::CFreeWaterDeficit(QWidget* parent)
                  .category = &SodiumChangeCategory},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex},
-                    {ctl::Infusate, QStringLiteral("Infusate"), PatientKind::None, true}},
+                    {.control = ctl::Infusate, .label = QStringLiteral("Infusate"), .opensUnpicked = true}},
     });
 }
 

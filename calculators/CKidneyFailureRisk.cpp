@@ -56,7 +56,7 @@ CKidneyFailureRisk::CKidneyFailureRisk(QWidget* parent)
                  .category = &KidneyFailureFiveYearCategory},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex},
-                    {ctl::Region, QStringLiteral("Region"), PatientKind::None, true}},
+                    {.control = ctl::Region, .label = QStringLiteral("Region"), .opensUnpicked = true}},
     });
 }
 

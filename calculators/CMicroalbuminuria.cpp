@@ -46,7 +46,7 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                  .unitList = ctl::ResultUnits,
                  .category = [](double mgPerG) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
                  .categoryUnit = unit::acr::mgG,
-                 .gives = PatientKind::AlbuminCreatinineRatio},
+                 .patientKind = PatientKind::AlbuminCreatinineRatio},
             },
     });
 }

@@ -41,6 +41,14 @@ constexpr std::array kNames{
     NamedKind{PatientKind::FiO2, "fio2"},
     NamedKind{PatientKind::HeartRate, "heart-rate"},
     NamedKind{PatientKind::CystatinC, "cystatin-c"},
+    NamedKind{PatientKind::RespiratoryRate, "respiratory-rate"},
+    NamedKind{PatientKind::SystolicPressure, "systolic"},
+    NamedKind{PatientKind::MeanArterialPressure, "map"},
+    NamedKind{PatientKind::PfRatio, "pf-ratio"},
+    NamedKind{PatientKind::Platelets, "platelets"},
+    NamedKind{PatientKind::Bilirubin, "bilirubin"},
+    NamedKind{PatientKind::Inr, "inr"},
+    NamedKind{PatientKind::Gcs, "gcs"},
     NamedKind{PatientKind::Egfr, "egfr"},
     NamedKind{PatientKind::AlbuminCreatinineRatio, "acr"},
 };
@@ -50,7 +58,7 @@ constexpr std::array kNames{
 PatientKind KindOfRange(const PlausibleRange* range)
 {
     using namespace plausible;
-    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 23> kinds{{
+    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 25> kinds{{
         {&kWeight, PatientKind::Weight},
         {&kHeight, PatientKind::Height},
         {&kAge, PatientKind::Age},
@@ -72,6 +80,8 @@ PatientKind KindOfRange(const PlausibleRange* range)
         {&kFiO2, PatientKind::FiO2},
         {&kHeartRate, PatientKind::HeartRate},
         {&kCystatinC, PatientKind::CystatinC},
+        {&kRespiratoryRate, PatientKind::RespiratoryRate},
+        {&kSystolicPressure, PatientKind::SystolicPressure},
         {&kEgfr, PatientKind::Egfr},
         {&kAlbuminCreatinineRatio, PatientKind::AlbuminCreatinineRatio},
     }};

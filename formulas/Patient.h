@@ -33,6 +33,14 @@ enum class PatientKind {
     FiO2,
     HeartRate,
     CystatinC,
+    RespiratoryRate,
+    SystolicPressure,     // kPa, as the pressure records hold it
+    MeanArterialPressure, // kPa
+    PfRatio,              // mmHg
+    Platelets,            // 10^9/l
+    Bilirubin,            // umol/l
+    Inr,
+    Gcs,
     Egfr, // an eGFR shown by an adult eGFR form, ml/min/1.73 m2
     AlbuminCreatinineRatio,
 };

@@ -75,6 +75,15 @@ qsizetype defaultsSize(int named)
     return size;
 }
 
+// Where record `slot` begins in a file of defaults.
+qsizetype recordStart(int slot)
+{
+    qsizetype start = slot * kEmptyRecord;
+    for (int k = 0; k < slot && k < CQuorvaneDoc::kBuiltInCount; ++k)
+        start += 2 * qsizetype(qstrlen(kCalculators[k].name) + qstrlen(kCalculators[k].system));
+    return start;
+}
+
 constexpr int kFirstNewer = CQuorvaneDoc::kCalculatorCount;
 constexpr int kLastBuiltIn = CQuorvaneDoc::kBuiltInCount - 1;
 constexpr int kFirstSpare = CQuorvaneDoc::kBuiltInCount;
@@ -369,12 +378,7 @@ TEST_F(CatalogueFile, TruncatedAnywhereReportsAndKeepsTheRest)
         // A field the defaults leave alone, as the last slot may hold a calculator.
         back.entry(last).reserved1 = 77;
         EXPECT_TRUE(load(back).startsWith(QStringLiteral("Unexpected file format. "))) << cut;
-        const qsizetype lastRecord =
-            kEmptyRecord +
-            (last < CQuorvaneDoc::kBuiltInCount
-                 ? 2 * qsizetype(qstrlen(kCalculators[last].name) + qstrlen(kCalculators[last].system))
-                 : 0);
-        if (cut < bytes.size() - lastRecord) { // the last record not reached
+        if (cut < recordStart(last)) { // the last record not reached
             EXPECT_EQ(back.entry(last).reserved1, 77) << cut;
         }
         EXPECT_TRUE(back.IsModified());

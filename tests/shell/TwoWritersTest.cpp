@@ -1,5 +1,6 @@
 // Two writers of one catalogue, each a real process: the program (here, in the test's process, or
 // the built quorvane), quorvane-cli, and a second program.
+#include "catalogue/Calculators.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "platform/core/FileHold.h"
 #include "shell/QuorvaneView.h"
