@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CChildrenGfr.h"
+#include "formulas/ChildrenGfr.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CChildrenGfr;

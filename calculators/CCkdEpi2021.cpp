@@ -3,7 +3,7 @@
 #include "calculators/FormRegistry.h"
 
 #include "calculators/KdigoRiskGrid.h"
-#include "formulas/CCkdEpi2021.h"
+#include "formulas/CkdEpi2021.h"
 #include "quantities/NumberText.h"
 #include "resources/NewEquationIds.h"
 

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CCystatinGfr.h"
+#include "formulas/CystatinGfr.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CCystatinGfr;

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CEkfc.h"
+#include "formulas/Ekfc.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CEkfc;

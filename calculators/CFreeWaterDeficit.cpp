@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CFreeWaterDeficit.h"
+#include "formulas/FreeWaterDeficit.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CFreeWaterDeficit;

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CKidneyFailureRisk.h"
+#include "formulas/KidneyFailureRisk.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CKidneyFailureRisk;

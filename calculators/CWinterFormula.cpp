@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CWinterFormula.h"
+#include "formulas/WinterFormula.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CWinterFormula;
