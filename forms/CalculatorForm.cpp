@@ -2,8 +2,10 @@
 
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
+#include "platform/core/DisplayText.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/PickListSearch.h"
+#include "quantities/NumberText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -61,6 +63,20 @@ QStringList unitNamesOf(const Result& record)
     return names;
 }
 
+QStringList shownUnitNamesOf(const Result& record)
+{
+    QStringList names;
+    for (const QString& name : unitNamesOf(record))
+        names << display::text(display::kList, name);
+    return names;
+}
+
+// A list entry as the window shows it; the entry's data keeps the handheld's own text.
+void addShownEntry(QComboBox& combo, const QString& entry)
+{
+    combo.addItem(display::text(display::kList, entry), entry);
+}
+
 } // namespace
 
 CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
@@ -99,6 +115,15 @@ CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, Q
 void CalculatorForm::declare(Declaration declaration)
 {
     m_declaration = std::move(declaration);
+    // The words the window names boxes by (hints, the copy record, screen readers) are shown ones.
+    for (InputSpec& input : m_declaration.inputs)
+        input.label = display::text(display::kLabel, input.label);
+    for (ResultSpec& result : m_declaration.results) {
+        result.label = display::text(display::kLabel, result.label);
+        result.unit = display::text(display::kList, result.unit);
+    }
+    for (ChoiceSpec& choice : m_declaration.choices)
+        choice.label = display::text(display::kLabel, choice.label);
     bindControl(m_declaration.numberPad, m_numberPad);
     for (const int id : m_declaration.padTargets)
         addNotificationHandler(platform::Notify::SetFocus, id,
@@ -124,6 +149,7 @@ const platform::MessageMap* CalculatorForm::GetMessageMap() const
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
                      platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
                      platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
+                     platform::onCommand(cmd::PrintResult, &CalculatorForm::OnPrintResult),
                  });
     return &messages;
 }
@@ -140,6 +166,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
         const std::int32_t value = saved[k];
         if (slot.isFlag)
             *slot.member = value != 0 ? 1 : 0;
+        else if (slot.zeroOpensIn >= 0 && value == 0)
+            *slot.member = slot.zeroOpensIn;
+        else if (slot.zeroOpensIn >= 0 && value == slot.count())
+            *slot.member = 0;
         else
             *slot.member = value >= 0 && value < slot.count() ? value : 0;
     }
@@ -147,8 +177,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
 
 void CalculatorForm::CopyBackSavedChoices(SavedChoices& saved) const
 {
-    for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k)
-        saved[k] = *m_declaration.savedSlots[k].member;
+    for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k) {
+        const SavedSlot& slot = m_declaration.savedSlots[k];
+        saved[k] = slot.zeroOpensIn >= 0 && *slot.member == 0 ? slot.count() : *slot.member;
+    }
 }
 
 CalculatorForm::InterpretationViewer CalculatorForm::setInterpretationViewer(InterpretationViewer v)
@@ -566,8 +598,9 @@ void CalculatorForm::checkInputs()
             // A unit the box does not offer: say which it does.
             if (const Result* record =
                     input.unitList != 0 && looksLikeUnit(reading.rest) ? inputRecord(input) : nullptr)
-                hint += QLatin1Char(' ') +
-                        tr("The units here are %1.").arg(unitNamesOf(*record).join(QStringLiteral(", ")));
+                hint +=
+                    QLatin1Char(' ') +
+                    tr("The units here are %1.").arg(shownUnitNamesOf(*record).join(QStringLiteral(", ")));
             refuse(input, HintKind::NotANumber, hint);
             continue;
         }
@@ -628,8 +661,8 @@ void CalculatorForm::showHints()
             others.prepend(tr("Missing: %1.").arg(missing.join(QStringLiteral(", "))));
         shown = others.join(QLatin1Char('\n'));
     }
-    m_hintLine->setText(shown);
-    m_hintLine->setToolTip(text);
+    m_hintLine->setText(DisplayNumbers(shown));
+    m_hintLine->setToolTip(DisplayNumbers(text));
     AnnounceHints(m_hintLine);
 }
 
@@ -657,7 +690,7 @@ void CalculatorForm::fillUnitList(const UnitList& list)
         return;
     for (const QString& name : list.record->unitNames)
         if (!name.isEmpty())
-            combo->addItem(name);
+            addShownEntry(*combo, name);
     // The saved unit is the entry shown.
     const int unit = list.record->selectedUnit;
     combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
@@ -705,13 +738,15 @@ void CalculatorForm::fillSwitchedList(const SwitchedUnitList& list)
     Result* record = switchedRecord(list);
     if (!combo || !record)
         return;
-    keepUnitOfTypedNumber(list, combo->currentText(), *record);
+    keepUnitOfTypedNumber(
+        list, combo->currentData().isValid() ? combo->currentData().toString() : combo->currentText(),
+        *record);
     // The records have different units (urea has one that urea nitrogen lacks) and the field is
     // read in the chosen record's unit, so the list always offers and shows that record's units.
     combo->clear();
     for (const QString& name : record->unitNames)
         if (!name.isEmpty())
-            combo->addItem(name);
+            addShownEntry(*combo, name);
     const int unit = record->selectedUnit;
     combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
 }
@@ -761,7 +796,7 @@ void CalculatorForm::showResult(int id, const std::optional<QString>& text)
     // No previous result ever stays beside new inputs: nothing empties the field.
     const bool blocked =
         std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();
-    setItemText(id, text && !blocked ? *text : QString());
+    setItemText(id, text && !blocked ? DisplayNumbers(*text) : QString());
 }
 
 void CalculatorForm::clearFields(std::initializer_list<int> ids)
@@ -779,7 +814,8 @@ int CalculatorForm::listSelection(int id) const
 void CalculatorForm::addListEntries(int id, const QStringList& entries)
 {
     if (auto* combo = item<QComboBox>(id))
-        combo->addItems(entries);
+        for (const QString& entry : entries)
+            addShownEntry(*combo, entry);
 }
 
 void CalculatorForm::selectListEntry(int id, int index)
@@ -845,5 +881,5 @@ void CalculatorForm::OnExit()
 void CalculatorForm::OnInterpretation()
 {
     if (viewer())
-        viewer()(QString(interpretationPath), windowTitle());
+        viewer()(QString(interpretationPath), windowTitle(), this);
 }

@@ -367,6 +367,7 @@ QString CalculatorForm::calculatorCaption() const
 void CalculatorForm::afterCalculate()
 {
     m_calculated = true;
+    m_calculatedTime = QDateTime::currentDateTime();
     m_calculatedState = inputState();
     m_calculatedInputs = inputValues();
     for (const CategoryRow& row : m_categoryLines) {
@@ -475,7 +476,10 @@ void CalculatorForm::OnWorking()
         lines << tr("Nothing calculated yet: choose Calculate first.");
     else if (m_outOfDate)
         lines << tr("Out of date: an input changed after this Calculate.") << QString();
-    lines << m_working.lines();
+    // Numbers as the window writes them; a citation keeps its own (volume.page, a DOI).
+    const QString reference = QCoreApplication::translate("Working", "Reference: %1").arg(QString());
+    for (const QString& line : m_working.lines())
+        lines << (line.startsWith(reference) ? line : DisplayNumbers(line));
     auto* window = new WorkingWindow(calculatorCaption(), lines, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();

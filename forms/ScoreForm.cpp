@@ -1,5 +1,7 @@
 #include "forms/ScoreForm.h"
 
+#include "platform/core/DisplayText.h"
+
 #include "quantities/NumberText.h"
 #include "resources/DialogGroups.h"
 
@@ -40,6 +42,30 @@ QString pointsLabel(double points)
 const platform::RuntimeClass ScoreForm::classScoreForm{"ScoreForm", 0xFFFF, &platform::Dialog::classDialog,
                                                        nullptr};
 
+bool ScoreForm::eitherOfTwo(int k) const
+{
+    const std::vector<Item>& items = m_definition.items;
+    const Item& item = items[std::size_t(k)];
+    if (item.worseOf >= 0)
+        return item.eitherAnswers;
+    return std::any_of(items.begin(), items.end(),
+                       [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
+}
+
+bool ScoreForm::OnInitDialog()
+{
+    const bool focusSet = CalculatorForm::OnInitDialog();
+    // A score whose items are all answered at opening (check boxes only, or values carried in)
+    // shows its sums at once.
+    const std::vector<score::Answer> given = answers();
+    bool answered = true;
+    for (std::size_t k = 0; k < m_definition.items.size() && answered; ++k)
+        answered = score::CountedPoints(m_definition, given, int(k)).has_value();
+    if (answered)
+        sendCommand(cmd::Calculate);
+    return focusSet;
+}
+
 int ScoreForm::itemControl(int item)
 {
     return dialogs::kFirstControl + item;
@@ -71,9 +97,10 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         const int id = itemControl(int(k));
         switch (item.kind) {
         case Item::Kind::Check:
-            c.push_back(platform::CheckBox(id, item.label, 4, y, kRight - 28, 12));
-            c.push_back(
-                platform::Label(platform::kNoId, pointsLabel(item.points), kRight - 22, y + 2, 22, 8, Right));
+            c.push_back(platform::CheckBox(id, item.label, 4, y, item.scores ? kRight - 28 : kRight - 4, 12));
+            if (item.scores)
+                c.push_back(platform::Label(platform::kNoId, pointsLabel(item.points), kRight - 22, y + 2, 22,
+                                            8, Right));
             break;
         case Item::Kind::Pick:
             c.push_back(
@@ -116,9 +143,10 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
     for (std::size_t k = 0; k < definition.items.size(); ++k) {
         if (definition.items[k].kind != Item::Kind::Number)
             continue;
-        // The box is required by the sums that count it.
+        // The box is required by the sums that count it, but for one of two measures either of
+        // which answers (the form names the pair when both are empty).
         std::vector<int> feeds;
-        for (std::size_t s = 0; s < definition.sums.size(); ++s) {
+        for (std::size_t s = 0; s < definition.sums.size() && !eitherOfTwo(int(k)); ++s) {
             const std::vector<int>& out = definition.sums[s].leftOut;
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(sumField(int(s)));
@@ -129,20 +157,31 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              .label = definition.items[k].label,
              .feeds = feeds,
              // A range is in the record's unit, and a score's unit list has no record.
-             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr});
+             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr,
+             .patientKind = definition.items[k].patientKind,
+             .baseFactor = definition.items[k].baseFactor});
     }
     // Every check box and pick list is a choice the sums depend on.
     for (std::size_t k = 0; k < definition.items.size(); ++k)
         if (definition.items[k].kind != Item::Kind::Number)
-            d.choices.push_back({.control = itemControl(int(k)), .label = definition.items[k].label});
+            d.choices.push_back({.control = itemControl(int(k)),
+                                 .label = definition.items[k].label,
+                                 .patientKind = definition.items[k].tickedBelow > 0
+                                                    ? definition.items[k].patientKind
+                                                    : PatientKind::None,
+                                 .tickedBelow = definition.items[k].tickedBelow});
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
-        d.results.push_back(
-            {.field = sumField(int(s)), .label = sum.label, .category = [this, &sum](double shown) {
-                 return score::CategoryOf(sum, shown, answers());
-             }});
+        d.results.push_back({.field = sumField(int(s)),
+                             .label = sum.label,
+                             .category =
+                                 [this, &sum](double shown) {
+                                     return score::CategoryOf(sum, shown, answers(), &m_definition);
+                                 },
+                             .patientKind = sum.patientKind});
     }
     declare(std::move(d));
+    setHistoryUpdatesRow(true);
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
 }
 
@@ -168,9 +207,10 @@ void ScoreForm::OnInitForm()
         case Item::Kind::Pick: {
             QStringList entries;
             for (const score::Choice& choice : item.choices)
-                entries << (choice.points ? QStringLiteral("%1 (%2)").arg(choice.label,
-                                                                          score::PointsText(*choice.points))
-                                          : choice.label);
+                entries << (choice.points && item.scores
+                                ? QStringLiteral("%1 (%2)").arg(choice.label,
+                                                                score::PointsText(*choice.points))
+                                : choice.label);
             addListEntries(id, entries);
             selectListEntry(id, -1); // nothing is picked for the user
             addNotificationHandler(platform::Notify::SelChange, id, recalculate);
@@ -227,20 +267,40 @@ void ScoreForm::OnCalculate()
     // here, so the hint always says why a sum is missing.
     QStringList notPicked;
     QStringList noPoints; // an entry such as "Not testable"
+    QStringList lines;    // one short line each: the hint strip holds two
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
         const Item& item = m_definition.items[k];
-        if (score::PointsOf(item, given[k]))
+        if (item.worseOf >= 0 && item.eitherAnswers && !score::CountedPoints(m_definition, given, int(k)) &&
+            fieldText(itemControl(int(k))).trimmed().isEmpty() &&
+            fieldText(itemControl(item.worseOf)).trimmed().isEmpty())
+            lines << tr("Type %1 or %2.")
+                         .arg(display::text(display::kLabel,
+                                            m_definition.items[std::size_t(item.worseOf)].label),
+                              display::text(display::kLabel, item.label));
+        if (score::PointsOf(item, given[k], given))
             continue;
         if (item.kind == Item::Kind::Pick) {
             if (given[k].choice < 0)
-                notPicked << item.label;
+                notPicked << display::text(display::kLabel, item.label);
             else
-                noPoints << QStringLiteral("%1: %2").arg(item.label,
-                                                         item.choices[std::size_t(given[k].choice)].label);
+                noPoints << QStringLiteral("%1: %2").arg(
+                    display::text(display::kLabel, item.label),
+                    display::text(display::kList, item.choices[std::size_t(given[k].choice)].label));
             continue;
         }
         const NumberReading reading = ReadNumberText(given[k].number);
         if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
+            continue;
+        // A band that waits for a list not yet picked (the SpO2 scale): the list is named.
+        const std::optional<double> value = score::BandValue(item, given[k]);
+        if (std::any_of(
+                item.bands.begin(), item.bands.end(),
+                [&](const score::Band& band) {
+                    return std::any_of(band.when.begin(), band.when.end(), [&](const score::Condition& c) {
+                        return std::size_t(c.item) < given.size() && given[std::size_t(c.item)].choice < 0;
+                    });
+                }) &&
+            value)
             continue;
         // The frame's own range check may have named it already (an age over 130).
         const int id = itemControl(int(k));
@@ -249,12 +309,13 @@ void ScoreForm::OnCalculate()
         const std::size_t unit = std::size_t(given[k].unit);
         const QString unitName =
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
+        const QString typed = (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed();
         addHint(id, HintKind::Impossible,
-                tr("%1 %2 is not possible: no points.")
-                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+                item.scores
+                    ? tr("%1 %2 is not possible: no points.")
+                          .arg(display::text(display::kLabel, item.label), typed)
+                    : tr("%1 %2 is not possible.").arg(display::text(display::kLabel, item.label), typed));
     }
-    // One short line: the hint strip holds two.
-    QStringList lines;
     if (!notPicked.isEmpty())
         lines << tr("Pick: %1.").arg(notPicked.join(QStringLiteral(", ")));
     if (!noPoints.isEmpty())
@@ -293,8 +354,9 @@ std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
     const std::vector<score::Answer> given = answers();
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
         const Item& item = m_definition.items[k];
-        const std::optional<double> points = score::PointsOf(item, given[k]);
-        const QString scored = points ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
+        const std::optional<double> points = score::PointsOf(item, given[k], given);
+        const QString scored =
+            points && item.scores ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
         if (item.kind == Item::Kind::Check)
             values.push_back({item.label,
                               (given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No")) + scored,
@@ -306,7 +368,7 @@ std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
                  given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label + scored : QString(),
                  {},
                  {}});
-        else if (points)
+        else if (points && item.scores)
             values.push_back({item.label + QStringLiteral(" points"), score::PointsText(*points), {}, {}});
     }
     return values;

@@ -44,7 +44,7 @@ for field in "Package: quorvane" "Version: 1.2.0" "Architecture: $arch" "Section
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 quorvane-data; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 quorvane-data; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 # The single-instance socket is plain POSIX; QtNetwork would only cost start-up time.
@@ -107,7 +107,9 @@ for program in quorvane quorvane-cli; do
     fail "$program --version failed"
   [ "$out" = "$program 1.2.0" ] || fail "$program --version printed '$out'"
 done
-"$root/usr/bin/quorvane-cli" calc --help | grep -q '^Usage: quorvane-cli calc' || fail "quorvane-cli calc --help"
+# Output is read whole before grep: under pipefail, grep -q ending early would fail the writer.
+help=$("$root/usr/bin/quorvane-cli" calc --help)
+grep -q '^Usage: quorvane-cli calc' <<<"$help" || fail "quorvane-cli calc --help"
 bash "$(dirname "$0")/run-man-examples.sh" "$root/usr/share/man/man1/quorvane-cli.1.gz" "$root/usr/bin"
 
 # Stripped programs whose debug link and build id lead to the debug symbols package.
@@ -122,12 +124,14 @@ for program in quorvane quorvane-cli; do
   symbols=$(readelf --dyn-syms -W "$root/usr/bin/$program")
   grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
   grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$program calls no fortified function (_FORTIFY_SOURCE)"
-  readelf -d -W "$root/usr/bin/$program" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
+  dynamic=$(readelf -d -W "$root/usr/bin/$program")
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
   id=$(readelf -n "$root/usr/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
   [ -n "$id" ] || fail "$program has no build id"
   debug="$work/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
   [ -f "$debug" ] || fail "no debug file for $program (build id $id)"
-  readelf -S -W "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "$debug holds no debug information"
+  debugSections=$(readelf -S -W "$debug" 2>/dev/null || true)
+  grep -q '\.debug_info' <<<"$debugSections" || fail "$debug holds no debug information"
 done
 
 # lintian, pedantic: anything it reports fails the test, but for what the overrides explain.

@@ -269,6 +269,33 @@ TEST_F(FormWindows, CtrlQInAModalDialogEndsTheProgramToo)
     EXPECT_EQ(loadedCatalogue(dataFile()).entry(kBmi).savedChoices[0], 1);
 }
 
+TEST_F(FormWindows, AFormsPageBlocksThatFormAloneAndCoversIt)
+{
+    CalculatorForm* bmi = open(kBmi);
+    CalculatorForm* bsa = open(kBsa);
+    ASSERT_TRUE(bmi && bsa);
+    activate(bmi);
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+    QRect covered;
+    QTimer::singleShot(0, [&] {
+        if (auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modality = viewer->windowModality();
+            owner = viewer->parentWidget() ? viewer->parentWidget()->window() : nullptr;
+            covered = viewer->geometry();
+            viewer->reject();
+        }
+    });
+    QTimer::singleShot(3000, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    ASSERT_TRUE(bmi->sendCommand(cmd::FormInterpretation)); // runs the viewer's own loop
+    EXPECT_EQ(modality, Qt::WindowModal) << "the other form and the list stay usable";
+    EXPECT_EQ(owner, bmi);
+    EXPECT_EQ(covered.topLeft(), bmi->geometry().topLeft()) << "the page opens over its form";
+}
+
 TEST_F(FormWindows, TheNewSoftKeyStartsANewPatient)
 {
     SessionPatient().sharing = true;
