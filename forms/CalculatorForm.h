@@ -434,6 +434,9 @@ private:
     // A font's line height, measured once per font: each measuring of a new font object resolves the
     // dialog font's list of families again, and every form measures its hint and category lines.
     static int lineSpacingOf(const QFont& font);
+    // The hint strip continues the form's surface: the colour along the background's lower edge,
+    // never a grey band of its own between the pad and the soft keys.
+    void colourHintStrip();
     void applyTabOrder();
     // Accessible names and descriptions from the declaration; told again when values change.
     void nameControls();

@@ -21,9 +21,10 @@ Controls join(std::initializer_list<Controls> parts)
     return all;
 }
 
+// At the top: the first row's focus frame starts right under it.
 Controls title(const QString& text)
 {
-    return {Label(kNoId, text, 7, 4, 142, 8, Center)};
+    return {Label(kNoId, text, 7, 1, 142, 8, Center)};
 }
 
 // A label, its box at 58 and either a unit list (listId) or a fixed unit's label at 102.
@@ -82,10 +83,11 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
              separator(49),
              // The frame's category line goes under each result that has one: about 17 units.
              result(QStringLiteral("+eGFR:"), 52, idc::CCkdEpi2021::Egfr, 0, gfrUnit),
-             {Label(kNoId, QStringLiteral("KDIGO:"), 2, 84, 53, 8, Right),
-              TextField(idc::CCkdEpi2021::Risk, QString(), 58, 83, 91, 11, ResultField),
-              CustomControl(idc::CCkdEpi2021::Grid, QStringLiteral("QuorvaneRiskGrid"), QString(), 7, 96, 142,
-                            25)},
+             // Two lines: "G2 A2: moderately increased risk" is longer than the box is wide.
+             {Label(kNoId, QStringLiteral("KDIGO:"), 2, 86, 53, 8, Right),
+              TextField(idc::CCkdEpi2021::Risk, QString(), 58, 81, 91, 19, ResultField),
+              CustomControl(idc::CCkdEpi2021::Grid, QStringLiteral("QuorvaneRiskGrid"), QString(), 7, 100,
+                            142, 24)},
              pad(idc::CCkdEpi2021::NumberPad, 46, 59),
          })},
         {241, QStringLiteral("eGFR (Cystatin C)"), 156, 177, 8, kShellFont,
@@ -112,13 +114,13 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
              // side by side under it.
              result(QStringLiteral("+Fridericia:"), 59, idc::CQTcFormulas::Fridericia, 0,
                     QStringLiteral("ms")),
-             {Label(kNoId, QStringLiteral("Bazett"), 7, 91, 44, 8, Center),
-              Label(kNoId, QStringLiteral("Framingham"), 56, 91, 44, 8, Center),
-              Label(kNoId, QStringLiteral("Hodges"), 105, 91, 44, 8, Center),
+             {Label(kNoId, QStringLiteral("Bazett"), 7, 88, 44, 8, Center),
+              Label(kNoId, QStringLiteral("Framingham"), 56, 88, 44, 8, Center),
+              Label(kNoId, QStringLiteral("Hodges"), 105, 88, 44, 8, Center),
               TextField(idc::CQTcFormulas::Bazett, QString(), 11, 100, 36, 13, ResultField),
               TextField(idc::CQTcFormulas::Framingham, QString(), 60, 100, 36, 13, ResultField),
               TextField(idc::CQTcFormulas::Hodges, QString(), 109, 100, 36, 13, ResultField),
-              Label(kNoId, QStringLiteral("ms"), 140, 113, 14, 8)},
+              Label(kNoId, QStringLiteral("ms"), 147, 103, 13, 8)},
              pad(idc::CQTcFormulas::NumberPad, 46, 59),
          })},
         {243, QStringLiteral("Resting Energy (Mifflin)"), 156, 177, 8, kShellFont,
