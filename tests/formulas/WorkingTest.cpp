@@ -8,6 +8,7 @@
 #include "formulas/CAlveolarArterialGrad.h"
 #include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CBasalEnergyExpen.h"
+#include "formulas/CChildrenGfr.h"
 #include "formulas/CCkdEpi2021.h"
 #include "formulas/CCockCroftDlg.h"
 #include "formulas/CCorrectedCaAlbumin.h"
@@ -15,9 +16,12 @@
 #include "formulas/CCorrectedSodiumLipid.h"
 #include "formulas/CCorrectedSodiumProtein.h"
 #include "formulas/CCystatinGfr.h"
+#include "formulas/CEkfc.h"
 #include "formulas/CFENa.h"
 #include "formulas/CFEUrea.h"
+#include "formulas/CFreeWaterDeficit.h"
 #include "formulas/CIdealBodyWeight.h"
+#include "formulas/CKidneyFailureRisk.h"
 #include "formulas/CLevey.h"
 #include "formulas/CLevey4Var.h"
 #include "formulas/CMeanArterialPressure.h"
@@ -30,6 +34,7 @@
 #include "formulas/CQCardFick.h"
 #include "formulas/CQTc.h"
 #include "formulas/CQTcFormulas.h"
+#include "formulas/CWinterFormula.h"
 #include "formulas/EquationSupport.h"
 #include "formulas/SerumAnionGapDlg.h"
 #include "formulas/UrinaryAnionGapDlg.h"
@@ -200,6 +205,32 @@ const Case kCases[] = {
     {"PaO2 FiO2",
      [](Working* w) {
          return QStringList{PaO2FiO2Ratio({S("80"), 0, S("40")}, w)};
+     }},
+    {"Kidney failure risk",
+     [](Working* w) {
+         const KidneyFailureRiskOutput out =
+             KidneyFailureRisk({S("60"), Sex::Male, S("30"), S("300"), 0, kfre::northAmerica}, w);
+         return QStringList{out.twoYear, out.fiveYear};
+     }},
+    {"EKFC",
+     [](Working* w) {
+         return QStringList{Ekfc({S("60"), Sex::Male, S("1.0"), 2}, w).egfr};
+     }},
+    {"Children eGFR",
+     [](Working* w) {
+         const ChildrenGfrOutput out = ChildrenGfr({S("10"), Sex::Male, S("140"), 0, S("0.6"), 2}, w);
+         return QStringList{out.schwartz, out.u25};
+     }},
+    {"Free water deficit",
+     [](Working* w) {
+         const FreeWaterDeficitOutput out =
+             FreeWaterDeficit({S("70"), 0, S("40"), Sex::Male, S("160"), S("140"), infusate::dextrose5}, w);
+         return QStringList{out.totalBodyWater, out.deficit, out.change};
+     }},
+    {"Winter",
+     [](Working* w) {
+         const WinterFormulaOutput out = WinterFormula({S("12"), S("30"), 1, 1}, w);
+         return QStringList{out.expected, out.range, out.measured};
      }},
 };
 

@@ -50,6 +50,8 @@ done
 # The single-instance socket is plain POSIX; QtNetwork would only cost start-up time.
 if grep -qxF libqt6network6 <<<"$names"; then fail "Depends names libqt6network6: $depends"; fi
 if grep -q -- '-dev$' <<<"$names"; then fail "Depends names a -dev package: $depends"; fi
+# Qt's private interface is used (the zoom): the package holds only for the Qt it was built with.
+grep -q 'qt6-base-abi (= [0-9.]*)' <<<"$depends" || fail "Depends does not pin qt6-base-abi: $depends"
 grep -q '^ Description: pocket clinical calculator$' <<<"$info" || fail "no synopsis"
 grep -q '^  quorvane-cli drives' <<<"$info" || fail "no extended description"
 
