@@ -14,8 +14,9 @@ struct Weight {
 constexpr Weight kWeights[] = {
     {2, u"CrCl", 3}, // Cockcroft–Gault before the measured clearance (12)
     {25, u"QT", 3},  // the four formulas before the single Bazett form (19)
-    {25, u"QTc", 3}, {25, u"HR", 3},
-    {15, u"ACR", 3}, // the microalbuminuria form before CKD-EPI's ACR box (23)
+    {25, u"QTc", 3},  {25, u"HR", 3},
+    {15, u"ACR", 3},  // the microalbuminuria form before CKD-EPI's ACR box (23)
+    {23, u"eGFR", 3}, // CKD-EPI 2021, KDIGO's equation, before EKFC (46) and the children's (47)
 };
 
 } // namespace

@@ -180,6 +180,8 @@ public:
         // or a check box ticked by a carried value below `tickedBelow` (a GCS under 15).
         PatientKind patientKind = PatientKind::None;
         double tickedBelow = 0.0;
+        // A list that opens unpicked, as no entry is a safe default (a region, an infusate).
+        bool opensUnpicked = false;
     };
     const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
     // The calculator's name for the copy record and the Working... window: the template's caption,

@@ -41,6 +41,8 @@ enum class PatientKind {
     Bilirubin,            // umol/l
     Inr,
     Gcs,
+    Egfr, // an eGFR shown by an adult eGFR form, ml/min/1.73 m2
+    AlbuminCreatinineRatio,
     BodySurfaceArea, // m2
 };
 

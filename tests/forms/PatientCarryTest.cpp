@@ -144,6 +144,46 @@ TEST_F(PatientCarry, CarriedValuesCalculateAndTypingOverMakesTheValueTheFormsOwn
     EXPECT_EQ(mifflin->carriedFrom(idc::CMifflinStJeor::Height), QString());
 }
 
+// Results are the patient's values too: an eGFR and an albumin/creatinine ratio shown by one form
+// fill the kidney failure risk form, in its ACR unit; a result the hint line doubts is not carried.
+TEST_F(PatientCarry, EgfrAndAcrResultsFillTheKidneyFailureRisk)
+{
+    enterPatient();
+    ASSERT_FALSE(HasFatalFailure());
+    auto acr = openForm(15);
+    ASSERT_NE(acr, nullptr);
+    // Albumin 3 mg/dL, creatinine 10 mmol/l: 26.5 mg/g.
+    applyAll(*acr,
+             {step(idc::CMicroalbuminuria::Albumin, "3"), step(idc::CMicroalbuminuria::AlbuminUnits, "#2"),
+              step(idc::CMicroalbuminuria::Creatinine, "10"),
+              step(idc::CMicroalbuminuria::CreatinineUnits, "#1"), "calculate"});
+    const QString ratio = acr->itemText(idc::CMicroalbuminuria::Result).trimmed();
+    ASSERT_FALSE(ratio.isEmpty());
+
+    auto kfre = openForm(45, SavedChoices{1}); // ACR in mg/mmol
+    ASSERT_NE(kfre, nullptr);
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Egfr), SessionPatient().find(PatientKind::Egfr)->text);
+    EXPECT_TRUE(from(PatientKind::Egfr).startsWith(QStringLiteral("from eGFR (CKD-EPI 2021), ")));
+    EXPECT_EQ(kfre->carriedFrom(idc::CKidneyFailureRisk::Egfr), from(PatientKind::Egfr));
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Acr),
+              CarriedText(SessionPatient().find(PatientKind::AlbuminCreatinineRatio)->base,
+                          double(AlbuminCreatinineRatioResult().factors[1])));
+    EXPECT_EQ(kfre->carriedFrom(idc::CKidneyFailureRisk::Acr), from(PatientKind::AlbuminCreatinineRatio));
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Age), QStringLiteral("60"));
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Sex), QStringLiteral("Female"));
+
+    // An EKFC eGFR with a creatinine the hint line doubts stays out of the set.
+    SessionPatient().clear();
+    auto ekfc = openForm(46);
+    applyAll(*ekfc, {step(idc::CEkfc::Age, "60"), step(idc::CEkfc::Sex, "#0"),
+                     step(idc::CEkfc::Creatinine, "1.0"), "calculate"});
+    ASSERT_FALSE(ekfc->itemText(idc::CEkfc::Egfr).isEmpty());
+    EXPECT_EQ(SessionPatient().find(PatientKind::Egfr), nullptr) << "1.0 umol/l is a unit slip";
+    applyAll(*ekfc, {step(idc::CEkfc::Creatinine, "88.4"), "calculate"});
+    ASSERT_NE(SessionPatient().find(PatientKind::Egfr), nullptr);
+    EXPECT_EQ(SessionPatient().find(PatientKind::Egfr)->text, QStringLiteral("78"));
+}
+
 TEST_F(PatientCarry, OnlyValuesTakenAsTheyStandEnterTheSet)
 {
     auto bmi = openForm(0);
