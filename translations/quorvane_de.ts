@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>CChildrenGfr</name>
+    <message>
+        <source>Sex is not picked: CKiD U25 needs Male or Female.</source>
+        <translation>Kein Geschlecht gewählt: CKiD U25 braucht Männlich oder Weiblich.</translation>
+    </message>
+</context>
+<context>
+    <name>CEkfc</name>
+    <message>
+        <source>EKFC holds from 2 years of age: no eGFR (see the page for infants).</source>
+        <translation>EKFC gilt ab 2 Jahren: keine eGFR (für Säuglinge siehe die Seite).</translation>
+    </message>
+</context>
+<context>
+    <name>CFreeWaterDeficit</name>
+    <message>
+        <source>Infusate is not picked: no change per litre.</source>
+        <translation>Keine Infusionslösung gewählt: keine Änderung pro Liter.</translation>
+    </message>
+</context>
+<context>
     <name>CHTML</name>
     <message>
         <source>Interpretation</source>
@@ -28,6 +49,17 @@
     <message>
         <source>This page is available in English only.</source>
         <translation>Diese Seite ist nur auf Englisch verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>CKidneyFailureRisk</name>
+    <message>
+        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
+        <translation>Keine Region gewählt: Nordamerika oder Übrige Welt wählen (anderes Basisrisiko).</translation>
+    </message>
+    <message>
+        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
+        <translation>Die Formel gilt für eGFR unter 60 (CKD G3 bis G5): Risiko anhand der Seite prüfen.</translation>
     </message>
 </context>
 <context>
@@ -518,6 +550,26 @@
         <source>SOFA</source>
         <translation>SOFA</translation>
     </message>
+    <message>
+        <source>Expected PaCO2 (Winter)</source>
+        <translation>Erwarteter PaCO2 (Winter)</translation>
+    </message>
+    <message>
+        <source>Free Water Deficit</source>
+        <translation>Freiwasserdefizit</translation>
+    </message>
+    <message>
+        <source>Kidney Failure Risk</source>
+        <translation>Nierenversagensrisiko</translation>
+    </message>
+    <message>
+        <source>eGFR (Children)</source>
+        <translation>eGFR (Kinder)</translation>
+    </message>
+    <message>
+        <source>eGFR (EKFC)</source>
+        <translation>eGFR (EKFC)</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -981,6 +1033,38 @@
         <source>Under %1; sepsis is a rise of %2 (Sepsis-%3)</source>
         <translation>Unter %1; Sepsis ab Anstieg um %2 (Sepsis-%3)</translation>
     </message>
+    <message>
+        <source>%1 % or less: under the KDIGO %2 thresholds</source>
+        <translation>%1 % oder weniger: unter den Schwellen (KDIGO %2)</translation>
+    </message>
+    <message>
+        <source>%1 % or less: under the NICE NG203 referral threshold</source>
+        <translation>%1 % oder weniger: unter der Überweisungsschwelle (NICE NG203)</translation>
+    </message>
+    <message>
+        <source>Lowers Na: hypernatraemia about %1-%2 mmol/l a day at most</source>
+        <translation>Senkt Na: Hypernatriämie max. etwa %1–%2 mmol/l/Tag</translation>
+    </message>
+    <message>
+        <source>No change in sodium</source>
+        <translation>Natrium unverändert</translation>
+    </message>
+    <message>
+        <source>Over %1 %: multidisciplinary care (KDIGO %2)</source>
+        <translation>Über %1 %: multidisziplinäre Betreuung (KDIGO %2)</translation>
+    </message>
+    <message>
+        <source>Over %1 %: prepare for kidney replacement (KDIGO %2)</source>
+        <translation>Über %1 %: Nierenersatztherapie vorbereiten (KDIGO %2)</translation>
+    </message>
+    <message>
+        <source>Over %1 %: refer to nephrology (NICE NG203)</source>
+        <translation>Über %1 %: an die Nephrologie überweisen (NICE NG203)</translation>
+    </message>
+    <message>
+        <source>Raises Na: chronic hyponatraemia at most %1-%2 mmol/l in %3 h</source>
+        <translation>Hebt Na: chron. Hyponatriämie max. %1–%2 mmol/l in %3 h</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1002,6 +1086,18 @@
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
         <translation>Geschlecht wählen: männlich oder weiblich.</translation>
+    </message>
+    <message>
+        <source>Infusate is not picked: no change per litre.</source>
+        <translation>Keine Infusionslösung gewählt: keine Änderung pro Liter.</translation>
+    </message>
+    <message>
+        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
+        <translation>Keine Region gewählt: Nordamerika oder Übrige Welt wählen (anderes Basisrisiko).</translation>
+    </message>
+    <message>
+        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
+        <translation>Die Formel gilt für eGFR unter 60 (CKD G3 bis G5): Risiko anhand der Seite prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1868,7 +1964,7 @@
     </message>
     <message>
         <source>Air or oxygen</source>
-        <translation>Raumluft oder Sauerstoff</translation>
+        <translation>Raumluft/Sauerstoff</translation>
     </message>
     <message>
         <source>Ascites</source>
@@ -1884,7 +1980,7 @@
     </message>
     <message>
         <source>Consciousness</source>
-        <translation>Bewusstsein (ACVPU)</translation>
+        <translation>Bewusstsein</translation>
     </message>
     <message>
         <source>Dialysis ×2 in 7 d, CVVHD 24 h</source>
@@ -1970,6 +2066,70 @@
         <source>Verbal</source>
         <translation>Verbale Reaktion</translation>
     </message>
+    <message>
+        <source>2-year risk</source>
+        <translation>2-Jahres-Risiko</translation>
+    </message>
+    <message>
+        <source>5-year risk</source>
+        <translation>5-Jahres-Risiko</translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz</source>
+        <translation>Bedside-Schwartz</translation>
+    </message>
+    <message>
+        <source>CKiD U25</source>
+        <translation>CKiD U25</translation>
+    </message>
+    <message>
+        <source>Expected PaCO2</source>
+        <translation>Erwarteter PaCO2</translation>
+    </message>
+    <message>
+        <source>Expected range</source>
+        <translation>Erwarteter Bereich</translation>
+    </message>
+    <message>
+        <source>Free water deficit</source>
+        <translation>Freiwasserdefizit</translation>
+    </message>
+    <message>
+        <source>HCO3</source>
+        <translation>HCO3</translation>
+    </message>
+    <message>
+        <source>Infusate</source>
+        <translation>Infusionslösung</translation>
+    </message>
+    <message>
+        <source>Infusate (change per litre)</source>
+        <translation>Infusionslösung (Änderung pro Liter)</translation>
+    </message>
+    <message>
+        <source>Measured PaCO2</source>
+        <translation>Gemessener PaCO2</translation>
+    </message>
+    <message>
+        <source>Na change per litre</source>
+        <translation>Na-Änderung pro Liter</translation>
+    </message>
+    <message>
+        <source>PaCO2 verdict</source>
+        <translation>PaCO2-Bewertung</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Target sodium</source>
+        <translation>Ziel-Natrium</translation>
+    </message>
+    <message>
+        <source>Total body water</source>
+        <translation>Gesamtkörperwasser</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -1999,7 +2159,7 @@
     </message>
     <message>
         <source>3+ or ASCVD (+2)</source>
-        <translation>≥ 3 oder ASCVD (+2)</translation>
+        <translation>≥ 3/ASCVD (+2)</translation>
     </message>
     <message>
         <source>&gt; 3× limit</source>
@@ -2119,7 +2279,7 @@
     </message>
     <message>
         <source>ST deviation (+2)</source>
-        <translation>ST-Abweichung (+2)</translation>
+        <translation>ST-Abw. (+2)</translation>
     </message>
     <message>
         <source>Slightly (+0)</source>
@@ -2171,7 +2331,7 @@
     </message>
     <message>
         <source>g/l urea</source>
-        <translation>g/l Harnstoff</translation>
+        <translation>g/l Hst</translation>
     </message>
     <message>
         <source>hours</source>
@@ -2251,7 +2411,7 @@
     </message>
     <message>
         <source>mg/dL urea</source>
-        <translation>mg/dl Harnstoff</translation>
+        <translation>mg/dl Hst</translation>
     </message>
     <message>
         <source>mg/dl</source>
@@ -2343,7 +2503,7 @@
     </message>
     <message>
         <source>Abnormal flexion (+3)</source>
-        <translation>Abnorme Beugung (+3)</translation>
+        <translation>Abn. Beugung (+3)</translation>
     </message>
     <message>
         <source>Aged 12–17</source>
@@ -2471,7 +2631,7 @@
     </message>
     <message>
         <source>Normal flexion (+4)</source>
-        <translation>Normale Beugung (+4)</translation>
+        <translation>Beugung (+4)</translation>
     </message>
     <message>
         <source>Not testable</source>
@@ -2584,6 +2744,38 @@
     <message>
         <source>µmol/l</source>
         <translation>µmol/l</translation>
+    </message>
+    <message>
+        <source>0.45% saline</source>
+        <translation>0.45% NaCl</translation>
+    </message>
+    <message>
+        <source>0.9% saline</source>
+        <translation>0.9% NaCl</translation>
+    </message>
+    <message>
+        <source>3% saline</source>
+        <translation>3% NaCl</translation>
+    </message>
+    <message>
+        <source>5% dextrose</source>
+        <translation>Glukose 5%</translation>
+    </message>
+    <message>
+        <source>Elsewhere</source>
+        <translation>Übrige Welt</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>Ringer&apos;s lactate</source>
+        <translation>Ringer-Laktat</translation>
     </message>
 </context>
 <context>
@@ -3516,7 +3708,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>Geschlecht:</translation>
+        <translation>m/w:</translation>
     </message>
     <message>
         <source>Sodium:</source>
@@ -3881,6 +4073,90 @@
     <message>
         <source>°C</source>
         <translation>°C</translation>
+    </message>
+    <message>
+        <source>2 years:</source>
+        <translation>2 Jahre:</translation>
+    </message>
+    <message>
+        <source>5 years:</source>
+        <translation>5 Jahre:</translation>
+    </message>
+    <message>
+        <source>ACR:</source>
+        <translation>ACR:</translation>
+    </message>
+    <message>
+        <source>CKiD U25:</source>
+        <translation>CKiD U25:</translation>
+    </message>
+    <message>
+        <source>Deficit:</source>
+        <translation>Defizit:</translation>
+    </message>
+    <message>
+        <source>Expected PaCO2 (Winter)</source>
+        <translation>Erwarteter PaCO2 (Winter)</translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation>Erwartet:</translation>
+    </message>
+    <message>
+        <source>Free Water Deficit</source>
+        <translation>Freiwasserdefizit</translation>
+    </message>
+    <message>
+        <source>Infusate:</source>
+        <translation>Infusion:</translation>
+    </message>
+    <message>
+        <source>Kidney Failure Risk</source>
+        <translation>Nierenversagensrisiko</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Na per L:</source>
+        <translation>Na pro l:</translation>
+    </message>
+    <message>
+        <source>PaCO2 (opt.):</source>
+        <translation>PaCO2 (opt.):</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Schwartz:</source>
+        <translation>Schwartz:</translation>
+    </message>
+    <message>
+        <source>TBW:</source>
+        <translation>GKW:</translation>
+    </message>
+    <message>
+        <source>Target Na:</source>
+        <translation>Ziel-Na:</translation>
+    </message>
+    <message>
+        <source>Verdict:</source>
+        <translation>Bewertung:</translation>
+    </message>
+    <message>
+        <source>eGFR (Children)</source>
+        <translation>eGFR (Kinder)</translation>
+    </message>
+    <message>
+        <source>eGFR (EKFC)</source>
+        <translation>eGFR (EKFC)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,27 @@
     </message>
 </context>
 <context>
+    <name>CChildrenGfr</name>
+    <message>
+        <source>Sex is not picked: CKiD U25 needs Male or Female.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEkfc</name>
+    <message>
+        <source>EKFC holds from 2 years of age: no eGFR (see the page for infants).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFreeWaterDeficit</name>
+    <message>
+        <source>Infusate is not picked: no change per litre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CHTML</name>
     <message>
         <source>Interpretation</source>
@@ -27,6 +48,17 @@
     </message>
     <message>
         <source>This page is available in English only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKidneyFailureRisk</name>
+    <message>
+        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -518,6 +550,26 @@
         <source>SOFA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Expected PaCO2 (Winter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Water Deficit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney Failure Risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFR (Children)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFR (EKFC)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
@@ -981,6 +1033,38 @@
         <source>Under %1; sepsis is a rise of %2 (Sepsis-%3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 % or less: under the KDIGO %2 thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % or less: under the NICE NG203 referral threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowers Na: hypernatraemia about %1-%2 mmol/l a day at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change in sodium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 %: multidisciplinary care (KDIGO %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 %: prepare for kidney replacement (KDIGO %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 %: refer to nephrology (NICE NG203)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raises Na: chronic hyponatraemia at most %1-%2 mmol/l in %3 h</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1001,6 +1085,18 @@
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infusate is not picked: no change per litre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1970,6 +2066,70 @@
         <source>Verbal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>2-year risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-year risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CKiD U25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected PaCO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free water deficit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCO3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infusate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infusate (change per litre)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured PaCO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na change per litre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaCO2 verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target sodium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total body water</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2583,6 +2743,38 @@
     </message>
     <message>
         <source>µmol/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.45% saline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.9% saline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3% saline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5% dextrose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elsewhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ringer&apos;s lactate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3880,6 +4072,90 @@
     </message>
     <message>
         <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 years:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 years:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CKiD U25:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deficit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected PaCO2 (Winter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Water Deficit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infusate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney Failure Risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na per L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaCO2 (opt.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwartz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TBW:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Na:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFR (Children)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFR (EKFC)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
