@@ -11,6 +11,6 @@ int EquationForm::pickedSex(int listId)
     const int picked = listSelection(listId);
     if (picked == sex::male || picked == sex::female)
         return picked;
-    addHint(listId, HintKind::Missing, tr("Sex is not picked: pick Male or Female."));
+    addHint(listId, HintKind::Missing, SexNotPickedHint());
     return sex::none;
 }

@@ -96,6 +96,7 @@
 #include "forms/CNumberPad.h"
 #include "forms/FormPainting.h"
 #include "formulas/Category.h"
+#include "formulas/InputHints.h"
 #include "formulas/CopyRecord.h"
 #include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
@@ -187,16 +188,8 @@ public:
     QString copyRecordText() const;
     const std::vector<InputSpec>& inputs() const { return m_declaration.inputs; }
 
-    // What the hint line says about one input after Calculate.
-    enum class HintKind {
-        Missing,       // a required input reads as 0: its results are empty
-        NotANumber,    // the text is not a plain number (its results are empty), or was read in a way
-                       // the hint names (a unit typed after the number, a decimal comma)
-        Implausible,   // outside what a patient usually has, or outside the equation's population:
-                       // the result shows, its category line says "Check the inputs"
-        Impossible,    // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
-        NotApplicable, // a result these inputs do not call for: its field says so, the hint why
-    };
+    // What the hint line says about one input after Calculate (formulas/InputHints.h).
+    using HintKind = InputHintKind;
     struct Hint {
         int item; // the edit box, or the list or result field the hint is about
         HintKind kind;

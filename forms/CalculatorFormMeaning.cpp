@@ -370,7 +370,7 @@ void CalculatorForm::afterCalculate()
             shown && spec != m_declaration.results.end() ? spec->category(*shown) : std::nullopt;
         // A soft hint on an input the result uses: no confident category beside a doubtful number.
         if (shown && doubtful(row.field))
-            category = Category{tr("Check the inputs"), Severity::Borderline};
+            category = Category{CheckTheInputsText(), Severity::Borderline};
         row.line->setCategory(category, spec != m_declaration.results.end() ? spec->label : QString());
     }
     updateOutOfDate();

@@ -1,0 +1,143 @@
+#include "table/TablePath.h"
+
+#include "formulas/EquationSupport.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+#include <algorithm>
+
+namespace table {
+
+QString Sheet::text(int input) const
+{
+    return texts[std::size_t(input)].left(kFieldReadLength);
+}
+
+int Sheet::pickedSex(int index)
+{
+    const int picked = choice(index);
+    if (picked == sex::male || picked == sex::female)
+        return picked;
+    addHint(InputHintKind::Missing, SexNotPickedHint());
+    return sex::none;
+}
+
+void Sheet::show(int result, const std::optional<QString>& text)
+{
+    const auto r = std::size_t(result);
+    values[r] = text && !blocked[r] ? *text : QString();
+}
+
+void Sheet::addHint(InputHintKind kind, const QString& text)
+{
+    hints.push_back({kind, text, kind == InputHintKind::Missing});
+}
+
+namespace {
+
+std::vector<UnitOption> unitOptions(const Input& input)
+{
+    std::vector<UnitOption> options;
+    if (input.record) {
+        for (int i = 0; i < input.record->unitCount(); ++i)
+            options.push_back(
+                {input.record->unitNames[std::size_t(i)], double(input.record->factors[std::size_t(i)])});
+    } else {
+        options.push_back({input.plausible ? QString::fromUtf16(input.plausible->fixedUnit) : QString(), 1.0});
+    }
+    return options;
+}
+
+} // namespace
+
+Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int> units,
+                   const std::vector<int>& choices)
+{
+    Sheet sheet;
+    const std::size_t resultCount = path.results.size();
+    sheet.values.assign(resultCount, QString());
+    sheet.blocked.assign(resultCount, false);
+    std::vector<std::size_t> implausible; // inputs with a soft hint
+    const auto refuse = [&sheet](const Input& input, InputHintKind kind, const QString& text) {
+        for (const int r : input.uses)
+            sheet.blocked[std::size_t(r)] = true;
+        sheet.hints.push_back({kind, text, true});
+    };
+    for (std::size_t k = 0; k < path.inputs.size(); ++k) {
+        const Input& input = path.inputs[k];
+        QString& text = texts[k];
+        // A unit typed after the number is taken, as the form's box takes it.
+        if (const NumberReading reading = ReadNumberText(text); reading.shape == TextShape::NotANumber) {
+            QStringList names;
+            if (input.record)
+                names = UnitNamesOf(*input.record);
+            else if (input.plausible && *input.plausible->fixedUnit)
+                names << QString::fromUtf16(input.plausible->fixedUnit);
+            if (const std::optional<int> typed = TypedUnitOf(reading, names)) {
+                const bool switched = input.record && units[k] != *typed;
+                sheet.hints.push_back({InputHintKind::NotANumber,
+                                       TypedUnitHint(input.label, text, reading, names[*typed], switched), false});
+                text = reading.numberPart;
+                if (input.record)
+                    units[k] = *typed;
+            }
+        }
+        if (const std::optional<InputTextHint> hint = TextHintOf(
+                input.label, text, input.required, input.record ? UnitNamesOf(*input.record) : QStringList())) {
+            if (hint->refuses) {
+                refuse(input, hint->kind, hint->text);
+                continue;
+            }
+            sheet.hints.push_back({hint->kind, hint->text, false});
+        }
+        if (!input.plausible)
+            continue;
+        const NumberReading reading = ReadNumberText(text);
+        if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+            continue;
+        const std::optional<ValueHint> hint =
+            CheckValue(*input.plausible, input.label, text, double(reading.value), unitOptions(input), units[k]);
+        if (!hint)
+            continue;
+        if (hint->verdict == ValueVerdict::Impossible) {
+            refuse(input, InputHintKind::Impossible, hint->text);
+        } else {
+            sheet.hints.push_back({InputHintKind::Implausible, hint->text, false});
+            implausible.push_back(k);
+        }
+    }
+    sheet.texts = std::move(texts);
+    sheet.units = std::move(units);
+    sheet.choices = choices;
+    path.calculate(sheet);
+    for (std::size_t r = 0; r < resultCount; ++r)
+        if (sheet.blocked[r])
+            sheet.values[r].clear();
+
+    Evaluated out;
+    out.categories.assign(resultCount, QString());
+    for (std::size_t r = 0; r < resultCount; ++r) {
+        const Output& result = path.results[r];
+        if (!result.category)
+            continue;
+        const std::optional<double> shown = ShownNumber(sheet.values[r]);
+        if (!shown)
+            continue;
+        // A soft hint on an input the result uses: no confident category beside a doubtful number.
+        const bool doubtful = std::any_of(implausible.begin(), implausible.end(), [&](std::size_t k) {
+            const std::vector<int>& uses = path.inputs[k].uses;
+            return std::find(uses.begin(), uses.end(), int(r)) != uses.end();
+        });
+        if (doubtful)
+            out.categories[r] = CheckTheInputsText();
+        else if (const std::optional<Category> category = result.category(*shown))
+            out.categories[r] = category->text;
+    }
+    out.refused = (resultCount > 0 && sheet.values[0].isEmpty()) ||
+                  std::any_of(sheet.hints.begin(), sheet.hints.end(), [](const Hint& h) { return h.emptied; });
+    out.values = std::move(sheet.values);
+    out.hints = std::move(sheet.hints);
+    return out;
+}
+
+} // namespace table

@@ -1,0 +1,94 @@
+// A calculator as a table computes it: its inputs, choices and results as the form declares them,
+// and its Calculate written against a sheet of texts instead of widgets. Evaluate wraps it the way
+// the form's frame wraps Calculate (missing and refused inputs, typed units, plausible ranges,
+// categories), with the same hint texts (formulas/InputHints.h, formulas/Plausibility.h), so a row
+// gives exactly what the form shows for the same inputs.
+#pragma once
+
+#include "formulas/Category.h"
+#include "formulas/InputHints.h"
+#include "formulas/Plausibility.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Result;
+
+namespace table {
+
+struct Input {
+    QString label;                   // the form's label for it: hints quote it, its column name follows
+    std::shared_ptr<Result> record;  // its units; null for a box of one fixed unit
+    const PlausibleRange* plausible; // null: not checked
+    std::vector<int> uses;           // the results (by index) it feeds, or for an optional one enters
+    bool required;
+};
+
+struct Choice {
+    QString label;      // "Sex"
+    QStringList entries; // in list order: "Male", "Female"
+};
+
+struct Output {
+    QString label; // "eGFR"
+    QString unit;  // fixed unit shown beside it
+    std::function<std::optional<Category>(double shown)> category{};
+};
+
+struct Hint {
+    InputHintKind kind;
+    QString text;
+    bool emptied; // results are empty because of it
+};
+
+// One row as the computation sees it, and what it shows.
+class Sheet {
+public:
+    // What the form's fieldText() gives: the first 19 characters.
+    QString text(int input) const;
+    int unit(int input) const { return units[std::size_t(input)]; }
+    // The pick of a choice, -1 for none.
+    int choice(int index) const { return choices[std::size_t(index)]; }
+    // A sex list's pick, or sex::none with the form's hint.
+    int pickedSex(int index);
+    // Shows a result; nothing, or a result whose input was refused, shows empty.
+    void show(int result, const std::optional<QString>& text);
+    const QString& shown(int result) const { return values[std::size_t(result)]; }
+    void addHint(InputHintKind kind, const QString& text);
+
+    std::vector<QString> texts;
+    std::vector<int> units;
+    std::vector<int> choices;
+    std::vector<QString> values;
+    std::vector<bool> blocked;
+    std::vector<Hint> hints;
+};
+
+struct Path {
+    int id; // the catalogue id
+    std::vector<Input> inputs;
+    std::vector<Choice> choices;
+    std::vector<Output> results;
+    std::function<void(Sheet&)> calculate;
+};
+
+// The table path of calculator `id`, or null while it has none.
+const Path* FindPath(int id);
+
+// What one row shows after Calculate.
+struct Evaluated {
+    std::vector<QString> values;
+    std::vector<QString> categories;
+    std::vector<Hint> hints;
+    bool refused = false; // an input was refused or the first result is empty
+};
+
+// `texts` and `units` per input (a unit index of its record), `choices` per choice (-1 none).
+Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int> units,
+                   const std::vector<int>& choices);
+
+} // namespace table
