@@ -6,9 +6,11 @@
 
 QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
-    WorkingLine(working,
-                QString::fromUtf16(u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
-                                   u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
+    // The working's lines are built only when there is a working: a table of millions of rows has none.
+    if (working)
+        WorkingLine(working,
+                    QString::fromUtf16(u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
+                                       u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
@@ -27,12 +29,14 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
     const bool female = input.sex == sex::female;
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.241 : -0.302;
-    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years"));
-    WorkingLine(working,
-                WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit, mgDl, 3));
-    WorkingLine(working, (female ? QStringLiteral("Female") : QStringLiteral("Male")) +
-                             QString::fromUtf16(u": \u03ba = ") + WorkingNumber(double(kappa), 1) +
-                             QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
+    if (working) {
+        WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years"));
+        WorkingLine(working,
+                    WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit, mgDl, 3));
+        WorkingLine(working, (female ? QStringLiteral("Female") : QStringLiteral("Male")) +
+                                 QString::fromUtf16(u": \u03ba = ") + WorkingNumber(double(kappa), 1) +
+                                 QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
+    }
 
     const float ratio = scr / kappa;
     const KneeFactors knee = KneeTerm(ratio, alpha, -1.2);
@@ -43,15 +47,17 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
     if (female)
         e = e * 1.012f;
 
-    WorkingLine(working, QString::fromUtf16(u"Scr/\u03ba = ") + WorkingNumber(double(ratio), 4));
-    WorkingLine(working, QStringLiteral("min term = ") + WorkingNumber(double(knee.low), 4) +
-                             QStringLiteral(", max term = ") + WorkingNumber(double(knee.high), 4) +
-                             QStringLiteral(", 0.9938^age = ") + WorkingNumber(double(ageFactor), 4));
     const QString shown = FormatResult(e, ResultFormat::Fixed0);
-    // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
-    WorkingLine(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
-                             QStringLiteral(" ml/min/1.73m2"));
-    WorkingLine(working, QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
+    if (working) {
+        WorkingLine(working, QString::fromUtf16(u"Scr/\u03ba = ") + WorkingNumber(double(ratio), 4));
+        WorkingLine(working, QStringLiteral("min term = ") + WorkingNumber(double(knee.low), 4) +
+                                 QStringLiteral(", max term = ") + WorkingNumber(double(knee.high), 4) +
+                                 QStringLiteral(", 0.9938^age = ") + WorkingNumber(double(ageFactor), 4));
+        // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
+        WorkingLine(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
+                                 QStringLiteral(" ml/min/1.73m2"));
+        WorkingLine(working, QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
+    }
     return shown;
 }
 

@@ -81,7 +81,12 @@ QString TypedUnitHint(const QString& label, const QString& typed, const NumberRe
 std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text, bool required,
                                         const QStringList& listUnits)
 {
-    const NumberReading reading = ReadNumberText(text);
+    return TextHintOf(label, text, ReadNumberText(text), required, listUnits);
+}
+
+std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text, const NumberReading& reading,
+                                        bool required, const QStringList& listUnits)
+{
     if (reading.shape == TextShape::NotANumber) {
         QString hint = tr("%1: %2 is not a number.").arg(label, QuotedInputText(text));
         // A unit the box does not offer: say which it does.

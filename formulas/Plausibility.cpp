@@ -122,37 +122,39 @@ std::optional<ValueHint> CheckValue(const PlausibleRange& range, const QString& 
     if (shown.factor == 0.0)
         return std::nullopt;
     const double base = value / shown.factor;
-    const QString what = shown.name.isEmpty()
-                             ? QStringLiteral("%1 %2").arg(label, typed.trimmed())
-                             : QStringLiteral("%1 %2 %3").arg(label, typed.trimmed(), shown.name);
-    const QString unitAfter = shown.name.isEmpty() ? QString() : QLatin1Char(' ') + shown.name;
+    // The texts are made only for a value that gets a hint: most values get none.
+    const auto what = [&] {
+        return shown.name.isEmpty() ? QStringLiteral("%1 %2").arg(label, typed.trimmed())
+                                    : QStringLiteral("%1 %2 %3").arg(label, typed.trimmed(), shown.name);
+    };
+    const auto unitAfter = [&] { return shown.name.isEmpty() ? QString() : QLatin1Char(' ') + shown.name; };
     const auto impossible = [&](const QString& why) {
         return ValueHint{ValueVerdict::Impossible,
                          QStringLiteral("%1 is impossible: %2.%3")
-                             .arg(what, why, unitSlip(range, typed, value, units, unit, true))};
+                             .arg(what(), why, unitSlip(range, typed, value, units, unit, true))};
     };
 
     if (value < 0.0 && range.low >= 0.0)
-        return ValueHint{ValueVerdict::Impossible, QStringLiteral("%1 cannot be negative.").arg(what)};
+        return ValueHint{ValueVerdict::Impossible, QStringLiteral("%1 cannot be negative.").arg(what())};
     const double slack = kSlack * std::max(1.0, std::abs(range.impossibleAbove));
     if (base > range.impossibleAbove + slack)
         return impossible(
-            QStringLiteral("above %1%2").arg(limit(range.impossibleAbove * shown.factor), unitAfter));
+            QStringLiteral("above %1%2").arg(limit(range.impossibleAbove * shown.factor), unitAfter()));
     if (base < range.impossibleBelow - kSlack * std::max(1.0, std::abs(range.impossibleBelow)))
         return impossible(
-            QStringLiteral("below %1%2").arg(limit(range.impossibleBelow * shown.factor), unitAfter));
+            QStringLiteral("below %1%2").arg(limit(range.impossibleBelow * shown.factor), unitAfter()));
     if (range.adultEquation && below(range, base))
         return ValueHint{
             ValueVerdict::OutsidePopulation,
-            QStringLiteral("%1: the equation is for adults: see the page for children.").arg(what)};
+            QStringLiteral("%1: the equation is for adults: see the page for children.").arg(what())};
     if (below(range, base))
         return ValueHint{ValueVerdict::Implausible,
                          QStringLiteral("%1 is implausibly low.%2")
-                             .arg(what, unitSlip(range, typed, value, units, unit, false))};
+                             .arg(what(), unitSlip(range, typed, value, units, unit, false))};
     if (above(range, base))
         return ValueHint{ValueVerdict::Implausible,
                          QStringLiteral("%1 is implausibly high.%2")
-                             .arg(what, unitSlip(range, typed, value, units, unit, false))};
+                             .arg(what(), unitSlip(range, typed, value, units, unit, false))};
     return std::nullopt;
 }
 

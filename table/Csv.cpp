@@ -10,13 +10,6 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 20;
 
-// One field's place: in the buffer, or (quoted) in the unquoted store.
-struct Span {
-    std::size_t from;
-    std::size_t length;
-    bool unquoted;
-};
-
 } // namespace
 
 CsvReader::CsvReader(int fd, char separator)
@@ -61,7 +54,8 @@ CsvReader::Status CsvReader::next()
 {
     // Parse from the start of the record again after each refill: the buffer moves.
     for (;;) {
-        std::vector<Span> spans;
+        std::vector<Span>& spans = m_spans;
+        spans.clear();
         m_unquoted.clear();
         std::size_t i = m_pos;
         qint64 line = m_line;
@@ -186,8 +180,13 @@ CsvReader::Status CsvReader::next()
 
 void AppendCsvField(std::string& out, std::string_view field, char separator)
 {
-    if (field.find_first_of(separator == '\t' ? std::string_view("\t\"\r\n") : std::string_view(",\"\r\n")) ==
-        std::string_view::npos) {
+    bool plain = true;
+    for (const char c : field)
+        if (c == separator || c == '"' || c == '\r' || c == '\n') {
+            plain = false;
+            break;
+        }
+    if (plain) {
         out += field;
         return;
     }

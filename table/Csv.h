@@ -43,6 +43,12 @@ private:
     qint64 m_line = 1; // the line at m_pos
     qint64 m_recordLine = 0;
     std::vector<std::string_view> m_fields;
+    struct Span {
+        std::size_t from;
+        std::size_t length;
+        bool unquoted; // in m_unquoted rather than in the buffer
+    };
+    std::vector<Span> m_spans;
     std::string m_unquoted; // the fields that were quoted, with their quotes taken off
     std::string_view m_raw;
     std::string_view m_lineEnd;

@@ -33,31 +33,46 @@ void Sheet::addHint(InputHintKind kind, const QString& text)
     hints.push_back({kind, text, kind == InputHintKind::Missing});
 }
 
-namespace {
-
-std::vector<UnitOption> unitOptions(const Input& input)
+Path Prepared(Path path)
 {
-    std::vector<UnitOption> options;
-    if (input.record) {
-        for (int i = 0; i < input.record->unitCount(); ++i)
-            options.push_back(
-                {input.record->unitNames[std::size_t(i)], double(input.record->factors[std::size_t(i)])});
-    } else {
-        options.push_back({input.plausible ? QString::fromUtf16(input.plausible->fixedUnit) : QString(), 1.0});
+    for (Input& input : path.inputs) {
+        if (input.record) {
+            input.unitNames = UnitNamesOf(*input.record);
+            for (int i = 0; i < input.record->unitCount(); ++i)
+                input.options.push_back(
+                    {input.record->unitNames[std::size_t(i)], double(input.record->factors[std::size_t(i)])});
+        } else {
+            if (input.plausible && *input.plausible->fixedUnit)
+                input.unitNames << QString::fromUtf16(input.plausible->fixedUnit);
+            input.options.push_back(
+                {input.plausible ? QString::fromUtf16(input.plausible->fixedUnit) : QString(), 1.0});
+        }
     }
-    return options;
+    return path;
 }
-
-} // namespace
 
 Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int> units,
                    const std::vector<int>& choices)
 {
     Sheet sheet;
+    sheet.texts = std::move(texts);
+    sheet.units = std::move(units);
+    sheet.choices = choices;
+    Evaluated out;
+    Evaluate(path, sheet, out);
+    return out;
+}
+
+void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
+{
     const std::size_t resultCount = path.results.size();
     sheet.values.assign(resultCount, QString());
     sheet.blocked.assign(resultCount, false);
-    std::vector<std::size_t> implausible; // inputs with a soft hint
+    sheet.hints.clear();
+    std::vector<QString>& texts = sheet.texts;
+    std::vector<int>& units = sheet.units;
+    thread_local std::vector<std::size_t> implausible; // inputs with a soft hint
+    implausible.clear();
     const auto refuse = [&sheet](const Input& input, InputHintKind kind, const QString& text) {
         for (const int r : input.uses)
             sheet.blocked[std::size_t(r)] = true;
@@ -66,37 +81,32 @@ Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int
     for (std::size_t k = 0; k < path.inputs.size(); ++k) {
         const Input& input = path.inputs[k];
         QString& text = texts[k];
+        NumberReading reading = ReadNumberText(text);
         // A unit typed after the number is taken, as the form's box takes it.
-        if (const NumberReading reading = ReadNumberText(text); reading.shape == TextShape::NotANumber) {
-            QStringList names;
-            if (input.record)
-                names = UnitNamesOf(*input.record);
-            else if (input.plausible && *input.plausible->fixedUnit)
-                names << QString::fromUtf16(input.plausible->fixedUnit);
-            if (const std::optional<int> typed = TypedUnitOf(reading, names)) {
+        if (reading.shape == TextShape::NotANumber) {
+            if (const std::optional<int> typed = TypedUnitOf(reading, input.unitNames)) {
                 const bool switched = input.record && units[k] != *typed;
-                sheet.hints.push_back({InputHintKind::NotANumber,
-                                       TypedUnitHint(input.label, text, reading, names[*typed], switched), false});
+                sheet.hints.push_back(
+                    {InputHintKind::NotANumber,
+                     TypedUnitHint(input.label, text, reading, input.unitNames[*typed], switched), false});
                 text = reading.numberPart;
+                reading = ReadNumberText(text);
                 if (input.record)
                     units[k] = *typed;
             }
         }
-        if (const std::optional<InputTextHint> hint = TextHintOf(
-                input.label, text, input.required, input.record ? UnitNamesOf(*input.record) : QStringList())) {
+        if (const std::optional<InputTextHint> hint =
+                TextHintOf(input.label, text, reading, input.required, input.record ? input.unitNames : QStringList())) {
             if (hint->refuses) {
                 refuse(input, hint->kind, hint->text);
                 continue;
             }
             sheet.hints.push_back({hint->kind, hint->text, false});
         }
-        if (!input.plausible)
-            continue;
-        const NumberReading reading = ReadNumberText(text);
-        if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+        if (!input.plausible || reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
             continue;
         const std::optional<ValueHint> hint =
-            CheckValue(*input.plausible, input.label, text, double(reading.value), unitOptions(input), units[k]);
+            CheckValue(*input.plausible, input.label, text, double(reading.value), input.options, units[k]);
         if (!hint)
             continue;
         if (hint->verdict == ValueVerdict::Impossible) {
@@ -106,15 +116,11 @@ Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int
             implausible.push_back(k);
         }
     }
-    sheet.texts = std::move(texts);
-    sheet.units = std::move(units);
-    sheet.choices = choices;
     path.calculate(sheet);
     for (std::size_t r = 0; r < resultCount; ++r)
         if (sheet.blocked[r])
             sheet.values[r].clear();
 
-    Evaluated out;
     out.categories.assign(resultCount, QString());
     for (std::size_t r = 0; r < resultCount; ++r) {
         const Output& result = path.results[r];
@@ -135,9 +141,8 @@ Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int
     }
     out.refused = (resultCount > 0 && sheet.values[0].isEmpty()) ||
                   std::any_of(sheet.hints.begin(), sheet.hints.end(), [](const Hint& h) { return h.emptied; });
-    out.values = std::move(sheet.values);
-    out.hints = std::move(sheet.hints);
-    return out;
+    out.values.swap(sheet.values);
+    out.hints.swap(sheet.hints);
 }
 
 } // namespace table

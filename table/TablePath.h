@@ -26,6 +26,10 @@ struct Input {
     const PlausibleRange* plausible; // null: not checked
     std::vector<int> uses;           // the results (by index) it feeds, or for an optional one enters
     bool required;
+    // Filled once from the record for every row: its unit names, and the units as the range check
+    // sees them.
+    QStringList unitNames{};
+    std::vector<UnitOption> options{};
 };
 
 struct Choice {
@@ -76,6 +80,9 @@ struct Path {
     std::function<void(Sheet&)> calculate;
 };
 
+// Fills each input's unit names and options from its record.
+Path Prepared(Path path);
+
 // The table path of calculator `id`, or null while it has none.
 const Path* FindPath(int id);
 
@@ -90,5 +97,7 @@ struct Evaluated {
 // `texts` and `units` per input (a unit index of its record), `choices` per choice (-1 none).
 Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int> units,
                    const std::vector<int>& choices);
+// The same with the sheet's texts, units and choices set; `sheet` and `out` are reused row by row.
+void Evaluate(const Path& path, Sheet& sheet, Evaluated& out);
 
 } // namespace table

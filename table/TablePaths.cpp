@@ -54,7 +54,7 @@ const std::map<int, Path>& paths()
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
         for (Path p : {bodyMassIndex(), ckdEpi2021()})
-            m.emplace(p.id, std::move(p));
+            m.emplace(p.id, Prepared(std::move(p)));
         return m;
     }();
     return all;

@@ -64,6 +64,9 @@ struct Source {
     int column = -1;     // -1: no column
     int unitColumn = -1; // the row's unit, or -1
     int fixedUnit = 0;   // the unit without a unit column (or with an empty cell)
+    // The last unit cell and what it named: a cohort's unit column mostly repeats itself.
+    std::string lastUnit;
+    int lastIndex = -1;
 };
 
 // The unit `text` names among the record's units, or -1.
@@ -77,6 +80,10 @@ int unitIndex(const Result& record, const QString& text)
 
 int choiceIndex(const Choice& choice, const QString& text)
 {
+    // The entry as written, in any case, needs no name made of it.
+    for (int i = 0; i < choice.entries.size(); ++i)
+        if (text.compare(choice.entries[i], Qt::CaseInsensitive) == 0)
+            return i;
     for (int i = 0; i < choice.entries.size(); ++i)
         if (NameOf(choice.entries[i]) == NameOf(text))
             return i;
@@ -219,9 +226,14 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     }
     buffer += lineEnd;
 
-    std::vector<QString> texts(path.inputs.size());
-    std::vector<int> units(path.inputs.size());
-    std::vector<int> picks(path.choices.size());
+    Sheet sheet;
+    Evaluated row;
+    std::vector<QString>& texts = sheet.texts;
+    std::vector<int>& units = sheet.units;
+    std::vector<int>& picks = sheet.choices;
+    texts.resize(path.inputs.size());
+    units.resize(path.inputs.size());
+    picks.resize(path.choices.size());
     for (;;) {
         const CsvReader::Status status = reader.next();
         if (status == CsvReader::Status::End)
@@ -236,29 +248,37 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         ++summary.read;
         std::vector<Hint> own; // what the table itself refuses: a unit or an entry it does not know
         for (std::size_t k = 0; k < path.inputs.size(); ++k) {
-            const Source& s = inputs[k];
+            Source& s = inputs[k];
             texts[k] = s.column >= 0 ? fromBytes(fields[std::size_t(s.column)]) : QString();
             units[k] = s.fixedUnit;
             if (s.unitColumn < 0)
                 continue;
-            const QString unit = fromBytes(fields[std::size_t(s.unitColumn)]);
+            const std::string_view cell = fields[std::size_t(s.unitColumn)];
+            if (cell == s.lastUnit && s.lastIndex >= 0) {
+                units[k] = s.lastIndex;
+                continue;
+            }
+            const QString unit = fromBytes(cell);
             if (unit.trimmed().isEmpty())
                 continue;
             const Input& input = path.inputs[k];
             const int index = unitIndex(*input.record, unit);
             if (index >= 0) {
                 units[k] = index;
+                s.lastUnit = std::string(cell);
+                s.lastIndex = index;
                 continue;
             }
             own.push_back({InputHintKind::NotANumber,
                            refusedText("%1: the unit %2 is not offered; the units here are %3.", input.label,
-                                       QuotedInputText(unit), UnitNamesOf(*input.record).join(QStringLiteral(", "))),
+                                       QuotedInputText(unit), input.unitNames.join(QStringLiteral(", "))),
                            true});
         }
         for (std::size_t k = 0; k < path.choices.size(); ++k) {
             const QString text = fromBytes(fields[std::size_t(choices[k].column)]);
-            picks[k] = text.trimmed().isEmpty() ? -1 : choiceIndex(path.choices[k], text.trimmed());
-            if (picks[k] < 0 && !text.trimmed().isEmpty())
+            const QString trimmed = text.trimmed();
+            picks[k] = trimmed.isEmpty() ? -1 : choiceIndex(path.choices[k], trimmed);
+            if (picks[k] < 0 && !trimmed.isEmpty())
                 own.push_back({InputHintKind::NotANumber,
                                refusedText("%1: %2 is none of %3.", path.choices[k].label, QuotedInputText(text),
                                            path.choices[k].entries.join(QStringLiteral(", "))),
@@ -275,7 +295,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             appendText(buffer, lines.join(QStringLiteral("; ")), sep);
             ++summary.refused;
         } else {
-            const Evaluated row = Evaluate(path, texts, units, picks);
+            Evaluate(path, sheet, row);
             for (std::size_t r = 0; r < path.results.size(); ++r) {
                 buffer += sep;
                 appendText(buffer, row.values[r], sep);
