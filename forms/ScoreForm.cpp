@@ -250,15 +250,15 @@ void ScoreForm::OnCalculate()
         const QString unitName =
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
         addHint(id, HintKind::Impossible,
-                tr("%1 %2 is not possible: no points.")
-                    .arg(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+                score::NotPossibleHint(item.label,
+                                       (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
     }
     // One short line: the hint strip holds two.
     QStringList lines;
     if (!notPicked.isEmpty())
-        lines << tr("Pick: %1.").arg(notPicked.join(QStringLiteral(", ")));
+        lines << score::PickHint(notPicked);
     if (!noPoints.isEmpty())
-        lines << tr("No sum with %1.").arg(noPoints.join(QStringLiteral(", ")));
+        lines << score::NoSumHint(noPoints);
     if (!lines.isEmpty())
         addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, lines.join(QLatin1Char(' ')));
 }

@@ -3,6 +3,7 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +144,21 @@ std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vect
             return c.category;
     }
     return std::nullopt;
+}
+
+QString NotPossibleHint(const QString& label, const QString& numberWithUnit)
+{
+    return QCoreApplication::translate("ScoreForm", "%1 %2 is not possible: no points.").arg(label, numberWithUnit);
+}
+
+QString PickHint(const QStringList& labels)
+{
+    return QCoreApplication::translate("ScoreForm", "Pick: %1.").arg(labels.join(QStringLiteral(", ")));
+}
+
+QString NoSumHint(const QStringList& entries)
+{
+    return QCoreApplication::translate("ScoreForm", "No sum with %1.").arg(entries.join(QStringLiteral(", ")));
 }
 
 } // namespace score

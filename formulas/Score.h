@@ -105,4 +105,11 @@ QString SumText(double sum);
 // The category of a sum given the answers, or nothing when no category covers it.
 std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vector<Answer>& answers = {});
 
+// What the form's hint line says of a score that has no sum yet: a number no band covers ("Age 131
+// years is not possible: no points."), the lists not picked ("Pick: Sex, Eye."), the entries that
+// give no sum ("No sum with Eye: Not testable.").
+QString NotPossibleHint(const QString& label, const QString& numberWithUnit);
+QString PickHint(const QStringList& labels);
+QString NoSumHint(const QStringList& entries);
+
 } // namespace score

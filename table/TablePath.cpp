@@ -33,10 +33,25 @@ void Sheet::addHint(InputHintKind kind, const QString& text)
     hints.push_back({kind, text, kind == InputHintKind::Missing});
 }
 
+bool Sheet::hinted(int input) const
+{
+    return std::any_of(hints.begin(), hints.end(), [input](const Hint& h) { return h.input == input; });
+}
+
+std::function<std::optional<Category>(double, const Sheet&)> ByValue(std::optional<Category> (*category)(double))
+{
+    return [category](double shown, const Sheet&) { return category(shown); };
+}
+
 Path Prepared(Path path)
 {
     for (Input& input : path.inputs) {
-        if (input.record) {
+        if (!input.listUnits.isEmpty()) {
+            // A list without a record: no unit is taken from the text, no range is in its units.
+            for (const QString& unit : input.listUnits)
+                input.options.push_back({unit, 1.0});
+        } else if (input.record) {
+            input.listUnits = UnitNamesOf(*input.record);
             input.unitNames = UnitNamesOf(*input.record);
             for (int i = 0; i < input.record->unitCount(); ++i)
                 input.options.push_back(
@@ -73,12 +88,13 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
     std::vector<int>& units = sheet.units;
     thread_local std::vector<std::size_t> implausible; // inputs with a soft hint
     implausible.clear();
-    const auto refuse = [&sheet](const Input& input, InputHintKind kind, const QString& text) {
+    std::size_t k = 0;
+    const auto refuse = [&sheet, &k](const Input& input, InputHintKind kind, const QString& text) {
         for (const int r : input.uses)
             sheet.blocked[std::size_t(r)] = true;
-        sheet.hints.push_back({kind, text, true});
+        sheet.hints.push_back({kind, text, true, int(k)});
     };
-    for (std::size_t k = 0; k < path.inputs.size(); ++k) {
+    for (k = 0; k < path.inputs.size(); ++k) {
         const Input& input = path.inputs[k];
         QString& text = texts[k];
         NumberReading reading = ReadNumberText(text);
@@ -88,7 +104,7 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
                 const bool switched = input.record && units[k] != *typed;
                 sheet.hints.push_back(
                     {InputHintKind::NotANumber,
-                     TypedUnitHint(input.label, text, reading, input.unitNames[*typed], switched), false});
+                     TypedUnitHint(input.label, text, reading, input.unitNames[*typed], switched), false, int(k)});
                 text = reading.numberPart;
                 reading = ReadNumberText(text);
                 if (input.record)
@@ -101,7 +117,7 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
                 refuse(input, hint->kind, hint->text);
                 continue;
             }
-            sheet.hints.push_back({hint->kind, hint->text, false});
+            sheet.hints.push_back({hint->kind, hint->text, false, int(k)});
         }
         if (!input.plausible || reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
             continue;
@@ -112,7 +128,7 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
         if (hint->verdict == ValueVerdict::Impossible) {
             refuse(input, InputHintKind::Impossible, hint->text);
         } else {
-            sheet.hints.push_back({InputHintKind::Implausible, hint->text, false});
+            sheet.hints.push_back({InputHintKind::Implausible, hint->text, false, int(k)});
             implausible.push_back(k);
         }
     }
@@ -130,13 +146,13 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
         if (!shown)
             continue;
         // A soft hint on an input the result uses: no confident category beside a doubtful number.
-        const bool doubtful = std::any_of(implausible.begin(), implausible.end(), [&](std::size_t k) {
-            const std::vector<int>& uses = path.inputs[k].uses;
+        const bool doubtful = std::any_of(implausible.begin(), implausible.end(), [&](std::size_t in) {
+            const std::vector<int>& uses = path.inputs[in].uses;
             return std::find(uses.begin(), uses.end(), int(r)) != uses.end();
         });
         if (doubtful)
             out.categories[r] = CheckTheInputsText();
-        else if (const std::optional<Category> category = result.category(*shown))
+        else if (const std::optional<Category> category = result.category(*shown, sheet))
             out.categories[r] = category->text;
     }
     out.refused = (resultCount > 0 && sheet.values[0].isEmpty()) ||

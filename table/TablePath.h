@@ -26,8 +26,11 @@ struct Input {
     const PlausibleRange* plausible; // null: not checked
     std::vector<int> uses;           // the results (by index) it feeds, or for an optional one enters
     bool required;
-    // Filled once from the record for every row: its unit names, and the units as the range check
-    // sees them.
+    // The entries of its unit list when it has one but no record (a score's number); empty: the
+    // record's units.
+    QStringList listUnits{};
+    // Filled once for every row: the units a unit typed after the number may name, and the units as
+    // the range check sees them.
     QStringList unitNames{};
     std::vector<UnitOption> options{};
 };
@@ -37,16 +40,20 @@ struct Choice {
     QStringList entries; // in list order: "Male", "Female"
 };
 
+class Sheet;
+
 struct Output {
     QString label; // "eGFR"
     QString unit;  // fixed unit shown beside it
-    std::function<std::optional<Category>(double shown)> category{};
+    // The category of the number as shown, given the row (a score's thresholds may follow a choice).
+    std::function<std::optional<Category>(double shown, const Sheet& row)> category{};
 };
 
 struct Hint {
     InputHintKind kind;
     QString text;
-    bool emptied; // results are empty because of it
+    bool emptied;   // results are empty because of it
+    int input = -1; // the input it is about, if any
 };
 
 // One row as the computation sees it, and what it shows.
@@ -63,6 +70,8 @@ public:
     void show(int result, const std::optional<QString>& text);
     const QString& shown(int result) const { return values[std::size_t(result)]; }
     void addHint(InputHintKind kind, const QString& text);
+    // Whether a hint is about input `input` already.
+    bool hinted(int input) const;
 
     std::vector<QString> texts;
     std::vector<int> units;
@@ -82,6 +91,9 @@ struct Path {
 
 // Fills each input's unit names and options from its record.
 Path Prepared(Path path);
+
+// The category function of a result whose category follows its number alone.
+std::function<std::optional<Category>(double, const Sheet&)> ByValue(std::optional<Category> (*category)(double));
 
 // The table path of calculator `id`, or null while it has none.
 const Path* FindPath(int id);

@@ -3,9 +3,12 @@
 #include "table/TablePath.h"
 
 #include "formulas/BMIDlg.h"
+#include "catalogue/Calculators.h"
 #include "formulas/CCkdEpi2021.h"
+#include "formulas/Scores.h"
 #include "quantities/Result.h"
 
+#include <algorithm>
 #include <map>
 
 namespace table {
@@ -19,7 +22,7 @@ Path bodyMassIndex()
         .inputs = {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
                    {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
         .choices = {},
-        .results = {{QStringLiteral("BMI"), QStringLiteral("kg/m2"), &BmiCategory}},
+        .results = {{QStringLiteral("BMI"), QStringLiteral("kg/m2"), ByValue(&BmiCategory)}},
         .calculate =
             [](Sheet& s) { s.show(0, BodyMassIndex(s.text(0), s.unit(0), s.text(1), s.unit(1))); },
     };
@@ -35,7 +38,7 @@ Path ckdEpi2021()
                    {QStringLiteral("Albumin/creatinine ratio"), std::make_shared<AlbuminCreatinineRatioResult>(),
                     &plausible::kAlbuminCreatinineRatio, {1}, false}},
         .choices = {{QStringLiteral("Sex"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
-        .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), &GfrCategory},
+        .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
                     {QStringLiteral("KDIGO"), QString()}},
         .calculate =
             [](Sheet& s) {
@@ -49,12 +52,117 @@ Path ckdEpi2021()
     };
 }
 
+// A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
+// by the sums that count it), each check box and pick list a choice, each sum a result.
+Path scorePath(int id, const score::Definition& definition)
+{
+    using score::Item;
+    struct Place {
+        bool input;
+        int index;
+    };
+    auto places = std::make_shared<std::vector<Place>>();
+    Path path{.id = id, .inputs = {}, .choices = {}, .results = {}, .calculate = {}};
+    for (std::size_t k = 0; k < definition.items.size(); ++k) {
+        const Item& item = definition.items[k];
+        if (item.kind != Item::Kind::Number) {
+            places->push_back({false, int(path.choices.size())});
+            Choice choice{item.label, {}};
+            if (item.kind == Item::Kind::Check)
+                choice.entries = QStringList{QStringLiteral("off"), QStringLiteral("on")};
+            for (const score::Choice& c : item.choices)
+                choice.entries << (c.points ? QStringLiteral("%1 (%2)").arg(c.label, score::PointsText(*c.points))
+                                            : c.label);
+            path.choices.push_back(choice);
+            continue;
+        }
+        places->push_back({true, int(path.inputs.size())});
+        std::vector<int> feeds;
+        for (std::size_t r = 0; r < definition.sums.size(); ++r) {
+            const std::vector<int>& out = definition.sums[r].leftOut;
+            if (std::find(out.begin(), out.end(), int(k)) == out.end())
+                feeds.push_back(int(r));
+        }
+        Input input{item.label, nullptr, item.otherUnits.empty() ? item.plausible : nullptr, feeds, !feeds.empty()};
+        if (!item.otherUnits.empty()) {
+            input.listUnits << item.unit;
+            for (const score::NumberUnit& unit : item.otherUnits)
+                input.listUnits << unit.name;
+        }
+        if (feeds.empty())
+            for (std::size_t r = 0; r < definition.sums.size(); ++r)
+                input.uses.push_back(int(r));
+        path.inputs.push_back(std::move(input));
+    }
+    const auto answers = [places, &definition](const Sheet& s) {
+        std::vector<score::Answer> given;
+        for (std::size_t k = 0; k < definition.items.size(); ++k) {
+            const Place place = (*places)[k];
+            if (!place.input)
+                given.push_back({definition.items[k].kind == Item::Kind::Check ? std::max(0, s.choice(place.index))
+                                                                                : s.choice(place.index)});
+            else
+                given.push_back({-1, s.text(place.index), s.unit(place.index)});
+        }
+        return given;
+    };
+    for (const score::Sum& sum : definition.sums)
+        path.results.push_back({sum.label, QString(), [&sum, answers](double shown, const Sheet& s) {
+                                    return score::CategoryOf(sum, shown, answers(s));
+                                }});
+    path.calculate = [places, answers, &definition](Sheet& s) {
+        const std::vector<score::Answer> given = answers(s);
+        const std::vector<std::optional<double>> sums = score::Sums(definition, given, nullptr);
+        for (std::size_t r = 0; r < sums.size(); ++r)
+            s.show(int(r), sums[r] ? std::optional<QString>(score::SumText(*sums[r])) : std::nullopt);
+        // What the form says of a list not picked, an entry without points and a number no band
+        // covers.
+        QStringList notPicked;
+        QStringList noPoints;
+        for (std::size_t k = 0; k < definition.items.size(); ++k) {
+            const Item& item = definition.items[k];
+            if (score::PointsOf(item, given[k]))
+                continue;
+            if (item.kind == Item::Kind::Pick) {
+                if (given[k].choice < 0)
+                    notPicked << item.label;
+                else
+                    noPoints << QStringLiteral("%1: %2").arg(item.label,
+                                                             item.choices[std::size_t(given[k].choice)].label);
+                continue;
+            }
+            const NumberReading reading = ReadNumberText(given[k].number);
+            if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
+                continue;
+            if (s.hinted((*places)[k].index))
+                continue;
+            const std::size_t unit = std::size_t(given[k].unit);
+            const QString unitName =
+                unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
+            s.addHint(InputHintKind::Impossible,
+                      score::NotPossibleHint(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+        }
+        QStringList lines;
+        if (!notPicked.isEmpty())
+            lines << score::PickHint(notPicked);
+        if (!noPoints.isEmpty())
+            lines << score::NoSumHint(noPoints);
+        if (!lines.isEmpty())
+            s.addHint(InputHintKind::Missing, lines.join(QLatin1Char(' ')));
+    };
+    return path;
+}
+
 const std::map<int, Path>& paths()
 {
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
         for (Path p : {bodyMassIndex(), ckdEpi2021()})
             m.emplace(p.id, Prepared(std::move(p)));
+        for (const CalculatorDescriptor& row : kCalculators)
+            if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));
+                definition && QLatin1String(row.formClass) == QLatin1String("ScoreForm"))
+                m.emplace(row.id, Prepared(scorePath(row.id, *definition)));
         return m;
     }();
     return all;

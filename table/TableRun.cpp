@@ -69,11 +69,11 @@ struct Source {
     int lastIndex = -1;
 };
 
-// The unit `text` names among the record's units, or -1.
-int unitIndex(const Result& record, const QString& text)
+// The unit `text` names among an input's units, or -1.
+int unitIndex(const Input& input, const QString& text)
 {
-    for (int i = 0; i < record.unitCount(); ++i)
-        if (NamesUnit(text, record.unitNames[std::size_t(i)]))
+    for (int i = 0; i < input.listUnits.size(); ++i)
+        if (NamesUnit(text, input.listUnits[i]))
             return i;
     return -1;
 }
@@ -84,6 +84,16 @@ int choiceIndex(const Choice& choice, const QString& text)
     for (int i = 0; i < choice.entries.size(); ++i)
         if (text.compare(choice.entries[i], Qt::CaseInsensitive) == 0)
             return i;
+    // A check box: what exports write for it.
+    if (choice.entries == QStringList{QStringLiteral("off"), QStringLiteral("on")}) {
+        const QString word = text.toLower();
+        for (const char* no : {"no", "false", "0", "n"})
+            if (word == QLatin1String(no))
+                return 0;
+        for (const char* yes : {"yes", "true", "1", "y"})
+            if (word == QLatin1String(yes))
+                return 1;
+    }
     for (int i = 0; i < choice.entries.size(); ++i)
         if (NameOf(choice.entries[i]) == NameOf(text))
             return i;
@@ -155,7 +165,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     for (std::size_t k = 0; k < path.inputs.size(); ++k) {
         const QString name = ColumnName(path.inputs[k].label);
         inputs[k].column = columnOf(name);
-        inputs[k].unitColumn = path.inputs[k].record ? columnOf(name + QStringLiteral("_unit")) : -1;
+        inputs[k].unitColumn = path.inputs[k].listUnits.isEmpty() ? -1 : columnOf(name + QStringLiteral("_unit"));
     }
     for (std::size_t k = 0; k < path.choices.size(); ++k)
         choices[k].column = columnOf(ColumnName(path.choices[k].label));
@@ -173,14 +183,14 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             found = true;
             inputs[k].column = column;
             if (!map.unit.isEmpty()) {
-                const int unit = path.inputs[k].record ? unitIndex(*path.inputs[k].record, map.unit) : -1;
+                const int unit = unitIndex(path.inputs[k], map.unit);
                 if (unit < 0) {
                     summary.usage = true;
                     summary.error = QStringLiteral("--map %1=%2: '%3' is not a unit of %2; its units are %4")
                                         .arg(map.column, map.target, map.unit,
-                                             path.inputs[k].record
-                                                 ? UnitNamesOf(*path.inputs[k].record).join(QStringLiteral(", "))
-                                                 : QStringLiteral("fixed"));
+                                             path.inputs[k].listUnits.isEmpty()
+                                                 ? QStringLiteral("fixed")
+                                                 : path.inputs[k].listUnits.join(QStringLiteral(", ")));
                     return summary;
                 }
                 inputs[k].fixedUnit = unit;
@@ -262,7 +272,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             if (unit.trimmed().isEmpty())
                 continue;
             const Input& input = path.inputs[k];
-            const int index = unitIndex(*input.record, unit);
+            const int index = unitIndex(input, unit);
             if (index >= 0) {
                 units[k] = index;
                 s.lastUnit = std::string(cell);
@@ -271,7 +281,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             }
             own.push_back({InputHintKind::NotANumber,
                            refusedText("%1: the unit %2 is not offered; the units here are %3.", input.label,
-                                       QuotedInputText(unit), input.unitNames.join(QStringLiteral(", "))),
+                                       QuotedInputText(unit), input.listUnits.join(QStringLiteral(", "))),
                            true});
         }
         for (std::size_t k = 0; k < path.choices.size(); ++k) {

@@ -109,7 +109,10 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
         header << check[QLatin1String("name")].toString();
     for (const QJsonValue date : dates)
         header << date[QLatin1String("name")].toString();
-    QByteArray csv = header.join(u',').toUtf8() + "\r\n";
+    QStringList quotedHeader;
+    for (const QString& name : header)
+        quotedHeader << csvField(name);
+    QByteArray csv = quotedHeader.join(u',').toUtf8() + "\r\n";
     QByteArray cases;
     for (int row = 0; row < kRows; ++row) {
         QStringList cells;
