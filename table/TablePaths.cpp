@@ -2,7 +2,10 @@
 // records, ranges and results as the form's declaration, and its Calculate against a sheet.
 #include "table/TablePath.h"
 
+#include "formulas/ANCDlg.h"
 #include "formulas/BMIDlg.h"
+#include "formulas/SerumAnionGapDlg.h"
+#include "formulas/UrinaryAnionGapDlg.h"
 #include "catalogue/Calculators.h"
 #include "formulas/CCkdEpi2021.h"
 #include "formulas/Scores.h"
@@ -49,6 +52,45 @@ Path ckdEpi2021()
                 // The risk follows the eGFR as shown, as the form's grid does.
                 s.show(1, KdigoPlaceOf(s.shown(0), s.text(2), s.unit(2)).text);
             },
+    };
+}
+
+Path neutrophilCount()
+{
+    return {
+        .id = 3,
+        .inputs = {{QStringLiteral("Total WBC"), nullptr, &plausible::kWhiteCellCount, {0}, true},
+                   {QStringLiteral("Polys"), nullptr, &plausible::kDifferential, {0}, true},
+                   {QStringLiteral("Bands"), nullptr, &plausible::kDifferential, {0}, false}},
+        .choices = {},
+        .results = {{QStringLiteral("ANC"), QStringLiteral("c/mm3"), ByValue(&NeutrophilCategory)}},
+        .calculate = [](Sheet& s) { s.show(0, AbsoluteNeutrophilCount(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path urinaryAnionGap()
+{
+    return {
+        .id = 4,
+        .inputs = {{QStringLiteral("Urinary Na"), nullptr, &plausible::kUrineSodium, {0}, true},
+                   {QStringLiteral("Urinary K"), nullptr, &plausible::kUrinePotassium, {0}, true},
+                   {QStringLiteral("Urinary Cl"), nullptr, &plausible::kUrineChloride, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Urinary anion gap"), QStringLiteral("mmol/L")}},
+        .calculate = [](Sheet& s) { s.show(0, UrinaryAnionGap(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path serumAnionGap()
+{
+    return {
+        .id = 5,
+        .inputs = {{QStringLiteral("Serum Na"), nullptr, &plausible::kSerumSodium, {0}, true},
+                   {QStringLiteral("Serum Cl"), nullptr, &plausible::kSerumChloride, {0}, true},
+                   {QStringLiteral("Serum HCO3"), nullptr, &plausible::kBicarbonate, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Serum anion gap"), QStringLiteral("mmol/L"), ByValue(&SerumAnionGapCategory)}},
+        .calculate = [](Sheet& s) { s.show(0, SerumAnionGap(s.text(0), s.text(1), s.text(2))); },
     };
 }
 
@@ -157,7 +199,7 @@ const std::map<int, Path>& paths()
 {
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
-        for (Path p : {bodyMassIndex(), ckdEpi2021()})
+        for (Path p : {bodyMassIndex(), neutrophilCount(), urinaryAnionGap(), serumAnionGap(), ckdEpi2021()})
             m.emplace(p.id, Prepared(std::move(p)));
         for (const CalculatorDescriptor& row : kCalculators)
             if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));
