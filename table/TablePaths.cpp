@@ -8,6 +8,8 @@
 #include "formulas/UrinaryAnionGapDlg.h"
 #include "catalogue/Calculators.h"
 #include "formulas/CCkdEpi2021.h"
+#include "formulas/CCystatinGfr.h"
+#include "formulas/CFENa.h"
 #include "formulas/Scores.h"
 #include "quantities/Result.h"
 
@@ -91,6 +93,58 @@ Path serumAnionGap()
         .choices = {},
         .results = {{QStringLiteral("Serum anion gap"), QStringLiteral("mmol/L"), ByValue(&SerumAnionGapCategory)}},
         .calculate = [](Sheet& s) { s.show(0, SerumAnionGap(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path fractionalExcretionOfSodium()
+{
+    return {
+        .id = 13,
+        .inputs = {{QStringLiteral("Plasma sodium"), nullptr, &plausible::kSerumSodium, {0}, true},
+                   {QStringLiteral("Plasma creatinine"), std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine, {0}, true},
+                   {QStringLiteral("Urinary sodium"), nullptr, &plausible::kUrineSodium, {0}, true},
+                   {QStringLiteral("Urinary creatinine"), std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("FENa"), QStringLiteral("%"), ByValue(&FenaCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, FractionalExcretionOfSodium({
+                              .plasmaSodium = s.text(0),
+                              .plasmaCreatinine = s.text(1),
+                              .urinarySodium = s.text(2),
+                              .urinaryCreatinine = s.text(3),
+                              .plasmaCreatinineUnit = s.unit(1),
+                              .urinaryCreatinineUnit = s.unit(3),
+                          }));
+            },
+    };
+}
+
+Path cystatinGfr()
+{
+    return {
+        .id = 24,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
+                   {QStringLiteral("Cystatin C"), nullptr, &plausible::kCystatinC, {0, 1}, true},
+                   {QStringLiteral("Creatinine"), std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine, {1}, false}},
+        .choices = {{QStringLiteral("Sex"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .results = {{QStringLiteral("eGFRcys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
+                    {QStringLiteral("eGFRcr-cys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const CystatinGfrOutput out = CystatinGfr({
+                    .age = s.text(0),
+                    .sex = s.pickedSex(0),
+                    .cystatin = s.text(1),
+                    .creatinine = s.text(2),
+                    .creatinineUnit = s.unit(2),
+                });
+                s.show(0, out.cystatin);
+                s.show(1, out.combined);
+            },
     };
 }
 
@@ -199,7 +253,8 @@ const std::map<int, Path>& paths()
 {
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
-        for (Path p : {bodyMassIndex(), neutrophilCount(), urinaryAnionGap(), serumAnionGap(), ckdEpi2021()})
+        for (Path p : {bodyMassIndex(), neutrophilCount(), urinaryAnionGap(), serumAnionGap(),
+                        fractionalExcretionOfSodium(), ckdEpi2021(), cystatinGfr()})
             m.emplace(p.id, Prepared(std::move(p)));
         for (const CalculatorDescriptor& row : kCalculators)
             if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));
