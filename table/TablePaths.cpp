@@ -7,9 +7,11 @@
 #include "formulas/SerumAnionGapDlg.h"
 #include "formulas/UrinaryAnionGapDlg.h"
 #include "catalogue/Calculators.h"
+#include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CCkdEpi2021.h"
 #include "formulas/CCystatinGfr.h"
 #include "formulas/CFENa.h"
+#include "formulas/CLevey4Var.h"
 #include "formulas/Scores.h"
 #include "quantities/Result.h"
 
@@ -148,6 +150,64 @@ Path cystatinGfr()
     };
 }
 
+Path fourVariableGfr()
+{
+    return {
+        .id = 18,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+                   {QStringLiteral("Plasma creatinine"), std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine, {0}, true}},
+        // Named as the form's painted labels name them (describe's names).
+        .choices = {{QStringLiteral("Gender"), {QStringLiteral("Male"), QStringLiteral("Female")}},
+                    {QStringLiteral("Black"), {QStringLiteral("off"), QStringLiteral("on")}}},
+        .results = {{QStringLiteral("GFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const int gender = s.pickedSex(0);
+                if (gender == sex::none)
+                    return s.show(0, std::nullopt);
+                s.show(0, FourVariableGfr({
+                              .age = s.text(0),
+                              .creatinine = s.text(1),
+                              .creatinineUnit = s.unit(1),
+                              .gender = gender,
+                              .black = s.choice(1) == 1,
+                          }));
+            },
+    };
+}
+
+Path anionGapAlbumin()
+{
+    return {
+        .id = 28,
+        .inputs = {{QStringLiteral("Serum sodium"), nullptr, &plausible::kSerumSodium, {0, 1, 2}, true},
+                   {QStringLiteral("Serum chloride"), nullptr, &plausible::kSerumChloride, {0, 1, 2}, true},
+                   {QStringLiteral("Bicarbonate"), nullptr, &plausible::kBicarbonate, {0, 1, 2}, true},
+                   {QStringLiteral("Albumin"), std::make_shared<PlasmaAlbuminResult>(), &plausible::kSerumAlbumin,
+                    {1, 2}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Anion gap"), QStringLiteral("mmol/l")},
+                    {QStringLiteral("Corrected anion gap"), QStringLiteral("mmol/l"), ByValue(&SerumAnionGapCategory)},
+                    {QStringLiteral("Delta ratio"), QString(), ByValue(&DeltaRatioCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const AnionGapAlbuminOutput out = AnionGapAlbumin({
+                    .sodium = s.text(0),
+                    .chloride = s.text(1),
+                    .bicarbonate = s.text(2),
+                    .albumin = s.text(3),
+                    .albuminUnit = s.unit(3),
+                });
+                s.show(0, out.gap);
+                s.show(1, out.corrected);
+                s.show(2, out.ratio);
+                if (!out.ratioNotApplicable.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.ratioNotApplicable);
+            },
+    };
+}
+
 // A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
 // by the sums that count it), each check box and pick list a choice, each sum a result.
 Path scorePath(int id, const score::Definition& definition)
@@ -254,7 +314,8 @@ const std::map<int, Path>& paths()
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
         for (Path p : {bodyMassIndex(), neutrophilCount(), urinaryAnionGap(), serumAnionGap(),
-                        fractionalExcretionOfSodium(), ckdEpi2021(), cystatinGfr()})
+                        fractionalExcretionOfSodium(), fourVariableGfr(), ckdEpi2021(), cystatinGfr(),
+                        anionGapAlbumin()})
             m.emplace(p.id, Prepared(std::move(p)));
         for (const CalculatorDescriptor& row : kCalculators)
             if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));
