@@ -4,6 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
@@ -54,4 +55,9 @@ std::optional<Category> MapCategory(double mmHg)
         return Category{QStringLiteral("Below the septic shock target of 65 mmHg (SSC 2021)"),
                         Severity::Abnormal};
     return Category{QStringLiteral("At or above the septic shock target of 65 mmHg"), Severity::Note};
+}
+
+QString SystolicBelowDiastolicHint()
+{
+    return QCoreApplication::translate("CMeanArterialPressure", "Systolic is below diastolic: no result.");
 }

@@ -142,7 +142,18 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
         const Output& result = path.results[r];
         if (!result.category)
             continue;
-        const std::optional<double> shown = ShownNumber(sheet.values[r]);
+        QString text = sheet.values[r];
+        // A category in another unit than the one shown: the calculation once more in that unit,
+        // as the form does it; only the number is taken from it.
+        if (result.categoryUnit >= 0 && !text.isEmpty() && sheet.resultUnit(int(r)) != result.categoryUnit) {
+            Sheet again = sheet;
+            again.resultUnits.assign(resultCount, 0);
+            again.resultUnits[r] = result.categoryUnit;
+            again.values.assign(resultCount, QString());
+            path.calculate(again);
+            text = again.values[r];
+        }
+        const std::optional<double> shown = ShownNumber(text);
         if (!shown)
             continue;
         // A soft hint on an input the result uses: no confident category beside a doubtful number.

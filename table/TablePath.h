@@ -47,6 +47,10 @@ struct Output {
     QString unit;  // fixed unit shown beside it
     // The category of the number as shown, given the row (a score's thresholds may follow a choice).
     std::function<std::optional<Category>(double shown, const Sheet& row)> category{};
+    // A result with a unit list: its record (shown in its first unit, as the form opens), and the
+    // unit the category is defined in (-1: as shown).
+    std::shared_ptr<Result> unitRecord{};
+    int categoryUnit = -1;
 };
 
 struct Hint {
@@ -62,6 +66,8 @@ public:
     // What the form's fieldText() gives: the first 19 characters.
     QString text(int input) const;
     int unit(int input) const { return units[std::size_t(input)]; }
+    // The unit a result is shown in: an entry of its unit list.
+    int resultUnit(int result) const { return resultUnits.empty() ? 0 : resultUnits[std::size_t(result)]; }
     // The pick of a choice, -1 for none.
     int choice(int index) const { return choices[std::size_t(index)]; }
     // A sex list's pick, or sex::none with the form's hint.
@@ -79,6 +85,7 @@ public:
     std::vector<QString> values;
     std::vector<bool> blocked;
     std::vector<Hint> hints;
+    std::vector<int> resultUnits; // empty: every result in its first unit
 };
 
 struct Path {

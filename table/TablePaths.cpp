@@ -11,7 +11,10 @@
 #include "formulas/CCkdEpi2021.h"
 #include "formulas/CCystatinGfr.h"
 #include "formulas/CFENa.h"
+#include "formulas/CIdealBodyWeight.h"
 #include "formulas/CLevey4Var.h"
+#include "formulas/CMeanArterialPressure.h"
+#include "formulas/CMifflinStJeor.h"
 #include "formulas/Scores.h"
 #include "quantities/Result.h"
 
@@ -208,6 +211,72 @@ Path anionGapAlbumin()
     };
 }
 
+Path idealBodyWeight()
+{
+    return {
+        .id = 14,
+        .inputs = {{QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        .choices = {{QStringLiteral("Gender"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .results = {{QStringLiteral("IBW"), QString(), {}, std::make_shared<WeightResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                const int gender = s.pickedSex(0);
+                if (gender == sex::none)
+                    return s.show(0, std::nullopt);
+                s.show(0, IdealBodyWeight(s.text(0), s.unit(0), gender, s.resultUnit(0)));
+            },
+    };
+}
+
+Path mifflinStJeor()
+{
+    return {
+        .id = 26,
+        .inputs = {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+                   {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
+                   {QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true}},
+        .choices = {{QStringLiteral("Sex"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .results = {{QStringLiteral("Resting energy"), QString(), {}, std::make_shared<EnergyResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, MifflinStJeor({
+                              .weight = s.text(0),
+                              .weightUnit = s.unit(0),
+                              .height = s.text(1),
+                              .heightUnit = s.unit(1),
+                              .age = s.text(2),
+                              .sex = s.pickedSex(0),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path meanArterialPressure()
+{
+    constexpr int mmHg = 1; // the entry of the pressure list the categories are in
+    return {
+        .id = 34,
+        .inputs = {{QStringLiteral("Systolic"), std::make_shared<PressureResult>(), &plausible::kSystolicPressure,
+                    {0}, true},
+                   {QStringLiteral("Diastolic"), std::make_shared<PressureResult>(), &plausible::kDiastolicPressure,
+                    {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("MAP"), QString(), ByValue(&MapCategory), std::make_shared<PressureResult>(), mmHg}},
+        .calculate =
+            [](Sheet& s) {
+                const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = s.text(0),
+                                                                             .systolicUnit = s.unit(0),
+                                                                             .diastolic = s.text(1),
+                                                                             .diastolicUnit = s.unit(1),
+                                                                             .resultUnit = s.resultUnit(0)});
+                if (out.systolicBelowDiastolic)
+                    s.addHint(InputHintKind::Impossible, SystolicBelowDiastolicHint());
+                s.show(0, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
+            },
+    };
+}
+
 // A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
 // by the sums that count it), each check box and pick list a choice, each sum a result.
 Path scorePath(int id, const score::Definition& definition)
@@ -313,7 +382,7 @@ const std::map<int, Path>& paths()
 {
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
-        for (Path p : {bodyMassIndex(), neutrophilCount(), urinaryAnionGap(), serumAnionGap(),
+        for (Path p : {bodyMassIndex(), neutrophilCount(), idealBodyWeight(), mifflinStJeor(), meanArterialPressure(), urinaryAnionGap(), serumAnionGap(),
                         fractionalExcretionOfSodium(), fourVariableGfr(), ckdEpi2021(), cystatinGfr(),
                         anionGapAlbumin()})
             m.emplace(p.id, Prepared(std::move(p)));

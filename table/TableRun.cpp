@@ -311,7 +311,10 @@ Summary Run(const Path& path, const Options& options, int in, int out)
                 appendText(buffer, row.values[r], sep);
                 buffer += sep;
                 if (!row.values[r].isEmpty())
-                    appendText(buffer, path.results[r].unit, sep);
+                    appendText(buffer,
+                               path.results[r].unitRecord ? path.results[r].unitRecord->unitNames[0]
+                                                          : path.results[r].unit,
+                               sep);
                 buffer += sep;
                 appendText(buffer, row.categories[r], sep);
             }
