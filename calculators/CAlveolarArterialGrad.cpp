@@ -4,6 +4,7 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 #include "resources/CardioIds.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ CAlveolarArterialGrad::CAlveolarArterialGrad(QWidget* parent)
                                                    : gradient.selectedUnit == 2 ? PressureUnit::CmH2O
                                                                                 : PressureUnit::MmHg);
                      },
-                 .categoryUnit = 1}, // mmHg
+                 .categoryUnit = unit::pressure::mmHg},
             },
     });
 }

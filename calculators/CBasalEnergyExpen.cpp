@@ -68,8 +68,8 @@ void CBasalEnergyExpen::OnInitForm()
 
 void CBasalEnergyExpen::OnCalculate()
 {
-    const int gender = pickedSex(ctl::Gender);
-    if (gender == sex::none) {
+    const Sex sex = pickedSex(ctl::Gender);
+    if (sex == Sex::None) {
         showResult(ctl::Result, std::nullopt);
         return;
     }
@@ -80,7 +80,7 @@ void CBasalEnergyExpen::OnCalculate()
                                     .weightUnit = weight.selectedUnit,
                                     .height = fieldText(ctl::Height),
                                     .heightUnit = height.selectedUnit,
-                                    .gender = gender,
+                                    .sex = sex,
                                     .correction = fieldText(ctl::Correction),
                                     .energyUnit = energy.selectedUnit,
                                 },

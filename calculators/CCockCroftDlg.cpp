@@ -64,8 +64,8 @@ void CCockCroftDlg::OnInitForm()
 
 void CCockCroftDlg::OnCalculate()
 {
-    const int gender = pickedSex(ctl::Gender);
-    if (gender == sex::none) {
+    const Sex sex = pickedSex(ctl::Gender);
+    if (sex == Sex::None) {
         showResult(ctl::Result, std::nullopt);
         return;
     }
@@ -76,7 +76,7 @@ void CCockCroftDlg::OnCalculate()
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .weightUnit = weight.selectedUnit,
                                     .creatinineUnit = creatinine.selectedUnit,
-                                    .gender = gender,
+                                    .sex = sex,
                                 },
                                 working()));
 }

@@ -4,6 +4,7 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 #include "resources/ElectrolyteIds.h"
 
 namespace ctl = idc::CCorrectedCaAlbumin;
@@ -45,7 +46,7 @@ CCorrectedCaAlbumin::CCorrectedCaAlbumin(QWidget* parent)
                  .label = QStringLiteral("Corrected calcium"),
                  .unitList = ctl::CorrectedCalciumUnits,
                  .category = &CorrectedCalciumCategory,
-                 .categoryUnit = 0}, // mmol/L
+                 .categoryUnit = unit::calcium::mmolL},
             },
     });
 }

@@ -51,12 +51,12 @@ void CIdealBodyWeight::OnInitForm()
 
 void CIdealBodyWeight::OnCalculate()
 {
-    const int gender = pickedSex(ctl::Gender);
-    if (gender == sex::none) {
+    const Sex sex = pickedSex(ctl::Gender);
+    if (sex == Sex::None) {
         showResult(ctl::Result, std::nullopt);
         return;
     }
-    showResult(ctl::Result, IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit, gender,
+    showResult(ctl::Result, IdealBodyWeight(fieldText(ctl::Height), height.selectedUnit, sex,
                                             resultWeight.selectedUnit, working()));
 }
 

@@ -77,8 +77,8 @@ void CLevey::OnInitForm()
 
 void CLevey::OnCalculate()
 {
-    const int gender = pickedSex(ctl::Gender);
-    if (gender == sex::none) {
+    const Sex sex = pickedSex(ctl::Gender);
+    if (sex == Sex::None) {
         showResult(ctl::Result, std::nullopt);
         return;
     }
@@ -94,7 +94,7 @@ void CLevey::OnCalculate()
                                     .bunUnit = bun.selectedUnit,
                                     .ureaUnit = urea.selectedUnit,
                                     .albuminUnit = albumin.selectedUnit,
-                                    .gender = gender,
+                                    .sex = sex,
                                     .black = black && black->isChecked(),
                                 },
                                 working()));

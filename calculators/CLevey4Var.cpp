@@ -63,8 +63,8 @@ void CLevey4Var::OnInitForm()
 
 void CLevey4Var::OnCalculate()
 {
-    const int gender = pickedSex(ctl::Gender);
-    if (gender == sex::none) {
+    const Sex sex = pickedSex(ctl::Gender);
+    if (sex == Sex::None) {
         showResult(ctl::Result, std::nullopt);
         return;
     }
@@ -74,7 +74,7 @@ void CLevey4Var::OnCalculate()
                                     .age = fieldText(ctl::Age),
                                     .creatinine = fieldText(ctl::Creatinine),
                                     .creatinineUnit = creatinine.selectedUnit,
-                                    .gender = gender,
+                                    .sex = sex,
                                     .black = black && black->isChecked(),
                                 },
                                 working()));

@@ -3,6 +3,7 @@
 #include "calculators/FormRegistry.h"
 
 #include "formulas/CMeanArterialPressure.h"
+#include "quantities/Units.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CMeanArterialPressure;
@@ -13,7 +14,6 @@ const platform::RuntimeClass CMeanArterialPressure::classCMeanArterialPressure{
 namespace {
 const FormRegistration registration(CMeanArterialPressure::classCMeanArterialPressure,
                                     &makeForm<CMeanArterialPressure>);
-constexpr int kMmHg = 1;
 } // namespace
 
 const platform::RuntimeClass* CMeanArterialPressure::GetRuntimeClass() const
@@ -50,7 +50,7 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
                  .label = QStringLiteral("MAP"),
                  .unitList = ctl::MapUnit,
                  .category = &MapCategory,
-                 .categoryUnit = kMmHg},
+                 .categoryUnit = unit::pressure::mmHg},
             },
     });
 }

@@ -4,6 +4,7 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 #include "resources/RenalIds.h"
 
 namespace ctl = idc::CMicroalbuminuria;
@@ -44,7 +45,7 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                  .label = QStringLiteral("Albumin/creatinine ratio"),
                  .unitList = ctl::ResultUnits,
                  .category = [](double mgPerG) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
-                 .categoryUnit = 0}, // mg/g
+                 .categoryUnit = unit::acr::mgG},
             },
     });
 }

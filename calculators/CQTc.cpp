@@ -4,6 +4,7 @@
 
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 #include "resources/CardioIds.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ CQTc::CQTc(QWidget* parent)
                                                 : qtc.selectedUnit == 2 ? QtcUnit::Boxes
                                                                         : QtcUnit::Milliseconds);
                      },
-                 .categoryUnit = 1}, // ms
+                 .categoryUnit = unit::ecg::ms},
             },
     });
 }

@@ -2,15 +2,14 @@
 
 void EquationForm::fillSexList(int listId)
 {
-    addListEntries(listId, {QStringLiteral("Male"), QStringLiteral("Female")});
-    selectListEntry(listId, sex::none);
+    addListEntries(listId, SexListEntries());
+    selectListEntry(listId, -1);
 }
 
-int EquationForm::pickedSex(int listId)
+Sex EquationForm::pickedSex(int listId)
 {
-    const int picked = listSelection(listId);
-    if (picked == sex::male || picked == sex::female)
-        return picked;
-    addHint(listId, HintKind::Missing, SexNotPickedHint());
-    return sex::none;
+    const Sex picked = SexOfPick(listSelection(listId));
+    if (picked == Sex::None)
+        addHint(listId, HintKind::Missing, SexNotPickedHint());
+    return picked;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/EquationSupport.h"
+#include "formulas/Sex.h"
 
 class EquationForm : public CalculatorForm {
     Q_OBJECT
@@ -12,6 +12,6 @@ protected:
 
     // Fills a sex list with "Male" and "Female" and leaves it unpicked.
     void fillSexList(int listId);
-    // The pick of a sex list (sex::none when there is none); a missing pick is named in the hint line.
-    int pickedSex(int listId);
+    // The pick of a sex list (None when there is none); a missing pick is named in the hint line.
+    Sex pickedSex(int listId);
 };

@@ -3,13 +3,9 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
-
-namespace {
-constexpr int kKiloPascal = 0;
-constexpr int kMmHg = 1;
-} // namespace
 
 QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* working)
 {
@@ -21,23 +17,23 @@ QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* wo
     PressureResult pao2;
     const float typedPao2 = TextToFloat(input.pao2);
     pao2.SetValue(input.pao2Unit, typedPao2);
-    const float arterialO2 = pao2.GetValue(kMmHg);
+    const float arterialO2 = pao2.GetValue(unit::pressure::mmHg);
     read(working, QStringLiteral("PaO2"), input.pao2, typedPao2, pao2.unitNames[std::size_t(input.pao2Unit)]);
-    if (input.pao2Unit != kMmHg)
+    if (input.pao2Unit != unit::pressure::mmHg)
         step(working, QStringLiteral("PaO2 in mmHg"),
-             num(pao2.value) + QStringLiteral(" kPa \u00D7 ") + num(pao2.factors[kMmHg]), arterialO2,
-             QStringLiteral("mmHg"));
+             num(pao2.value) + QStringLiteral(" kPa \u00D7 ") + num(pao2.factors[unit::pressure::mmHg]),
+             arterialO2, QStringLiteral("mmHg"));
 
     PressureResult paco2;
     const float typedPaco2 = TextToFloat(input.paco2);
     paco2.SetValue(input.paco2Unit, typedPaco2);
-    const float arterialCo2 = paco2.GetValue(kMmHg);
+    const float arterialCo2 = paco2.GetValue(unit::pressure::mmHg);
     read(working, QStringLiteral("PaCO2"), input.paco2, typedPaco2,
          paco2.unitNames[std::size_t(input.paco2Unit)]);
-    if (input.paco2Unit != kMmHg)
+    if (input.paco2Unit != unit::pressure::mmHg)
         step(working, QStringLiteral("PaCO2 in mmHg"),
-             num(paco2.value) + QStringLiteral(" kPa \u00D7 ") + num(paco2.factors[kMmHg]), arterialCo2,
-             QStringLiteral("mmHg"));
+             num(paco2.value) + QStringLiteral(" kPa \u00D7 ") + num(paco2.factors[unit::pressure::mmHg]),
+             arterialCo2, QStringLiteral("mmHg"));
 
     AltitudeResult altitude;
     const float typedAltitude = TextToFloat(input.altitude);
@@ -76,21 +72,21 @@ QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* wo
          gradient, QStringLiteral("mmHg"));
 
     PressureResult result;
-    result.SetValue(kMmHg, gradient);
+    result.SetValue(unit::pressure::mmHg, gradient);
     const QString unit = result.unitNames[std::size_t(input.resultUnit)];
     QString shown;
     if (result.value < 0.0f) {
         shown = QStringLiteral("Negative");
     } else {
         const float shownValue = result.GetValue(input.resultUnit);
-        if (input.resultUnit != kMmHg)
+        if (input.resultUnit != unit::pressure::mmHg)
             step(working, QStringLiteral("In ") + unit,
                  num(result.value) + QStringLiteral(" kPa \u00D7 ") +
                      num(result.factors[std::size_t(input.resultUnit)]),
                  shownValue, unit);
         // 1 kPa is 7.5 mmHg and a normal gradient is under 2 kPa: kPa needs a decimal.
-        shown = FormatResult(shownValue,
-                             input.resultUnit == kKiloPascal ? ResultFormat::Fixed1 : ResultFormat::Fixed0);
+        shown = FormatResult(shownValue, input.resultUnit == unit::pressure::kPa ? ResultFormat::Fixed1
+                                                                                 : ResultFormat::Fixed0);
     }
     working::result(working, QStringLiteral("A\u2013a gradient"), shown,
                     shown == QStringLiteral("Negative") ? QString() : unit);

@@ -3,16 +3,15 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 namespace {
-constexpr int kFemale = 1;
-constexpr int kKiloCalorie = 1;
 } // namespace
 
 QString BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working)
 {
     using namespace working;
-    const bool female = input.gender == kFemale;
+    const bool female = input.sex == Sex::Female;
     equation(working, female ? QStringLiteral("Harris\u2013Benedict, women: BEE (kcal) = 655 + 9.6 \u00D7 W "
                                               "+ 1.8 \u00D7 H \u2212 4.7 \u00D7 A")
                              : QStringLiteral("Harris\u2013Benedict, men: BEE (kcal) = 66 + 13.7 \u00D7 W + "
@@ -56,12 +55,13 @@ QString BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working)
     step(working, QStringLiteral("\u00D7 correction"), num(bee) + QStringLiteral(" \u00D7 ") + num(k),
          static_cast<float>(kcal), QStringLiteral("kcal/day"));
     EnergyResult energy;
-    energy.SetValue(kKiloCalorie, static_cast<float>(kcal));
+    energy.SetValue(unit::energy::kcal, static_cast<float>(kcal));
     const float shownValue = energy.GetValue(input.energyUnit);
     const QString unit = energy.unitNames[std::size_t(input.energyUnit)];
-    if (input.energyUnit != kKiloCalorie)
+    if (input.energyUnit != unit::energy::kcal)
         step(working, QStringLiteral("In ") + unit,
-             num(static_cast<float>(kcal)) + QStringLiteral(" \u00F7 ") + num(energy.factors[kKiloCalorie]),
+             num(static_cast<float>(kcal)) + QStringLiteral(" \u00F7 ") +
+                 num(energy.factors[unit::energy::kcal]),
              shownValue, unit);
     const QString shown = FormatResult(shownValue, ResultFormat::Fixed0);
     result(working, QStringLiteral("Energy"), shown, unit);

@@ -3,39 +3,41 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
-QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
+namespace {
+
+QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
     // The working's lines are built only when there is a working: a table of millions of rows has none.
     if (working)
-        WorkingLine(working,
-                    QString::fromUtf16(u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
-                                       u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
+        working::add(working, QString::fromUtf16(
+                                  u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
+                                  u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
-    constexpr int mgDl = 2;
-    const float scr = creatinine.GetValue(mgDl);
+    const float scr = creatinine.GetValue(unit::creatinine::mgDl);
 
     if (age == 0.0f)
-        WorkingMissing(working, QStringLiteral("Age"));
+        working::missing(working, QStringLiteral("Age"));
     if (typed == 0.0f)
-        WorkingMissing(working, QStringLiteral("Creatinine"));
-    if (input.sex != sex::male && input.sex != sex::female)
-        WorkingMissing(working, QStringLiteral("Sex"));
-    if (age == 0.0f || typed == 0.0f || (input.sex != sex::male && input.sex != sex::female))
+        working::missing(working, QStringLiteral("Creatinine"));
+    if (input.sex == Sex::None)
+        working::missing(working, QStringLiteral("Sex"));
+    if (age == 0.0f || typed == 0.0f || input.sex == Sex::None)
         return QString();
 
-    const bool female = input.sex == sex::female;
+    const bool female = input.sex == Sex::Female;
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.241 : -0.302;
     if (working) {
-        WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years"));
-        WorkingLine(working,
-                    WorkingConversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit, mgDl, 3));
-        WorkingLine(working, (female ? QStringLiteral("Female") : QStringLiteral("Male")) +
-                                 QString::fromUtf16(u": \u03ba = ") + WorkingNumber(double(kappa), 1) +
-                                 QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
+        working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+        working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
+                                                  unit::creatinine::mgDl, 3));
+        working::add(working, SexName(input.sex) + QString::fromUtf16(u": \u03ba = ") +
+                                  working::fixed(double(kappa), 1) + QString::fromUtf16(u", \u03b1 = ") +
+                                  working::fixed(alpha, 3));
     }
 
     const float ratio = scr / kappa;
@@ -49,16 +51,26 @@ QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
 
     const QString shown = FormatResult(e, ResultFormat::Fixed0);
     if (working) {
-        WorkingLine(working, QString::fromUtf16(u"Scr/\u03ba = ") + WorkingNumber(double(ratio), 4));
-        WorkingLine(working, QStringLiteral("min term = ") + WorkingNumber(double(knee.low), 4) +
-                                 QStringLiteral(", max term = ") + WorkingNumber(double(knee.high), 4) +
-                                 QStringLiteral(", 0.9938^age = ") + WorkingNumber(double(ageFactor), 4));
+        working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(ratio), 4));
+        working::add(working, QStringLiteral("min term = ") + working::fixed(double(knee.low), 4) +
+                                  QStringLiteral(", max term = ") + working::fixed(double(knee.high), 4) +
+                                  QStringLiteral(", 0.9938^age = ") + working::fixed(double(ageFactor), 4));
         // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
-        WorkingLine(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
-                                 QStringLiteral(" ml/min/1.73m2"));
-        WorkingLine(working, QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
+        working::add(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
+                                  QStringLiteral(" ml/min/1.73m2"));
     }
     return shown;
+}
+
+} // namespace
+
+QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
+{
+    const QString out = computeCkdEpi2021(input, working);
+    working::results(working, {{QStringLiteral("eGFR"), out, QStringLiteral("ml/min/1.73m2")}});
+    working::reference(working,
+                       QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021)"));
+    return out;
 }
 
 KdigoRisk KdigoRiskOf(GfrStage g, AlbuminuriaStage a)
@@ -113,12 +125,13 @@ KdigoPlace KdigoPlaceOf(const QString& shownEgfr, const QString& acr, int acrUni
     const float typed = StoreTyped(ratio, acrUnit, acr);
     if (typed > 0.0f) {
         place.a = AlbuminuriaStageOf(static_cast<double>(typed), AcrUnitOf(acrUnit));
-        WorkingLine(working,
-                    WorkingConversion(QStringLiteral("ACR"), typed, ratio, acrUnit, acrUnit == 0 ? 1 : 0, 1));
+        working::add(working,
+                     working::conversion(QStringLiteral("ACR"), typed, ratio, acrUnit,
+                                         acrUnit == unit::acr::mgG ? unit::acr::mgMmol : unit::acr::mgG, 1));
     }
     if (place.g && place.a) {
         place.text = KdigoRiskText(*place.g, *place.a);
-        WorkingLine(working, QStringLiteral("KDIGO 2024 heat map: ") + place.text);
+        working::add(working, QStringLiteral("KDIGO 2024 heat map: ") + place.text);
     }
     return place;
 }

@@ -9,9 +9,9 @@
 #include <optional>
 
 struct CkdEpi2021Input {
-    QString age;         // years
-    int sex = sex::none; // selection of the sex list
-    QString creatinine;  // in creatinineUnit of a creatinine record
+    QString age; // years
+    Sex sex = Sex::None;
+    QString creatinine; // in creatinineUnit of a creatinine record
     int creatinineUnit = 0;
 };
 

@@ -7,7 +7,7 @@
 std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* working)
 {
     using namespace working;
-    const bool female = input.gender == 1;
+    const bool female = input.sex == Sex::Female;
     equation(
         working,
         QStringLiteral(

@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Sex.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ struct CockcroftInput {
     QString creatinine; // in creatinineUnit of the plasma creatinine record
     int weightUnit = 0;
     int creatinineUnit = 0;
-    int gender = -1; // selection of the gender list: 1 "Female"; 0 "Male" or -1 (none) count as male
+    Sex sex = Sex::None; // only Female counts as female: no pick reads as male
 };
 
 // The clearance text ("%0.0f"), or nothing when weight or creatinine is zero: the form then keeps

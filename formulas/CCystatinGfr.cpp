@@ -3,35 +3,37 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
-CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
+namespace {
+
+CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* working)
 {
-    WorkingLine(working, QString::fromUtf16(
-                             u"eGFRcys = 133 \u00d7 min(Scys/0.8, 1)^\u22120.499 \u00d7 max(Scys/0.8, 1)^"
-                             u"\u22121.328 \u00d7 0.996^age \u00d7 0.932 [if female]"));
+    working::add(working, QString::fromUtf16(
+                              u"eGFRcys = 133 \u00d7 min(Scys/0.8, 1)^\u22120.499 \u00d7 max(Scys/0.8, 1)^"
+                              u"\u22121.328 \u00d7 0.996^age \u00d7 0.932 [if female]"));
     const float age = TextToFloat(input.age);
     CystatinCResult cystatin;
     const float typedCystatin = StoreTyped(cystatin, 0, input.cystatin);
     const float scys = cystatin.GetValue(0);
     PlasmaCreatinineResult creatinine;
     const float typedCreatinine = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
-    constexpr int mgDl = 2;
-    const float scr = creatinine.GetValue(mgDl);
-    const bool sexKnown = input.sex == sex::male || input.sex == sex::female;
+    const float scr = creatinine.GetValue(unit::creatinine::mgDl);
+    const bool sexKnown = input.sex != Sex::None;
 
     if (age == 0.0f)
-        WorkingMissing(working, QStringLiteral("Age"));
+        working::missing(working, QStringLiteral("Age"));
     if (typedCystatin == 0.0f)
-        WorkingMissing(working, QStringLiteral("Cystatin C"));
+        working::missing(working, QStringLiteral("Cystatin C"));
     if (!sexKnown)
-        WorkingMissing(working, QStringLiteral("Sex"));
+        working::missing(working, QStringLiteral("Sex"));
     if (age == 0.0f || typedCystatin == 0.0f || !sexKnown)
         return {};
 
-    const bool female = input.sex == sex::female;
-    WorkingLine(working, QStringLiteral("Age ") + TypedNumber(age) + QStringLiteral(" years, ") +
-                             (female ? QStringLiteral("female") : QStringLiteral("male")));
-    WorkingLine(working, QStringLiteral("Scys ") + TypedNumber(typedCystatin) + QStringLiteral(" mg/L"));
+    const bool female = input.sex == Sex::Female;
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
+                              (female ? QStringLiteral("female") : QStringLiteral("male")));
+    working::add(working, QStringLiteral("Scys ") + working::typed(typedCystatin) + QStringLiteral(" mg/L"));
 
     const float s = scys / 0.8f;
     const KneeFactors cys = KneeTerm(s, -0.499, -1.328);
@@ -43,30 +45,28 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
         e = e * 0.932f;
     CystatinGfrOutput out;
     out.cystatin = FormatResult(e, ResultFormat::Fixed0);
-    WorkingLine(working, QStringLiteral("Scys/0.8 = ") + WorkingNumber(double(s), 4) +
-                             QStringLiteral("; min term = ") + WorkingNumber(double(cys.low), 4) +
-                             QStringLiteral(", max term = ") + WorkingNumber(double(cys.high), 4) +
-                             QStringLiteral(", 0.996^age = ") + WorkingNumber(double(ageFactor), 4));
+    working::add(working, QStringLiteral("Scys/0.8 = ") + working::fixed(double(s), 4) +
+                              QStringLiteral("; min term = ") + working::fixed(double(cys.low), 4) +
+                              QStringLiteral(", max term = ") + working::fixed(double(cys.high), 4) +
+                              QStringLiteral(", 0.996^age = ") + working::fixed(double(ageFactor), 4));
     // Every digit the arithmetic kept, so the rounding to the shown number is plain.
-    WorkingLine(working, QStringLiteral("eGFRcys = ") + working::num(e) + QStringLiteral(" = ") +
-                             out.cystatin + QStringLiteral(" ml/min/1.73m2"));
-    WorkingLine(working,
-                QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C)"));
+    working::add(working, QStringLiteral("eGFRcys = ") + working::num(e) + QStringLiteral(" = ") +
+                              out.cystatin + QStringLiteral(" ml/min/1.73m2"));
 
-    WorkingLine(working, QString::fromUtf16(
-                             u"eGFRcr-cys = 135 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
-                             u"\u22120.544 \u00d7 min(Scys/0.8, 1)^\u22120.323 \u00d7 max(Scys/0.8, 1)^"
-                             u"\u22120.778 \u00d7 0.9961^age \u00d7 0.963 [if female]"));
+    working::add(working, QString::fromUtf16(
+                              u"eGFRcr-cys = 135 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
+                              u"\u22120.544 \u00d7 min(Scys/0.8, 1)^\u22120.323 \u00d7 max(Scys/0.8, 1)^"
+                              u"\u22120.778 \u00d7 0.9961^age \u00d7 0.963 [if female]"));
     if (typedCreatinine == 0.0f) {
-        WorkingLine(working, QStringLiteral("No creatinine: eGFRcr-cys not computed"));
+        working::add(working, QStringLiteral("No creatinine: eGFRcr-cys not computed"));
         return out;
     }
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.219 : -0.144;
-    WorkingLine(working, WorkingConversion(QStringLiteral("Scr"), typedCreatinine, creatinine,
-                                           input.creatinineUnit, mgDl, 3));
-    WorkingLine(working, QString::fromUtf16(u"\u03ba = ") + WorkingNumber(double(kappa), 1) +
-                             QString::fromUtf16(u", \u03b1 = ") + WorkingNumber(alpha, 3));
+    working::add(working, working::conversion(QStringLiteral("Scr"), typedCreatinine, creatinine,
+                                              input.creatinineUnit, unit::creatinine::mgDl, 3));
+    working::add(working, QString::fromUtf16(u"\u03ba = ") + working::fixed(double(kappa), 1) +
+                              QString::fromUtf16(u", \u03b1 = ") + working::fixed(alpha, 3));
     const float r = scr / kappa;
     const KneeFactors cr = KneeTerm(r, alpha, -0.544);
     const KneeFactors cysCombined = KneeTerm(s, -0.323, -0.778);
@@ -79,15 +79,28 @@ CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
     if (female)
         c = c * 0.963f;
     out.combined = FormatResult(c, ResultFormat::Fixed0);
-    WorkingLine(working, QString::fromUtf16(u"Scr/\u03ba = ") + WorkingNumber(double(r), 4) +
-                             QStringLiteral("; creatinine terms ") + WorkingNumber(double(cr.low), 4) +
-                             QStringLiteral(", ") + WorkingNumber(double(cr.high), 4) +
-                             QStringLiteral("; cystatin terms ") + WorkingNumber(double(cysCombined.low), 4) +
-                             QStringLiteral(", ") + WorkingNumber(double(cysCombined.high), 4) +
-                             QStringLiteral("; 0.9961^age = ") + WorkingNumber(double(ageCombined), 4));
-    WorkingLine(working, QStringLiteral("eGFRcr-cys = ") + working::num(c) + QStringLiteral(" = ") +
-                             out.combined + QStringLiteral(" ml/min/1.73m2"));
-    WorkingLine(working,
-                QStringLiteral("Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));
+    working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(r), 4) +
+                              QStringLiteral("; creatinine terms ") + working::fixed(double(cr.low), 4) +
+                              QStringLiteral(", ") + working::fixed(double(cr.high), 4) +
+                              QStringLiteral("; cystatin terms ") +
+                              working::fixed(double(cysCombined.low), 4) + QStringLiteral(", ") +
+                              working::fixed(double(cysCombined.high), 4) +
+                              QStringLiteral("; 0.9961^age = ") + working::fixed(double(ageCombined), 4));
+    working::add(working, QStringLiteral("eGFRcr-cys = ") + working::num(c) + QStringLiteral(" = ") +
+                              out.combined + QStringLiteral(" ml/min/1.73m2"));
+    return out;
+}
+
+} // namespace
+
+CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
+{
+    const CystatinGfrOutput out = computeCystatinGfr(input, working);
+    working::results(working,
+                     {{QStringLiteral("eGFRcys"), out.cystatin, QStringLiteral("ml/min/1.73m2")},
+                      {QStringLiteral("eGFRcr-cys"), out.combined, QStringLiteral("ml/min/1.73m2")}});
+    working::reference(
+        working, QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C); "
+                                "Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));
     return out;
 }

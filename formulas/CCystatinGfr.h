@@ -7,10 +7,10 @@
 #include <QString>
 
 struct CystatinGfrInput {
-    QString age;         // years
-    int sex = sex::none; // selection of the sex list
-    QString cystatin;    // mg/L
-    QString creatinine;  // optional, in creatinineUnit of a creatinine record
+    QString age; // years
+    Sex sex = Sex::None;
+    QString cystatin;   // mg/L
+    QString creatinine; // optional, in creatinineUnit of a creatinine record
     int creatinineUnit = 0;
 };
 

@@ -4,12 +4,11 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString IdealBodyWeight(const QString& heightText, int heightUnit, int gender, int resultUnit,
-                        Working* working)
+QString IdealBodyWeight(const QString& heightText, int heightUnit, Sex sex, int resultUnit, Working* working)
 {
     using namespace working;
     add(working,
-        gender != 0
+        sex != Sex::Male
             ? QStringLiteral("Robinson, women: IBW (kg) = 48.67 + 1.65 \u00D7 (height in inches \u2212 60)")
             : QStringLiteral("Robinson, men: IBW (kg) = 51.65 + 1.85 \u00D7 (height in inches \u2212 60)"));
     HeightResult height;
@@ -22,10 +21,10 @@ QString IdealBodyWeight(const QString& heightText, int heightUnit, int gender, i
     const float d = inches - 60.0f;
     step(working, QStringLiteral("Inches over 5 ft"), num(inches) + QStringLiteral(" \u2212 60"), d);
     const float kg =
-        gender != 0 ? static_cast<float>(1.65 * d + 48.67) : static_cast<float>(1.85 * d + 51.65);
+        sex != Sex::Male ? static_cast<float>(1.65 * d + 48.67) : static_cast<float>(1.85 * d + 51.65);
     step(working, QStringLiteral("IBW"),
-         gender != 0 ? QStringLiteral("48.67 + 1.65 \u00D7 ") + num(d)
-                     : QStringLiteral("51.65 + 1.85 \u00D7 ") + num(d),
+         sex != Sex::Male ? QStringLiteral("48.67 + 1.65 \u00D7 ") + num(d)
+                          : QStringLiteral("51.65 + 1.85 \u00D7 ") + num(d),
          kg, QStringLiteral("kg"));
     WeightResult weight;
     weight.SetValue(0, kg);

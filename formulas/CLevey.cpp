@@ -27,7 +27,7 @@ QString SixVariableGfr(const SixVariableGfrInput& input, Working* working)
         add(working, QStringLiteral("BUN = urea = ") + num(bun.value) +
                          QStringLiteral(" mmol/l (the same molar amount)"));
     }
-    const bool female = input.gender != 0;
+    const bool female = input.sex != Sex::Male;
     PlasmaCreatinineResult creatinine;
     const float typedCreatinine = TextToFloat(input.creatinine);
     creatinine.SetValue(input.creatinineUnit, typedCreatinine);

@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Sex.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ struct SixVariableGfrInput {
     int bunUnit = 0;        // of the blood urea nitrogen record: 0 "mmol/l", 1 "mg/dL"
     int ureaUnit = 0;       // of the urea record: 0 "mmol/l", 1 "mg/dL", 2 "g/l"
     int albuminUnit = 0;
-    int gender = 0; // selection of the gender list: 0 "Male", any other counts as female
+    Sex sex = Sex::Male; // only Male counts as male: no pick reads as female
     bool black = false;
 };
 

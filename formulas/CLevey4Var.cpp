@@ -13,7 +13,7 @@ QString FourVariableGfr(const FourVariableGfrInput& input, Working* working)
         working,
         QStringLiteral("GFR = 186 \u00D7 Cr (mg/dl)^\u22121.154 \u00D7 age^\u22120.203 \u00D7 1.21 (black) "
                        "\u00D7 0.742 (female)"));
-    const bool female = input.gender != 0;
+    const bool female = input.sex != Sex::Male;
     PlasmaCreatinineResult creatinine;
     const float typedCreatinine = TextToFloat(input.creatinine);
     creatinine.SetValue(input.creatinineUnit, typedCreatinine);

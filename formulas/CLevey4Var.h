@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/Sex.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ struct FourVariableGfrInput {
     QString age;        // years
     QString creatinine; // in creatinineUnit of the plasma creatinine record
     int creatinineUnit = 0;
-    int gender = 0; // selection of the gender list: 0 "Male", any other counts as female
+    Sex sex = Sex::Male; // only Male counts as male: no pick reads as female
     bool black = false;
 };
 

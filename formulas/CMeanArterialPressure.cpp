@@ -1,23 +1,27 @@
 #include "formulas/CMeanArterialPressure.h"
 
 #include "formulas/EquationSupport.h"
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
-MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
+namespace {
+
+MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressureInput& input,
+                                                       Working* working)
 {
-    WorkingLine(working, QStringLiteral("MAP = DBP + (SBP - DBP) / 3"));
+    working::add(working, QStringLiteral("MAP = DBP + (SBP - DBP) / 3"));
     PressureResult systolic;
     PressureResult diastolic;
     const float typedSystolic = StoreTyped(systolic, input.systolicUnit, input.systolic);
     const float typedDiastolic = StoreTyped(diastolic, input.diastolicUnit, input.diastolic);
     if (typedSystolic == 0.0f)
-        WorkingMissing(working, QStringLiteral("Systolic"));
+        working::missing(working, QStringLiteral("Systolic"));
     if (typedDiastolic == 0.0f)
-        WorkingMissing(working, QStringLiteral("Diastolic"));
+        working::missing(working, QStringLiteral("Diastolic"));
     if (typedSystolic == 0.0f || typedDiastolic == 0.0f)
         return {};
 
@@ -30,21 +34,35 @@ MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput&
     const float s = systolic.GetValue(unit);
     const float d = diastolic.GetValue(unit);
     const QString unitName = systolic.unitNames[std::size_t(unit)];
-    WorkingLine(working, WorkingConversion(QStringLiteral("SBP"), typedSystolic, systolic, input.systolicUnit,
-                                           unit, 2));
-    WorkingLine(working, WorkingConversion(QStringLiteral("DBP"), typedDiastolic, diastolic,
-                                           input.diastolicUnit, unit, 2));
+    working::add(working, working::conversion(QStringLiteral("SBP"), typedSystolic, systolic,
+                                              input.systolicUnit, unit, 2));
+    working::add(working, working::conversion(QStringLiteral("DBP"), typedDiastolic, diastolic,
+                                              input.diastolicUnit, unit, 2));
     if (s < d) {
-        WorkingLine(working, QStringLiteral("No result: the systolic pressure is below the diastolic."));
+        working::add(working, QStringLiteral("No result: the systolic pressure is below the diastolic."));
         return {.map = QString(), .systolicBelowDiastolic = true};
     }
     const float map = d + (s - d) / 3.0f;
     const QString shown = FormatResult(map, unit == 0 ? ResultFormat::Fixed2 : ResultFormat::Fixed1);
-    WorkingLine(working, QStringLiteral("MAP = ") + WorkingNumber(double(d), 2) + QStringLiteral(" + (") +
-                             WorkingNumber(double(s), 2) + QStringLiteral(" - ") +
-                             WorkingNumber(double(d), 2) + QStringLiteral(") / 3 = ") + shown +
-                             QLatin1Char(' ') + unitName);
+    working::add(working, QStringLiteral("MAP = ") + working::fixed(double(d), 2) + QStringLiteral(" + (") +
+                              working::fixed(double(s), 2) + QStringLiteral(" - ") +
+                              working::fixed(double(d), 2) + QStringLiteral(") / 3 = ") + shown +
+                              QLatin1Char(' ') + unitName);
     return {.map = shown, .systolicBelowDiastolic = false};
+}
+
+} // namespace
+
+MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
+{
+    const MeanArterialPressureOutput out = computeMeanArterialPressure(input, working);
+    const PressureResult pressure;
+    const QString unitName =
+        pressure.hasUnit(input.resultUnit) ? pressure.unitNames[std::size_t(input.resultUnit)] : QString();
+    working::results(working, {{QStringLiteral("MAP"), out.map, unitName}});
+    working::reference(working, QStringLiteral("Target: Evans L et al. Intensive Care Med 2021;47:1181-1247 "
+                                               "(Surviving Sepsis Campaign 2021)"));
+    return out;
 }
 
 std::optional<Category> MapCategory(double mmHg)

@@ -12,7 +12,7 @@ struct MifflinInput {
     QString height;
     int heightUnit = 0; // a height unit
     QString age;        // years
-    int sex = sex::none;
+    Sex sex = Sex::None;
     int resultUnit = 0; // an energy unit: 0 "KiloJoules", 1 "KiloCalorie"
 };
 

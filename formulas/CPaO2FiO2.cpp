@@ -1,37 +1,50 @@
 #include "formulas/CPaO2FiO2.h"
 
 #include "formulas/EquationSupport.h"
+#include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
 
-QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
+namespace {
+
+QString computePaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
 {
-    WorkingLine(working, QStringLiteral("P/F = PaO2 (mmHg) / FiO2, FiO2 as a fraction (% / 100)"));
+    working::add(working, QStringLiteral("P/F = PaO2 (mmHg) / FiO2, FiO2 as a fraction (% / 100)"));
     PressureResult pao2;
     const float typedPao2 = StoreTyped(pao2, input.pao2Unit, input.pao2);
     const float fio2 = TextToFloat(input.fio2);
     if (typedPao2 == 0.0f)
-        WorkingMissing(working, QStringLiteral("PaO2"));
+        working::missing(working, QStringLiteral("PaO2"));
     if (fio2 == 0.0f)
-        WorkingMissing(working, QStringLiteral("FiO2"));
+        working::missing(working, QStringLiteral("FiO2"));
     if (typedPao2 == 0.0f || fio2 == 0.0f)
         return QString();
 
-    constexpr int mmHg = 1;
-    const float p = pao2.GetValue(mmHg);
+    const float p = pao2.GetValue(unit::pressure::mmHg);
     const float fraction = fio2 / 100.0f;
     const float ratio = p / fraction;
     const QString shown = FormatResult(ratio, ResultFormat::Fixed0);
-    WorkingLine(working, WorkingConversion(QStringLiteral("PaO2"), typedPao2, pao2, input.pao2Unit, mmHg, 1));
-    WorkingLine(working, QStringLiteral("FiO2 ") + TypedNumber(fio2) + QStringLiteral(" % = ") +
-                             WorkingNumber(double(fraction), 2));
-    WorkingLine(working, QStringLiteral("P/F = ") + WorkingNumber(double(p), 1) + QStringLiteral(" / ") +
-                             WorkingNumber(double(fraction), 2) + QStringLiteral(" = ") + shown +
-                             QStringLiteral(" mmHg"));
-    WorkingLine(working, QStringLiteral("ARDS Definition Task Force. JAMA 2012;307:2526-2533"));
+    working::add(working, working::conversion(QStringLiteral("PaO2"), typedPao2, pao2, input.pao2Unit,
+                                              unit::pressure::mmHg, 1));
+    working::add(working, QStringLiteral("FiO2 ") + working::typed(fio2) + QStringLiteral(" % = ") +
+                              working::fixed(double(fraction), 2));
+    working::add(working, QStringLiteral("P/F = ") + working::fixed(double(p), 1) + QStringLiteral(" / ") +
+                              working::fixed(double(fraction), 2) + QStringLiteral(" = ") + shown +
+                              QStringLiteral(" mmHg"));
     return shown;
+}
+
+} // namespace
+
+QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
+{
+    const QString out = computePaO2FiO2Ratio(input, working);
+    working::results(working, {{QStringLiteral("P/F"), out, QStringLiteral("mmHg")}});
+    working::reference(working, QStringLiteral("ARDS Definition Task Force. JAMA 2012;307:2526-2533"));
+    return out;
 }
 
 std::optional<Category> BerlinCategory(double ratio)

@@ -10,7 +10,7 @@
 struct PredictedBodyWeightInput {
     QString height;
     int heightUnit = 0; // a height unit
-    int sex = sex::none;
+    Sex sex = Sex::None;
     QString weight;     // optional actual weight
     int weightUnit = 0; // a weight unit
     int resultUnit = 0; // a weight unit for the predicted and the adjusted weight

@@ -3,12 +3,9 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <cmath>
-
-namespace {
-constexpr int kSeconds = 0;
-} // namespace
 
 QString CorrectedQT(const QTcInput& input, Working* working)
 {
@@ -42,8 +39,8 @@ QString CorrectedQT(const QTcInput& input, Working* working)
              num(qtc) + QStringLiteral(" \u00D7 ") + num(result.factors[std::size_t(input.resultUnit)]),
              shownValue, unit);
     // Seconds need three decimals: 0.445 s would show as 0.45, across the 450 ms limit.
-    const QString shown = input.resultUnit == kSeconds ? FormatFixed(static_cast<double>(shownValue), 3)
-                                                       : FormatResult(shownValue, ResultFormat::Fixed2);
+    const QString shown = input.resultUnit == unit::ecg::s ? FormatFixed(static_cast<double>(shownValue), 3)
+                                                           : FormatResult(shownValue, ResultFormat::Fixed2);
     working::result(working, QStringLiteral("QTc"), shown, unit);
     reference(working, QStringLiteral("Bazett HC. Heart 1920;7:353\u2013370"));
     return shown;

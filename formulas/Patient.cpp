@@ -1,5 +1,6 @@
 #include "formulas/Patient.h"
 
+#include "formulas/Sex.h"
 #include "quantities/NumberText.h"
 
 #include <QFile>
@@ -172,7 +173,7 @@ QString ReadPatientFile(const QString& path, PatientSet& patient)
         if (!value.time.isValid())
             return bad("has no valid \"time\"");
         if (*kind == PatientKind::Sex) {
-            if (value.text != QLatin1String("Male") && value.text != QLatin1String("Female"))
+            if (SexOfName(value.text) == Sex::None)
                 return bad("must be \"Male\" or \"Female\"");
         } else {
             const QJsonValue base = v.value(QLatin1String("base"));

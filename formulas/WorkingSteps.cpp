@@ -1,6 +1,7 @@
 #include "formulas/WorkingSteps.h"
 
 #include "formulas/Category.h"
+#include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
 #include <algorithm>
@@ -45,10 +46,36 @@ QString num(double value)
     return QString::number(value, 'g', 10);
 }
 
+QString fixed(double value, int decimals)
+{
+    return FormatFixed(value, decimals);
+}
+
+QString typed(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
 void add(Working* w, const QString& line)
 {
     if (w)
         w->add(line);
+}
+
+void missing(Working* w, const QString& what)
+{
+    add(w, what + QStringLiteral(": missing, no result"));
+}
+
+QString conversion(const QString& what, float typedValue, Result& record, int typedUnit, int usedUnit,
+                   int decimals)
+{
+    QString line =
+        what + QLatin1Char(' ') + typed(typedValue) + QLatin1Char(' ') + record.unitNames[typedUnit];
+    if (typedUnit != usedUnit)
+        line += QStringLiteral(" = ") + fixed(static_cast<double>(record.GetValue(usedUnit)), decimals) +
+                QLatin1Char(' ') + record.unitNames[usedUnit];
+    return line;
 }
 
 void equation(Working* w, const QString& formula)
@@ -115,6 +142,13 @@ void step(Working* w, const QString& what, const QString& expression, double val
 void result(Working* w, const QString& label, const QString& shown, const QString& unit)
 {
     add(w, kResultPrefix.toString() + label + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit));
+}
+
+void results(Working* w, std::initializer_list<Shown> shown)
+{
+    for (const Shown& s : shown)
+        if (!s.text.trimmed().isEmpty())
+            result(w, s.label, s.text, s.unit);
 }
 
 void noResult(Working* w, const QString& why)

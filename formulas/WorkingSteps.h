@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <initializer_list>
 
 class Result;
 
@@ -16,7 +17,20 @@ namespace working {
 QString num(float value);
 QString num(double value);
 
+// `value` with `decimals` decimals: "86.16".
+QString fixed(double value, int decimals);
+// A typed number as the working echoes it: up to six significant digits, no exponent for the values
+// a form takes.
+QString typed(float value);
+
 void add(Working* w, const QString& line);
+// "<what>: missing, no result".
+void missing(Working* w, const QString& what);
+
+// "Scr 100 umol/l", or "Scr 100 umol/l = 1.131 mg/dl" when the equation uses another unit: the typed
+// number in its unit and the value `record` gives in `usedUnit`, which is what the arithmetic reads.
+QString conversion(const QString& what, float typedValue, Result& record, int typedUnit, int usedUnit,
+                   int decimals);
 
 // The equation, as a formula: "BMI = weight / height^2".
 void equation(Working* w, const QString& formula);
@@ -37,6 +51,13 @@ void step(Working* w, const QString& what, const QString& expression, double val
 
 // The shown result, exactly as the form shows it: "Result: BMI = 22.9 kg/m2".
 void result(Working* w, const QString& label, const QString& shown, const QString& unit = {});
+// One result line for each shown text, in order; texts not shown (empty) write none.
+struct Shown {
+    QString label;
+    QString text;
+    QString unit;
+};
+void results(Working* w, std::initializer_list<Shown> shown);
 // Why nothing is shown: "No result: the weight is 0."
 void noResult(Working* w, const QString& why);
 

@@ -1,6 +1,5 @@
 #include "table/TablePath.h"
 
-#include "formulas/EquationSupport.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
@@ -13,13 +12,12 @@ QString Sheet::text(int input) const
     return texts[std::size_t(input)].left(kFieldReadLength);
 }
 
-int Sheet::pickedSex(int index)
+Sex Sheet::pickedSex(int index)
 {
-    const int picked = choice(index);
-    if (picked == sex::male || picked == sex::female)
-        return picked;
-    addHint(InputHintKind::Missing, SexNotPickedHint());
-    return sex::none;
+    const Sex picked = SexOfPick(choice(index));
+    if (picked == Sex::None)
+        addHint(InputHintKind::Missing, SexNotPickedHint());
+    return picked;
 }
 
 void Sheet::show(int result, const std::optional<QString>& text)

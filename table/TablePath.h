@@ -8,6 +8,7 @@
 #include "formulas/Category.h"
 #include "formulas/InputHints.h"
 #include "formulas/Plausibility.h"
+#include "formulas/Sex.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,8 +71,8 @@ public:
     int resultUnit(int result) const { return resultUnits.empty() ? 0 : resultUnits[std::size_t(result)]; }
     // The pick of a choice, -1 for none.
     int choice(int index) const { return choices[std::size_t(index)]; }
-    // A sex list's pick, or sex::none with the form's hint.
-    int pickedSex(int index);
+    // A sex list's pick, or Sex::None with the form's hint.
+    Sex pickedSex(int index);
     // Shows a result; nothing, or a result whose input was refused, shows empty.
     void show(int result, const std::optional<QString>& text);
     const QString& shown(int result) const { return values[std::size_t(result)]; }

@@ -47,7 +47,7 @@ Path ckdEpi2021()
                     &plausible::kSerumCreatinine, {0, 1}, true},
                    {QStringLiteral("Albumin/creatinine ratio"), std::make_shared<AlbuminCreatinineRatioResult>(),
                     &plausible::kAlbuminCreatinineRatio, {1}, false}},
-        .choices = {{QStringLiteral("Sex"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
         .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
                     {QStringLiteral("KDIGO"), QString()}},
         .calculate =
@@ -135,7 +135,7 @@ Path cystatinGfr()
                    {QStringLiteral("Cystatin C"), nullptr, &plausible::kCystatinC, {0, 1}, true},
                    {QStringLiteral("Creatinine"), std::make_shared<PlasmaCreatinineResult>(),
                     &plausible::kSerumCreatinine, {1}, false}},
-        .choices = {{QStringLiteral("Sex"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
         .results = {{QStringLiteral("eGFRcys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
                     {QStringLiteral("eGFRcr-cys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
         .calculate =
@@ -161,19 +161,19 @@ Path fourVariableGfr()
                    {QStringLiteral("Plasma creatinine"), std::make_shared<PlasmaCreatinineResult>(),
                     &plausible::kSerumCreatinine, {0}, true}},
         // Named as the form's painted labels name them (describe's names).
-        .choices = {{QStringLiteral("Gender"), {QStringLiteral("Male"), QStringLiteral("Female")}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()},
                     {QStringLiteral("Black"), {QStringLiteral("off"), QStringLiteral("on")}}},
         .results = {{QStringLiteral("GFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
         .calculate =
             [](Sheet& s) {
-                const int gender = s.pickedSex(0);
-                if (gender == sex::none)
+                const Sex gender = s.pickedSex(0);
+                if (gender == Sex::None)
                     return s.show(0, std::nullopt);
                 s.show(0, FourVariableGfr({
                               .age = s.text(0),
                               .creatinine = s.text(1),
                               .creatinineUnit = s.unit(1),
-                              .gender = gender,
+                              .sex = gender,
                               .black = s.choice(1) == 1,
                           }));
             },
@@ -216,12 +216,12 @@ Path idealBodyWeight()
     return {
         .id = 14,
         .inputs = {{QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
-        .choices = {{QStringLiteral("Gender"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
         .results = {{QStringLiteral("IBW"), QString(), {}, std::make_shared<WeightResult>()}},
         .calculate =
             [](Sheet& s) {
-                const int gender = s.pickedSex(0);
-                if (gender == sex::none)
+                const Sex gender = s.pickedSex(0);
+                if (gender == Sex::None)
                     return s.show(0, std::nullopt);
                 s.show(0, IdealBodyWeight(s.text(0), s.unit(0), gender, s.resultUnit(0)));
             },
@@ -235,7 +235,7 @@ Path mifflinStJeor()
         .inputs = {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
                    {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
                    {QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true}},
-        .choices = {{QStringLiteral("Sex"), {QStringLiteral("Male"), QStringLiteral("Female")}}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
         .results = {{QStringLiteral("Resting energy"), QString(), {}, std::make_shared<EnergyResult>()}},
         .calculate =
             [](Sheet& s) {

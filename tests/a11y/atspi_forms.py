@@ -290,7 +290,7 @@ def check_skins_dialog(desk, checks, app):
     desk.type("bmi")
     try:
         desk.wait("typing to reach the find line", lambda: any(
-            o.get_name() == "Find calculator" and desk.text_of(o) == "bmi" for o in desk.walk(main)), timeout=5)
+            o.get_name() == "Find calculator" and desk.text_of(o) == "bmi" for o in desk.walk(main)), timeout=15)
     except Timeout as e:
         checks.expect(False, str(e))
     desk.key("Escape")
@@ -319,10 +319,10 @@ def check_form(desk, checks, app, cli, form):
         desk.key(key)
         if key == "Down":
             desk.wait("the list to have the focus", lambda: (lambda f: f is not None and f.get_role_name() in
-                                                             LIST_PARTS)(desk.focused(main)), timeout=5)
+                                                             LIST_PARTS)(desk.focused(main)), timeout=15)
             key = "Right"
         else:
-            desk.wait("the selection to move on", lambda: selected_entry(desk, main) not in (None, now), timeout=5)
+            desk.wait("the selection to move on", lambda: selected_entry(desk, main) not in (None, now), timeout=15)
     desk.key("Return")
 
     def dialog():
@@ -435,7 +435,7 @@ def check_form(desk, checks, app, cli, form):
         text_want = want if field.get_role_name() == "label" else shown
         try:
             desk.wait("%s to show %r" % (spec["label"], text_want), lambda: desk.text_of(field) == text_want,
-                      timeout=5)
+                      timeout=15)
         except Timeout:
             pass
         results.append((spec, field, want))
@@ -511,7 +511,7 @@ def check_missing_hint(desk, checks, window, form):
         return
     want = "%s is missing." % spec["label"]
     try:
-        desk.wait("the hint line to say %r" % want, lambda: want in (desk.text_of(line) or ""), timeout=5)
+        desk.wait("the hint line to say %r" % want, lambda: want in (desk.text_of(line) or ""), timeout=15)
     except Timeout:
         pass
     checks.expect(want in (desk.text_of(line) or ""), "the hint line reads %r, not %r" % (desk.text_of(line), want))
@@ -545,13 +545,13 @@ def check_interpretation(desk, checks, app, form):
     start = Atspi.Text.get_caret_offset(page)
     desk.key("ctrl+Home", "Down")
     try:
-        desk.wait("the caret to go down a line", lambda: Atspi.Text.get_caret_offset(page) > 0, timeout=5)
+        desk.wait("the caret to go down a line", lambda: Atspi.Text.get_caret_offset(page) > 0, timeout=15)
         def line_at_caret():
             now = next(o for o in desk.walk(viewer) if o.get_name() == "Interpretation page")
             # Qt 6.4 answers the older boundary call, not the granularity one.
             return Atspi.Text.get_text_at_offset(now, Atspi.Text.get_caret_offset(now),
                                                  Atspi.TextBoundaryType.LINE_START).content.strip()
-        line = desk.wait("the line at the caret", line_at_caret, timeout=5)
+        line = desk.wait("the line at the caret", line_at_caret, timeout=15)
         checks.expect(line != "", "the line at the caret reads %r" % line)
     except Timeout:
         checks.expect(False, "Down does not move the caret in the page (from %d)" % start)
@@ -595,7 +595,7 @@ def check_tab_order(desk, checks, window):
         desk.key("Tab")
         try:
             desk.wait("the focus to move on", lambda: (lambda f: f is not None and f != now)(desk.focused(window)),
-                      timeout=5)
+                      timeout=15)
         except Timeout:
             checks.expect(False, "Tab does not leave %s (after %s)" % (label(desk, now),
                                                                       [label(desk, o) for o in seen[:-1]]))

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The 1990 equation for a man of 90 kg, 180 cm, 55 y: 1755 kcal/day; in kJ by
         // the record's 0.23889 kcal per kJ: 7346.5.
         MifflinRow{"Mifflin1990EquationManInKiloJoules", {"90", 0, "180", 0, "55", male, kJ}, "7346"},
-        MifflinRow{"NoSexPicked", {"70", 0, "175", 0, "40", sex::none, kcal}, ""},
+        MifflinRow{"NoSexPicked", {"70", 0, "175", 0, "40", Sex::None, kcal}, ""},
         MifflinRow{"NoAge", {"70", 0, "175", 0, "", male, kcal}, ""},
         MifflinRow{"NoWeight", {"0", 0, "175", 0, "40", male, kcal}, ""}),
     RowName{});
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {.shortHeight = kShort,
                     .noWeight = "PBW N/A: the equation gives no weight at 102.4 cm or less."})},
         PbwRow{"NoHeight", {"", 0, male, "80", kg, kg}, pbw("", "", "")},
-        PbwRow{"NoSexPicked", {"175", 0, sex::none, "", kg, kg}, pbw("", "", "")}),
+        PbwRow{"NoSexPicked", {"175", 0, Sex::None, "", kg, kg}, pbw("", "", "")}),
     RowName{});
 
 AnionGapAlbuminOutput gaps(const char* gap, const char* corrected, const char* ratio, const char* why = "")

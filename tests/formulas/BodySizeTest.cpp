@@ -20,7 +20,7 @@ std::optional<QString> compute(const bodysize::Case& c)
     case bodysize::Bsa:
         return BodySurfaceArea(w, c.weightUnit, h, c.heightUnit, c.choice);
     case bodysize::Ibw:
-        return IdealBodyWeight(h, c.heightUnit, c.choice, c.resultUnit);
+        return IdealBodyWeight(h, c.heightUnit, SexOfPick(c.choice), c.resultUnit);
     }
     return std::nullopt;
 }
@@ -78,8 +78,7 @@ TEST(BodySurfaceArea, SameResultInEveryUnit)
             << equation;
 }
 
-TEST(IdealBodyWeight, AnythingButMaleIsReadAsFemale)
+TEST(IdealBodyWeight, NoPickIsReadAsFemale)
 {
-    EXPECT_EQ(IdealBodyWeight(QStringLiteral("175"), 0, -1, 0), QStringLiteral("63 "));
-    EXPECT_EQ(IdealBodyWeight(QStringLiteral("175"), 0, 5, 0), QStringLiteral("63 "));
+    EXPECT_EQ(IdealBodyWeight(QStringLiteral("175"), 0, Sex::None, 0), QStringLiteral("63 "));
 }

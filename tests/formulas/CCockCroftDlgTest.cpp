@@ -10,7 +10,7 @@ namespace {
 using namespace tabletest;
 constexpr int Kg = weight::kg, Lb = weight::lb;
 constexpr int Umol = creatinine::umolL, MgDl = creatinine::mgDl;
-constexpr int kNoGender = gender::none, kMale = gender::male, kFemale = gender::female;
+constexpr Sex kNoGender = gender::none, kMale = gender::male, kFemale = gender::female;
 
 using CockcroftRow = Row<CockcroftInput, std::optional<const char*>>;
 using CockcroftTest = TableTest<CockcroftInput, std::optional<const char*>>;
@@ -57,7 +57,7 @@ TEST(CockcroftProperties, SamePatientInEveryUnit)
 
 TEST(CockcroftProperties, MoreCreatinineNeverRaisesClearance)
 {
-    for (int g : {kMale, kFemale}) {
+    for (Sex g : {kMale, kFemale}) {
         double previous = 1e9;
         for (int c = 20; c <= 2000; c += 7) {
             const std::optional<QString> result =

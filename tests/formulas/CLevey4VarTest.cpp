@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FourVariableGfrProperties, MoreCreatinineNeverRaisesEstimate)
 {
-    for (int g : {gender::male, gender::female}) {
+    for (Sex g : {gender::male, gender::female}) {
         double previous = 1e9;
         for (int p = 20; p <= 1500; p += 3) {
             const double estimate =

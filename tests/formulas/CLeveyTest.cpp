@@ -19,7 +19,7 @@ TEST_P(SixVariableGfrTest, Estimate)
 
 constexpr int mgDl = creatinine::mgDl, gDl = albumin::gDl;
 constexpr int bunMmol = bun::mmolL, bunMg = bun::mgDl, ureaMmol = urea::mmolL, ureaMg = urea::mgDl;
-constexpr int man = gender::male, woman = gender::female;
+constexpr Sex man = gender::male, woman = gender::female;
 constexpr bool black = true, other = false;
 
 INSTANTIATE_TEST_SUITE_P(

@@ -147,7 +147,7 @@ const std::map<std::string, Adapter>& adapters()
                                                            .creatinine = e.text(1039),
                                                            .weightUnit = e.unit(1040, 0),
                                                            .creatinineUnit = e.unit(1041, 1),
-                                                           .gender = e.pick(1047, -1)}))}};
+                                                           .sex = SexOfPick(e.pick(1047, -1))}))}};
          }},
         {"ANCDlg",
          [](const Example& e) {
@@ -181,7 +181,7 @@ const std::map<std::string, Adapter>& adapters()
                                                          .weightUnit = e.unit(1094, 0),
                                                          .height = e.text(1091),
                                                          .heightUnit = e.unit(1095, 1),
-                                                         .gender = e.pick(1092, -1),
+                                                         .sex = SexOfPick(e.pick(1092, -1)),
                                                          .correction = e.text(1093, QStringLiteral("1")),
                                                          .energyUnit = e.unit(1097, 2)})}};
          }},
@@ -224,8 +224,8 @@ const std::map<std::string, Adapter>& adapters()
          }},
         {"CIdealBodyWeight",
          [](const Example& e) {
-             return Shown{
-                 {1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), e.pick(1092, -1), e.unit(1094, 1))}};
+             return Shown{{1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), SexOfPick(e.pick(1092, -1)),
+                                                 e.unit(1094, 1))}};
          }},
         {"CMicroalbuminuria",
          [](const Example& e) {
@@ -262,7 +262,7 @@ const std::map<std::string, Adapter>& adapters()
                                                  .bunUnit = choice == 0 ? e.unit(1098, 0) : e.saved(0),
                                                  .ureaUnit = choice != 0 ? e.pick(1098, 0) : 0,
                                                  .albuminUnit = e.unit(1095, 2),
-                                                 .gender = e.pick(1097, -1),
+                                                 .sex = SexOfPick(e.pick(1097, -1)),
                                                  .black = e.on(1143)})}};
          }},
         {"CLevey4Var",
@@ -270,7 +270,7 @@ const std::map<std::string, Adapter>& adapters()
              return Shown{{1144, FourVariableGfr({.age = e.text(1089),
                                                   .creatinine = e.text(1090),
                                                   .creatinineUnit = e.unit(1092, 0),
-                                                  .gender = e.pick(1097, -1),
+                                                  .sex = SexOfPick(e.pick(1097, -1)),
                                                   .black = e.on(1143)})}};
          }},
         {"CQTc",
@@ -310,14 +310,14 @@ const std::map<std::string, Adapter>& adapters()
         {"CCkdEpi2021",
          [](const Example& e) {
              return Shown{{1207, CkdEpi2021({.age = e.text(1201),
-                                             .sex = e.pick(1202, sex::none),
+                                             .sex = SexOfPick(e.pick(1202, -1)),
                                              .creatinine = e.text(1203),
                                              .creatinineUnit = e.unit(1204, 0)})}};
          }},
         {"CCystatinGfr",
          [](const Example& e) {
              const CystatinGfrOutput out = CystatinGfr({.age = e.text(1211),
-                                                        .sex = e.pick(1212, sex::none),
+                                                        .sex = SexOfPick(e.pick(1212, -1)),
                                                         .cystatin = e.text(1213),
                                                         .creatinine = e.text(1214),
                                                         .creatinineUnit = e.unit(1215, 0)});
@@ -340,14 +340,14 @@ const std::map<std::string, Adapter>& adapters()
                                                 .height = e.text(1233),
                                                 .heightUnit = e.unit(1234, 1),
                                                 .age = e.text(1235),
-                                                .sex = e.pick(1236, sex::none),
+                                                .sex = SexOfPick(e.pick(1236, -1)),
                                                 .resultUnit = e.unit(1238, 2)})}};
          }},
         {"CPredictedBodyWeight",
          [](const Example& e) {
              const PredictedBodyWeightOutput out = PredictedBodyWeight({.height = e.text(1242),
                                                                         .heightUnit = e.unit(1243, 0),
-                                                                        .sex = e.pick(1241, sex::none),
+                                                                        .sex = SexOfPick(e.pick(1241, -1)),
                                                                         .weight = e.text(1244),
                                                                         .weightUnit = e.unit(1245, 1),
                                                                         .resultUnit = e.unit(1247, 2)});

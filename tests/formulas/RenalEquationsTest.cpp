@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         CkdEpiRow{"Inker2021WomanG4Age80Scr25", {"80", female, "2.5", creatinine::mgDl}, "19"},      // 18.97
         CkdEpiRow{"CreatinineInMmol", {"60", male, "0.1", creatinine::mmolL}, "74"},
         CkdEpiRow{"NoAge", {"", male, "1.0", creatinine::mgDl}, ""},
-        CkdEpiRow{"NoSexPicked", {"60", sex::none, "1.0", creatinine::mgDl}, ""},
+        CkdEpiRow{"NoSexPicked", {"60", Sex::None, "1.0", creatinine::mgDl}, ""},
         CkdEpiRow{"ZeroCreatinine", {"60", male, "0", creatinine::mgDl}, ""},
         CkdEpiRow{"NegativeCreatinineIsNA", {"60", male, "-1", creatinine::mgDl}, "N/A"}),
     RowName{});
@@ -60,7 +60,7 @@ double egfrOf(const QString& line)
 
 TEST(CkdEpi2021Properties, MoreCreatinineNeverRaisesTheEgfr)
 {
-    for (const int s : {male, female})
+    for (const Sex s : {male, female})
         for (const char* age : {"20", "55", "95"}) {
             double previous = 1e9;
             for (int umol = 20; umol <= 1500; ++umol) {
@@ -77,7 +77,7 @@ TEST(CkdEpi2021Properties, MoreCreatinineNeverRaisesTheEgfr)
 // plain: two decimals once printed "75.50 = 75" for 75.4999.
 TEST(CkdEpi2021Working, TheUnroundedValueRoundsToTheShownOne)
 {
-    for (const int s : {male, female})
+    for (const Sex s : {male, female})
         for (int umol = 40; umol <= 400; ++umol) {
             Working working;
             const QString shown = CkdEpi2021({"57", s, QString::number(umol), creatinine::umolL}, &working);
@@ -100,7 +100,7 @@ TEST(CkdEpi2021Working, NamesTheTermsAndEndsOnTheShownResult)
         << all.toStdString();
 
     Working missing;
-    CkdEpi2021({"", sex::none, "1.0", creatinine::mgDl}, &missing);
+    CkdEpi2021({"", Sex::None, "1.0", creatinine::mgDl}, &missing);
     const QString lines = missing.lines().join(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("Age: missing"))) << lines.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Sex: missing"))) << lines.toStdString();
@@ -136,13 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         CystatinRow{
             "CombinedWithCreatinineInUmol", {"60", male, "1.0", "88.4", creatinine::umolL}, both("78", "85")},
         CystatinRow{"NoCystatin", {"60", male, "", "1.0", creatinine::mgDl}, both("", "")},
-        CystatinRow{"NoSexPicked", {"60", sex::none, "1.0", "1.0", creatinine::mgDl}, both("", "")},
+        CystatinRow{"NoSexPicked", {"60", Sex::None, "1.0", "1.0", creatinine::mgDl}, both("", "")},
         CystatinRow{"NoAge", {"0", male, "1.0", "1.0", creatinine::mgDl}, both("", "")}),
     RowName{});
 
 TEST(CystatinGfrProperties, MoreOfEitherMarkerNeverRaisesAnEgfr)
 {
-    for (const int s : {male, female}) {
+    for (const Sex s : {male, female}) {
         int previousCys = 100000;
         int previousCombined = 100000;
         for (int step = 1; step <= 600; ++step) {

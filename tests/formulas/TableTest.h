@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
+#include "quantities/Units.h"
 #include "tests/common/TestSupport.h"
 
 #include <QString>
@@ -11,34 +12,28 @@
 #include <ostream>
 #include <string>
 
+// Test messages name the sex.
+inline std::ostream& operator<<(std::ostream& out, Sex sex)
+{
+    return out << (sex == Sex::None ? std::string("no sex") : SexName(sex).toStdString());
+}
+
 namespace tabletest {
 
-// Unit indices of the records, in the order of their unit lists.
-namespace weight {
-constexpr int kg = 0, lb = 1;
-}
-namespace creatinine {
-constexpr int umolL = 0, mmolL = 1, mgDl = 2, mgL = 3;
-}
-namespace albumin {
-constexpr int gL = 0, gDl = 1, mgDl = 2, ugDl = 3;
-}
-namespace bun {
-constexpr int mmolL = 0, mgDl = 1;
-}
-namespace urea {
-constexpr int mmolL = 0, mgDl = 1, gL = 2;
-}
-namespace ecg {
-inline constexpr int s = 0, ms = 1, box = 2;
-}
+// Unit indices of the records, by name.
+namespace weight = unit::weight;
+namespace creatinine = unit::creatinine;
+namespace albumin = unit::albumin;
+namespace bun = unit::bun;
+namespace urea = unit::urea;
+namespace ecg = unit::ecg;
 
-// Selections of a "Male"/"Female" list; none is selected before the user picks.
+// The sex as the formulas take it.
 namespace gender {
-constexpr int none = -1, male = 0, female = 1;
+constexpr Sex none = Sex::None, male = Sex::Male, female = Sex::Female;
 }
-inline constexpr int male = sex::male;
-inline constexpr int female = sex::female;
+inline constexpr Sex male = Sex::Male;
+inline constexpr Sex female = Sex::Female;
 
 // One row of a table of cases: its name (letters, digits and underscores; it becomes the test's
 // name, and may cite the source), what the computation reads, and what it gives: a text, nothing

@@ -20,6 +20,7 @@
 #include "formulas/CIdealBodyWeight.h"
 #include "formulas/CLevey.h"
 #include "formulas/CLevey4Var.h"
+#include "formulas/CMeanArterialPressure.h"
 #include "formulas/CMeasuredCreatClearence.h"
 #include "formulas/CMicroalbuminuria.h"
 #include "formulas/CMifflinStJeor.h"
@@ -52,9 +53,6 @@ QString S(const char* text)
 struct Case {
     const char* name;
     std::function<QStringList(Working*)> run;
-    // The newer computations write their steps without the "Result:" and "Reference:" lines: each
-    // shown text ends a step instead ("eGFR = 86.16 = 86 ml/min/1.73m2"), the source comes last.
-    bool stepsOnly = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c)
@@ -82,11 +80,11 @@ const Case kCases[] = {
     {"BSA Dubois", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 0, w)); }},
     {"BSA Haycock", [](Working* w) { return one(BodySurfaceArea(S("80"), 0, S("180"), 0, 1, w)); }},
     {"BSA Mosteller", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 2, w)); }},
-    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, 0, 1, w)}; }},
+    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, Sex::Male, 1, w)}; }},
     {"Age", [](Working* w) { return QStringList{AgeText(1000.0, 1201.0, w)}; }},
     {"Cockcroft",
      [](Working* w) {
-         return one(CockcroftClearance({S("40"), S("154"), S("1.13"), 1, 2, 0}, w));
+         return one(CockcroftClearance({S("40"), S("154"), S("1.13"), 1, 2, Sex::Male}, w));
      }},
     {"Measured clearance",
      [](Working* w) {
@@ -96,11 +94,11 @@ const Case kCases[] = {
     {"Six-variable GFR",
      [](Working* w) {
          return QStringList{
-             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, 1, true}, w)};
+             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, Sex::Female, true}, w)};
      }},
     {"Four-variable GFR",
      [](Working* w) {
-         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, 1, true}, w)};
+         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, Sex::Female, true}, w)};
      }},
     {"FENa",
      [](Working* w) {
@@ -146,7 +144,8 @@ const Case kCases[] = {
      }},
     {"Basal energy",
      [](Working* w) {
-         return QStringList{BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, 0, S("1.2"), 1}, w)};
+         return QStringList{
+             BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, Sex::Male, S("1.2"), 1}, w)};
      }},
     {"Fick",
      [](Working* w) {
@@ -163,49 +162,45 @@ const Case kCases[] = {
     // The newer calculators, with their catalogue rows' worked values.
     {"CKD-EPI 2021",
      [](Working* w) {
-         return QStringList{CkdEpi2021({S("60"), sex::male, S("1.0"), 2}, w)};
-     },
-     true},
+         return QStringList{CkdEpi2021({S("60"), Sex::Male, S("1.0"), 2}, w)};
+     }},
     {"Cystatin C",
      [](Working* w) {
-         const CystatinGfrOutput out = CystatinGfr({S("60"), sex::male, S("1.0"), S("88.4"), 0}, w);
+         const CystatinGfrOutput out = CystatinGfr({S("60"), Sex::Male, S("1.0"), S("88.4"), 0}, w);
          return shown({out.cystatin, out.combined});
-     },
-     true},
+     }},
     {"QTc four formulas",
      [](Working* w) {
          const QTcFormulasOutput out = QTcFormulas({S("400"), 1, S("75"), QString(), 0}, w);
          return shown({out.bazett, out.fridericia, out.framingham, out.hodges});
-     },
-     true},
+     }},
     {"Mifflin",
      [](Working* w) {
-         return QStringList{MifflinStJeor({S("60"), 0, S("165"), 0, S("40"), sex::female, 1}, w)};
-     },
-     true},
+         return QStringList{MifflinStJeor({S("60"), 0, S("165"), 0, S("40"), Sex::Female, 1}, w)};
+     }},
     {"Predicted body weight",
      [](Working* w) {
          const PredictedBodyWeightOutput out =
-             PredictedBodyWeight({S("165"), 0, sex::female, S("80"), 0, 0}, w);
+             PredictedBodyWeight({S("165"), 0, Sex::Female, S("80"), 0, 0}, w);
          return shown({out.predicted, out.tidal6, out.tidal8, out.adjusted});
-     },
-     true},
+     }},
     {"Anion gap albumin",
      [](Working* w) {
          const AnionGapAlbuminOutput out = AnionGapAlbumin({S("140"), S("100"), S("12"), S("20"), 0}, w);
          return shown({out.gap, out.corrected, out.ratio});
-     },
-     true},
+     }},
     {"FEUrea",
      [](Working* w) {
          return QStringList{FEUrea({S("10"), 0, S("300"), 0, S("150"), 0, S("10000"), 0}, w)};
-     },
-     true},
+     }},
+    {"Mean arterial pressure",
+     [](Working* w) {
+         return QStringList{MeanArterialPressure({S("120"), 1, S("80"), 1, 1}, w).map};
+     }},
     {"PaO2 FiO2",
      [](Working* w) {
          return QStringList{PaO2FiO2Ratio({S("80"), 0, S("40")}, w)};
-     },
-     true},
+     }},
 };
 
 // "Result: <label> = <value>[ <unit>]": the value, which the shown text must equal.
@@ -230,21 +225,6 @@ TEST_P(EveryComputation, ResultLineStatesTheShownText)
     const QStringList shown = c.run(&working);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(c.run(nullptr), shown) << "asking for the working changed the result";
-    if (c.stepsOnly) {
-        for (const QString& text : shown) {
-            const QString stated = QStringLiteral("= ") + text.trimmed();
-            EXPECT_TRUE(std::any_of(working.lines().begin(), working.lines().end(),
-                                    [&](const QString& line) {
-                                        return line.endsWith(stated) ||
-                                               line.contains(stated + QLatin1Char(' '));
-                                    }))
-                << "no step ends on " << text.toStdString() << ":\n"
-                << working.lines().join(QLatin1Char('\n')).toStdString();
-        }
-        EXPECT_GE(working.lines().size(), 4);
-        EXPECT_FALSE(working.lines().last().isEmpty()) << "the source comes last";
-        return;
-    }
     const QStringList values = resultValues(working);
     ASSERT_EQ(values.size(), shown.size()) << working.lines().join(QLatin1Char('\n')).toStdString();
     for (qsizetype i = 0; i < shown.size(); ++i) {
