@@ -43,7 +43,8 @@ Run runProcess(const std::vector<std::string>& args, const std::string& in, cons
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    struct timespec start {}, end {};
+    struct timespec start {
+    }, end{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -92,7 +93,8 @@ std::string generate(const table::Path& path, qint64 rows, const QString& dir)
             if (!in.required)
                 continue;
             const double factor = in.record ? double(in.record->factors[0]) : 1.0;
-            const double base = in.plausible->low + rng.generateDouble() * (in.plausible->high - in.plausible->low);
+            const double base =
+                in.plausible->low + rng.generateDouble() * (in.plausible->high - in.plausible->low);
             std::snprintf(number, sizeof number, "%.1f", base * factor);
             line += (line.empty() ? "" : ",");
             line += number;
@@ -111,7 +113,8 @@ struct Cohort {
     const char* find;      // part of the catalogue name
     const char* reference; // the reference script's name for it, or null
 };
-constexpr Cohort kCohorts[] = {{"CKD-EPI 2021", "ckd-epi-2021"}, {"MELD 3", nullptr}, {"Body Mass Index", "bmi"}};
+constexpr Cohort kCohorts[] = {
+    {"CKD-EPI 2021", "ckd-epi-2021"}, {"MELD 3", nullptr}, {"Body Mass Index", "bmi"}};
 
 void benchCohort(benchmark::State& state, int id, const char* reference)
 {
@@ -121,8 +124,7 @@ void benchCohort(benchmark::State& state, int id, const char* reference)
     const std::string input = generate(*path, rows, dir.path());
     const std::string out = (dir.path() + QStringLiteral("/out.csv")).toStdString();
     for (auto _ : state) {
-        const Run ours =
-            runProcess({QUORVANE_CLI, "table", std::to_string(id), "--keep-going"}, input, out);
+        const Run ours = runProcess({QUORVANE_CLI, "table", std::to_string(id), "--keep-going"}, input, out);
         state.SetIterationTime(ours.seconds);
         state.counters["rows_per_s"] = double(rows) / ours.seconds;
         state.counters["cpu_s"] = ours.cpu;
@@ -130,8 +132,8 @@ void benchCohort(benchmark::State& state, int id, const char* reference)
         state.counters["exit"] = ours.status;
         if (!reference)
             continue;
-        const Run theirs = runProcess({"/usr/bin/python3", TABLE_REFERENCE, reference, input, out}, "/dev/null",
-                                      "/dev/null");
+        const Run theirs = runProcess({"/usr/bin/python3", TABLE_REFERENCE, reference, input, out},
+                                      "/dev/null", "/dev/null");
         state.counters["ref_rows_per_s"] = double(rows) / theirs.seconds;
         state.counters["ref_cpu_s"] = theirs.cpu;
         state.counters["ref_peak_MiB"] = theirs.peakMiB;

@@ -62,9 +62,10 @@ int chooseCalculator(const QString& argument, QString* error)
     QStringList which;
     for (const int id : usable)
         which << QStringLiteral("%1 %2").arg(QString::number(id), QString::fromUtf8(kCalculators[id].name));
-    *error = usable.empty() ? QStringLiteral("no calculator is called '%1'").arg(argument)
-                            : QStringLiteral("'%1' names more than one calculator: %2; give the id or the name")
-                                  .arg(argument, which.join(QStringLiteral(", ")));
+    *error = usable.empty()
+                 ? QStringLiteral("no calculator is called '%1'").arg(argument)
+                 : QStringLiteral("'%1' names more than one calculator: %2; give the id or the name")
+                       .arg(argument, which.join(QStringLiteral(", ")));
     return -1;
 }
 
@@ -182,9 +183,11 @@ int runTableCommand(const QStringList& args)
         const std::optional<QString> name = cli::filePath(parser.value(output));
         if (!name)
             return 2;
-        struct stat a {}, b {};
-        if (in != STDIN_FILENO && ::fstat(in, &a) == 0 && ::stat(QFile::encodeName(*name).constData(), &b) == 0 &&
-            a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        struct stat a {
+        }, b{};
+        if (in != STDIN_FILENO && ::fstat(in, &a) == 0 &&
+            ::stat(QFile::encodeName(*name).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+            a.st_ino == b.st_ino)
             return cli::fail(2, QStringLiteral("table: --output %1 is the input file").arg(*name));
         file.emplace(*name);
         if (file->fd() < 0)
@@ -196,7 +199,8 @@ int runTableCommand(const QStringList& args)
     if (in != STDIN_FILENO)
         ::close(in);
     if (summary.writeFailed)
-        return cli::fail(1, QStringLiteral("table: write error: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return cli::fail(
+            1, QStringLiteral("table: write error: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     if (summary.usage)
         return cli::fail(2, QStringLiteral("table: %1").arg(summary.error));
     std::fprintf(stderr, "quorvane-cli table: %lld rows read, %lld computed, %lld refused\n",
@@ -205,6 +209,7 @@ int runTableCommand(const QStringList& args)
     if (!summary.error.isEmpty())
         return cli::fail(1, QStringLiteral("table: %1").arg(summary.error));
     if (file && !file->commit())
-        return cli::fail(1, QStringLiteral("table: cannot write %1: %2").arg(parser.value(output), file->error()));
+        return cli::fail(
+            1, QStringLiteral("table: cannot write %1: %2").arg(parser.value(output), file->error()));
     return summary.refused > 0 && !parser.isSet(keepGoing) ? 1 : 0;
 }

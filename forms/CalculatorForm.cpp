@@ -525,8 +525,8 @@ void CalculatorForm::checkInputs()
             reading.shape == TextShape::NotANumber && takeTypedUnit(input, reading))
             text = itemText(input.edit);
         const Result* record = input.unitList != 0 ? inputRecord(input) : nullptr;
-        if (const std::optional<InputTextHint> hint =
-                TextHintOf(input.label, text, input.required(), record ? UnitNamesOf(*record) : QStringList())) {
+        if (const std::optional<InputTextHint> hint = TextHintOf(
+                input.label, text, input.required(), record ? UnitNamesOf(*record) : QStringList())) {
             if (hint->refuses) {
                 refuse(input, hint->kind, hint->text);
                 continue;

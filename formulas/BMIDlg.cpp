@@ -27,7 +27,8 @@ std::optional<QString> BodyMassIndex(const QString& weightText, int weightUnit, 
              num(body.kg) + QStringLiteral(" \u00F7 ") + num(m) + QStringLiteral("\u00B2"), bmi,
              QStringLiteral("kg/m2"));
         result(working, QStringLiteral("BMI"), shown, QStringLiteral("kg/m2"));
-        reference(working, QStringLiteral("Keys A et al. J Chronic Dis 1972;25:329\u2013343; WHO TRS 894, 2000"));
+        reference(working,
+                  QStringLiteral("Keys A et al. J Chronic Dis 1972;25:329\u2013343; WHO TRS 894, 2000"));
     }
     return shown;
 }

@@ -33,8 +33,8 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
     const double alpha = female ? -0.241 : -0.302;
     if (working) {
         working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
-        working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
-                                                  unit::creatinine::mgDl, 3));
+        working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine,
+                                                  input.creatinineUnit, unit::creatinine::mgDl, 3));
         working::add(working, SexName(input.sex) + QString::fromUtf16(u": \u03ba = ") +
                                   working::fixed(double(kappa), 1) + QString::fromUtf16(u", \u03b1 = ") +
                                   working::fixed(alpha, 3));

@@ -62,8 +62,9 @@ std::optional<int> TypedUnitOf(const NumberReading& reading, const QStringList& 
 {
     if (reading.rest.isEmpty() || reading.numberPart.isEmpty())
         return std::nullopt;
-    const auto match = std::find_if(names.begin(), names.end(),
-                                    [&reading](const QString& name) { return NamesUnit(reading.rest, name); });
+    const auto match = std::find_if(names.begin(), names.end(), [&reading](const QString& name) {
+        return NamesUnit(reading.rest, name);
+    });
     if (match == names.end())
         return std::nullopt;
     return int(match - names.begin());
@@ -84,8 +85,9 @@ std::optional<InputTextHint> TextHintOf(const QString& label, const QString& tex
     return TextHintOf(label, text, ReadNumberText(text), required, listUnits);
 }
 
-std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text, const NumberReading& reading,
-                                        bool required, const QStringList& listUnits)
+std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text,
+                                        const NumberReading& reading, bool required,
+                                        const QStringList& listUnits)
 {
     if (reading.shape == TextShape::NotANumber) {
         QString hint = tr("%1: %2 is not a number.").arg(label, QuotedInputText(text));
@@ -96,7 +98,8 @@ std::optional<InputTextHint> TextHintOf(const QString& label, const QString& tex
     }
     if (reading.tooLarge)
         return InputTextHint{InputHintKind::NotANumber,
-                             tr("%1: %2 is too large to calculate with.").arg(label, QuotedInputText(text)), true};
+                             tr("%1: %2 is too large to calculate with.").arg(label, QuotedInputText(text)),
+                             true};
     if (required && reading.value == 0.0f)
         return InputTextHint{InputHintKind::Missing,
                              reading.shape == TextShape::Empty ? tr("%1 is missing.").arg(label)

@@ -48,8 +48,9 @@ QString TypedUnitHint(const QString& label, const QString& typed, const NumberRe
 std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text, bool required,
                                         const QStringList& listUnits);
 // The same for a text already read.
-std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text, const NumberReading& reading,
-                                        bool required, const QStringList& listUnits);
+std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text,
+                                        const NumberReading& reading, bool required,
+                                        const QStringList& listUnits);
 
 // The hint of a sex list left unpicked: every equation that needs the sex says it so.
 QString SexNotPickedHint();

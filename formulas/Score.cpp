@@ -148,7 +148,8 @@ std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vect
 
 QString NotPossibleHint(const QString& label, const QString& numberWithUnit)
 {
-    return QCoreApplication::translate("ScoreForm", "%1 %2 is not possible: no points.").arg(label, numberWithUnit);
+    return QCoreApplication::translate("ScoreForm", "%1 %2 is not possible: no points.")
+        .arg(label, numberWithUnit);
 }
 
 QString PickHint(const QStringList& labels)
@@ -158,7 +159,8 @@ QString PickHint(const QStringList& labels)
 
 QString NoSumHint(const QStringList& entries)
 {
-    return QCoreApplication::translate("ScoreForm", "No sum with %1.").arg(entries.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("ScoreForm", "No sum with %1.")
+        .arg(entries.join(QStringLiteral(", ")));
 }
 
 } // namespace score

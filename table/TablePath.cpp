@@ -36,7 +36,8 @@ bool Sheet::hinted(int input) const
     return std::any_of(hints.begin(), hints.end(), [input](const Hint& h) { return h.input == input; });
 }
 
-std::function<std::optional<Category>(double, const Sheet&)> ByValue(std::optional<Category> (*category)(double))
+std::function<std::optional<Category>(double, const Sheet&)>
+ByValue(std::optional<Category> (*category)(double))
 {
     return [category](double shown, const Sheet&) { return category(shown); };
 }
@@ -102,22 +103,24 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
                 const bool switched = input.record && units[k] != *typed;
                 sheet.hints.push_back(
                     {InputHintKind::NotANumber,
-                     TypedUnitHint(input.label, text, reading, input.unitNames[*typed], switched), false, int(k)});
+                     TypedUnitHint(input.label, text, reading, input.unitNames[*typed], switched), false,
+                     int(k)});
                 text = reading.numberPart;
                 reading = ReadNumberText(text);
                 if (input.record)
                     units[k] = *typed;
             }
         }
-        if (const std::optional<InputTextHint> hint =
-                TextHintOf(input.label, text, reading, input.required, input.record ? input.unitNames : QStringList())) {
+        if (const std::optional<InputTextHint> hint = TextHintOf(
+                input.label, text, reading, input.required, input.record ? input.unitNames : QStringList())) {
             if (hint->refuses) {
                 refuse(input, hint->kind, hint->text);
                 continue;
             }
             sheet.hints.push_back({hint->kind, hint->text, false, int(k)});
         }
-        if (!input.plausible || reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+        if (!input.plausible || reading.shape != TextShape::Plain || reading.value == 0.0f ||
+            reading.tooLarge)
             continue;
         const std::optional<ValueHint> hint =
             CheckValue(*input.plausible, input.label, text, double(reading.value), input.options, units[k]);
@@ -164,8 +167,9 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
         else if (const std::optional<Category> category = result.category(*shown, sheet))
             out.categories[r] = category->text;
     }
-    out.refused = (resultCount > 0 && sheet.values[0].isEmpty()) ||
-                  std::any_of(sheet.hints.begin(), sheet.hints.end(), [](const Hint& h) { return h.emptied; });
+    out.refused =
+        (resultCount > 0 && sheet.values[0].isEmpty()) ||
+        std::any_of(sheet.hints.begin(), sheet.hints.end(), [](const Hint& h) { return h.emptied; });
     out.values.swap(sheet.values);
     out.hints.swap(sheet.hints);
 }

@@ -37,7 +37,7 @@ struct Input {
 };
 
 struct Choice {
-    QString label;      // "Sex"
+    QString label;       // "Sex"
     QStringList entries; // in list order: "Male", "Female"
 };
 
@@ -101,7 +101,8 @@ struct Path {
 Path Prepared(Path path);
 
 // The category function of a result whose category follows its number alone.
-std::function<std::optional<Category>(double, const Sheet&)> ByValue(std::optional<Category> (*category)(double));
+std::function<std::optional<Category>(double, const Sheet&)>
+    ByValue(std::optional<Category> (*category)(double));
 
 // The table path of calculator `id`, or null while it has none.
 const Path* FindPath(int id);

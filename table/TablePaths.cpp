@@ -2,11 +2,9 @@
 // records, ranges and results as the form's declaration, and its Calculate against a sheet.
 #include "table/TablePath.h"
 
+#include "catalogue/Calculators.h"
 #include "formulas/ANCDlg.h"
 #include "formulas/BMIDlg.h"
-#include "formulas/SerumAnionGapDlg.h"
-#include "formulas/UrinaryAnionGapDlg.h"
-#include "catalogue/Calculators.h"
 #include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CCkdEpi2021.h"
 #include "formulas/CCystatinGfr.h"
@@ -16,6 +14,8 @@
 #include "formulas/CMeanArterialPressure.h"
 #include "formulas/CMifflinStJeor.h"
 #include "formulas/Scores.h"
+#include "formulas/SerumAnionGapDlg.h"
+#include "formulas/UrinaryAnionGapDlg.h"
 #include "quantities/Result.h"
 
 #include <algorithm>
@@ -29,12 +29,12 @@ Path bodyMassIndex()
 {
     return {
         .id = 0,
-        .inputs = {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
-                   {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        .inputs =
+            {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
         .choices = {},
         .results = {{QStringLiteral("BMI"), QStringLiteral("kg/m2"), ByValue(&BmiCategory)}},
-        .calculate =
-            [](Sheet& s) { s.show(0, BodyMassIndex(s.text(0), s.unit(0), s.text(1), s.unit(1))); },
+        .calculate = [](Sheet& s) { s.show(0, BodyMassIndex(s.text(0), s.unit(0), s.text(1), s.unit(1))); },
     };
 }
 
@@ -43,10 +43,16 @@ Path ckdEpi2021()
     return {
         .id = 23,
         .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
-                   {QStringLiteral("Creatinine"), std::make_shared<PlasmaCreatinineResult>(),
-                    &plausible::kSerumCreatinine, {0, 1}, true},
-                   {QStringLiteral("Albumin/creatinine ratio"), std::make_shared<AlbuminCreatinineRatioResult>(),
-                    &plausible::kAlbuminCreatinineRatio, {1}, false}},
+                   {QStringLiteral("Creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0, 1},
+                    true},
+                   {QStringLiteral("Albumin/creatinine ratio"),
+                    std::make_shared<AlbuminCreatinineRatioResult>(),
+                    &plausible::kAlbuminCreatinineRatio,
+                    {1},
+                    false}},
         .choices = {{QStringLiteral("Sex"), SexListEntries()}},
         .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
                     {QStringLiteral("KDIGO"), QString()}},
@@ -96,7 +102,8 @@ Path serumAnionGap()
                    {QStringLiteral("Serum Cl"), nullptr, &plausible::kSerumChloride, {0}, true},
                    {QStringLiteral("Serum HCO3"), nullptr, &plausible::kBicarbonate, {0}, true}},
         .choices = {},
-        .results = {{QStringLiteral("Serum anion gap"), QStringLiteral("mmol/L"), ByValue(&SerumAnionGapCategory)}},
+        .results = {{QStringLiteral("Serum anion gap"), QStringLiteral("mmol/L"),
+                     ByValue(&SerumAnionGapCategory)}},
         .calculate = [](Sheet& s) { s.show(0, SerumAnionGap(s.text(0), s.text(1), s.text(2))); },
     };
 }
@@ -106,11 +113,17 @@ Path fractionalExcretionOfSodium()
     return {
         .id = 13,
         .inputs = {{QStringLiteral("Plasma sodium"), nullptr, &plausible::kSerumSodium, {0}, true},
-                   {QStringLiteral("Plasma creatinine"), std::make_shared<PlasmaCreatinineResult>(),
-                    &plausible::kSerumCreatinine, {0}, true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
                    {QStringLiteral("Urinary sodium"), nullptr, &plausible::kUrineSodium, {0}, true},
-                   {QStringLiteral("Urinary creatinine"), std::make_shared<PlasmaCreatinineResult>(),
-                    &plausible::kUrineCreatinine, {0}, true}},
+                   {QStringLiteral("Urinary creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true}},
         .choices = {},
         .results = {{QStringLiteral("FENa"), QStringLiteral("%"), ByValue(&FenaCategory)}},
         .calculate =
@@ -133,8 +146,11 @@ Path cystatinGfr()
         .id = 24,
         .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
                    {QStringLiteral("Cystatin C"), nullptr, &plausible::kCystatinC, {0, 1}, true},
-                   {QStringLiteral("Creatinine"), std::make_shared<PlasmaCreatinineResult>(),
-                    &plausible::kSerumCreatinine, {1}, false}},
+                   {QStringLiteral("Creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {1},
+                    false}},
         .choices = {{QStringLiteral("Sex"), SexListEntries()}},
         .results = {{QStringLiteral("eGFRcys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
                     {QStringLiteral("eGFRcr-cys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
@@ -158,8 +174,11 @@ Path fourVariableGfr()
     return {
         .id = 18,
         .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
-                   {QStringLiteral("Plasma creatinine"), std::make_shared<PlasmaCreatinineResult>(),
-                    &plausible::kSerumCreatinine, {0}, true}},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true}},
         // Named as the form's painted labels name them (describe's names).
         .choices = {{QStringLiteral("Gender"), SexListEntries()},
                     {QStringLiteral("Black"), {QStringLiteral("off"), QStringLiteral("on")}}},
@@ -187,11 +206,15 @@ Path anionGapAlbumin()
         .inputs = {{QStringLiteral("Serum sodium"), nullptr, &plausible::kSerumSodium, {0, 1, 2}, true},
                    {QStringLiteral("Serum chloride"), nullptr, &plausible::kSerumChloride, {0, 1, 2}, true},
                    {QStringLiteral("Bicarbonate"), nullptr, &plausible::kBicarbonate, {0, 1, 2}, true},
-                   {QStringLiteral("Albumin"), std::make_shared<PlasmaAlbuminResult>(), &plausible::kSerumAlbumin,
-                    {1, 2}, true}},
+                   {QStringLiteral("Albumin"),
+                    std::make_shared<PlasmaAlbuminResult>(),
+                    &plausible::kSerumAlbumin,
+                    {1, 2},
+                    true}},
         .choices = {},
         .results = {{QStringLiteral("Anion gap"), QStringLiteral("mmol/l")},
-                    {QStringLiteral("Corrected anion gap"), QStringLiteral("mmol/l"), ByValue(&SerumAnionGapCategory)},
+                    {QStringLiteral("Corrected anion gap"), QStringLiteral("mmol/l"),
+                     ByValue(&SerumAnionGapCategory)},
                     {QStringLiteral("Delta ratio"), QString(), ByValue(&DeltaRatioCategory)}},
         .calculate =
             [](Sheet& s) {
@@ -215,7 +238,8 @@ Path idealBodyWeight()
 {
     return {
         .id = 14,
-        .inputs = {{QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        .inputs =
+            {{QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
         .choices = {{QStringLiteral("Gender"), SexListEntries()}},
         .results = {{QStringLiteral("IBW"), QString(), {}, std::make_shared<WeightResult>()}},
         .calculate =
@@ -232,9 +256,10 @@ Path mifflinStJeor()
 {
     return {
         .id = 26,
-        .inputs = {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
-                   {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
-                   {QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true}},
+        .inputs =
+            {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
+             {QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true}},
         .choices = {{QStringLiteral("Sex"), SexListEntries()}},
         .results = {{QStringLiteral("Resting energy"), QString(), {}, std::make_shared<EnergyResult>()}},
         .calculate =
@@ -257,12 +282,19 @@ Path meanArterialPressure()
     constexpr int mmHg = 1; // the entry of the pressure list the categories are in
     return {
         .id = 34,
-        .inputs = {{QStringLiteral("Systolic"), std::make_shared<PressureResult>(), &plausible::kSystolicPressure,
-                    {0}, true},
-                   {QStringLiteral("Diastolic"), std::make_shared<PressureResult>(), &plausible::kDiastolicPressure,
-                    {0}, true}},
+        .inputs = {{QStringLiteral("Systolic"),
+                    std::make_shared<PressureResult>(),
+                    &plausible::kSystolicPressure,
+                    {0},
+                    true},
+                   {QStringLiteral("Diastolic"),
+                    std::make_shared<PressureResult>(),
+                    &plausible::kDiastolicPressure,
+                    {0},
+                    true}},
         .choices = {},
-        .results = {{QStringLiteral("MAP"), QString(), ByValue(&MapCategory), std::make_shared<PressureResult>(), mmHg}},
+        .results = {{QStringLiteral("MAP"), QString(), ByValue(&MapCategory),
+                     std::make_shared<PressureResult>(), mmHg}},
         .calculate =
             [](Sheet& s) {
                 const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = s.text(0),
@@ -296,8 +328,9 @@ Path scorePath(int id, const score::Definition& definition)
             if (item.kind == Item::Kind::Check)
                 choice.entries = QStringList{QStringLiteral("off"), QStringLiteral("on")};
             for (const score::Choice& c : item.choices)
-                choice.entries << (c.points ? QStringLiteral("%1 (%2)").arg(c.label, score::PointsText(*c.points))
-                                            : c.label);
+                choice.entries << (c.points
+                                       ? QStringLiteral("%1 (%2)").arg(c.label, score::PointsText(*c.points))
+                                       : c.label);
             path.choices.push_back(choice);
             continue;
         }
@@ -308,7 +341,8 @@ Path scorePath(int id, const score::Definition& definition)
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(int(r));
         }
-        Input input{item.label, nullptr, item.otherUnits.empty() ? item.plausible : nullptr, feeds, !feeds.empty()};
+        Input input{item.label, nullptr, item.otherUnits.empty() ? item.plausible : nullptr, feeds,
+                    !feeds.empty()};
         if (!item.otherUnits.empty()) {
             input.listUnits << item.unit;
             for (const score::NumberUnit& unit : item.otherUnits)
@@ -324,8 +358,9 @@ Path scorePath(int id, const score::Definition& definition)
         for (std::size_t k = 0; k < definition.items.size(); ++k) {
             const Place place = (*places)[k];
             if (!place.input)
-                given.push_back({definition.items[k].kind == Item::Kind::Check ? std::max(0, s.choice(place.index))
-                                                                                : s.choice(place.index)});
+                given.push_back({definition.items[k].kind == Item::Kind::Check
+                                     ? std::max(0, s.choice(place.index))
+                                     : s.choice(place.index)});
             else
                 given.push_back({-1, s.text(place.index), s.unit(place.index)});
         }
@@ -352,8 +387,8 @@ Path scorePath(int id, const score::Definition& definition)
                 if (given[k].choice < 0)
                     notPicked << item.label;
                 else
-                    noPoints << QStringLiteral("%1: %2").arg(item.label,
-                                                             item.choices[std::size_t(given[k].choice)].label);
+                    noPoints << QStringLiteral("%1: %2").arg(
+                        item.label, item.choices[std::size_t(given[k].choice)].label);
                 continue;
             }
             const NumberReading reading = ReadNumberText(given[k].number);
@@ -365,7 +400,8 @@ Path scorePath(int id, const score::Definition& definition)
             const QString unitName =
                 unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
             s.addHint(InputHintKind::Impossible,
-                      score::NotPossibleHint(item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+                      score::NotPossibleHint(
+                          item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
         }
         QStringList lines;
         if (!notPicked.isEmpty())
@@ -382,9 +418,10 @@ const std::map<int, Path>& paths()
 {
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
-        for (Path p : {bodyMassIndex(), neutrophilCount(), idealBodyWeight(), mifflinStJeor(), meanArterialPressure(), urinaryAnionGap(), serumAnionGap(),
-                        fractionalExcretionOfSodium(), fourVariableGfr(), ckdEpi2021(), cystatinGfr(),
-                        anionGapAlbumin()})
+        for (Path p :
+             {bodyMassIndex(), neutrophilCount(), idealBodyWeight(), mifflinStJeor(), meanArterialPressure(),
+              urinaryAnionGap(), serumAnionGap(), fractionalExcretionOfSodium(), fourVariableGfr(),
+              ckdEpi2021(), cystatinGfr(), anionGapAlbumin()})
             m.emplace(p.id, Prepared(std::move(p)));
         for (const CalculatorDescriptor& row : kCalculators)
             if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));

@@ -152,7 +152,8 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     for (const std::string_view field : reader.fields())
         header.push_back(NameOf(fromBytes(field)));
     const std::size_t columns = header.size();
-    const std::string lineEnd = reader.lineEnd().empty() ? std::string("\r\n") : std::string(reader.lineEnd());
+    const std::string lineEnd =
+        reader.lineEnd().empty() ? std::string("\r\n") : std::string(reader.lineEnd());
     const auto columnOf = [&header](const QString& name) {
         for (std::size_t i = 0; i < header.size(); ++i)
             if (header[i] == NameOf(name))
@@ -165,7 +166,8 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     for (std::size_t k = 0; k < path.inputs.size(); ++k) {
         const QString name = ColumnName(path.inputs[k].label);
         inputs[k].column = columnOf(name);
-        inputs[k].unitColumn = path.inputs[k].listUnits.isEmpty() ? -1 : columnOf(name + QStringLiteral("_unit"));
+        inputs[k].unitColumn =
+            path.inputs[k].listUnits.isEmpty() ? -1 : columnOf(name + QStringLiteral("_unit"));
     }
     for (std::size_t k = 0; k < path.choices.size(); ++k)
         choices[k].column = columnOf(ColumnName(path.choices[k].label));
@@ -173,7 +175,8 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         const int column = columnOf(map.column);
         if (column < 0) {
             summary.usage = true;
-            summary.error = QStringLiteral("--map %1: the header has no column '%2'").arg(map.column, map.column);
+            summary.error =
+                QStringLiteral("--map %1: the header has no column '%2'").arg(map.column, map.column);
             return summary;
         }
         bool found = false;
@@ -223,8 +226,9 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             unfed << ColumnName(path.choices[k].label);
     if (!unfed.isEmpty()) {
         summary.usage = true;
-        summary.error = QStringLiteral("no column gives %1; name a column so or map one with --map COLUMN=INPUT")
-                            .arg(unfed.join(QStringLiteral(", ")));
+        summary.error =
+            QStringLiteral("no column gives %1; name a column so or map one with --map COLUMN=INPUT")
+                .arg(unfed.join(QStringLiteral(", ")));
         return summary;
     }
 
@@ -289,10 +293,11 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             const QString trimmed = text.trimmed();
             picks[k] = trimmed.isEmpty() ? -1 : choiceIndex(path.choices[k], trimmed);
             if (picks[k] < 0 && !trimmed.isEmpty())
-                own.push_back({InputHintKind::NotANumber,
-                               refusedText("%1: %2 is none of %3.", path.choices[k].label, QuotedInputText(text),
-                                           path.choices[k].entries.join(QStringLiteral(", "))),
-                               true});
+                own.push_back(
+                    {InputHintKind::NotANumber,
+                     refusedText("%1: %2 is none of %3.", path.choices[k].label, QuotedInputText(text),
+                                 path.choices[k].entries.join(QStringLiteral(", "))),
+                     true});
         }
         buffer += reader.raw();
         if (!own.empty()) {

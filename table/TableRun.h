@@ -28,8 +28,8 @@ struct Summary {
     qint64 read = 0;
     qint64 computed = 0;
     qint64 refused = 0;
-    QString error;       // why the run stopped: a damaged line, a header that lacks an input
-    bool usage = false;  // the error is the command line's (exit 2)
+    QString error;      // why the run stopped: a damaged line, a header that lacks an input
+    bool usage = false; // the error is the command line's (exit 2)
     bool writeFailed = false;
 };
 

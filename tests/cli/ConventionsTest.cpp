@@ -338,8 +338,9 @@ TEST(RuntimeFolder, ANameSomeoneMadeBeforeIsNeitherUsedNorChanged)
     QProcessEnvironment env = withoutDisplay();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), tmp.path());
-    const CliResult r = run(cliPath(), {QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("1010=70"),
-                                        QStringLiteral("1012=175")},
+    const CliResult r = run(cliPath(),
+                            {QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("1010=70"),
+                             QStringLiteral("1012=175")},
                             Out::Pipe, {}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
@@ -348,8 +349,8 @@ TEST(RuntimeFolder, ANameSomeoneMadeBeforeIsNeitherUsedNorChanged)
     ASSERT_EQ(stat(QFile::encodeName(theirs.path()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u) << "their folder's mode was changed";
     EXPECT_TRUE(QDir(theirs.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    const QStringList left = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                        QDir::System);
+    const QStringList left =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     EXPECT_EQ(left, QStringList{QFileInfo(planted).fileName()}) << "the run left its folder behind";
 }
 

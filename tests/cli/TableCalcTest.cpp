@@ -138,7 +138,8 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
         for (const QJsonValue check : checks) {
             const bool on = rng.bounded(2) == 1;
             cells << (on ? QStringLiteral("on") : QStringLiteral("off"));
-            steps.append(QStringLiteral("%1=%2").arg(check[QLatin1String("check")].toInt())
+            steps.append(QStringLiteral("%1=%2")
+                             .arg(check[QLatin1String("check")].toInt())
                              .arg(on ? QStringLiteral("on") : QStringLiteral("off")));
         }
         for (const QJsonValue date : dates) {
@@ -161,8 +162,8 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
     QFile file(in);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size());
     file.close();
-    const CliResult tabled = runCli({QStringLiteral("table"), QString::number(id), QStringLiteral("--input"), in,
-                                     QStringLiteral("--output"), out, QStringLiteral("--keep-going")});
+    const CliResult tabled = runCli({QStringLiteral("table"), QString::number(id), QStringLiteral("--input"),
+                                     in, QStringLiteral("--output"), out, QStringLiteral("--keep-going")});
     ASSERT_EQ(tabled.exitCode, 0) << kCalculators[GetParam()].name << ": " << tabled.err.toStdString();
     const CliResult batch = runCli({QStringLiteral("batch")}, cases);
     ASSERT_EQ(batch.exitCode, 0) << batch.err.toStdString();
@@ -183,14 +184,15 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
         for (const QJsonValue hint : form.value(QLatin1String("hints")).toArray())
             hints << hint[QLatin1String("text")].toString();
         const QString what = QStringLiteral("row %1: %2\nform: %3")
-                                 .arg(QString::number(row + 2),
-                                      QString::fromUtf8(csv.split('\n')[row + 1]), QString::fromUtf8(forms[row]));
+                                 .arg(QString::number(row + 2), QString::fromUtf8(csv.split('\n')[row + 1]),
+                                      QString::fromUtf8(forms[row]));
         ASSERT_EQ(got.size(), base + std::size_t(3 * results.size()) + 1) << what.toStdString();
         bool same = got.back() == hints.join(QStringLiteral("; "));
         for (qsizetype r = 0; r < results.size(); ++r) {
             const QString item = QString::number(results[r][QLatin1String("item")].toInt());
             const QString value = form.value(QLatin1String("fields")).toObject().value(item).toString();
-            const QString category = form.value(QLatin1String("categories")).toObject().value(item).toString();
+            const QString category =
+                form.value(QLatin1String("categories")).toObject().value(item).toString();
             const QString unit = value.isEmpty() ? QString() : results[r][QLatin1String("unit")].toString();
             const std::size_t at = base + std::size_t(3 * r);
             same = same && got[at] == value && got[at + 1] == unit && got[at + 2] == category;
@@ -200,7 +202,8 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
             QStringList shown;
             for (const QString& cell : got)
                 shown << cell;
-            ADD_FAILURE() << what.toStdString() << "\ntable: " << shown.join(QStringLiteral(" | ")).toStdString();
+            ADD_FAILURE() << what.toStdString()
+                          << "\ntable: " << shown.join(QStringLiteral(" | ")).toStdString();
         }
     }
 }
