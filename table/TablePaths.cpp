@@ -7,6 +7,11 @@
 #include "formulas/BMIDlg.h"
 #include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CCkdEpi2021.h"
+#include "formulas/CCockCroftDlg.h"
+#include "formulas/CCorrectedCaAlbumin.h"
+#include "formulas/CCorrectedSodiumGlucose.h"
+#include "formulas/CCorrectedSodiumLipid.h"
+#include "formulas/CCorrectedSodiumProtein.h"
 #include "formulas/CCystatinGfr.h"
 #include "formulas/CFENa.h"
 #include "formulas/CIdealBodyWeight.h"
@@ -17,6 +22,7 @@
 #include "formulas/SerumAnionGapDlg.h"
 #include "formulas/UrinaryAnionGapDlg.h"
 #include "quantities/Result.h"
+#include "quantities/Units.h"
 
 #include <algorithm>
 #include <map>
@@ -105,6 +111,78 @@ Path serumAnionGap()
         .results = {{QStringLiteral("Serum anion gap"), QStringLiteral("mmol/L"),
                      ByValue(&SerumAnionGapCategory)}},
         .calculate = [](Sheet& s) { s.show(0, SerumAnionGap(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path cockcroftGault()
+{
+    return {
+        .id = 2,
+        .inputs =
+            {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+             {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Plasma creatinine"),
+              std::make_shared<PlasmaCreatinineResult>(),
+              &plausible::kSerumCreatinine,
+              {0},
+              true}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+        .results = {{QStringLiteral("CrCl"), QStringLiteral("ml/min"), ByValue(&CockcroftCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex sex = s.pickedSex(0);
+                if (sex == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, CockcroftClearance({
+                              .age = s.text(0),
+                              .weight = s.text(1),
+                              .creatinine = s.text(2),
+                              .weightUnit = s.unit(1),
+                              .creatinineUnit = s.unit(2),
+                              .sex = sex,
+                          }));
+            },
+    };
+}
+
+Path correctedCalcium()
+{
+    return {
+        .id = 8,
+        .inputs = {{QStringLiteral("Calcium"),
+                    std::make_shared<PlasmaCalciumResult>(),
+                    &plausible::kCalcium,
+                    {0},
+                    true},
+                   {QStringLiteral("Albumin"),
+                    std::make_shared<PlasmaAlbuminResult>(),
+                    &plausible::kSerumAlbumin,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("Corrected calcium"), QString(), ByValue(&CorrectedCalciumCategory),
+                     std::make_shared<PlasmaCalciumResult>(), unit::calcium::mmolL}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0,
+                       CorrectedCalciumAlbumin(s.text(0), s.unit(0), s.text(1), s.unit(1), s.resultUnit(0)));
+            },
+    };
+}
+
+// The three sodium corrections share one form: sodium and the value that corrects it.
+Path correctedSodium(int id, const QString& label, std::shared_ptr<Result> record,
+                     const PlausibleRange& range,
+                     QString (*correction)(QStringView, QStringView, int, Working*))
+{
+    return {
+        .id = id,
+        .inputs = {{QStringLiteral("Sodium"), nullptr, &plausible::kSerumSodium, {0}, true},
+                   {label, std::move(record), &range, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Corrected sodium"), QStringLiteral("mmol/l"), ByValue(&SodiumCategory)}},
+        .calculate =
+            [correction](Sheet& s) { s.show(0, correction(s.text(0), s.text(1), s.unit(1), nullptr)); },
     };
 }
 
@@ -279,7 +357,6 @@ Path mifflinStJeor()
 
 Path meanArterialPressure()
 {
-    constexpr int mmHg = 1; // the entry of the pressure list the categories are in
     return {
         .id = 34,
         .inputs = {{QStringLiteral("Systolic"),
@@ -294,7 +371,7 @@ Path meanArterialPressure()
                     true}},
         .choices = {},
         .results = {{QStringLiteral("MAP"), QString(), ByValue(&MapCategory),
-                     std::make_shared<PressureResult>(), mmHg}},
+                     std::make_shared<PressureResult>(), unit::pressure::mmHg}},
         .calculate =
             [](Sheet& s) {
                 const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = s.text(0),
@@ -419,7 +496,15 @@ const std::map<int, Path>& paths()
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
         for (Path p :
-             {bodyMassIndex(), neutrophilCount(), idealBodyWeight(), mifflinStJeor(), meanArterialPressure(),
+             {cockcroftGault(), correctedCalcium(),
+              correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
+                              plausible::kTotalProtein, &CorrectedSodiumProtein),
+              correctedSodium(10, QStringLiteral("Triglyceride"),
+                              std::make_shared<PlasmaTriglycerideResult>(), plausible::kTriglyceride,
+                              &CorrectedSodiumLipid),
+              correctedSodium(11, QStringLiteral("Glucose"), std::make_shared<PlasmaGlucoseResult>(),
+                              plausible::kGlucose, &CorrectedSodiumGlucose),
+              bodyMassIndex(), neutrophilCount(), idealBodyWeight(), mifflinStJeor(), meanArterialPressure(),
               urinaryAnionGap(), serumAnionGap(), fractionalExcretionOfSodium(), fourVariableGfr(),
               ckdEpi2021(), cystatinGfr(), anionGapAlbumin()})
             m.emplace(p.id, Prepared(std::move(p)));
