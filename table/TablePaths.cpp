@@ -6,6 +6,7 @@
 #include "formulas/ANCDlg.h"
 #include "formulas/BMIDlg.h"
 #include "formulas/CAnionGapAlbumin.h"
+#include "formulas/CBasalEnergyExpen.h"
 #include "formulas/CCkdEpi2021.h"
 #include "formulas/CCockCroftDlg.h"
 #include "formulas/CCorrectedCaAlbumin.h"
@@ -18,6 +19,7 @@
 #include "formulas/CLevey4Var.h"
 #include "formulas/CMeanArterialPressure.h"
 #include "formulas/CMifflinStJeor.h"
+#include "formulas/CPredictedBodyWeight.h"
 #include "formulas/Scores.h"
 #include "formulas/SerumAnionGapDlg.h"
 #include "formulas/UrinaryAnionGapDlg.h"
@@ -166,6 +168,84 @@ Path correctedCalcium()
             [](Sheet& s) {
                 s.show(0,
                        CorrectedCalciumAlbumin(s.text(0), s.unit(0), s.text(1), s.unit(1), s.resultUnit(0)));
+            },
+    };
+}
+
+Path basalEnergy()
+{
+    return {
+        .id = 7,
+        .inputs =
+            {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+             {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
+             {QStringLiteral("Correction"), nullptr, &plausible::kEnergyFactor, {0}, true}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+        .results = {{QStringLiteral("Energy"), QString(), {}, std::make_shared<EnergyResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex sex = s.pickedSex(0);
+                if (sex == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, BasalEnergyExpenditure({
+                              .age = s.text(0),
+                              .weight = s.text(1),
+                              .weightUnit = s.unit(1),
+                              .height = s.text(2),
+                              .heightUnit = s.unit(2),
+                              .sex = sex,
+                              .correction = s.text(3),
+                              .energyUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path predictedBodyWeight()
+{
+    auto weight = std::make_shared<WeightResult>();
+    return {
+        .id = 27,
+        .inputs = {{QStringLiteral("Height"),
+                    std::make_shared<HeightResult>(),
+                    &plausible::kHeight,
+                    {0, 1, 2, 3},
+                    true},
+                   {QStringLiteral("Actual weight"),
+                    std::make_shared<WeightResult>(),
+                    &plausible::kWeight,
+                    {3},
+                    false}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        // The form's fifth field is the unit written beside the adjusted weight.
+        .results = {{QStringLiteral("PBW"), QString(), {}, weight},
+                    {QStringLiteral("Tidal volume 6 ml/kg"), QStringLiteral("ml")},
+                    {QStringLiteral("Tidal volume 8 ml/kg"), QStringLiteral("ml")},
+                    {QStringLiteral("Adjusted body weight"), QString(), {}, weight},
+                    {QStringLiteral("Adjusted"), QString()}},
+        .calculate =
+            [weight](Sheet& s) {
+                const PredictedBodyWeightOutput out = PredictedBodyWeight({
+                    .height = s.text(0),
+                    .heightUnit = s.unit(0),
+                    .sex = s.pickedSex(0),
+                    .weight = s.text(1),
+                    .weightUnit = s.unit(1),
+                    .resultUnit = s.resultUnit(0),
+                });
+                s.show(0, out.predicted);
+                s.show(1, out.tidal6);
+                s.show(2, out.tidal8);
+                s.show(3, out.adjusted);
+                if (!out.shortHeight.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.shortHeight);
+                if (!out.noWeight.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.noWeight);
+                if (!out.noAdjusted.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.noAdjusted);
+                s.values[4] =
+                    out.adjusted.isEmpty() ? QString() : weight->unitNames[std::size_t(s.resultUnit(0))];
             },
     };
 }
@@ -496,7 +576,7 @@ const std::map<int, Path>& paths()
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
         for (Path p :
-             {cockcroftGault(), correctedCalcium(),
+             {cockcroftGault(), correctedCalcium(), basalEnergy(), predictedBodyWeight(),
               correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
                               plausible::kTotalProtein, &CorrectedSodiumProtein),
               correctedSodium(10, QStringLiteral("Triglyceride"),
