@@ -26,9 +26,9 @@ void Sheet::show(int result, const std::optional<QString>& text)
     values[r] = text && !blocked[r] ? *text : QString();
 }
 
-void Sheet::addHint(InputHintKind kind, const QString& text)
+void Sheet::addHint(InputHintKind kind, const QString& text, int input)
 {
-    hints.push_back({kind, text, kind == InputHintKind::Missing});
+    hints.push_back({kind, text, kind == InputHintKind::Missing, input});
 }
 
 bool Sheet::hinted(int input) const
@@ -133,10 +133,15 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
             implausible.push_back(k);
         }
     }
+    const std::size_t frameHints = sheet.hints.size();
     path.calculate(sheet);
     for (std::size_t r = 0; r < resultCount; ++r)
         if (sheet.blocked[r])
             sheet.values[r].clear();
+    // A soft hint the form gives about an input makes the results it uses doubtful, as the frame's.
+    for (std::size_t h = frameHints; h < sheet.hints.size(); ++h)
+        if (sheet.hints[h].kind == InputHintKind::Implausible && sheet.hints[h].input >= 0)
+            implausible.push_back(std::size_t(sheet.hints[h].input));
 
     out.categories.assign(resultCount, QString());
     for (std::size_t r = 0; r < resultCount; ++r) {

@@ -76,7 +76,8 @@ public:
     // Shows a result; nothing, or a result whose input was refused, shows empty.
     void show(int result, const std::optional<QString>& text);
     const QString& shown(int result) const { return values[std::size_t(result)]; }
-    void addHint(InputHintKind kind, const QString& text);
+    // A hint of the form's own; one about an input (by index) counts as that input's.
+    void addHint(InputHintKind kind, const QString& text, int input = -1);
     // Whether a hint is about input `input` already.
     bool hinted(int input) const;
 

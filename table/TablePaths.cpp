@@ -20,9 +20,12 @@
 #include "formulas/CMeanArterialPressure.h"
 #include "formulas/CMifflinStJeor.h"
 #include "formulas/CPredictedBodyWeight.h"
+#include "formulas/CQTc.h"
+#include "formulas/CQTcFormulas.h"
 #include "formulas/Scores.h"
 #include "formulas/SerumAnionGapDlg.h"
 #include "formulas/UrinaryAnionGapDlg.h"
+#include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
@@ -246,6 +249,87 @@ Path predictedBodyWeight()
                     s.addHint(InputHintKind::NotApplicable, out.noAdjusted);
                 s.values[4] =
                     out.adjusted.isEmpty() ? QString() : weight->unitNames[std::size_t(s.resultUnit(0))];
+            },
+    };
+}
+
+Path correctedQt()
+{
+    auto qtc = std::make_shared<EcgIntervalResult>();
+    return {
+        .id = 19,
+        .inputs = {{QStringLiteral("QT interval"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kQtInterval,
+                    {0},
+                    true},
+                   {QStringLiteral("RR interval"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kRrInterval,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("QTc"), QString(),
+                     [](double ms, const Sheet& s) {
+                         // Its thresholds are named in the unit the QTc is shown in.
+                         const int shown = s.resultUnit(0);
+                         return QtcCategory(ms, shown == unit::ecg::s     ? QtcUnit::Seconds
+                                                : shown == unit::ecg::box ? QtcUnit::Boxes
+                                                                          : QtcUnit::Milliseconds);
+                     },
+                     qtc, unit::ecg::ms}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, CorrectedQT({
+                              .qt = s.text(0),
+                              .qtUnit = s.unit(0),
+                              .rr = s.text(1),
+                              .rrUnit = s.unit(1),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path fourQtFormulas()
+{
+    return {
+        .id = 25,
+        .inputs = {{QStringLiteral("QT"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kQtInterval,
+                    {0, 1, 2, 3},
+                    true},
+                   {QStringLiteral("Heart rate"), nullptr, &plausible::kHeartRate, {0, 1, 2, 3}, false},
+                   {QStringLiteral("RR"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kRrInterval,
+                    {0, 1, 2, 3},
+                    false}},
+        .choices = {},
+        .results = {{QStringLiteral("QTc Fridericia"), QStringLiteral("ms"),
+                     [](double ms, const Sheet&) { return QtcCategory(ms); }},
+                    {QStringLiteral("QTc Bazett"), QStringLiteral("ms")},
+                    {QStringLiteral("QTc Framingham"), QStringLiteral("ms")},
+                    {QStringLiteral("QTc Hodges"), QStringLiteral("ms")}},
+        .calculate =
+            [](Sheet& s) {
+                const QTcFormulasOutput out = QTcFormulas({
+                    .qt = s.text(0),
+                    .qtUnit = s.unit(0),
+                    .rate = s.text(1),
+                    .rr = s.text(2),
+                    .rrUnit = s.unit(2),
+                });
+                constexpr int rate = 1;
+                if (out.rateConflict)
+                    s.addHint(InputHintKind::Implausible, RateConflictHint(), rate);
+                else if (TextToFloat(s.text(1)) == 0.0f && TextToFloat(s.text(2)) == 0.0f)
+                    s.addHint(InputHintKind::Missing, RateMissingHint(), rate);
+                s.show(1, out.bazett);
+                s.show(0, out.fridericia);
+                s.show(2, out.framingham);
+                s.show(3, out.hodges);
             },
     };
 }
@@ -575,18 +659,31 @@ const std::map<int, Path>& paths()
 {
     static const std::map<int, Path> all = [] {
         std::map<int, Path> m;
-        for (Path p :
-             {cockcroftGault(), correctedCalcium(), basalEnergy(), predictedBodyWeight(),
-              correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
-                              plausible::kTotalProtein, &CorrectedSodiumProtein),
-              correctedSodium(10, QStringLiteral("Triglyceride"),
-                              std::make_shared<PlasmaTriglycerideResult>(), plausible::kTriglyceride,
-                              &CorrectedSodiumLipid),
-              correctedSodium(11, QStringLiteral("Glucose"), std::make_shared<PlasmaGlucoseResult>(),
-                              plausible::kGlucose, &CorrectedSodiumGlucose),
-              bodyMassIndex(), neutrophilCount(), idealBodyWeight(), mifflinStJeor(), meanArterialPressure(),
-              urinaryAnionGap(), serumAnionGap(), fractionalExcretionOfSodium(), fourVariableGfr(),
-              ckdEpi2021(), cystatinGfr(), anionGapAlbumin()})
+        for (Path p : {cockcroftGault(),
+                       correctedCalcium(),
+                       basalEnergy(),
+                       predictedBodyWeight(),
+                       correctedQt(),
+                       fourQtFormulas(),
+                       correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
+                                       plausible::kTotalProtein, &CorrectedSodiumProtein),
+                       correctedSodium(10, QStringLiteral("Triglyceride"),
+                                       std::make_shared<PlasmaTriglycerideResult>(), plausible::kTriglyceride,
+                                       &CorrectedSodiumLipid),
+                       correctedSodium(11, QStringLiteral("Glucose"), std::make_shared<PlasmaGlucoseResult>(),
+                                       plausible::kGlucose, &CorrectedSodiumGlucose),
+                       bodyMassIndex(),
+                       neutrophilCount(),
+                       idealBodyWeight(),
+                       mifflinStJeor(),
+                       meanArterialPressure(),
+                       urinaryAnionGap(),
+                       serumAnionGap(),
+                       fractionalExcretionOfSodium(),
+                       fourVariableGfr(),
+                       ckdEpi2021(),
+                       cystatinGfr(),
+                       anionGapAlbumin()})
             m.emplace(p.id, Prepared(std::move(p)));
         for (const CalculatorDescriptor& row : kCalculators)
             if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));
