@@ -15,9 +15,12 @@
 #include "formulas/CCorrectedSodiumProtein.h"
 #include "formulas/CCystatinGfr.h"
 #include "formulas/CFENa.h"
+#include "formulas/CFEUrea.h"
 #include "formulas/CIdealBodyWeight.h"
 #include "formulas/CLevey4Var.h"
 #include "formulas/CMeanArterialPressure.h"
+#include "formulas/CMeasuredCreatClearence.h"
+#include "formulas/CMicroalbuminuria.h"
 #include "formulas/CMifflinStJeor.h"
 #include "formulas/CPredictedBodyWeight.h"
 #include "formulas/CQTc.h"
@@ -330,6 +333,115 @@ Path fourQtFormulas()
                 s.show(0, out.fridericia);
                 s.show(2, out.framingham);
                 s.show(3, out.hodges);
+            },
+    };
+}
+
+Path albuminCreatinineRatio()
+{
+    return {
+        .id = 15,
+        .inputs = {{QStringLiteral("Urinary albumin"),
+                    std::make_shared<UrineAlbuminResult>(),
+                    &plausible::kUrineAlbumin,
+                    {0},
+                    true},
+                   {QStringLiteral("Urinary creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("Albumin/creatinine ratio"), QString(),
+                     [](double mgPerG, const Sheet&) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
+                     std::make_shared<AlbuminCreatinineRatioResult>(), unit::acr::mgG}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, AlbuminCreatinineRatio({
+                              .albumin = s.text(0),
+                              .creatinine = s.text(1),
+                              .albuminUnit = s.unit(0),
+                              .creatinineUnit = s.unit(1),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path fractionalExcretionOfUrea()
+{
+    return {
+        .id = 29,
+        .inputs = {{QStringLiteral("Plasma urea"),
+                    std::make_shared<PlasmaUreaOrBunResult>(),
+                    &plausible::kUreaNitrogen,
+                    {0},
+                    true},
+                   {QStringLiteral("Urine urea"),
+                    std::make_shared<UrineUreaOrUunResult>(),
+                    &plausible::kUrineUrea,
+                    {0},
+                    true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("Urine creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("FEUrea"), QStringLiteral("%"), ByValue(&FEUreaCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, FEUrea({
+                              .plasmaUrea = s.text(0),
+                              .plasmaUreaUnit = s.unit(0),
+                              .urineUrea = s.text(1),
+                              .urineUreaUnit = s.unit(1),
+                              .plasmaCreatinine = s.text(2),
+                              .plasmaCreatinineUnit = s.unit(2),
+                              .urineCreatinine = s.text(3),
+                              .urineCreatinineUnit = s.unit(3),
+                          }));
+            },
+    };
+}
+
+// The clearance is shown in its list's first unit, ml/min, which needs no surface area.
+Path measuredClearance()
+{
+    return {
+        .id = 12,
+        .inputs = {{QStringLiteral("Time"), nullptr, &plausible::kCollectionTime, {0}, true},
+                   {QStringLiteral("Urine volume"), nullptr, &plausible::kUrineVolume, {0}, true},
+                   {QStringLiteral("Urinary creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("BSA"), nullptr, &plausible::kBodySurfaceArea, {0}, false}},
+        .choices = {},
+        .results = {{QStringLiteral("Creatinine clearance"), QString(), {}, std::make_shared<GfrResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, MeasuredClearance({
+                              .time = s.text(0),
+                              .urineVolume = s.text(1),
+                              .urinaryCreatinine = s.text(2),
+                              .plasmaCreatinine = s.text(3),
+                              .bodySurfaceArea = s.text(4),
+                              .urinaryCreatinineUnit = s.unit(2),
+                              .plasmaCreatinineUnit = s.unit(3),
+                              .clearanceUnit = s.resultUnit(0),
+                          }));
             },
     };
 }
@@ -665,6 +777,9 @@ const std::map<int, Path>& paths()
                        predictedBodyWeight(),
                        correctedQt(),
                        fourQtFormulas(),
+                       albuminCreatinineRatio(),
+                       fractionalExcretionOfUrea(),
+                       measuredClearance(),
                        correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
                                        plausible::kTotalProtein, &CorrectedSodiumProtein),
                        correctedSodium(10, QStringLiteral("Triglyceride"),
