@@ -39,6 +39,7 @@ struct Input {
 struct Choice {
     QString label;       // "Sex"
     QStringList entries; // in list order: "Male", "Female"
+    int opens = -1;      // the pick the form opens with, for an empty cell; -1: none
 };
 
 class Sheet;

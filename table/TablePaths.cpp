@@ -5,6 +5,7 @@
 #include "catalogue/Calculators.h"
 #include "formulas/ANCDlg.h"
 #include "formulas/BMIDlg.h"
+#include "formulas/BSADlg.h"
 #include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CBasalEnergyExpen.h"
 #include "formulas/CCkdEpi2021.h"
@@ -446,6 +447,23 @@ Path measuredClearance()
     };
 }
 
+Path bodySurfaceArea()
+{
+    return {
+        .id = 1,
+        .inputs =
+            {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        // The list opens on the equation saved last; a table's first is the form's as it first opens.
+        .choices = {Choice{QStringLiteral("Equation"), BodySurfaceAreaEquations(), 0}},
+        .results = {{QStringLiteral("BSA"), QStringLiteral("m2")}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, BodySurfaceArea(s.text(0), s.unit(0), s.text(1), s.unit(1), s.choice(0)));
+            },
+    };
+}
+
 // The three sodium corrections share one form: sodium and the value that corrects it.
 Path correctedSodium(int id, const QString& label, std::shared_ptr<Result> record,
                      const PlausibleRange& range,
@@ -780,6 +798,7 @@ const std::map<int, Path>& paths()
                        albuminCreatinineRatio(),
                        fractionalExcretionOfUrea(),
                        measuredClearance(),
+                       bodySurfaceArea(),
                        correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
                                        plausible::kTotalProtein, &CorrectedSodiumProtein),
                        correctedSodium(10, QStringLiteral("Triglyceride"),

@@ -291,7 +291,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         for (std::size_t k = 0; k < path.choices.size(); ++k) {
             const QString text = fromBytes(fields[std::size_t(choices[k].column)]);
             const QString trimmed = text.trimmed();
-            picks[k] = trimmed.isEmpty() ? -1 : choiceIndex(path.choices[k], trimmed);
+            picks[k] = trimmed.isEmpty() ? path.choices[k].opens : choiceIndex(path.choices[k], trimmed);
             if (picks[k] < 0 && !trimmed.isEmpty())
                 own.push_back(
                     {InputHintKind::NotANumber,
