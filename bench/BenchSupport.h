@@ -5,6 +5,9 @@
 
 #include "bench/probes/ReferenceWindows.h"
 #include "calculators/FormRegistry.h"
+#include "catalogue/Calculators.h"
+#include "forms/ScoreForm.h"
+#include "formulas/Scores.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FirstFrame.h"
 #include "resources/Resources.h"
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -126,17 +130,37 @@ inline double openForm(int id, const std::function<void(QDialog&)>& whileOpen = 
     return seconds;
 }
 
+// The template calculator `id`'s form is built from: a resource, or what a score's table lays out
+// (computed without a widget, so that the reference loads nothing of the form's).
+inline const platform::DialogTemplate& formTemplate(int id)
+{
+    static std::map<int, platform::DialogTemplate> laidOut;
+    const int templateId = FindCalculatorForm(id)->templateId;
+    if (const platform::DialogTemplate* found = FindDialogTemplate(templateId))
+        return *found;
+    auto known = laidOut.find(id);
+    if (known == laidOut.end()) {
+        const score::Definition* definition = score::FindScore(QString::fromUtf8(FindCalculator(id)->name));
+        if (!definition) {
+            std::fprintf(stderr, "bench: calculator %d has no template\n", id);
+            std::exit(1);
+        }
+        known = laidOut.emplace(id, ScoreForm::LayOut(*definition, templateId)).first;
+    }
+    return known->second;
+}
+
 // The reference dialog: the hand-made body mass index dialog for a negative id, else the plain
 // dialog built from calculator `id`'s template.
 inline double openReference(int id, const std::function<void(QDialog&)>& whileOpen = {})
 {
+    if (id >= 0)
+        formTemplate(id); // laid out before the clock starts
     QElapsedTimer timer;
     timer.start();
     QWidget* parent = windows().referenceList.get();
     std::unique_ptr<QDialog> dialog =
-        id < 0
-            ? reference::makeDialog(parent)
-            : reference::makeTemplateDialog(*FindDialogTemplate(FindCalculatorForm(id)->templateId), parent);
+        id < 0 ? reference::makeDialog(parent) : reference::makeTemplateDialog(formTemplate(id), parent);
     dialog->show();
     waitForFirstFrame(*dialog);
     const double seconds = double(timer.nsecsElapsed()) * 1e-9;

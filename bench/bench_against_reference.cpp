@@ -7,8 +7,8 @@
 //
 // - Openings (on the display given): the click on the first calculator to its first frame, in a
 //   process that has shown only its list ("first_click"); the first opening of each other form in
-//   the same process ("first_each", lowest, median and highest ratio of the 30); the list's repaint
-//   as a form closes ("relist", a form opened before).
+//   the same process ("first_each": lowest, median and highest ratio over the other forms); the list's
+//   repaint as a form closes ("relist", a form opened before).
 // - WarmOpenings (offscreen): construction and first paint of each form opened before, median and
 //   highest ratio over the forms.
 // - MemoryRounds: all forms opened and closed, the list repainted after each, 100 rounds; the heap
@@ -85,6 +85,9 @@ int openingsProbe(bool ours, int warmRounds)
     bench::showWindows(ours, !ours);
     bench::settle();
     const std::vector<int> ids = bench::formIds();
+    if (!ours)
+        for (const int id : ids)
+            bench::formTemplate(id); // outside what is counted
     for (const int id : ids)
         measured("first:" + QByteArray::number(id),
                  [&](const auto& stop) { return openSide(ours, id, stop); });

@@ -238,6 +238,29 @@ public:
 
 // A form's pick list: its own name ("Weight unit") and the entry it shows as its value. Qt's own
 // interface on Linux gives the entry as the name too, so a reader would hear "kg" and nothing else.
+// A reader finds the entry shown as the selected item of the list's popup, which Qt marks only
+// while the list is open.
+void markChosenEntry(QComboBox* combo, int index)
+{
+    QItemSelectionModel* selection = combo->view() ? combo->view()->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    if (index < 0)
+        selection->clearSelection();
+    else
+        selection->setCurrentIndex(
+            combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex()),
+            QItemSelectionModel::ClearAndSelect);
+}
+
+// The popup's list, made with the chosen entry marked when it is first asked for.
+QAbstractItemView* popupList(QComboBox* combo)
+{
+    if (!combo->findChild<QAbstractItemView*>())
+        markChosenEntry(combo, combo->currentIndex());
+    return combo->view();
+}
+
 class PickListAccessible : public QAccessibleWidget {
 public:
     explicit PickListAccessible(QComboBox* list)
@@ -252,14 +275,16 @@ public:
             return list()->currentText();
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return list()->view() ? 1 : 0; }
+    int childCount() const override { return popupList(list()) ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 && list()->view() ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        QAbstractItemView* view = popupList(list());
+        return index == 0 && view ? QAccessible::queryAccessibleInterface(view) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return list()->view() && child && child->object() == list()->view() ? 0 : -1;
+        QAbstractItemView* view = popupList(list());
+        return view && child && child->object() == view ? 0 : -1;
     }
     // The widget's own actions (a reader's "grab focus" is one) and opening the list.
     QStringList actionNames() const override
@@ -420,22 +445,16 @@ void MarkPickList(QWidget* list)
 {
     list->setProperty(kPickListProperty, true);
     replaceInterface<PickListAccessible>(list);
-    // A reader finds the entry shown as the selected item of the list, which Qt marks only while
-    // the list is open.
+    // Marked in the popup's list once there is one: a reader asking for the list's children makes
+    // it (PickListAccessible), and so does opening it. With no reader about, making every list's
+    // popup at each opening of a form cost more than building the rest of its controls.
     auto* combo = static_cast<QComboBox*>(list);
-    const auto mark = [combo](int index) {
-        QItemSelectionModel* selection = combo->view() ? combo->view()->selectionModel() : nullptr;
-        if (!selection)
-            return;
-        if (index < 0)
-            selection->clearSelection();
-        else
-            selection->setCurrentIndex(
-                combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex()),
-                QItemSelectionModel::ClearAndSelect);
-    };
-    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, mark);
-    mark(combo->currentIndex());
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+        if (QAccessible::isActive() || combo->findChild<QAbstractItemView*>())
+            markChosenEntry(combo, index);
+    });
+    if (QAccessible::isActive())
+        markChosenEntry(combo, combo->currentIndex());
 }
 
 const char* NumberPadKeyName(char keyChar)

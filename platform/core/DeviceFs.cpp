@@ -9,10 +9,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <optional>
+#include <sys/inotify.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -79,9 +85,175 @@ std::optional<DevicePath> parseDevicePath(QString text, bool pattern = false)
     return path;
 }
 
+// --- Kept lookups ---------------------------------------------------------------------------
+//
+// A lookup walks both roots, probing or listing each folder on the way and following links to see
+// that the result stays inside its root: some forty system calls, at every opening of a form. Results
+// are kept until a folder a walk looked in changes. inotify tells: every folder a walk looked in is
+// watched, and each lookup first reads the watch's queue (one system call when nothing changed); any
+// event at all drops everything kept. Where no watch can be set, nothing is kept.
+
+// The folders the walk under way looked in, when it is being recorded.
+thread_local std::vector<QString>* t_walked = nullptr;
+
+// A folder the walk's result depends on; a path that is no folder stands for the nearest folder
+// above it that exists (where it would be made).
+void looked(const QString& path)
+{
+    if (!t_walked || path.isEmpty())
+        return;
+    QString folder = path;
+    while (!QFileInfo(folder).isDir()) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            return;
+        folder = up;
+    }
+    t_walked->push_back(folder);
+}
+
+class Recording {
+public:
+    explicit Recording(std::vector<QString>* folders)
+        : m_previous(std::exchange(t_walked, folders))
+    {
+    }
+    ~Recording() { t_walked = m_previous; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+private:
+    std::vector<QString>* m_previous;
+};
+
+struct WriteTarget {
+    QString file;
+    QString refusal; // why there is no file, in words; empty when there is one
+};
+
+class KeptLookups {
+public:
+    static KeptLookups& instance()
+    {
+        static KeptLookups kept;
+        return kept;
+    }
+
+    // The value `walk` gives for `key`, from what is kept when nothing it looked at changed since.
+    // `keep` says whether a fresh value may be kept.
+    template <class T, class Walk, class Keep>
+    T lookUp(QHash<QString, T>& kept, const QString& key, Walk walk, Keep keep)
+    {
+        const std::lock_guard guard(m_lock);
+        if (!usable())
+            return walk();
+        if (const auto found = kept.constFind(key); found != kept.cend())
+            return *found;
+        // Walked once to learn the folders, watched, and walked again: a change after the watches
+        // were set is in the queue, so what the second walk saw is kept only while it holds.
+        std::vector<QString> first;
+        {
+            const Recording recording(&first);
+            walk();
+        }
+        const quint64 generation = m_generation;
+        if (!watch(first))
+            return walk();
+        std::vector<QString> second;
+        T value;
+        {
+            const Recording recording(&second);
+            value = walk();
+        }
+        const bool allWatched = std::all_of(second.begin(), second.end(), [this](const QString& folder) {
+            return m_watched.contains(folder);
+        });
+        if (allWatched && generation == m_generation && keep(value))
+            kept.insert(key, value);
+        return value;
+    }
+
+    void clear()
+    {
+        const std::lock_guard guard(m_lock);
+        drop();
+    }
+
+    QHash<QString, QString> reads;        // device path -> host path for reading
+    QHash<QString, WriteTarget> planned;  // device path -> where a write would go, nothing made
+    QHash<QString, WriteTarget> made;     // device path -> where a write goes, folders made
+    QHash<QString, QString> installRoots; // executable's folder -> install root
+
+private:
+    KeptLookups() = default;
+    ~KeptLookups() { drop(); }
+
+    // Drains the queue of changes; false when nothing can be kept.
+    bool usable()
+    {
+        if (m_fd < 0) {
+            m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            if (m_fd < 0)
+                return false;
+        }
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(m_fd, events, sizeof events);
+        if (got < 0 && errno == EAGAIN)
+            return true;
+        drop(); // a change, a lost queue or a read error: start over
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        return m_fd >= 0;
+    }
+
+    bool watch(const std::vector<QString>& folders)
+    {
+        constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                      IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR;
+        for (const QString& folder : folders) {
+            if (m_watched.contains(folder))
+                continue;
+            if (::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), kChanges) < 0)
+                return false;
+            m_watched.insert(folder);
+        }
+        return true;
+    }
+
+    void drop()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // and every watch with it
+        m_fd = -1;
+        m_watched.clear();
+        reads.clear();
+        planned.clear();
+        made.clear();
+        installRoots.clear();
+        ++m_generation;
+    }
+
+    std::recursive_mutex m_lock; // a lookup asks for the roots, which are looked up too
+    int m_fd = -1;
+    QSet<QString> m_watched;
+    quint64 m_generation = 0;
+};
+
+// The roots in a key: a lookup under other roots is another lookup.
+QString keyOf(const QString& devicePath)
+{
+    return DeviceFs::userRoot() + QLatin1Char('\n') + DeviceFs::installRoot() + QLatin1Char('\n') +
+           devicePath;
+}
+
+bool always(const auto&)
+{
+    return true;
+}
+
 // The entry of `dir` called `name`, letter case ignored; the exact spelling wins.
 QString findEntry(const QString& dir, const QString& name)
 {
+    looked(dir);
     const QString exact = dir + QLatin1Char('/') + name;
     if (QFileInfo::exists(exact))
         return exact;
@@ -106,6 +278,7 @@ bool staysInside(const QString& root, const QString& hostPath)
 
 QString locateExisting(const QString& root, const QStringList& components)
 {
+    looked(root);
     if (root.isEmpty() || !QFileInfo(root).isDir())
         return {};
     QString current = root;
@@ -156,12 +329,19 @@ QString DeviceFs::installRoot()
     if (!QCoreApplication::instance())
         return {};
     const QString exeDir = QCoreApplication::applicationDirPath();
-    for (const char* relative : {"/../device", "/../share/quorvane/device"}) {
-        const QString candidate = QDir::cleanPath(exeDir + QLatin1String(relative));
-        if (QFileInfo(candidate).isDir())
-            return candidate;
-    }
-    return {};
+    KeptLookups& kept = KeptLookups::instance();
+    return kept.lookUp(
+        kept.installRoots, exeDir,
+        [&exeDir] {
+            for (const char* relative : {"/../device", "/../share/quorvane/device"}) {
+                const QString candidate = QDir::cleanPath(exeDir + QLatin1String(relative));
+                looked(candidate);
+                if (QFileInfo(candidate).isDir())
+                    return candidate;
+            }
+            return QString();
+        },
+        always<QString>);
 }
 
 QString DeviceFs::userRoot()
@@ -176,19 +356,25 @@ QString DeviceFs::userRoot()
 
 void DeviceFs::setRoots(const QString& installRoot, const QString& userRoot)
 {
+    KeptLookups::instance().clear();
     rootOverride() = {true, installRoot.isEmpty() ? QString() : QDir::cleanPath(installRoot),
                       userRoot.isEmpty() ? QString() : QDir::cleanPath(userRoot)};
 }
 
 void DeviceFs::resetRoots()
 {
+    KeptLookups::instance().clear();
     rootOverride() = {};
 }
 
 QString DeviceFs::resolveForReading(const QString& devicePath)
 {
     const std::optional<DevicePath> path = parseDevicePath(devicePath);
-    return path ? locateForReading(*path) : QString();
+    if (!path)
+        return {};
+    KeptLookups& kept = KeptLookups::instance();
+    return kept.lookUp(
+        kept.reads, keyOf(devicePath), [&path] { return locateForReading(*path); }, always<QString>);
 }
 
 bool DeviceFs::exists(const QString& devicePath)
@@ -212,11 +398,6 @@ QString outsideText(const QString& root, const QString& hostPath)
     return QStringLiteral("%1 leads to %2, outside %3").arg(shown(hostPath), shown(real), shown(root));
 }
 
-struct WriteTarget {
-    QString file;
-    QString refusal; // why there is no file, in words; empty when there is one
-};
-
 WriteTarget refused(const QString& why)
 {
     return {QString(), why};
@@ -224,7 +405,7 @@ WriteTarget refused(const QString& why)
 
 // Where a write of `devicePath` goes in the user root, or why it cannot. Missing folders are made
 // when `make` is set, and taken as makeable otherwise.
-WriteTarget writeTarget(const QString& devicePath, bool make)
+WriteTarget walkWriteTarget(const QString& devicePath, bool make)
 {
     const std::optional<DevicePath> path = parseDevicePath(devicePath);
     if (!path)
@@ -237,6 +418,7 @@ WriteTarget writeTarget(const QString& devicePath, bool make)
     const QString root = DeviceFs::userRoot();
     if (root.isEmpty())
         return refused(QStringLiteral("there is no user data folder"));
+    looked(root);
     bool missing = false; // a folder on the way does not exist yet (and is not made)
     if (!QFileInfo(root).isDir()) {
         if (!make)
@@ -290,6 +472,17 @@ WriteTarget writeTarget(const QString& devicePath, bool make)
             return refused(outsideText(root, file));
     }
     return {file, QString()};
+}
+
+WriteTarget writeTarget(const QString& devicePath, bool make)
+{
+    KeptLookups& kept = KeptLookups::instance();
+    // A folder that could not be made may be makeable at the next try (a disk with room again), and
+    // no folder says so: only what was found is kept of a write that makes folders.
+    return kept.lookUp(
+        make ? kept.made : kept.planned, keyOf(devicePath),
+        [&devicePath, make] { return walkWriteTarget(devicePath, make); },
+        [make](const WriteTarget& target) { return !make || target.refusal.isEmpty(); });
 }
 
 } // namespace

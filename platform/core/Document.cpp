@@ -341,9 +341,10 @@ void Document::Watch(const QString& path)
         m_watch.hash.clear(); // never equal: whatever it holds is someone else's
 }
 
-bool Document::takeOutsideChange(const QString& path, bool* kept)
+bool Document::takeOutsideChange(const QString& path, bool* kept, bool* holdsWatched)
 {
     *kept = false;
+    *holdsWatched = false;
     const FileRead now = ReadRegularFile(path, m_sizeLimit);
     if (now.status == FileRead::Status::Missing)
         return true; // gone meanwhile: saving puts it back, nothing of anyone's is lost
@@ -351,8 +352,10 @@ bool Document::takeOutsideChange(const QString& path, bool* kept)
         fail(QStringLiteral("%1 %2 It is left as it is.").arg(failedToSaveText(), now.reason));
         return false;
     }
-    if (m_watch.existed && now.bytes.size() == m_watch.bytes.size() && hashOf(now.bytes) == m_watch.hash)
+    if (m_watch.existed && now.bytes.size() == m_watch.bytes.size() && hashOf(now.bytes) == m_watch.hash) {
+        *holdsWatched = true;
         return true;
+    }
 
     const OutsideChange change = MergeOutsideChange(m_watch.bytes, now.bytes);
     if (change.unreadable) {
@@ -370,6 +373,7 @@ bool Document::takeOutsideChange(const QString& path, bool* kept)
     if (change.merged) {
         ++m_outsideChanges;
         watchAs(path, true, now.bytes);
+        *holdsWatched = true;
         if (!change.taken.isEmpty())
             Report(
                 QStringLiteral("%1 was changed by another program since Quorvane read it. Its changes (%2) "
@@ -403,15 +407,21 @@ bool Document::OnSaveDocument(const QString& path, QString* error)
     const ErrorScope scope(*this, error);
     if (!path.isEmpty() && !keepDamagedBefore(path))
         return false;
+    bool holdsWatched = false; // the file holds exactly the watched bytes
     if (!path.isEmpty() && watches(path)) {
         bool kept = false;
-        if (!takeOutsideChange(path, &kept))
+        if (!takeOutsideChange(path, &kept, &holdsWatched))
             return false;
         if (kept)
             return true;
     }
     QByteArray bytes;
-    if (!StoredBytes(&bytes) || !write(path, bytes))
+    if (!StoredBytes(&bytes))
+        return false;
+    // A file that already holds these bytes is left alone: rewriting it would cost a flush to the
+    // disk at every close of a form and change nothing.
+    const bool same = holdsWatched && bytes == m_watch.bytes;
+    if (!same && !write(path, bytes))
         return false;
     if (watches(path))
         watchAs(path, true, bytes);

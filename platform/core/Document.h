@@ -27,7 +27,8 @@ public:
     // too. The file read is watched (see Watch).
     bool OnOpenDocument(const QString& path, QString* error = nullptr);
     // Writes the whole document to a temporary file beside the path and renames it over the old
-    // one, so a failed save leaves the previous file whole. Clears the flag on success.
+    // one, so a failed save leaves the previous file whole; a file that already holds exactly what
+    // would be written is not touched. Clears the flag on success.
     //
     // Over the watched file, it first checks that the file is still the one read or last saved
     // (its size and a hash of its bytes). If another program changed it, nothing of that is
@@ -129,8 +130,9 @@ private:
     bool watches(const QString& path) const;
     void watchAs(const QString& path, bool exists, const QByteArray& bytes);
     // Before a save over the watched file: false when the save must not go on. `kept` is set when
-    // this document went to its own copy instead.
-    bool takeOutsideChange(const QString& path, bool* kept);
+    // this document went to its own copy instead; `holdsWatched` when the file now holds the watched
+    // bytes (unchanged, or another program's change taken in).
+    bool takeOutsideChange(const QString& path, bool* kept, bool* holdsWatched);
 
     QString m_path;
     QString m_damagedPath;

@@ -297,15 +297,17 @@ ResourceModule::FileIdentity ResourceModule::identityOf(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
-            quint64(info.st_ino)};
+            quint64(info.st_ino), S_ISREG(info.st_mode)};
 }
 
 const ResourceModule* ResourceModule::load(const QString& skinReference)
 {
-    const QString hostPath = DeviceFs::resolveForReading(DeviceFs::skinReferencePath(skinReference));
-    if (hostPath.isEmpty() || !QFileInfo(hostPath).isFile())
+    // Kept under the host path the device path names (an opening asks for it each time: following
+    // its links again would cost a system call per folder); one stat tells whether it is still the
+    // file that was read.
+    const QString key = DeviceFs::resolveForReading(DeviceFs::skinReferencePath(skinReference));
+    if (key.isEmpty())
         return nullptr;
-    const QString key = QFileInfo(hostPath).canonicalFilePath();
 
     // Modules stay until the program ends, as the handheld keeps loaded libraries: callers keep the
     // pointer, so a module read anew replaces the old one in the table but is never freed.
@@ -318,6 +320,8 @@ const ResourceModule* ResourceModule::load(const QString& skinReference)
     static std::vector<std::unique_ptr<ResourceModule>> replaced;
     const std::lock_guard guard(lock);
     const FileIdentity identity = identityOf(key);
+    if (!identity.regular)
+        return nullptr;
     const auto found = loaded.find(key);
     if (found != loaded.end() && found->second.identity == identity)
         return found->second.module.get();

@@ -73,6 +73,7 @@ private:
         qint64 size = -1;
         qint64 modifiedMs = 0;
         quint64 inode = 0;
+        bool regular = false;
         bool operator==(const FileIdentity&) const = default;
     };
     static FileIdentity identityOf(const QString& path);

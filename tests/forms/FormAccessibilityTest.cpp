@@ -141,6 +141,39 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
     }
 }
 
+// The entry a list shows, as a reader finds it: the selected item of the list under it.
+QString chosenEntry(QComboBox* list)
+{
+    std::vector<QAccessibleInterface*> all;
+    walk(QAccessible::queryAccessibleInterface(list), all);
+    for (QAccessibleInterface* iface : all)
+        if (iface->object() != list && iface->state().selected)
+            return iface->text(QAccessible::Name);
+    return {};
+}
+
+// Before and after a pick, whether the reader asks before the first pick or not.
+TEST_P(FormAccessibility, EveryListHasItsShownEntryMarkedChosen)
+{
+    for (const bool askFirst : {true, false}) {
+        SCOPED_TRACE(askFirst ? "asked before the pick" : "first asked after the pick");
+        auto form = open(GetParam());
+        ASSERT_NE(form, nullptr);
+        showActive(*form);
+        for (const platform::Dialog::Control& control : form->controls()) {
+            auto* list = qobject_cast<QComboBox*>(control.widget);
+            if (!list || list->count() < 2)
+                continue;
+            if (askFirst) {
+                EXPECT_EQ(chosenEntry(list), list->currentText()) << control.tpl->id;
+            }
+            const int next = (list->currentIndex() + 1) % list->count();
+            ASSERT_TRUE(form->pickListEntry(control.tpl->id, next));
+            EXPECT_EQ(chosenEntry(list), list->itemText(next)) << control.tpl->id;
+        }
+    }
+}
+
 TEST_P(FormAccessibility, TheNumberPadIsTwelveNamedButtonsThatType)
 {
     auto form = open(GetParam());

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::DeviceFs;
@@ -235,6 +236,71 @@ TEST_F(DeviceFsTest, WildcardSearchListsBothRootsOnceEach)
     EXPECT_EQ(DeviceFs::findFiles("\\Program Files\\Quorvane\\[Dd]efault.vmi"), QStringList());
     EXPECT_TRUE(DeviceFs::findFiles("\\Program Files\\Missing\\*.vmi").isEmpty());
     EXPECT_TRUE(DeviceFs::findFiles("\\Program Files\\Quorvane\\").isEmpty());
+}
+
+// Lookups are kept between calls: every change to a folder a lookup looked in is seen by the next.
+TEST_F(DeviceFsTest, AChangedFolderIsSeenByTheNextLookup)
+{
+    const QString skin = "\\Program Files\\Quorvane\\Default.vmi";
+    const QString data = "\\Program Files\\Quorvane\\data.ves";
+    const QString installed = m_install + "/Program Files/Quorvane/Default.vmi";
+    const QString own = m_user + "/Program Files/Quorvane/Default.vmi";
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        QString reads;   // resolveForReading(skin) afterwards
+        QString planned; // plannedWritePath(data) afterwards
+    } rows[] = {
+        {"a user copy shadows the installed file",
+         [&] { place(m_user, "Program Files/Quorvane/Default.vmi"); }, own,
+         m_user + "/Program Files/Quorvane/data.ves"},
+        {"the user copy is removed again", [&] { ASSERT_TRUE(QFile::remove(own)); }, installed,
+         m_user + "/Program Files/Quorvane/data.ves"},
+        {"the installed file is renamed in other letters",
+         [&] { ASSERT_TRUE(QFile::rename(installed, m_install + "/Program Files/Quorvane/DEFAULT.vmi")); },
+         m_install + "/Program Files/Quorvane/DEFAULT.vmi", m_user + "/Program Files/Quorvane/data.ves"},
+        {"the installed folder is renamed",
+         [&] {
+             ASSERT_TRUE(
+                 QDir().rename(m_install + "/Program Files/Quorvane", m_install + "/Program Files/Old"));
+         },
+         QString(), m_user + "/Program Files/Quorvane/data.ves"},
+        {"the user folders are made again in other letters",
+         [&] {
+             ASSERT_TRUE(QDir(m_user + "/Program Files").removeRecursively());
+             place(m_user, "program files/QUORVANE/default.VMI");
+         },
+         m_user + "/program files/QUORVANE/default.VMI", m_user + "/program files/QUORVANE/data.ves"},
+        {"a file stands where the user folder was",
+         [&] {
+             ASSERT_TRUE(QDir(m_user + "/program files").removeRecursively());
+             place(m_user, "Program Files");
+         },
+         QString(), QString()},
+        {"the user root is gone", [&] { ASSERT_TRUE(QDir(m_user).removeRecursively()); }, QString(),
+         m_user + "/Program Files/Quorvane/data.ves"},
+        {"the user root comes back with a skin", [&] { place(m_user, "Program Files/Quorvane/Default.vmi"); },
+         own, m_user + "/Program Files/Quorvane/data.ves"},
+    };
+    // Asked twice before each change, so that the second answer is a kept one.
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(DeviceFs::resolveForReading(skin), installed);
+        EXPECT_EQ(DeviceFs::plannedWritePath(data), m_user + "/Program Files/Quorvane/data.ves");
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        row.make();
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(DeviceFs::resolveForReading(skin), row.reads);
+            EXPECT_EQ(DeviceFs::plannedWritePath(data), row.planned);
+        }
+    }
+    // A write that makes its folders finds them made by someone else, and then gone again.
+    const QString made = DeviceFs::resolveForWriting(data);
+    EXPECT_EQ(made, m_user + "/Program Files/Quorvane/data.ves");
+    ASSERT_TRUE(QDir(m_user + "/Program Files/Quorvane").removeRecursively());
+    EXPECT_EQ(DeviceFs::resolveForWriting(data), made);
+    EXPECT_TRUE(QFileInfo(m_user + "/Program Files/Quorvane").isDir());
 }
 
 TEST(DeviceFsReference, BareNamesLieInTheProgramFolder)

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeView>
+#include <sys/stat.h>
 
 namespace {
 
@@ -132,6 +133,52 @@ TEST_F(Shell, ACalculationsUnitIsKeptInTheDataFileAndShownOnTheNextStart)
     onNextDialog([&shownUnit](platform::Dialog& form) { shownUnit = form.itemText(1011); });
     tapRow(rowOf(QStringLiteral("Body Mass Index")));
     EXPECT_EQ(shownUnit, QStringLiteral("lb"));
+}
+
+// A close that changed nothing leaves the data file as it is (no new file renamed over it, no flush
+// to the disk); a close that changed a choice writes it.
+TEST_F(Shell, OnlyAChangedCatalogueIsWrittenAtAClose)
+{
+    struct Written {
+        quint64 inode = 0;
+        qint64 modified = 0; // nanoseconds
+    };
+    const auto written = [this] {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(dataFile()).constData(), &info), 0);
+        return Written{quint64(info.st_ino), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    };
+    const auto closeWithUnit = [this](int unit) {
+        onNextDialog([unit](platform::Dialog& form) {
+            if (unit >= 0) {
+                ASSERT_TRUE(form.pickListEntry(1011, unit));
+            }
+            ASSERT_TRUE(form.commandBar()->choose(cmd::Exit));
+        });
+        tapRow(rowOf(QStringLiteral("Body Mass Index")));
+    };
+    start();
+    closeWithUnit(-1); // the first close makes the file
+    ASSERT_TRUE(QFileInfo::exists(dataFile()));
+    const Written first = written();
+
+    closeWithUnit(-1);
+    closeWithUnit(0); // the unit it had
+    EXPECT_EQ(written().inode, first.inode);
+    EXPECT_EQ(written().modified, first.modified);
+
+    closeWithUnit(1);
+    EXPECT_NE(written().inode, first.inode);
+    EXPECT_EQ(loadedCatalogue(dataFile()).entry(0).savedChoices[0], 1);
+    EXPECT_FALSE(m_app->document()->IsModified());
+
+    // Unchanged again after a start: the file read is the one kept.
+    start();
+    const Written second = written();
+    closeWithUnit(-1);
+    EXPECT_EQ(written().inode, second.inode);
+    EXPECT_EQ(written().modified, second.modified);
+    EXPECT_TRUE(m_messages->messages().empty());
 }
 
 TEST_F(Shell, TheFormGetsTheBackgroundThePadSettingAndThePagePath)
