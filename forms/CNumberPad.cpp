@@ -1,13 +1,16 @@
 #include "forms/CNumberPad.h"
 
 #include "forms/FormPainting.h"
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/HighContrast.h"
 #include "resources/pictures/ProgramBitmap.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 constexpr int kKeyFaceBitmap = 105;
@@ -94,7 +97,11 @@ void CNumberPad::paintEvent(QPaintEvent*)
     font.setBold(true);
     // Every form's pad looks the same: drawn once per size and kept.
     const QColor ink = palette().color(foregroundRole());
-    const QString key = QStringLiteral("pad %1x%2@%3 %4 %5 %6 %7 %8x%9 ")
+    // High contrast and the dark palette have plain keys of their own colours: the key face picture
+    // is light and soft-edged.
+    const bool contrast = platform::IsHighContrast();
+    const bool plain = contrast || platform::IsDarkPalette();
+    const QString key = QStringLiteral("pad %1x%2@%3 %4 %5 %6 %7 %8x%9 %10 ")
                             .arg(width())
                             .arg(height())
                             .arg(devicePixelRatioF())
@@ -103,7 +110,10 @@ void CNumberPad::paintEvent(QPaintEvent*)
                             .arg(palette().color(QPalette::Button).rgba())
                             .arg(ink.rgba())
                             .arg(keyFaceWidth)
-                            .arg(keyFaceHeight) +
+                            .arg(keyFaceHeight)
+                            .arg(contrast ? 2
+                                 : plain  ? 1
+                                          : 0) +
                         font.key();
     const QPixmap picture = KeptPicture(key, size(), devicePixelRatioF(), [&](QPainter& painter) {
         // The gaps between keys show the button shadow colour.
@@ -113,10 +123,18 @@ void CNumberPad::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int index = 0; index < kKeyCount; ++index) {
             const QRect cell = keyRects[std::size_t(index)].toRect();
-            if (!keyFace.isNull())
-                painter.drawImage(cell, keyFace, QRect(0, 0, keyFaceWidth, keyFaceHeight));
-            else
+            if (plain) {
                 painter.fillRect(cell, palette().color(QPalette::Button));
+                const int frame = contrast ? 2 : 1;
+                painter.save();
+                painter.setPen(QPen(contrast ? QColor(Qt::black) : palette().color(QPalette::Mid), frame));
+                painter.drawRect(QRectF(cell).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
+                painter.restore();
+            } else if (!keyFace.isNull()) {
+                painter.drawImage(cell, keyFace, QRect(0, 0, keyFaceWidth, keyFaceHeight));
+            } else {
+                painter.fillRect(cell, palette().color(QPalette::Button));
+            }
             painter.drawText(cell, Qt::AlignCenter, QString::fromLatin1(kKeyTexts[index]));
         }
     });

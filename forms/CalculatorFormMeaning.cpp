@@ -4,6 +4,7 @@
 #include "forms/CalculatorForm.h"
 #include "forms/ResultMeaning.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/ui/ColourScheme.h"
 #include "quantities/NumberText.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -24,21 +26,27 @@ namespace {
 // The frame round a box whose value is implausible: the abnormal colour, readable on every skin.
 const char* const kImplausibleStyle = "QLineEdit { border: 2px solid #B3261E; }";
 
-// A widget's own palette dimmed: the text of an out-of-date result.
+// A widget's own palette dimmed: the text of an out-of-date result, fainter than a current one and
+// still 4.5:1 on the field it stands in.
 void dim(QWidget* widget, bool outOfDate)
 {
     if (!widget)
         return;
+    widget->setPalette(QPalette());
     if (outOfDate) {
         QPalette palette = widget->palette();
-        const QColor faded(0x80, 0x80, 0x80);
-        palette.setColor(QPalette::WindowText, faded);
-        palette.setColor(QPalette::Text, faded);
+        const QColor field = palette.color(widget->backgroundRole());
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            palette.setColor(role, platform::FadedText(palette.color(role), field));
         widget->setPalette(palette);
-        widget->setAccessibleDescription(CalculatorForm::tr("Out of date: an input changed after Calculate"));
-    } else {
-        widget->setPalette(QPalette());
-        widget->setAccessibleDescription(QString());
+    }
+    widget->setAccessibleDescription(
+        outOfDate ? CalculatorForm::tr("Out of date: an input changed after Calculate") : QString());
+    // The high-contrast style sheet, which a palette does not change, has a rule of its own for it.
+    if (widget->property("quorvaneOutOfDate").toBool() != outOfDate) {
+        widget->setProperty("quorvaneOutOfDate", outOfDate);
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
     }
 }
 

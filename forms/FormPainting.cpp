@@ -1,6 +1,8 @@
 #include "forms/FormPainting.h"
 
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/HighContrast.h"
 #include "platform/ui/ResourceModule.h"
 #include "platform/ui/Shell.h"
 
@@ -82,10 +84,16 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
         painter.restore();
         return;
     }
-    // No picture: a quiet light gradient, so that the outlined labels still read well.
+    // No picture: plain white for high contrast, else a quiet gradient (dark with the dark palette),
+    // so that the outlined labels still read well.
+    if (platform::IsHighContrast()) {
+        painter.fillRect(QRect(QPoint(0, 0), client), Qt::white);
+        return;
+    }
+    const bool dark = platform::IsDarkPalette();
     QLinearGradient gradient(0, 0, 0, client.height());
-    gradient.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
-    gradient.setColorAt(1, QColor(0xc9, 0xd5, 0xe3));
+    gradient.setColorAt(0, dark ? QColor(0x2b, 0x2f, 0x36) : QColor(0xf4, 0xf7, 0xfb));
+    gradient.setColorAt(1, dark ? QColor(0x17, 0x1a, 0x1f) : QColor(0xc9, 0xd5, 0xe3));
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
 }
 
@@ -184,6 +192,18 @@ QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& te
 
 constexpr QPoint kOutline[] = {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)};
 
+// Labels are black with a white outline; with the dark palette, light with a dark one.
+QColor labelInk()
+{
+    return platform::IsDarkPalette() && !platform::IsHighContrast() ? QColor(0xec, 0xee, 0xf1)
+                                                                    : QColor(Qt::black);
+}
+QColor labelHalo()
+{
+    return platform::IsDarkPalette() && !platform::IsHighContrast() ? QColor(0x10, 0x12, 0x15)
+                                                                    : QColor(Qt::white);
+}
+
 // Text with its outline, rasterised once: four white copies a pixel off each way and a black one
 // over them, laid on a transparent picture that goes at `at`.
 struct OutlinedText {
@@ -193,10 +213,10 @@ struct OutlinedText {
 
 void drawStraight(QPainter& painter, const QRect& r, int flags, const QString& text)
 {
-    painter.setPen(Qt::white);
+    painter.setPen(labelHalo());
     for (const QPoint offset : kOutline)
         painter.drawText(r.translated(offset), flags, text);
-    painter.setPen(Qt::black);
+    painter.setPen(labelInk());
     painter.drawText(r, flags, text);
 }
 
@@ -220,7 +240,7 @@ std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags
     {
         QPainter onPicture(&black);
         onPicture.setFont(font);
-        onPicture.setPen(Qt::black);
+        onPicture.setPen(labelInk());
         onPicture.drawText(QRect(QPoint(margin, margin), r.size()), flags, text, &drawn);
     }
     if (!QRect(QPoint(1, 1), inner - QSize(2, 2)).contains(drawn))
@@ -229,11 +249,24 @@ std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags
     white.setDevicePixelRatio(ratio);
     const int width = black.width();
     const int height = black.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
-        auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = (from[x] >> 24) * 0x01010101u; // premultiplied white of the same coverage
+    const QColor halo = labelHalo();
+    if (halo == QColor(Qt::white)) {
+        for (int y = 0; y < height; ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+            auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                to[x] = (from[x] >> 24) * 0x01010101u; // premultiplied white of the same coverage
+        }
+    } else {
+        for (int y = 0; y < height; ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+            auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const uint a = from[x] >> 24; // the halo's colour at the same coverage, premultiplied
+                const auto scaled = [a](int c) { return int((uint(c) * a + 127) / 255); };
+                to[x] = qRgba(scaled(halo.red()), scaled(halo.green()), scaled(halo.blue()), int(a));
+            }
+        }
     }
     // One pixel more each way for the white copies.
     OutlinedText made{QImage((inner + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied),
@@ -330,7 +363,7 @@ void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, cons
         if (label.rule) {
             // Right ends are exclusive, as on the device.
             const QRect& r = label.r;
-            painter.setPen(Qt::black);
+            painter.setPen(labelInk());
             painter.drawLine(r.left(), r.top(), r.left() + r.width() - 1, r.top());
             painter.drawLine(r.left(), r.top() + 2, r.left() + r.width() - 1, r.top() + 2);
         } else if (label.outlined) {

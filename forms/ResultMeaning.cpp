@@ -1,5 +1,8 @@
 #include "forms/ResultMeaning.h"
 
+#include "platform/ui/ColourScheme.h"
+#include "platform/ui/HighContrast.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -8,21 +11,49 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SeverityColours ColoursOf(Severity severity)
+SeverityColours ColoursOf(Severity severity, ColourLook look)
 {
+    if (look == ColourLook::HighContrast) {
+        if (severity == Severity::Critical)
+            return {QColor(Qt::white), QColor(Qt::black)};
+        return {QColor(Qt::black), QColor(Qt::white)};
+    }
+    const bool dark = look == ColourLook::Dark;
     switch (severity) {
     case Severity::Normal:
-        return {QColor(0x0B, 0x5D, 0x1E), QColor(0xE6, 0xF4, 0xEA)};
+        return dark ? SeverityColours{QColor(0xB4, 0xF0, 0xC0), QColor(0x10, 0x30, 0x1A)}
+                    : SeverityColours{QColor(0x0B, 0x5D, 0x1E), QColor(0xE6, 0xF4, 0xEA)};
     case Severity::Borderline:
-        return {QColor(0x6B, 0x45, 0x00), QColor(0xFF, 0xF4, 0xD6)};
+        return dark ? SeverityColours{QColor(0xFF, 0xD9, 0x8A), QColor(0x3A, 0x2A, 0x00)}
+                    : SeverityColours{QColor(0x6B, 0x45, 0x00), QColor(0xFF, 0xF4, 0xD6)};
     case Severity::Abnormal:
-        return {QColor(0x8E, 0x1A, 0x10), QColor(0xFD, 0xE7, 0xE4)};
+        return dark ? SeverityColours{QColor(0xFF, 0xB4, 0xAB), QColor(0x45, 0x10, 0x0B)}
+                    : SeverityColours{QColor(0x8E, 0x1A, 0x10), QColor(0xFD, 0xE7, 0xE4)};
     case Severity::Critical:
-        return {QColor(0xFF, 0xFF, 0xFF), QColor(0x9C, 0x1C, 0x14)};
+        return dark ? SeverityColours{QColor(0xFF, 0xFF, 0xFF), QColor(0x8C, 0x18, 0x10)}
+                    : SeverityColours{QColor(0xFF, 0xFF, 0xFF), QColor(0x9C, 0x1C, 0x14)};
     case Severity::Note:
         break;
     }
-    return {QColor(0x20, 0x20, 0x20), QColor(0xF0, 0xF0, 0xF0)};
+    return dark ? SeverityColours{QColor(0xE0, 0xE0, 0xE0), QColor(0x2A, 0x2D, 0x33)}
+                : SeverityColours{QColor(0x20, 0x20, 0x20), QColor(0xF0, 0xF0, 0xF0)};
+}
+
+ColourLook CurrentColourLook()
+{
+    if (platform::IsHighContrast())
+        return ColourLook::HighContrast;
+    return platform::IsDarkPalette() ? ColourLook::Dark : ColourLook::Light;
+}
+
+SeverityColours ColoursOf(Severity severity)
+{
+    return ColoursOf(severity, CurrentColourLook());
+}
+
+SeverityColours OutOfDateColours(const SeverityColours& colours)
+{
+    return {platform::FadedText(colours.text, colours.fill), colours.fill};
 }
 
 CategoryLine::CategoryLine(QWidget* parent)
@@ -57,13 +88,15 @@ void CategoryLine::paintEvent(QPaintEvent*)
 {
     if (!m_category)
         return;
-    const SeverityColours colours = ColoursOf(m_category->severity);
+    const SeverityColours current = ColoursOf(m_category->severity);
+    // Out of date: fainter text in a dashed frame, never below the contrast a reader needs.
+    const SeverityColours colours = m_outOfDate ? OutOfDateColours(current) : current;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_outOfDate)
-        painter.setOpacity(0.45);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(colours.text, 1.0));
+    const bool thick = CurrentColourLook() == ColourLook::HighContrast;
+    const qreal pen = thick ? 2.0 : 1.0;
+    const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    painter.setPen(QPen(current.text, pen, m_outOfDate ? Qt::DashLine : Qt::SolidLine));
     painter.setBrush(colours.fill);
     painter.drawRoundedRect(box, 3.0, 3.0);
     painter.setPen(colours.text);

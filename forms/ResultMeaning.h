@@ -13,12 +13,19 @@
 class QPlainTextEdit;
 
 // The text and fill colours of a severity. Each pair is opaque and has a contrast of at least 7:1,
-// so the line reads the same over any skin's background, the high-contrast one included.
+// so the line reads the same over any skin's background; the dark palette has pairs of its own, and
+// high contrast black on white (critical: white on black).
 struct SeverityColours {
     QColor text;
     QColor fill;
 };
+enum class ColourLook { Light, Dark, HighContrast };
+SeverityColours ColoursOf(Severity severity, ColourLook look);
+// The pair of the look the program shows now.
 SeverityColours ColoursOf(Severity severity);
+ColourLook CurrentColourLook();
+// The pair a category line shows while its result is out of date: the text faded, still 4.5:1.
+SeverityColours OutOfDateColours(const SeverityColours& colours);
 
 // One short line under a result: the category's text on its severity's colours.
 class CategoryLine : public QLabel {

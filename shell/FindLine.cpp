@@ -31,11 +31,14 @@ FindLine::FindLine(CQuorvaneView& view, QWidget* parent)
     hide();
     connect(this, &QLineEdit::textChanged, &m_view, &CQuorvaneView::setFindText);
     m_view.setKeyFilter([this](QKeyEvent* event) { return takeListKey(event); });
-    // Back in the list from a form or dialog, the next query starts afresh.
-    connect(&m_view, &CQuorvaneView::focusReturned, this, [this] {
+    // Back in the list from a form or dialog, or once a form is open beside it, the next query
+    // starts afresh.
+    const auto done = [this] {
         if (isVisible() || !text().isEmpty())
             dismiss();
-    });
+    };
+    connect(&m_view, &CQuorvaneView::focusReturned, this, done);
+    connect(&m_view, &CQuorvaneView::formOpened, this, done);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const bool toList = now && (now == &m_view || m_view.isAncestorOf(now));
         const bool fromElsewhere = !old || old->window() != m_view.window();

@@ -10,6 +10,9 @@
 #include "shell/QuorvaneView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 
 #include <QLayout>
 #include <QMenu>
@@ -30,6 +33,9 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
+    // While the window is whole: a form's close gives the list the focus back.
+    if (m_view)
+        m_view->CloseForms();
     // The patient's values and results end with the program.
     SessionPatient().clear();
     SessionHistory().clear();
@@ -55,8 +61,8 @@ bool CMainFrame::Create()
     m_commandBar = new platform::CommandBar(client);
     m_commandBar->setObjectName(QStringLiteral("mainMenuBar"));
     m_commandBar->loadMenu(*menu);
+    m_commandBar->setExclusive({cmd::LargeIcon, cmd::SmallIcon, cmd::List, cmd::DetailedList});
     column->addWidget(m_commandBar);
-    // "New" has no handler: choosing it does nothing.
     connect(m_commandBar, &platform::CommandBar::commandChosen, this, &CMainFrame::OnCommand);
     for (int button = 0; button < 2; ++button)
         if (QMenu* popup = m_commandBar->popup(button))
@@ -69,10 +75,10 @@ bool CMainFrame::Create()
     connect(find, &QAction::triggered, m_findLine, [this] { m_findLine->open(); });
     addAction(find);
     // The menu shows the key beside "Exit"; the window holds the action too, so that the key works
-    // while the menu is closed.
+    // while the menu is closed, and in every window of the program: a form's too.
     if (QAction* exit = m_commandBar->commandAction(cmd::AppExit)) {
         exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-        exit->setShortcutContext(Qt::WindowShortcut);
+        exit->setShortcutContext(Qt::ApplicationShortcut);
         addAction(exit);
     }
     for (const auto& [command, key] :
@@ -82,6 +88,8 @@ bool CMainFrame::Create()
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action);
         }
+
+    qApp->installEventFilter(this);
 
     resize(kClientWidth, kClientHeight + platform::CommandBar::kHeight);
     // The view's first update sizes its columns from its width, before the window is ever shown.
@@ -102,7 +110,7 @@ void CMainFrame::OnCommand(int command)
         ShowHistory();
         return;
     }
-    if (command == cmd::NewPatient) {
+    if (command == cmd::NewPatient || command == cmd::New) {
         NewPatient();
         return;
     }
@@ -119,6 +127,38 @@ void CMainFrame::OnCommand(int command)
     if (m_view)
         m_view->OnCommand(command);
     UpdateCheckMarks();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // Each open form closes as its Exit does, saving its units; then the program ends, whatever
+    // other window (history, working) is still open.
+    if (m_view)
+        m_view->CloseForms();
+    if (m_history)
+        m_history->close();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && key->key() == Qt::Key_Q &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            // Once the dialog's own loop has ended and its opener has done what follows it.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::UpdateCheckMarks()

@@ -44,6 +44,16 @@ public:
     void ShowHistory();
     HistoryWindow* historyWindow() const { return m_history; }
 
+signals:
+    // The window has closed, its forms with it: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Q in a modal dialog, which blocks the Exit action's shortcut: the dialog closes as
+    // cancelled (its opener copies back what it copies back however it closes), then the program.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CQuorvaneDoc& m_document;
     CQuorvaneView* m_view = nullptr;

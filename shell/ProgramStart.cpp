@@ -136,6 +136,9 @@ int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)>
         return 0;
     }
     QWidget* window = app.mainFrame();
+    // Closing the main window ends the program, even while a form or the history is still open.
+    QObject::connect(app.mainFrame(), &CMainFrame::closed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     platform::afterFirstFrame(window, &useThemeIcon);
     if (afterFirstFrame) // the watch added last sees the frame first
         platform::afterFirstFrame(window, [window, afterFirstFrame] { afterFirstFrame(*window); });

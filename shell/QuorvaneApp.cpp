@@ -5,6 +5,7 @@
 #include "forms/FormPainting.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/HighContrast.h"
 #include "platform/ui/SingleInstance.h"
@@ -27,6 +28,7 @@ CQuorvaneApp::~CQuorvaneApp()
 {
     // The look goes with the program that chose it.
     platform::SetHighContrast(false);
+    platform::SetDarkPalette(false);
     // The window goes before the document it shows.
     m_frame.reset();
     m_document.reset();

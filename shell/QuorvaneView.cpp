@@ -7,6 +7,7 @@
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/HighContrast.h"
 #include "platform/ui/ResourceModule.h"
@@ -19,6 +20,8 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 using platform::ListViewStyle;
@@ -131,13 +134,30 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
     connect(this, &ListControl::columnClicked, this, &CQuorvaneView::SortByColumn);
 }
 
-CQuorvaneView::~CQuorvaneView() = default;
+CQuorvaneView::~CQuorvaneView()
+{
+    // Forms still open are closed as their Exit would, while the document is still there.
+    CloseForms();
+}
 
 void CQuorvaneView::ApplyLook()
 {
+    // The desktop is asked once; the skins each time they change.
+    if (!m_desktopLook)
+        m_desktopLook = platform::ChooseDesktopLook(platform::ReadDesktopSettings());
+    platform::SetDarkPalette(m_desktopLook->dark);
     platform::SetHighContrast(platform::IsHighContrastSkin(m_backgroundPath) ||
-                              platform::IsHighContrastSkin(m_iconPath) ||
-                              platform::DesktopAsksForHighContrast());
+                              platform::IsHighContrastSkin(m_iconPath) || m_desktopLook->highContrast);
+}
+
+QString CQuorvaneView::formBackgroundSkin() const
+{
+    // High contrast asked for by the desktop, over a tinted skin: forms show no picture; nor with
+    // the dark palette, as the skins' pictures are light.
+    if (platform::IsHighContrast() ? !platform::IsHighContrastSkin(m_backgroundPath)
+                                   : platform::IsDarkPalette())
+        return QString();
+    return m_backgroundPath;
 }
 
 void CQuorvaneView::OnInitialUpdate()
@@ -475,31 +495,119 @@ void CQuorvaneView::onContextMenu(const QPoint& globalPoint)
 
 void CQuorvaneView::OpenCalculator(int id)
 {
+    if (CalculatorForm* open = openForm(id)) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        emit formOpened(id);
+        return;
+    }
     const CalculatorFormEntry* row = FindCalculatorForm(id);
     if (!row)
         return;
-    std::unique_ptr<CalculatorForm> form = CreateCalculatorForm(id, window());
-    if (!form)
+    // No parent: a window of its own, which the list's window neither covers nor carries along.
+    std::unique_ptr<CalculatorForm> made = CreateCalculatorForm(id, nullptr);
+    if (!made)
         return; // a calculator whose form is not there opens nothing
+    CalculatorForm& form = *made;
+    m_forms[id] = std::move(made);
     dlgPref& entry = m_document.entry(id);
 
     FormOpening opening;
     opening.savedChoices = entry.savedChoices;
     opening.numberPadEnabled = m_numberPadEnabled;
     opening.backgroundId = entry.backgroundId;
-    opening.backgroundSkin = m_backgroundPath;
+    opening.backgroundSkin = formBackgroundSkin();
     opening.interpretationPath = interpretationPath(entry);
     // A name the user blanked would leave a blank title bar.
     opening.title = entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : entry.name;
-    PrepareCalculatorForm(*form, opening);
+    PrepareCalculatorForm(form, opening);
 
-    form->DoModal(); // however it was closed, the choices come back
-    form->CopyBackSavedChoices(entry.savedChoices);
-    form.reset();
+    // However it is closed (Exit, Escape, the window's close button, the program ending), the
+    // choices come back.
+    connect(&form, &QDialog::finished, this, [this, id] { formClosed(id); });
+    form.create();
+    placeForm(form);
+    emit formOpened(id);
+    form.ShowModeless(); // a runner may have closed it again by now
+}
+
+CalculatorForm* CQuorvaneView::openForm(int id) const
+{
+    const auto found = m_forms.find(id);
+    return found == m_forms.end() ? nullptr : found->second.get();
+}
+
+std::vector<CalculatorForm*> CQuorvaneView::openForms() const
+{
+    std::vector<CalculatorForm*> forms;
+    for (const auto& [id, form] : m_forms)
+        forms.push_back(form.get());
+    return forms;
+}
+
+void CQuorvaneView::CloseForms()
+{
+    // Each close saves; a form's close takes it out of the table.
+    while (!m_forms.empty()) {
+        CalculatorForm* form = m_forms.begin()->second.get();
+        form->EndDialog(platform::Dialog::kResultCancel);
+        if (!m_forms.empty() && m_forms.begin()->second.get() == form)
+            formClosed(m_forms.begin()->first); // never shown, so never finished
+    }
+}
+
+void CQuorvaneView::formClosed(int id)
+{
+    const auto found = m_forms.find(id);
+    if (found == m_forms.end())
+        return;
+    std::unique_ptr<CalculatorForm> form = std::move(found->second);
+    m_forms.erase(found);
+    form->CopyBackSavedChoices(m_document.entry(id).savedChoices);
+    // Inside its own close: it goes once the close is over.
+    form.release()->deleteLater();
     takeFocusBack();
 
-    if (row->savesCatalogue)
+    const CalculatorFormEntry* row = FindCalculatorForm(id);
+    if (row && row->savesCatalogue)
         saveCatalogue();
+}
+
+void CQuorvaneView::placeForm(CalculatorForm& form) const
+{
+    const QWidget* list = window();
+    if (!list->isVisible())
+        return;
+    const QRect frame = list->frameGeometry();
+    const QScreen* screen = list->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), QSize(4096, 4096));
+    const QSize size = form.frameGeometry().size();
+    const auto free = [&](const QRect& place) {
+        if (!room.contains(place) || place.intersects(frame))
+            return false;
+        for (const auto& [id, open] : m_forms)
+            if (open.get() != &form && open->isVisible() && open->frameGeometry().intersects(place))
+                return false;
+        return true;
+    };
+    // Side by side: to the right of the list, then to its left, in the first place no window takes.
+    for (int slot = 0; slot < 8; ++slot) {
+        for (const int x :
+             {frame.right() + 1 + slot * size.width(), frame.left() - (slot + 1) * size.width()}) {
+            const QRect place(QPoint(x, frame.top()), size);
+            if (free(place)) {
+                form.move(place.topLeft());
+                return;
+            }
+        }
+    }
+    // No room left: a step down and right for each form open, as far as the screen goes.
+    const int step = 24 * int(m_forms.size() - 1);
+    QPoint at(std::max(room.left(), room.right() + 1 - size.width()) - step, frame.top() + step);
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    at.setX(std::max(room.left(), at.x()));
+    form.move(at);
 }
 
 void CQuorvaneView::EditProperties(dlgPref& entry)

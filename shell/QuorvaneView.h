@@ -2,13 +2,19 @@
 #pragma once
 
 #include "platform/core/FileHold.h"
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListControl.h"
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
+class CalculatorForm;
 class CQuorvaneDoc;
 class dlgPref;
 
@@ -44,12 +50,23 @@ public:
     void OpenSelected();
     void LoadIconSkin(const QString& path);
     void SaveSettings();
+    // Opens calculator `id` in a window of its own beside the list, or raises its window when it is
+    // open already: each calculator is open at most once.
     void OpenCalculator(int id);
+    // The open form of calculator `id`, or null.
+    CalculatorForm* openForm(int id) const;
+    // Every open form, by catalogue id.
+    std::vector<CalculatorForm*> openForms() const;
+    // Closes every open form as its Exit does: units copied back, the catalogue saved.
+    void CloseForms();
     void EditProperties(dlgPref& entry);
     void ShowInterpretation(const dlgPref& entry);
     void SelectSkins();
-    // The high-contrast look while the HighContrast skin is chosen or the desktop asks for it.
+    // The high-contrast look while the HighContrast skin is chosen or the desktop asks for it; the
+    // dark palette on a dark desktop.
     void ApplyLook();
+    // The background skin forms are opened with: none when high contrast is on over another skin.
+    QString formBackgroundSkin() const;
     // Sorts the items by a column's text (0 name, 1 system, 2 comment), ignoring case.
     void SortByColumn(int column);
 
@@ -75,10 +92,16 @@ public:
 signals:
     // A form or dialog opened from the list has closed and the list has the focus again.
     void focusReturned();
+    // A form has opened, or was raised, in its own window: the query that found it is done.
+    void formOpened(int id);
 
 private:
     // After a form or dialog: the list has the keyboard focus again, in an active window.
     void takeFocusBack();
+    // A form has closed: its units go back into its entry, the catalogue is saved.
+    void formClosed(int id);
+    // Where a new form's window goes: beside the list, each further one a step down and right.
+    void placeForm(CalculatorForm& form) const;
     void applyViewStyle();
     void setViewStyle(int style);
     void onTapped(const QPoint& point);
@@ -112,4 +135,6 @@ private:
     int m_outsideChangesSeen = 0;
     platform::ImageList m_largeImages;
     platform::ImageList m_smallImages;
+    std::map<int, std::unique_ptr<CalculatorForm>> m_forms; // open, by catalogue id
+    std::optional<platform::DesktopLook> m_desktopLook;
 };

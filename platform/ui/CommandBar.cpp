@@ -1,5 +1,6 @@
 #include "platform/ui/CommandBar.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -306,6 +307,17 @@ void CommandBar::setChecked(int command, bool checked)
         action->setCheckable(true);
         action->setChecked(checked);
     }
+}
+
+void CommandBar::setExclusive(std::initializer_list<int> commands)
+{
+    auto* group = new QActionGroup(this);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int command : commands)
+        if (QAction* action = commandAction(command)) {
+            action->setCheckable(true);
+            group->addAction(action);
+        }
 }
 
 bool CommandBar::isChecked(int command) const

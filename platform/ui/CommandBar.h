@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QAction;
@@ -36,6 +37,8 @@ public:
     bool choose(int command);
 
     void setChecked(int command, bool checked);
+    // Makes `commands` radio choices: one of them is checked at a time, as the menu shows.
+    void setExclusive(std::initializer_list<int> commands);
     bool isChecked(int command) const;
     void setCommandEnabled(int command, bool enabled);
 

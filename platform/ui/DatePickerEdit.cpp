@@ -1,6 +1,10 @@
 #include "platform/ui/DatePickerEdit.h"
 
+#include "platform/ui/HighContrast.h"
+
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 namespace platform {
@@ -69,6 +73,16 @@ void DatePickerEdit::focusInEvent(QFocusEvent* event)
 {
     m_pendingMonthDigit = -1;
     QDateTimeEdit::focusInEvent(event);
+}
+
+void DatePickerEdit::paintEvent(QPaintEvent* event)
+{
+    QDateTimeEdit::paintEvent(event);
+    if (!IsHighContrast())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace platform

@@ -22,6 +22,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // Tab leaves the picker for the next control; Left and Right step between day, month and year.
     bool focusNextPrevChild(bool next) override;
+    // High contrast: the black frame two pixels wide that every field has.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool monthShownAsName() const;

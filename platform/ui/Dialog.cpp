@@ -731,7 +731,24 @@ int Dialog::DoModal()
     }
     if (const ModalRunner& runner = currentRunner())
         return runner(*this);
+    // Over its own window only: the forms open beside it stay usable.
+    if (parentWidget())
+        setWindowModality(Qt::WindowModal);
     return exec();
+}
+
+void Dialog::ShowModeless()
+{
+    create();
+    m_ended = false;
+    setModal(false);
+    if (const ModalRunner& runner = currentRunner()) {
+        runner(*this);
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void Dialog::EndDialog(int result)

@@ -69,6 +69,9 @@ public:
 
     // Runs the dialog modally through the current runner and returns its result.
     int DoModal();
+    // Shows the dialog as a window of its own and returns at once; `finished` says when it closes.
+    // An installed runner drives it to its end before this returns, as it does a modal run.
+    void ShowModeless();
     void EndDialog(int result);
     // True once EndDialog has closed the current run.
     bool hasEnded() const { return m_ended; }
@@ -184,7 +187,8 @@ private:
     std::vector<DynamicRow> m_dynamicRows;
 };
 
-// How DoModal runs a dialog. The default shows it and runs its event loop (QDialog::exec).
+// How DoModal and ShowModeless run a dialog. The default shows it, and for DoModal runs its event
+// loop (QDialog::exec).
 using ModalRunner = std::function<int(Dialog&)>;
 // Installs a runner (an empty one means the default) and returns the previous one.
 ModalRunner setModalRunner(ModalRunner runner);

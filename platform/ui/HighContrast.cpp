@@ -73,10 +73,17 @@ QPalette HighContrastPalette()
 QString HighContrastStyleSheet()
 {
     return QStringLiteral(
-        "QLineEdit, QComboBox, QDateTimeEdit, QListView, QTreeView, QListWidget, QTextBrowser {"
+        // Date pickers are left to the style and the palette: a sheet's frame makes the style draw their
+        // arrows from the sheet too, and without pictures of its own they come out as bare lines.
+        "QLineEdit, QComboBox, QListView, QTreeView, QListWidget, QTextBrowser {"
         " background: white; color: black; border: 2px solid black; }"
         "QLabel[quorvaneResultField=\"true\"] { background: white; color: black; border: 2px solid black; }"
+        // Out of date: fainter (7:1 still) in a dashed frame.
+        "QLabel[quorvaneOutOfDate=\"true\"] { color: #595959; border: 2px dashed black; }"
         "QComboBox QAbstractItemView { background: white; color: black; border: 2px solid black;"
+        " selection-background-color: black; selection-color: white; }"
+        // The properties grid: black lines between its cells, as round them.
+        "QTableView { background: white; color: black; gridline-color: black; border: 2px solid black;"
         " selection-background-color: black; selection-color: white; }"
         "QCheckBox, QRadioButton { color: black; }"
         "QToolTip { background: white; color: black; border: 2px solid black; }"

@@ -592,6 +592,8 @@ void ListControl::arrangeListView()
     // Re-arranges the icons whenever the control changes size.
     m_listView->setResizeMode(QListView::Adjust);
     m_listView->setUniformItemSizes(m_style != ListViewStyle::LargeIcon);
+    // Rows of a list are told apart by their shading, which the small icons' cells do not have.
+    m_listView->setAlternatingRowColors(m_style == ListViewStyle::List);
     static_cast<IconLabelDelegate*>(m_iconLabels)->labels = m_style == ListViewStyle::LargeIcon
                                                                 ? IconLabelDelegate::Labels::Under
                                                                 : IconLabelDelegate::Labels::Beside;
@@ -623,8 +625,8 @@ void ListControl::fitCells()
         const int besideIcon = 16 + 2 * IconLabelDelegate::kLabelGap + 8;
         const int text = twoLineTextWidth(std::max(8, width - besideIcon));
         const int needed = std::min(std::max(kMinimumSmallCellWidth, besideIcon + text), std::max(1, width));
-        const int columns =
-            m_style == ListViewStyle::List ? std::clamp(width / needed, 1, 2) : std::max(1, width / needed);
+        // A list is one column of rows; small icons stand side by side as far as the width goes.
+        const int columns = m_style == ListViewStyle::List ? 1 : std::max(1, width / needed);
         const int cellWidth = std::max(needed, width / columns);
         const QFontMetrics metrics(m_listView->font());
         bool twoLines = false;

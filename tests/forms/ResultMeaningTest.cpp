@@ -3,6 +3,8 @@
 // input changes, implausible values are flagged without blocking, and categories follow the units.
 #include "forms/ResultMeaning.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/ui/ColourScheme.h"
+#include "platform/ui/HighContrast.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QApplication>
@@ -148,6 +150,49 @@ TEST_F(Meaning, ResultGoesOutOfDateWhenAnInputChangesAndBackWhenCalculated)
     form->sendCommand(cmd::Calculate);
     EXPECT_FALSE(form->resultsOutOfDate());
     EXPECT_TRUE(form->item(kBmi)->accessibleDescription().isEmpty());
+}
+
+// Categories stay at 7:1 in every look, out of date at 4.5:1 and fainter than current ones.
+TEST(CategoryColours, KeepTheirContrastInEveryLookAndOutOfDate)
+{
+    for (const ColourLook look : {ColourLook::Light, ColourLook::Dark, ColourLook::HighContrast}) {
+        for (const Severity severity : {Severity::Normal, Severity::Borderline, Severity::Abnormal,
+                                        Severity::Critical, Severity::Note}) {
+            const SeverityColours current = ColoursOf(severity, look);
+            const SeverityColours old = OutOfDateColours(current);
+            const double now = platform::ContrastRatio(current.text, current.fill);
+            const double then = platform::ContrastRatio(old.text, old.fill);
+            EXPECT_GE(now, 7.0) << "look " << int(look) << ", severity " << int(severity);
+            EXPECT_GE(then, 4.5) << "out of date: look " << int(look) << ", severity " << int(severity);
+            EXPECT_LT(then, now) << "out of date looks fainter: look " << int(look);
+            EXPECT_EQ(current.text.alpha(), 255);
+            EXPECT_EQ(current.fill.alpha(), 255);
+        }
+    }
+    // The dark pairs are dark: light text on a dark fill.
+    EXPECT_LT(ColoursOf(Severity::Normal, ColourLook::Dark).fill.lightness(), 80);
+}
+
+// An out-of-date result reads at 4.5:1 on its field, in the light palette and in the dark one.
+TEST_F(Meaning, AnOutOfDateResultIsFainterAndStillReadable)
+{
+    for (const bool dark : {false, true}) {
+        platform::SetDarkPalette(dark);
+        auto form = open(0);
+        form->setItemText(kWeight, QStringLiteral("70"));
+        form->setItemText(kHeight, QStringLiteral("175"));
+        form->sendCommand(cmd::Calculate);
+        QWidget* result = form->item(kBmi);
+        ASSERT_NE(result, nullptr);
+        const QColor field = result->palette().color(result->backgroundRole());
+        const double current = platform::ContrastRatio(result->palette().color(QPalette::WindowText), field);
+        form->setItemText(kWeight, QStringLiteral("80"));
+        ASSERT_TRUE(form->resultsOutOfDate());
+        const double old = platform::ContrastRatio(result->palette().color(QPalette::WindowText), field);
+        EXPECT_GE(old, 4.5) << (dark ? "dark" : "light");
+        EXPECT_LT(old, current) << (dark ? "dark" : "light");
+    }
+    platform::SetDarkPalette(false);
 }
 
 TEST_F(Meaning, ImplausibleValueIsFlaggedButTheResultShows)

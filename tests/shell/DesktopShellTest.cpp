@@ -14,11 +14,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -352,5 +355,41 @@ INSTANTIATE_TEST_SUITE_P(
                           "AltWithALetterIsNotTheMenu", false, {Qt::Key_Alt, Qt::Key_X}, false, false},
                       MenuKeyCase{"MenuKeyWithNothingSelected", false, {Qt::Key_Menu}, true, true}),
     [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The four views are radio choices: choosing one unchecks the others, in the menu and in the view.
+TEST_F(DesktopShell, TheViewsAreRadioChoicesAndSmallIconsAndListLookDifferent)
+{
+    platform::CommandBar& bar = *m_app->mainFrame()->commandBar();
+    const int views[] = {cmd::LargeIcon, cmd::SmallIcon, cmd::List, cmd::DetailedList};
+    for (int chosen : views) {
+        ASSERT_TRUE(choose(chosen));
+        for (int command : views) {
+            QAction* action = bar.commandAction(command);
+            ASSERT_NE(action, nullptr);
+            ASSERT_NE(action->actionGroup(), nullptr) << command;
+            EXPECT_TRUE(action->actionGroup()->isExclusive());
+            EXPECT_EQ(action->isChecked(), command == chosen)
+                << "chose " << chosen << ", looked at " << command;
+        }
+    }
+    // Side by side as far as the width goes, against one column of shaded rows.
+    m_app->mainFrame()->resize(700, 400);
+    QApplication::processEvents();
+    const auto looks = [this](int command) {
+        EXPECT_TRUE(choose(command));
+        QApplication::processEvents();
+        const auto* list = qobject_cast<QListView*>(view().currentView());
+        EXPECT_NE(list, nullptr);
+        const QRect first = view().itemRect(0);
+        const QRect second = view().itemRect(1);
+        return std::tuple{first.top() == second.top(), list && list->alternatingRowColors()};
+    };
+    EXPECT_EQ(looks(cmd::SmallIcon), std::tuple(true, false));
+    EXPECT_EQ(looks(cmd::List), std::tuple(false, true));
+}
 
 } // namespace
