@@ -132,7 +132,7 @@ void CAgeCalculator::OnCalculate()
     showResult(ctl::Result, age);
     if (age == QLatin1String("N/A"))
         addHint(ctl::Birth, HintKind::NotApplicable,
-                tr("No age: the date of birth is after the date of calculation."));
+                CalculatorForm::tr("No age: the date of birth is after the date of calculation."));
 }
 
 void CAgeCalculator::OnReset()

@@ -30,7 +30,10 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
         .unitLists = {{ctl::SystolicUnit, systolic},
                       {ctl::DiastolicUnit, diastolic},
                       {ctl::MapUnit, map, ctl::Map}},
-        .savedSlots = {systolic, diastolic, map},
+        // The slots came after the catalogue files: one never saved opens in mmHg.
+        .savedSlots = {SavedSlot::unsavedOpensIn(systolic, unit::pressure::mmHg),
+                       SavedSlot::unsavedOpensIn(diastolic, unit::pressure::mmHg),
+                       SavedSlot::unsavedOpensIn(map, unit::pressure::mmHg)},
         .inputs =
             {
                 {.edit = ctl::Systolic,
@@ -50,7 +53,8 @@ CMeanArterialPressure::CMeanArterialPressure(QWidget* parent)
                  .label = QStringLiteral("MAP"),
                  .unitList = ctl::MapUnit,
                  .category = &MapCategory,
-                 .categoryUnit = unit::pressure::mmHg},
+                 .categoryUnit = unit::pressure::mmHg,
+                 .patientKind = PatientKind::MeanArterialPressure},
             },
     });
 }

@@ -78,7 +78,8 @@ void CMeasuredCreatClearence::OnCalculate()
     if (clearance.selectedUnit == 1 && TextToFloat(fieldText(ctl::BodySurface)) == 0.0f) {
         clearance.selectedUnit = 0;
         selectListEntry(ctl::ClearanceUnits, 0);
-        addHint(ctl::BodySurface, HintKind::Missing, tr("Clearance in ml/min, not normalised: no BSA."));
+        addHint(ctl::BodySurface, HintKind::Missing,
+                CalculatorForm::tr("Clearance in ml/min, not normalised: no BSA."));
     }
     showResult(ctl::Result, MeasuredClearance(
                                 {

@@ -44,7 +44,8 @@ CPaO2FiO2::CPaO2FiO2(QWidget* parent)
                 {.field = ctl::Ratio,
                  .label = QStringLiteral("PaO2/FiO2"),
                  .unit = QStringLiteral("mmHg"),
-                 .category = &BerlinCategory},
+                 .category = &BerlinCategory,
+                 .patientKind = PatientKind::PfRatio},
             },
     });
 }

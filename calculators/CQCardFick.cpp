@@ -136,7 +136,8 @@ void CQCardFick::OnCalculate()
         },
         working());
     if (mode == FickMode::PerSquareMetre && TextToFloat(fieldText(ctl::Bsa)) == 0.0f)
-        addHint(ctl::Bsa, HintKind::Missing, tr("BSA is missing: the cardiac index needs it."));
+        addHint(ctl::Bsa, HintKind::Missing,
+                CalculatorForm::tr("BSA is missing: the cardiac index needs it."));
     lastResult = out.litresPerMinute;
     showResult(ctl::Result, out.text);
 }

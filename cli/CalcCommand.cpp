@@ -11,6 +11,8 @@
 #include "formulas/History.h"
 #include "formulas/Patient.h"
 #include "platform/core/JsonText.h"
+#include "records/FhirRecord.h"
+#include "records/RecordTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,18 +35,19 @@ namespace {
 using SavedChoices = FormDriver::SavedChoices;
 
 struct CaseResult {
-    QByteArray json; // the printed object, when the case ran
-    QString text;    // the same case as the record a clinician pastes into a note
-    QString error;   // why it did not
-    QByteArray csv;  // the case as one CSV line
+    QByteArray json;     // the printed object, when the case ran
+    QString text;        // the same case as the record a clinician pastes into a note
+    QString error;       // why it did not
+    QByteArray csv;      // the case as one CSV line
+    ResultRecord record; // the case as FHIR takes it
 };
 
 CaseResult failed(const QString& why)
 {
-    return {{}, {}, why, {}};
+    return {{}, {}, why, {}, {}};
 }
 
-enum class Format { Json, Text, Csv };
+enum class Format { Json, Text, Csv, Fhir };
 
 std::optional<Format> parseFormat(const QString& text)
 {
@@ -54,6 +57,8 @@ std::optional<Format> parseFormat(const QString& text)
         return Format::Text;
     if (text == QLatin1String("csv"))
         return Format::Csv;
+    if (text == QLatin1String("fhir"))
+        return Format::Fhir;
     return std::nullopt;
 }
 
@@ -119,44 +124,34 @@ QString recordText(const CalculatorForm& form, int id, const FormWords& words)
     return CopyRecordText(record);
 }
 
-// One field of RFC 4180: quoted when it holds a comma, a quote or a line break.
-QString csvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 const char* const kCsvHeader = "calculator,inputs,results,categories,hints,error\r\n";
 
 QByteArray csvRow(const QStringList& fields)
 {
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << csvField(field);
-    return quoted.join(u',').toUtf8() + "\r\n";
+    return records::CsvLine(fields);
 }
 
 // The case as one CSV line: the values with their units joined by "; ".
 QByteArray csvOf(const CopyRecord& record)
 {
-    const auto joined = [](const std::vector<CopyRecord::Value>& values, bool categories) {
-        QStringList parts;
-        for (const CopyRecord::Value& v : values) {
-            if (categories) {
-                if (!v.category.isEmpty())
-                    parts << v.label + QStringLiteral(": ") + v.category;
-            } else if (!v.value.trimmed().isEmpty()) {
-                parts << (v.label + u' ' + v.value.trimmed() +
-                          (v.unit.isEmpty() ? QString() : u' ' + v.unit));
-            }
-        }
-        return parts.join(QStringLiteral("; "));
-    };
-    return csvRow({record.calculator, joined(record.inputs, false), joined(record.results, false),
-                   joined(record.results, true), record.warnings.join(QStringLiteral("; ")), QString()});
+    ResultRecord result;
+    result.copy = record;
+    return csvRow(records::CsvFields(result) << QString());
+}
+
+// The case as a record other systems read: the form's own where it declares its results, else
+// one read from its words.
+ResultRecord resultRecordOf(const CalculatorForm& form, int id, const FormWords& words)
+{
+    if (!form.results().empty())
+        return form.resultRecord();
+    ResultRecord record;
+    record.calculatorId = id;
+    record.copy = caseRecord(form, id, words);
+    for (const FormWords::Result& result : words.results)
+        record.resultFields.push_back(result.item);
+    record.working = form.lastWorking().lines();
+    return record;
 }
 
 // A control's name as describe prints it; the unit list of an input after the input.
@@ -210,8 +205,9 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
     if (text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\n')))
         text = CalculatorName(id) + text.mid(text.indexOf(QLatin1Char('\n')));
     const QByteArray csv = csvOf(caseRecord(*form, id, words));
+    ResultRecord record = resultRecordOf(*form, id, words);
     const SavedChoices out = driver.close(saved);
-    return {driver.describe(id, out), text, QString(), csv};
+    return {driver.describe(id, out), text, QString(), csv, std::move(record)};
 }
 
 CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
@@ -243,22 +239,25 @@ std::optional<SavedChoices> parseSaved(const QString& text)
 }
 
 constexpr const char* kCalcUsage =
-    "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text|csv] [--patient FILE]\n"
+    "Usage: quorvane-cli calc CALCULATOR [--saved S0,S1,...] [--format json|text|csv|fhir]\n"
+    "                        [--patient FILE]\n"
     "                        [STEP ...]\n"
     "  CALCULATOR: an id, a catalogue name or a short alias (quorvane-cli describe lists them)\n"
     "  STEP: ITEM=TEXT | ITEM=#N | ITEM=on | ITEM=off | ITEM=YYYY-MM-DDTHH:MM:SS | calculate | reset,\n"
     "        or NAME=VALUE[:UNIT] | NAME=ENTRY | NAME=on|off by the form's labels\n"
     "  --saved S0,S1,...   the ten saved choices the form opens with (missing ones 0)\n"
-    "  --format json|text|csv  one JSON line (the default), the plain-text record, or CSV\n"
+    "  --format json|text|csv|fhir  one JSON line (the default), the plain-text record, CSV,\n"
+    "                      or a FHIR R4 Bundle with an Observation per result\n"
     "  --patient FILE      the patient's values, read before and written after (JSON)\n"
     "  Options may stand anywhere among the steps; -- ends them.\n";
 
 constexpr const char* kBatchUsage =
-    "Usage: quorvane-cli batch [--format json|text|csv] < CASES\n"
+    "Usage: quorvane-cli batch [--format json|text|csv|fhir] < CASES\n"
     "  one case per line of standard input: {\"id\":CALCULATOR,\"saved\":[S0,...],\"steps\":[STEP,...]},\n"
     "  where \"id\" is a number or a name and \"saved\" and \"steps\" may be left out\n"
-    "  --format json|text|csv  one JSON line per case (the default), the plain-text records, or\n"
-    "                      CSV with one header\n";
+    "  --format json|text|csv|fhir  one JSON line per case (the default), the plain-text records,\n"
+    "                      CSV with one header, or one FHIR R4 Bundle of every case's results\n"
+    "                      (a case that fails is named on standard error, and the exit status is 1)\n";
 
 int calcUsage()
 {
@@ -268,7 +267,7 @@ int calcUsage()
 
 QCommandLineOption formatOption()
 {
-    return QCommandLineOption(QStringLiteral("format"), QString(), QStringLiteral("json|text|csv"),
+    return QCommandLineOption(QStringLiteral("format"), QString(), QStringLiteral("json|text|csv|fhir"),
                               QStringLiteral("json"));
 }
 
@@ -278,7 +277,7 @@ std::optional<Format> formatOf(const QCommandLineParser& parser)
     const QString value = parser.value(QStringLiteral("format"));
     const std::optional<Format> format = parseFormat(value);
     if (!format)
-        cli::fail(2, QStringLiteral("--format takes json, text or csv, not '%1'").arg(value));
+        cli::fail(2, QStringLiteral("--format takes json, text, csv or fhir, not '%1'").arg(value));
     return format;
 }
 
@@ -415,6 +414,10 @@ int runCalcCommand(const QStringList& arguments)
         if (!error.isEmpty())
             return cli::fail(1, error);
     }
+    if (*format == Format::Fhir) {
+        cli::out(fhir::BundleJson({result.record}));
+        return 0;
+    }
     if (*format == Format::Csv)
         cli::out(kCsvHeader);
     print(result, *format);
@@ -438,6 +441,8 @@ int runBatchCommand(const QStringList& arguments)
         cli::out(kCsvHeader); // one header, then a line per case
     std::string line;
     bool first = true;
+    std::vector<ResultRecord> bundled; // --format fhir: one Bundle at the end
+    bool anyFailed = false;
     for (int number = 1; std::getline(std::cin, line) && !cli::outFailed(); ++number) {
         const QByteArray bytes = QByteArray::fromStdString(line).trimmed();
         if (bytes.isEmpty())
@@ -451,7 +456,17 @@ int runBatchCommand(const QStringList& arguments)
         CaseResult result = runBatchLine(bytes);
         if (!result.error.isEmpty())
             result.error = QStringLiteral("line %1: %2").arg(QString::number(number), result.error);
-        print(result, *format);
+        if (*format != Format::Fhir) {
+            print(result, *format);
+        } else if (result.error.isEmpty()) {
+            bundled.push_back(std::move(result.record));
+        } else {
+            // A Bundle has no place for a failed case: it is named where a person reads it.
+            std::fputs(QStringLiteral("quorvane-cli: %1\n").arg(result.error).toUtf8().constData(), stderr);
+            anyFailed = true;
+        }
     }
-    return 0;
+    if (*format == Format::Fhir && !cli::outFailed())
+        cli::out(fhir::BundleJson(bundled));
+    return anyFailed ? 1 : 0;
 }

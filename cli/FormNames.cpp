@@ -2,7 +2,9 @@
 
 #include "calculators/FormRegistry.h"
 #include "catalogue/CatalogueSynonyms.h"
+#include "platform/core/DisplayText.h"
 #include "platform/core/JsonText.h"
+#include "translations/Translation.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -28,9 +30,40 @@ QJsonValue idOrNull(int id)
     return id ? QJsonValue(id) : QJsonValue(QJsonValue::Null);
 }
 
-// The index of `text` among `entries`, as typed by a script: case and blanks against dashes ignored;
-// -1 for none, or for first words that more than one entry begins with.
+// The corrected English the window shows for a form's word ("Estimated Clearance" for the template's
+// "Estimated Clearence"), or the word itself. Template labels end in a colon.
+QString correctedLabel(const QString& label)
+{
+    if (const QString c = CorrectedEnglish(display::kLabel, label); c != label)
+        return c;
+    const QString withColon = label + QLatin1Char(':');
+    if (const QString c = CorrectedEnglish(display::kTemplate, withColon); c != withColon)
+        return c.endsWith(QLatin1Char(':')) ? c.chopped(1) : c;
+    return CorrectedEnglish(display::kTemplate, label);
+}
+
+// Whether a script's `name` calls the form's `label`, as the handheld spells it or as the window does.
+bool calls(const QString& label, const QString& name)
+{
+    return NameOf(label) == name || NameOf(correctedLabel(label)) == name;
+}
+
+int findEntryAsSpelt(const QStringList& entries, const QString& text);
+
+// The index of `text` among `entries`, as typed by a script: case and blanks against dashes ignored,
+// the handheld's spelling or the window's ("in" for "inchs"); -1 for none, or for first words that
+// more than one entry begins with.
 int findEntry(const QStringList& entries, const QString& text)
+{
+    if (const int index = findEntryAsSpelt(entries, text); index >= 0)
+        return index;
+    QStringList corrected;
+    for (const QString& entry : entries)
+        corrected << CorrectedEnglish(display::kList, entry);
+    return corrected == entries ? -1 : findEntryAsSpelt(corrected, text);
+}
+
+int findEntryAsSpelt(const QStringList& entries, const QString& text)
 {
     for (int i = 0; i < entries.size(); ++i)
         if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
@@ -79,7 +112,8 @@ CalculatorChoice ChooseCalculator(const QString& argument)
 
     QStringList known;
     for (const int id : calculatorIds()) {
-        if (NameOf(CalculatorName(id)) == NameOf(argument))
+        if (NameOf(CalculatorName(id)) == NameOf(argument) ||
+            NameOf(CorrectedEnglish(display::kCatalogue, CalculatorName(id))) == NameOf(argument))
             return {id, QString()};
         known << QStringLiteral("%1 %2").arg(id).arg(CalculatorName(id));
     }
@@ -117,6 +151,11 @@ QByteArray DescribeFormJson(int id, const CalculatorForm& form, const FormWords&
         const QStringList units = in.unitList ? ListEntries(form, in.unitList)
                                               : (in.unit.isEmpty() ? QStringList() : QStringList{in.unit});
         o.insert(QStringLiteral("units"), QJsonArray::fromStringList(units));
+        // The unit the list shows at opening, which need not be its first (MAP opens in mmHg).
+        if (in.unitList) {
+            const auto* combo = qobject_cast<const QComboBox*>(form.item(in.unitList));
+            o.insert(QStringLiteral("unit"), combo ? combo->currentText() : QString());
+        }
         inputs.append(o);
     }
     QJsonArray lists;
@@ -166,7 +205,7 @@ StepTranslation TranslateStep(const CalculatorForm& form, const FormWords& words
 
     const QString name = NameOf(key);
     for (const FormWords::Input& in : words.inputs) {
-        if (NameOf(in.label) != name)
+        if (!calls(in.label, name))
             continue;
         const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -201,16 +240,17 @@ StepTranslation TranslateStep(const CalculatorForm& form, const FormWords& words
         return {{QStringLiteral("%1=#%2").arg(list).arg(index)}, QString()};
     };
     for (const FormWords::List& list : words.lists)
-        if (NameOf(list.label) == name)
+        if (calls(list.label, name))
             return pick(list.list, name);
     for (const FormWords::Result& result : words.results)
-        if (result.unitList && NameOf(result.label) + QStringLiteral("-unit") == name)
+        if (result.unitList && (NameOf(result.label) + QStringLiteral("-unit") == name ||
+                                NameOf(correctedLabel(result.label)) + QStringLiteral("-unit") == name))
             return pick(result.unitList, name);
     for (const FormWords::Check& check : words.checks)
-        if (NameOf(check.label) == name)
+        if (calls(check.label, name))
             return {{QStringLiteral("%1=%2").arg(check.check).arg(value)}, QString()};
     for (const FormWords::Date& date : words.dates)
-        if (NameOf(date.label) == name)
+        if (calls(date.label, name))
             return {{QStringLiteral("%1=%2").arg(date.picker).arg(value)}, QString()};
 
     QStringList names;

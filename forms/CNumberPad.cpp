@@ -1,5 +1,7 @@
 #include "forms/CNumberPad.h"
 
+#include "quantities/NumberText.h"
+
 #include "forms/FormPainting.h"
 #include "platform/ui/ColourScheme.h"
 #include "platform/ui/Dialog.h"
@@ -177,7 +179,8 @@ void CNumberPad::sendChar(char c)
         key = Qt::Key_Period;
     else
         key = Qt::Key_0 + (c - '0');
-    const QString text(QChar::fromLatin1(c));
+    // The point key types the window's decimal separator, the one its numbers are shown with.
+    const QString text(c == '.' ? DisplayDecimalPoint() : QChar::fromLatin1(c));
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
     QCoreApplication::sendEvent(target, &press);
     if (target) {

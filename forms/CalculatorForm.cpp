@@ -2,8 +2,10 @@
 
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
+#include "platform/core/DisplayText.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/PickListSearch.h"
+#include "quantities/NumberText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,7 +36,21 @@ CalculatorForm::InterpretationViewer& viewer()
 // Two lines of the dialog font: room for two hints without covering anything.
 constexpr int kHintLines = 2;
 
-// A typed text quoted in a hint: as typed, but not longer than a line.
+// The units of a record as the window's list shows them.
+QStringList shownUnitNamesOf(const Result& record)
+{
+    QStringList names;
+    for (const QString& name : UnitNamesOf(record))
+        names << display::text(display::kList, name);
+    return names;
+}
+
+// A list entry as the window shows it; the entry's data keeps the handheld's own text.
+void addShownEntry(QComboBox& combo, const QString& entry)
+{
+    combo.addItem(display::text(display::kList, entry), entry);
+}
+
 } // namespace
 
 CalculatorForm::CalculatorForm(int templateId, QWidget* parent)
@@ -73,6 +89,15 @@ CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, Q
 void CalculatorForm::declare(Declaration declaration)
 {
     m_declaration = std::move(declaration);
+    // The words the window names boxes by (hints, the copy record, screen readers) are shown ones.
+    for (InputSpec& input : m_declaration.inputs)
+        input.label = display::text(display::kLabel, input.label);
+    for (ResultSpec& result : m_declaration.results) {
+        result.label = display::text(display::kLabel, result.label);
+        result.unit = display::text(display::kList, result.unit);
+    }
+    for (ChoiceSpec& choice : m_declaration.choices)
+        choice.label = display::text(display::kLabel, choice.label);
     bindControl(m_declaration.numberPad, m_numberPad);
     for (const int id : m_declaration.padTargets)
         addNotificationHandler(platform::Notify::SetFocus, id,
@@ -98,6 +123,7 @@ const platform::MessageMap* CalculatorForm::GetMessageMap() const
                      platform::onCommand(cmd::FormInterpretation, &CalculatorForm::OnInterpretation),
                      platform::onCommand(cmd::Working, &CalculatorForm::OnWorking),
                      platform::onCommand(cmd::CopyResult, &CalculatorForm::OnCopyResult),
+                     platform::onCommand(cmd::PrintResult, &CalculatorForm::OnPrintResult),
                  });
     return &messages;
 }
@@ -114,6 +140,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
         const std::int32_t value = saved[k];
         if (slot.isFlag)
             *slot.member = value != 0 ? 1 : 0;
+        else if (slot.zeroOpensIn >= 0 && value == 0)
+            *slot.member = slot.zeroOpensIn;
+        else if (slot.zeroOpensIn >= 0 && value == slot.count())
+            *slot.member = 0;
         else
             *slot.member = value >= 0 && value < slot.count() ? value : 0;
     }
@@ -121,8 +151,10 @@ void CalculatorForm::HandInSavedChoices(const SavedChoices& saved)
 
 void CalculatorForm::CopyBackSavedChoices(SavedChoices& saved) const
 {
-    for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k)
-        saved[k] = *m_declaration.savedSlots[k].member;
+    for (std::size_t k = 0; k < m_declaration.savedSlots.size() && k < saved.size(); ++k) {
+        const SavedSlot& slot = m_declaration.savedSlots[k];
+        saved[k] = slot.zeroOpensIn >= 0 && *slot.member == 0 ? slot.count() : *slot.member;
+    }
 }
 
 CalculatorForm::InterpretationViewer CalculatorForm::setInterpretationViewer(InterpretationViewer v)
@@ -436,6 +468,7 @@ bool CalculatorForm::OnCommand(int command)
 {
     if (command == cmd::Reset) {
         const bool handled = platform::Dialog::OnCommand(command);
+        m_takenUnits.clear();
         m_hints.clear();
         markImplausible();
         showHints();
@@ -507,8 +540,11 @@ bool CalculatorForm::takeTypedUnit(const InputSpec& input, const NumberReading& 
         else
             pickUnit(input.unitList);
     }
-    m_hints.push_back({input.edit, HintKind::NotANumber,
-                       TypedUnitHint(input.label, typed, reading, names[*unit], switched)});
+    const Hint hint{input.edit, HintKind::NotANumber,
+                    TypedUnitHint(input.label, typed, reading, names[*unit], switched)};
+    m_hints.push_back(hint);
+    std::erase_if(m_takenUnits, [&input](const TakenUnit& t) { return t.hint.item == input.edit; });
+    m_takenUnits.push_back({reading.numberPart, hint});
     return true;
 }
 
@@ -521,12 +557,22 @@ void CalculatorForm::checkInputs()
         if (const QWidget* edit = item(input.edit); edit && !edit->isEnabled())
             continue;
         QString text = itemText(input.edit);
+        // A unit taken from this box before: its note stays while the box holds that number.
+        if (const auto taken =
+                std::find_if(m_takenUnits.begin(), m_takenUnits.end(),
+                             [&input](const TakenUnit& t) { return t.hint.item == input.edit; });
+            taken != m_takenUnits.end()) {
+            if (taken->number == text)
+                m_hints.push_back(taken->hint);
+            else
+                m_takenUnits.erase(taken);
+        }
         if (const NumberReading reading = ReadNumberText(text);
             reading.shape == TextShape::NotANumber && takeTypedUnit(input, reading))
             text = itemText(input.edit);
         const Result* record = input.unitList != 0 ? inputRecord(input) : nullptr;
         if (const std::optional<InputTextHint> hint = TextHintOf(
-                input.label, text, input.required(), record ? UnitNamesOf(*record) : QStringList())) {
+                input.label, text, input.required(), record ? shownUnitNamesOf(*record) : QStringList())) {
             if (hint->refuses) {
                 refuse(input, hint->kind, hint->text);
                 continue;
@@ -575,8 +621,8 @@ void CalculatorForm::showHints()
             others.prepend(tr("Missing: %1.").arg(missing.join(QStringLiteral(", "))));
         shown = others.join(QLatin1Char('\n'));
     }
-    m_hintLine->setText(shown);
-    m_hintLine->setToolTip(text);
+    m_hintLine->setText(DisplayNumbers(shown));
+    m_hintLine->setToolTip(DisplayNumbers(text));
     AnnounceHints(m_hintLine);
 }
 
@@ -592,7 +638,7 @@ void CalculatorForm::fillUnitList(const UnitList& list)
         return;
     for (const QString& name : list.record->unitNames)
         if (!name.isEmpty())
-            combo->addItem(name);
+            addShownEntry(*combo, name);
     // The saved unit is the entry shown.
     const int unit = list.record->selectedUnit;
     combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
@@ -640,13 +686,15 @@ void CalculatorForm::fillSwitchedList(const SwitchedUnitList& list)
     Result* record = switchedRecord(list);
     if (!combo || !record)
         return;
-    keepUnitOfTypedNumber(list, combo->currentText(), *record);
+    keepUnitOfTypedNumber(
+        list, combo->currentData().isValid() ? combo->currentData().toString() : combo->currentText(),
+        *record);
     // The records have different units (urea has one that urea nitrogen lacks) and the field is
     // read in the chosen record's unit, so the list always offers and shows that record's units.
     combo->clear();
     for (const QString& name : record->unitNames)
         if (!name.isEmpty())
-            combo->addItem(name);
+            addShownEntry(*combo, name);
     const int unit = record->selectedUnit;
     combo->setCurrentIndex(unit >= 0 && unit < combo->count() ? unit : -1);
 }
@@ -696,7 +744,7 @@ void CalculatorForm::showResult(int id, const std::optional<QString>& text)
     // No previous result ever stays beside new inputs: nothing empties the field.
     const bool blocked =
         std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();
-    setItemText(id, text && !blocked ? *text : QString());
+    setItemText(id, text && !blocked ? DisplayNumbers(*text) : QString());
 }
 
 void CalculatorForm::clearFields(std::initializer_list<int> ids)
@@ -714,7 +762,8 @@ int CalculatorForm::listSelection(int id) const
 void CalculatorForm::addListEntries(int id, const QStringList& entries)
 {
     if (auto* combo = item<QComboBox>(id))
-        combo->addItems(entries);
+        for (const QString& entry : entries)
+            addShownEntry(*combo, entry);
 }
 
 void CalculatorForm::selectListEntry(int id, int index)

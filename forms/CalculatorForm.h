@@ -97,9 +97,11 @@
 #include "forms/FormPainting.h"
 #include "formulas/Category.h"
 #include "formulas/CopyRecord.h"
+#include "formulas/History.h"
 #include "formulas/InputHints.h"
 #include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
+#include "formulas/ResultRecord.h"
 #include "formulas/Working.h"
 #include "platform/ui/Dialog.h"
 #include "quantities/NumberText.h"
@@ -142,6 +144,10 @@ public:
         // kind of its plausible range. PatientKind::None for a box that is no value of the patient
         // (a target haematocrit).
         PatientKind patientKind = PatientKind::ByRange;
+        // A box without a record: the number it shows per unit of its kind's base unit (a MAP in
+        // mmHg of a kind held in kPa: 7.501). A box whose list of units has no record carries only
+        // while that list shows its first unit.
+        double baseFactor = 1.0;
         bool required() const { return !feeds.empty(); }
         PatientKind kind() const
         {
@@ -161,6 +167,8 @@ public:
         // given the number as that unit shows it, whatever unit the list shows, so that it never
         // depends on the unit picked. -1: the number as shown.
         int categoryUnit = -1;
+        // Which of the patient's values the result is, handed to the next form (a MAP, a GCS).
+        PatientKind patientKind = PatientKind::None;
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
@@ -169,8 +177,10 @@ public:
     struct ChoiceSpec {
         int control = 0;
         QString label{}; // "Sex", "Black race"
-        // A pick list that holds one of the patient's values (the sex), carried by its entry's text.
+        // A pick list that holds one of the patient's values (the sex), carried by its entry's text;
+        // or a check box ticked by a carried value below `tickedBelow` (a GCS under 15).
         PatientKind patientKind = PatientKind::None;
+        double tickedBelow = 0.0;
     };
     const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
     // The calculator's name for the copy record and the Working... window: the template's caption,
@@ -186,6 +196,10 @@ public:
     bool resultsOutOfDate() const { return m_outOfDate; }
     // The plain-text record Copy Result puts on the clipboard.
     QString copyRecordText() const;
+    // The same as a record other systems read (an export, a print), with the working.
+    ResultRecord resultRecord() const;
+    // The calculator table's row of this form, -1 for a form that has none.
+    int catalogueId() const;
     const std::vector<InputSpec>& inputs() const { return m_declaration.inputs; }
 
     // What the hint line says about one input after Calculate (formulas/InputHints.h).
@@ -291,12 +305,21 @@ protected:
             slot.isFlag = true;
             return slot;
         }
+        // A unit slot added to the catalogue after its files were written, where 0 means "never
+        // saved" and opens in `unit`; unit 0 itself is then written as the unit count (2 for two).
+        static SavedSlot unsavedOpensIn(Result& r, int unit)
+        {
+            SavedSlot slot(r);
+            slot.zeroOpensIn = unit;
+            return slot;
+        }
         int count() const { return record ? record->unitCount() : choices; }
 
         std::int32_t* member;
         const Result* record = nullptr;
         int choices = 0;
         bool isFlag = false;
+        int zeroOpensIn = -1;
     };
 
     // A unit list whose record follows the pick of another list (the "BUN"/"Urea" switch): while
@@ -337,6 +360,18 @@ protected:
     // declared `choices` by default (a score lists its items).
     virtual std::vector<CopyRecord::Value> choiceValues() const;
 
+    // A form that calculates at every change (a score) keeps one history row while its row is the
+    // newest, instead of one row per change.
+    void setHistoryUpdatesRow(bool updates) { m_historyUpdatesRow = updates; }
+    // Prints the record of the last Calculate (Options, Print...) through the program's printer.
+    void OnPrintResult();
+
+public:
+    // What prints records: the program sets its print dialog; unset (quorvane-cli), nothing prints.
+    using RecordPrinter = std::function<void(QWidget* parent, const std::vector<ResultRecord>& records)>;
+    static RecordPrinter& recordPrinter();
+
+protected:
     // Where Calculate writes the working: the form passes it to its pure computation.
     Working* working() { return &m_working; }
     // The record an input is read into, for its plausible range in the unit shown; the frame finds
@@ -352,6 +387,8 @@ protected:
     void clearFields(std::initializer_list<int> ids);
     // Index of the selected entry of a combo box, -1 when none is.
     int listSelection(int id) const;
+    // The frame (or the form inside Calculate) is writing into the boxes: a change is not the user's.
+    bool calculating() const { return m_calculating; }
     void addListEntries(int id, const QStringList& entries);
     void selectListEntry(int id, int index);
     // The frame's unit-pick step for declared unit list `listId`, for a form whose own handler of
@@ -458,6 +495,13 @@ private:
     FocusFrame* m_focusFrame;
     std::vector<QString> m_announced; // the result values screen readers were last told
     std::vector<Hint> m_hints;
+    // A unit the frame took from the text of a box ("70 years"): its note is said again while the
+    // box holds the number it left there.
+    struct TakenUnit {
+        QString number;
+        Hint hint;
+    };
+    std::vector<TakenUnit> m_takenUnits;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
     Working m_working;
     struct CategoryRow {
@@ -470,4 +514,7 @@ private:
     bool m_calculating = false; // the frame or the form writes into boxes: their hints stay
     bool m_outOfDate = false;
     std::vector<CopyRecord::Value> m_calculatedInputs; // the inputs as Calculate read them
+    QDateTime m_calculatedTime;                        // when the shown results were calculated
+    quint64 m_historySource = NextHistorySource();     // marks this form's history rows
+    bool m_historyUpdatesRow = false;
 };

@@ -4,11 +4,16 @@
 
 #include "catalogue/Calculators.h"
 #include "formulas/History.h"
+#include "formulas/ResultRecord.h"
+#include "platform/core/MessageBox.h"
 #include "quantities/NumberText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,12 +24,21 @@ const char* const kCarriedListStyle = "QComboBox { font-style: italic; }";
 
 } // namespace
 
+int CalculatorForm::catalogueId() const
+{
+    // Every score shares one form class: its template tells them apart.
+    for (const CalculatorDescriptor& calculator : kCalculators)
+        if (qstrcmp(calculator.formClass, GetRuntimeClass()->className) == 0 &&
+            calculator.templateId == dialogTemplate().id)
+            return calculator.id;
+    return -1;
+}
+
 QString CalculatorForm::calculatorName() const
 {
     // The name the calculator list shows, which some forms' captions shorten or misspell.
-    for (const CalculatorDescriptor& calculator : kCalculators)
-        if (qstrcmp(calculator.formClass, GetRuntimeClass()->className) == 0)
-            return QString::fromLatin1(calculator.name);
+    if (const CalculatorDescriptor* calculator = FindCalculator(catalogueId()))
+        return QString::fromLatin1(calculator->name);
     return dialogTemplate().caption.trimmed().isEmpty() ? windowTitle() : dialogTemplate().caption;
 }
 
@@ -70,10 +84,12 @@ void CalculatorForm::carryIn()
         const Result* record = inputRecord(input);
         QString text;
         if (!record) {
-            // A fixed unit is the kind's base unit.
+            // A fixed unit is the kind's base unit times the box's factor.
             const bool same =
                 std::fabs(double(TextToFloat(value->text)) - value->base) <= 1e-4 * std::fabs(value->base);
-            text = value->unit.isEmpty() && same ? value->text : CarriedText(value->base, 1.0);
+            text = value->unit.isEmpty() && same && input.baseFactor == 1.0
+                       ? value->text
+                       : CarriedText(value->base, input.baseFactor);
         } else if (record->hasUnit(record->selectedUnit)) {
             const auto unit = std::size_t(record->selectedUnit);
             // The text as typed when it is in this unit and says the same number (a patient file
@@ -86,11 +102,16 @@ void CalculatorForm::carryIn()
         } else {
             continue;
         }
-        edit->setText(text);
+        edit->setText(DisplayNumbers(text));
         mark(input.edit, *value);
     }
     for (const ChoiceSpec& choice : m_declaration.choices) {
         const PatientValue* value = patient.sharing ? patient.find(choice.patientKind) : nullptr;
+        if (auto* box = item<QCheckBox>(choice.control); value && box && choice.tickedBelow > 0.0) {
+            box->setChecked(value->base < choice.tickedBelow);
+            mark(choice.control, *value);
+            continue;
+        }
         auto* list = item<QComboBox>(choice.control);
         if (!value || !list)
             continue;
@@ -125,8 +146,13 @@ void CalculatorForm::carryOut()
         if (doubted || reading.shape != TextShape::Plain || reading.tooLarge || !(reading.value > 0.0f))
             continue;
         const Result* record = inputRecord(input);
-        PatientValue value{
-            .base = double(reading.value), .text = text, .unit = {}, .source = source, .time = now};
+        if (!record && input.unitList != 0 && listSelection(input.unitList) > 0)
+            continue;
+        PatientValue value{.base = double(reading.value) / input.baseFactor,
+                           .text = text,
+                           .unit = {},
+                           .source = source,
+                           .time = now};
         if (record) {
             if (!record->hasUnit(record->selectedUnit))
                 continue;
@@ -135,6 +161,23 @@ void CalculatorForm::carryOut()
             value.unit = record->unitNames[unit];
         }
         patient.set(kind, std::move(value));
+    }
+    for (const ResultSpec& result : m_declaration.results) {
+        const QString shown = itemText(result.field).trimmed();
+        const NumberReading reading = ReadNumberText(shown);
+        if (result.patientKind == PatientKind::None || reading.shape != TextShape::Plain ||
+            !(reading.value > 0.0f))
+            continue;
+        PatientValue value{
+            .base = double(reading.value), .text = shown, .unit = {}, .source = source, .time = now};
+        for (const UnitList& list : m_declaration.unitLists)
+            if (result.unitList != 0 && list.listId == result.unitList && list.record &&
+                list.record->hasUnit(list.record->selectedUnit)) {
+                const auto unit = std::size_t(list.record->selectedUnit);
+                value.base = double(reading.value) / double(list.record->factors[unit]);
+                value.unit = list.record->unitNames[unit];
+            }
+        patient.set(result.patientKind, std::move(value));
     }
     for (const ChoiceSpec& choice : m_declaration.choices) {
         auto* list = item<QComboBox>(choice.control);
@@ -165,6 +208,55 @@ void CalculatorForm::dropCarried(int id)
             if (input.edit == carried)
                 describeInput(input); // back to its unit alone
     }
+}
+
+ResultRecord CalculatorForm::resultRecord() const
+{
+    ResultRecord record;
+    record.calculatorId = catalogueId();
+    record.copy.calculator = calculatorName();
+    record.copy.inputs = m_calculated ? m_calculatedInputs : inputValues();
+    const std::vector<std::pair<int, Category>> shown = shownCategories();
+    for (const ResultSpec& result : m_declaration.results) {
+        QString category;
+        for (const auto& [field, line] : shown)
+            if (field == result.field)
+                category = line.text;
+        record.copy.results.push_back(
+            {result.label, itemText(result.field), resultUnit(result.field), category});
+        record.resultFields.push_back(result.field);
+    }
+    for (const Hint& hint : m_hints)
+        record.copy.warnings << hint.text;
+    if (m_outOfDate)
+        record.copy.warnings << tr(
+            "The inputs on screen changed after this result was calculated; the inputs "
+            "listed are those it was calculated from.");
+    // The time of the Calculate, not of the print.
+    record.copy.when = m_calculated ? m_calculatedTime : QDateTime::currentDateTime();
+    record.copy.program = QStringLiteral("Quorvane");
+    record.copy.version = QCoreApplication::applicationVersion();
+    record.working = m_working.lines();
+    return record;
+}
+
+CalculatorForm::RecordPrinter& CalculatorForm::recordPrinter()
+{
+    static RecordPrinter printer;
+    return printer;
+}
+
+void CalculatorForm::OnPrintResult()
+{
+    const ResultRecord record = resultRecord();
+    const bool shown = std::any_of(record.copy.results.begin(), record.copy.results.end(),
+                                   [](const CopyRecord::Value& v) { return !v.value.trimmed().isEmpty(); });
+    if (!shown) {
+        platform::MessageBox(tr("Nothing calculated yet: choose Calculate first."), calculatorName());
+        return;
+    }
+    if (recordPrinter())
+        recordPrinter()(this, {record});
 }
 
 void CalculatorForm::addHistoryRow()
@@ -198,10 +290,19 @@ void CalculatorForm::addHistoryRow()
         record += QStringLiteral("\n") + tr("Working:") + QStringLiteral("\n") +
                   m_working.lines().join(u'\n') + QStringLiteral("\n");
     const QString separator = QStringLiteral("; ");
-    SessionHistory().add({.time = QDateTime::currentDateTime(),
-                          .calculator = calculatorName(),
-                          .inputs = inputs.join(separator),
-                          .results = results.join(separator),
-                          .categories = categories.join(separator),
-                          .record = record});
+    HistoryRow row{.time = m_calculatedTime,
+                   .calculator = calculatorName(),
+                   .inputs = inputs.join(separator),
+                   .results = results.join(separator),
+                   .categories = categories.join(separator),
+                   .record = record,
+                   .result = resultRecord(),
+                   .source = m_historySource};
+    // A form that sums as it is answered calculates at every change: while its row is the newest,
+    // the change updates it, so one answered score is one row.
+    ResultHistory& history = SessionHistory();
+    if (m_historyUpdatesRow && !history.isEmpty() && history.rows().back().source == m_historySource)
+        history.replaceNewest(std::move(row));
+    else
+        history.add(std::move(row));
 }

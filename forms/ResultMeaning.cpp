@@ -1,7 +1,9 @@
 #include "forms/ResultMeaning.h"
 
+#include "platform/core/DisplayText.h"
 #include "platform/ui/ColourScheme.h"
 #include "platform/ui/HighContrast.h"
+#include "quantities/NumberText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,7 +71,9 @@ CategoryLine::CategoryLine(QWidget* parent)
 void CategoryLine::setCategory(const std::optional<Category>& category, const QString& resultLabel)
 {
     m_category = category;
-    setText(category ? category->text : QString());
+    if (m_category)
+        m_category->text = DisplayNumbers(display::textWithNumbers(display::kCategory, m_category->text));
+    setText(m_category ? m_category->text : QString());
     setAccessibleName(resultLabel.isEmpty() ? tr("Category") : tr("Category of %1").arg(resultLabel));
     setVisible(category.has_value());
     update();

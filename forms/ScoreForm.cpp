@@ -1,5 +1,7 @@
 #include "forms/ScoreForm.h"
 
+#include "platform/core/DisplayText.h"
+
 #include "quantities/NumberText.h"
 #include "resources/DialogGroups.h"
 
@@ -40,6 +42,30 @@ QString pointsLabel(double points)
 const platform::RuntimeClass ScoreForm::classScoreForm{"ScoreForm", 0xFFFF, &platform::Dialog::classDialog,
                                                        nullptr};
 
+bool ScoreForm::eitherOfTwo(int k) const
+{
+    const std::vector<Item>& items = m_definition.items;
+    const Item& item = items[std::size_t(k)];
+    if (item.worseOf >= 0)
+        return item.eitherAnswers;
+    return std::any_of(items.begin(), items.end(),
+                       [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
+}
+
+bool ScoreForm::OnInitDialog()
+{
+    const bool focusSet = CalculatorForm::OnInitDialog();
+    // A score whose items are all answered at opening (check boxes only, or values carried in)
+    // shows its sums at once.
+    const std::vector<score::Answer> given = answers();
+    bool answered = true;
+    for (std::size_t k = 0; k < m_definition.items.size() && answered; ++k)
+        answered = score::CountedPoints(m_definition, given, int(k)).has_value();
+    if (answered)
+        sendCommand(cmd::Calculate);
+    return focusSet;
+}
+
 int ScoreForm::itemControl(int item)
 {
     return dialogs::kFirstControl + item;
@@ -71,9 +97,10 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         const int id = itemControl(int(k));
         switch (item.kind) {
         case Item::Kind::Check:
-            c.push_back(platform::CheckBox(id, item.label, 4, y, kRight - 28, 12));
-            c.push_back(
-                platform::Label(platform::kNoId, pointsLabel(item.points), kRight - 22, y + 2, 22, 8, Right));
+            c.push_back(platform::CheckBox(id, item.label, 4, y, item.scores ? kRight - 28 : kRight - 4, 12));
+            if (item.scores)
+                c.push_back(platform::Label(platform::kNoId, pointsLabel(item.points), kRight - 22, y + 2, 22,
+                                            8, Right));
             break;
         case Item::Kind::Pick:
             c.push_back(
@@ -116,9 +143,10 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
     for (std::size_t k = 0; k < definition.items.size(); ++k) {
         if (definition.items[k].kind != Item::Kind::Number)
             continue;
-        // The box is required by the sums that count it.
+        // The box is required by the sums that count it, but for one of two measures either of
+        // which answers (the form names the pair when both are empty).
         std::vector<int> feeds;
-        for (std::size_t s = 0; s < definition.sums.size(); ++s) {
+        for (std::size_t s = 0; s < definition.sums.size() && !eitherOfTwo(int(k)); ++s) {
             const std::vector<int>& out = definition.sums[s].leftOut;
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(sumField(int(s)));
@@ -129,20 +157,31 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              .label = definition.items[k].label,
              .feeds = feeds,
              // A range is in the record's unit, and a score's unit list has no record.
-             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr});
+             .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr,
+             .patientKind = definition.items[k].patientKind,
+             .baseFactor = definition.items[k].baseFactor});
     }
     // Every check box and pick list is a choice the sums depend on.
     for (std::size_t k = 0; k < definition.items.size(); ++k)
         if (definition.items[k].kind != Item::Kind::Number)
-            d.choices.push_back({.control = itemControl(int(k)), .label = definition.items[k].label});
+            d.choices.push_back({.control = itemControl(int(k)),
+                                 .label = definition.items[k].label,
+                                 .patientKind = definition.items[k].tickedBelow > 0
+                                                    ? definition.items[k].patientKind
+                                                    : PatientKind::None,
+                                 .tickedBelow = definition.items[k].tickedBelow});
     for (std::size_t s = 0; s < definition.sums.size(); ++s) {
         const score::Sum& sum = definition.sums[s];
-        d.results.push_back(
-            {.field = sumField(int(s)), .label = sum.label, .category = [this, &sum](double shown) {
-                 return score::CategoryOf(sum, shown, answers());
-             }});
+        d.results.push_back({.field = sumField(int(s)),
+                             .label = sum.label,
+                             .category =
+                                 [this, &sum](double shown) {
+                                     return score::CategoryOf(sum, shown, answers(), &m_definition);
+                                 },
+                             .patientKind = sum.patientKind});
     }
     declare(std::move(d));
+    setHistoryUpdatesRow(true);
     setScrolledHeight(platform::dialogUnitsToPixelsY(dialogTemplate().cy));
 }
 
@@ -153,9 +192,11 @@ const platform::RuntimeClass* ScoreForm::GetRuntimeClass() const
 
 void ScoreForm::OnInitForm()
 {
-    // Every change counts at once: the sum is never behind what the form shows.
+    // Every change counts at once: the sum is never behind what the form shows. A change the frame
+    // makes inside Calculate (a unit typed after a number taken into its list) is counted by that
+    // Calculate; calculating again inside it would drop the hints it has gathered so far.
     const auto recalculate = [this] {
-        if (!m_resetting)
+        if (!m_resetting && !calculating())
             sendCommand(cmd::Calculate);
     };
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
@@ -168,9 +209,10 @@ void ScoreForm::OnInitForm()
         case Item::Kind::Pick: {
             QStringList entries;
             for (const score::Choice& choice : item.choices)
-                entries << (choice.points ? QStringLiteral("%1 (%2)").arg(choice.label,
-                                                                          score::PointsText(*choice.points))
-                                          : choice.label);
+                entries << (choice.points && item.scores
+                                ? QStringLiteral("%1 (%2)").arg(choice.label,
+                                                                score::PointsText(*choice.points))
+                                : choice.label);
             addListEntries(id, entries);
             selectListEntry(id, -1); // nothing is picked for the user
             addNotificationHandler(platform::Notify::SelChange, id, recalculate);
@@ -225,42 +267,17 @@ void ScoreForm::OnCalculate()
                    sums[s] ? std::optional<QString>(score::SumText(*sums[s])) : std::nullopt);
     // The frame names the empty boxes; the lists not picked and a number no band covers are named
     // here, so the hint always says why a sum is missing.
-    QStringList notPicked;
-    QStringList noPoints; // an entry such as "Not testable"
-    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
-        const Item& item = m_definition.items[k];
-        if (score::PointsOf(item, given[k]))
-            continue;
-        if (item.kind == Item::Kind::Pick) {
-            if (given[k].choice < 0)
-                notPicked << item.label;
-            else
-                noPoints << QStringLiteral("%1: %2").arg(item.label,
-                                                         item.choices[std::size_t(given[k].choice)].label);
-            continue;
-        }
-        const NumberReading reading = ReadNumberText(given[k].number);
-        if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
-            continue;
-        // The frame's own range check may have named it already (an age over 130).
-        const int id = itemControl(int(k));
-        if (std::any_of(hints().begin(), hints().end(), [id](const Hint& hint) { return hint.item == id; }))
-            continue;
-        const std::size_t unit = std::size_t(given[k].unit);
-        const QString unitName =
-            unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
-        addHint(id, HintKind::Impossible,
-                score::NotPossibleHint(item.label,
-                                       (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
+    const auto hinted = [this](int k) {
+        const int id = itemControl(k);
+        return std::any_of(hints().begin(), hints().end(),
+                           [id](const Hint& hint) { return hint.item == id; });
+    };
+    for (const score::SumHint& hint : score::SumHints(m_definition, given, hinted)) {
+        if (hint.item >= 0)
+            addHint(itemControl(hint.item), HintKind::Impossible, hint.text);
+        else
+            addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, hint.text);
     }
-    // One short line: the hint strip holds two.
-    QStringList lines;
-    if (!notPicked.isEmpty())
-        lines << score::PickHint(notPicked);
-    if (!noPoints.isEmpty())
-        lines << score::NoSumHint(noPoints);
-    if (!lines.isEmpty())
-        addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, lines.join(QLatin1Char(' ')));
 }
 
 void ScoreForm::OnReset()
@@ -293,8 +310,9 @@ std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
     const std::vector<score::Answer> given = answers();
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
         const Item& item = m_definition.items[k];
-        const std::optional<double> points = score::PointsOf(item, given[k]);
-        const QString scored = points ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
+        const std::optional<double> points = score::PointsOf(item, given[k], given);
+        const QString scored =
+            points && item.scores ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
         if (item.kind == Item::Kind::Check)
             values.push_back({item.label,
                               (given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No")) + scored,
@@ -306,7 +324,7 @@ std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
                  given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label + scored : QString(),
                  {},
                  {}});
-        else if (points)
+        else if (points && item.scores)
             values.push_back({item.label + QStringLiteral(" points"), score::PointsText(*points), {}, {}});
     }
     return values;

@@ -28,12 +28,16 @@ public:
     std::vector<score::Answer> answers() const;
 
 protected:
+    bool OnInitDialog() override;
     void OnInitForm() override;
     std::vector<CopyRecord::Value> choiceValues() const override;
     void OnCalculate() override;
     void OnReset() override;
 
 private:
+    // Whether number item k is one of two measures either of which answers (creatinine or urine).
+    bool eitherOfTwo(int k) const;
+
     const score::Definition& m_definition;
     bool m_resetting = false; // Reset empties the boxes without counting each as a change
 };

@@ -37,15 +37,18 @@ std::optional<QString> BodySurfaceArea(const QString& weightText, int weightUnit
     using namespace working;
     switch (static_cast<BsaEquation>(equation)) {
     case BsaEquation::Dubois:
-        add(working,
+        working::equation(
+            working,
             QStringLiteral("Du Bois: BSA = 0.007184 \u00D7 height (cm)^0.725 \u00D7 weight (kg)^0.425"));
         break;
     case BsaEquation::Haycock:
-        add(working,
+        working::equation(
+            working,
             QStringLiteral("Haycock: BSA = 0.024265 \u00D7 height (cm)^0.3964 \u00D7 weight (kg)^0.5378"));
         break;
     case BsaEquation::Mosteller:
-        add(working, QStringLiteral("Mosteller: BSA = \u221A(height (cm) \u00D7 weight (kg) \u00F7 3600)"));
+        working::equation(
+            working, QStringLiteral("Mosteller: BSA = \u221A(height (cm) \u00D7 weight (kg) \u00F7 3600)"));
         break;
     }
     const WeightAndHeight body = ReadWeightAndHeight(weightText, weightUnit, heightText, heightUnit, working);

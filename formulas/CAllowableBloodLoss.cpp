@@ -1,8 +1,11 @@
 #include "formulas/CAllowableBloodLoss.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,11 +55,11 @@ AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input
     // The list shows the groups sorted; the index is the position as shown.
     QStringList shownGroups = groups;
     shownGroups.sort();
-    add(working,
-        QStringLiteral("Blood volume: ") +
-            (input.ageGroup >= 0 && input.ageGroup < shownGroups.size() ? shownGroups[input.ageGroup]
-                                                                        : QStringLiteral("no group")) +
-            QStringLiteral(", ") + num(perKg * 1000.0f) + QStringLiteral(" ml/kg"));
+    add(working, QCoreApplication::translate("Working", "Blood volume: %1, %2 ml/kg")
+                     .arg(input.ageGroup >= 0 && input.ageGroup < shownGroups.size()
+                              ? display::text(display::kList, shownGroups[input.ageGroup])
+                              : QCoreApplication::translate("Working", "no group"),
+                          num(perKg * 1000.0f)));
     float u = kg * perKg;
     step(working, QStringLiteral("Blood volume"), num(kg) + QStringLiteral(" \u00D7 ") + num(perKg), u,
          QStringLiteral("l"));

@@ -11,9 +11,10 @@ namespace {
 
 AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"AG = Na \u2212 (Cl + HCO3); corrected AG = AG + 0.25 \u00d7 (40 \u2212 "
-                              u"albumin g/l); delta ratio = (corrected AG \u2212 12) / (24 \u2212 HCO3)"));
+    working::equation(
+        working,
+        QString::fromUtf16(u"AG = Na \u2212 (Cl + HCO3); corrected AG = AG + 0.25 \u00d7 (40 \u2212 "
+                           u"albumin g/l); delta ratio = (corrected AG \u2212 12) / (24 \u2212 HCO3)"));
     const float na = TextToFloat(input.sodium);
     const float cl = TextToFloat(input.chloride);
     const float hco3 = TextToFloat(input.bicarbonate);

@@ -7,7 +7,8 @@
 QString IdealBodyWeight(const QString& heightText, int heightUnit, Sex sex, int resultUnit, Working* working)
 {
     using namespace working;
-    add(working,
+    equation(
+        working,
         sex != Sex::Male
             ? QStringLiteral("Robinson, women: IBW (kg) = 48.67 + 1.65 \u00D7 (height in inches \u2212 60)")
             : QStringLiteral("Robinson, men: IBW (kg) = 51.65 + 1.85 \u00D7 (height in inches \u2212 60)"));

@@ -4,6 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 QString SixVariableGfr(const SixVariableGfrInput& input, Working* working)
@@ -24,8 +25,8 @@ QString SixVariableGfr(const SixVariableGfrInput& input, Working* working)
         urea.SetValue(input.ureaUnit, typedNitrogen);
         readIn(working, QStringLiteral("Urea"), input.nitrogen, typedNitrogen, urea, input.ureaUnit);
         bun.SetValue(0, urea.UreaToBun());
-        add(working, QStringLiteral("BUN = urea = ") + num(bun.value) +
-                         QStringLiteral(" mmol/l (the same molar amount)"));
+        add(working, QCoreApplication::translate("Working", "BUN = urea = %1 mmol/l (the same molar amount)")
+                         .arg(num(bun.value)));
     }
     const bool female = input.sex != Sex::Male;
     PlasmaCreatinineResult creatinine;
@@ -39,17 +40,19 @@ QString SixVariableGfr(const SixVariableGfrInput& input, Working* working)
     readIn(working, QStringLiteral("Creatinine"), input.creatinine, typedCreatinine, creatinine,
            input.creatinineUnit);
     readIn(working, QStringLiteral("Albumin"), input.albumin, typedAlbumin, albumin, input.albuminUnit);
-    add(working, QStringLiteral("Sex: ") + (female ? QStringLiteral("female") : QStringLiteral("male")) +
-                     QStringLiteral("; black: ") +
-                     (input.black ? QStringLiteral("yes") : QStringLiteral("no")));
+    add(working, QCoreApplication::translate("Working", "Sex: %1; black: %2")
+                     .arg(female ? QCoreApplication::translate("Working", "female")
+                                 : QCoreApplication::translate("Working", "male"),
+                          input.black ? QCoreApplication::translate("Working", "yes")
+                                      : QCoreApplication::translate("Working", "no")));
 
     // The equation wants mg/dl creatinine, mg/dL urea nitrogen and g/dL albumin.
     const double c = creatinine.GetValue(2);
     const double b = bun.GetValue(1);
     const double a = albumin.GetValue(1);
-    add(working, QStringLiteral("In the equation's units: Cr ") + num(float(c)) +
-                     QStringLiteral(" mg/dl, BUN ") + num(float(b)) + QStringLiteral(" mg/dL, albumin ") +
-                     num(float(a)) + QStringLiteral(" g/dL"));
+    add(working, QCoreApplication::translate("Working", "In the equation's units: Cr %1 mg/dl, BUN %2 mg/dL, "
+                                                        "albumin %3 g/dL")
+                     .arg(num(float(c)), num(float(b)), num(float(a))));
 
     // In double; the estimate is rounded to float after the product and after each multiplier.
     double t = std::pow(a, 0.318) * std::pow(b, -0.17);

@@ -4,6 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 QString FourVariableGfr(const FourVariableGfrInput& input, Working* working)
@@ -21,9 +22,11 @@ QString FourVariableGfr(const FourVariableGfrInput& input, Working* working)
     read(working, QStringLiteral("Age"), input.age, age, QStringLiteral("years"));
     readIn(working, QStringLiteral("Creatinine"), input.creatinine, typedCreatinine, creatinine,
            input.creatinineUnit);
-    add(working, QStringLiteral("Sex: ") + (female ? QStringLiteral("female") : QStringLiteral("male")) +
-                     QStringLiteral("; black: ") +
-                     (input.black ? QStringLiteral("yes") : QStringLiteral("no")));
+    add(working, QCoreApplication::translate("Working", "Sex: %1; black: %2")
+                     .arg(female ? QCoreApplication::translate("Working", "female")
+                                 : QCoreApplication::translate("Working", "male"),
+                          input.black ? QCoreApplication::translate("Working", "yes")
+                                      : QCoreApplication::translate("Working", "no")));
     const double c = creatinine.GetValue(2); // mg/dl
     step(working, QStringLiteral("Creatinine in mg/dl"),
          num(creatinine.value) + QStringLiteral(" \u00D7 ") + num(creatinine.factors[2]), c);

@@ -77,5 +77,5 @@ std::optional<Category> MapCategory(double mmHg)
 
 QString SystolicBelowDiastolicHint()
 {
-    return QCoreApplication::translate("CMeanArterialPressure", "Systolic is below diastolic: no result.");
+    return QCoreApplication::translate("CalculatorForm", "Systolic is below diastolic: no result.");
 }

@@ -4,6 +4,8 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
+
 PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Working* working)
 {
     using namespace working;
@@ -20,8 +22,8 @@ PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Worki
         readIn(working, QStringLiteral("BUN"), input.nitrogen, typedNitrogen, bun, input.bunUnit);
         // In mmol/l urea nitrogen and urea are the same molar amount.
         urea.SetValue(0, bun.BunToUrea());
-        add(working, QStringLiteral("Urea = BUN = ") + num(urea.value) +
-                         QStringLiteral(" mmol/l (the same molar amount)"));
+        add(working, QCoreApplication::translate("Working", "Urea = BUN = %1 mmol/l (the same molar amount)")
+                         .arg(num(urea.value)));
     } else {
         urea.SetValue(input.ureaUnit, typedNitrogen);
         readIn(working, QStringLiteral("Urea"), input.nitrogen, typedNitrogen, urea, input.ureaUnit);

@@ -106,10 +106,10 @@ QTcFormulasOutput QTcFormulas(const QTcFormulasInput& input, Working* working)
 
 QString RateConflictHint()
 {
-    return QCoreApplication::translate("CQTcFormulas", "Heart rate and RR disagree: give one of them.");
+    return QCoreApplication::translate("CalculatorForm", "Heart rate and RR disagree: give one of them.");
 }
 
 QString RateMissingHint()
 {
-    return QCoreApplication::translate("CQTcFormulas", "Heart rate or RR is missing.");
+    return QCoreApplication::translate("CalculatorForm", "Heart rate or RR is missing.");
 }

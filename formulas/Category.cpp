@@ -26,9 +26,11 @@ std::optional<double> ShownNumber(const QString& shown)
         const char16_t c = text[i].unicode();
         if (c >= u'0' && c <= u'9')
             digit = true;
-        else if (c == u'.' && !point)
-            point = true;
-        else if (!(c == u'-' && i == 0))
+        else if ((c == u'.' || c == u',') && !point) {
+            point = true; // a field the window shows with a decimal comma
+            ascii += '.';
+            continue;
+        } else if (!(c == u'-' && i == 0))
             return std::nullopt;
         ascii += char(c);
     }

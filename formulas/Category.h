@@ -21,7 +21,8 @@ struct Category {
 };
 
 // The shown text of a result as a number: a plain decimal with optional sign and blanks around it
-// ("12.00", "2925 ", "-20.00"). Nothing for "N/A", "Negative", an empty field or any other text.
+// ("12.00", "2925 ", "-20.00"; "22,9" as a window with a decimal comma shows it). Nothing for "N/A",
+// "Negative", an empty field or any other text.
 std::optional<double> ShownNumber(const QString& shown);
 
 // Body mass index, kg/m2: the WHO adult classes.

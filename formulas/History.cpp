@@ -5,3 +5,9 @@ ResultHistory& SessionHistory()
     static ResultHistory history;
     return history;
 }
+
+quint64 NextHistorySource()
+{
+    static quint64 last = 0;
+    return ++last;
+}

@@ -115,7 +115,7 @@ std::optional<InputTextHint> TextHintOf(const QString& label, const QString& tex
 
 QString SexNotPickedHint()
 {
-    return tr("Sex is not picked: pick Male or Female.");
+    return QCoreApplication::translate("EquationForm", "Sex is not picked: pick Male or Female.");
 }
 
 QString CheckTheInputsText()

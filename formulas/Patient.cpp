@@ -41,6 +41,14 @@ constexpr std::array kNames{
     NamedKind{PatientKind::FiO2, "fio2"},
     NamedKind{PatientKind::HeartRate, "heart-rate"},
     NamedKind{PatientKind::CystatinC, "cystatin-c"},
+    NamedKind{PatientKind::RespiratoryRate, "respiratory-rate"},
+    NamedKind{PatientKind::SystolicPressure, "systolic"},
+    NamedKind{PatientKind::MeanArterialPressure, "map"},
+    NamedKind{PatientKind::PfRatio, "pf-ratio"},
+    NamedKind{PatientKind::Platelets, "platelets"},
+    NamedKind{PatientKind::Bilirubin, "bilirubin"},
+    NamedKind{PatientKind::Inr, "inr"},
+    NamedKind{PatientKind::Gcs, "gcs"},
 };
 
 } // namespace
@@ -48,7 +56,7 @@ constexpr std::array kNames{
 PatientKind KindOfRange(const PlausibleRange* range)
 {
     using namespace plausible;
-    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 21> kinds{{
+    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 23> kinds{{
         {&kWeight, PatientKind::Weight},
         {&kHeight, PatientKind::Height},
         {&kAge, PatientKind::Age},
@@ -70,6 +78,8 @@ PatientKind KindOfRange(const PlausibleRange* range)
         {&kFiO2, PatientKind::FiO2},
         {&kHeartRate, PatientKind::HeartRate},
         {&kCystatinC, PatientKind::CystatinC},
+        {&kRespiratoryRate, PatientKind::RespiratoryRate},
+        {&kSystolicPressure, PatientKind::SystolicPressure},
     }};
     for (const auto& [r, kind] : kinds)
         if (r == range)

@@ -33,6 +33,14 @@ enum class PatientKind {
     FiO2,
     HeartRate,
     CystatinC,
+    RespiratoryRate,
+    SystolicPressure,     // kPa, as the pressure records hold it
+    MeanArterialPressure, // kPa
+    PfRatio,              // mmHg
+    Platelets,            // 10^9/l
+    Bilirubin,            // umol/l
+    Inr,
+    Gcs,
 };
 
 // The kind a plausible range stands for; None for ranges that are no value of the patient as such

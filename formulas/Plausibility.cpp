@@ -1,8 +1,22 @@
 #include "formulas/Plausibility.h"
 
+#include "platform/core/DisplayText.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// A unit as the window's lists show it.
+QString shownUnit(const QString& name)
+{
+    return display::text(display::kList, name);
+}
+
+} // namespace
 
 namespace {
 
@@ -79,10 +93,11 @@ QString unitSlip(const PlausibleRange& range, const QString& typed, double value
 {
     const int best = likeliestUnit(range, value, units, unit, [](double) { return true; });
     if (best >= 0)
-        return QStringLiteral(" Is the unit %1?").arg(units[std::size_t(best)].name);
+        return QCoreApplication::translate("Hint", " Is the unit %1?")
+            .arg(shownUnit(units[std::size_t(best)].name));
 
     const double factor = units.empty() ? 1.0 : units[std::size_t(unit)].factor;
-    const QString unitName = units.empty() ? QString() : units[std::size_t(unit)].name;
+    const QString unitName = units.empty() ? QString() : shownUnit(units[std::size_t(unit)].name);
     const AlternativeReading* bestReading = nullptr;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (const AlternativeReading& reading : range.alternatives) {
@@ -100,8 +115,9 @@ QString unitSlip(const PlausibleRange& range, const QString& typed, double value
     const QString meant = number(value * bestReading->factor);
     const QString withUnit = unitName.isEmpty() ? meant : meant + QLatin1Char(' ') + unitName;
     if (impossible)
-        return QStringLiteral(" %1 means %2?").arg(typed.trimmed(), withUnit);
-    return QStringLiteral(" %1 That would be %2.").arg(QString::fromUtf16(bestReading->question), withUnit);
+        return QCoreApplication::translate("Hint", " %1 means %2?").arg(typed.trimmed(), withUnit);
+    return QCoreApplication::translate("Hint", " %1 That would be %2.")
+        .arg(display::text("Hint", QString::fromUtf16(bestReading->question)), withUnit);
 }
 
 } // namespace
@@ -124,36 +140,41 @@ std::optional<ValueHint> CheckValue(const PlausibleRange& range, const QString& 
     const double base = value / shown.factor;
     // The texts are made only for a value that gets a hint: most values get none.
     const auto what = [&] {
-        return shown.name.isEmpty() ? QStringLiteral("%1 %2").arg(label, typed.trimmed())
-                                    : QStringLiteral("%1 %2 %3").arg(label, typed.trimmed(), shown.name);
+        return shown.name.isEmpty()
+                   ? QStringLiteral("%1 %2").arg(label, typed.trimmed())
+                   : QStringLiteral("%1 %2 %3").arg(label, typed.trimmed(), shownUnit(shown.name));
     };
-    const auto unitAfter = [&] { return shown.name.isEmpty() ? QString() : QLatin1Char(' ') + shown.name; };
+    const auto unitAfter = [&] {
+        return shown.name.isEmpty() ? QString() : QLatin1Char(' ') + shownUnit(shown.name);
+    };
     const auto impossible = [&](const QString& why) {
         return ValueHint{ValueVerdict::Impossible,
-                         QStringLiteral("%1 is impossible: %2.%3")
+                         QCoreApplication::translate("Hint", "%1 is impossible: %2.%3")
                              .arg(what(), why, unitSlip(range, typed, value, units, unit, true))};
     };
 
     if (value < 0.0 && range.low >= 0.0)
-        return ValueHint{ValueVerdict::Impossible, QStringLiteral("%1 cannot be negative.").arg(what())};
+        return ValueHint{ValueVerdict::Impossible,
+                         QCoreApplication::translate("Hint", "%1 cannot be negative.").arg(what())};
     const double slack = kSlack * std::max(1.0, std::abs(range.impossibleAbove));
     if (base > range.impossibleAbove + slack)
-        return impossible(
-            QStringLiteral("above %1%2").arg(limit(range.impossibleAbove * shown.factor), unitAfter()));
+        return impossible(QCoreApplication::translate("Hint", "above %1%2")
+                              .arg(limit(range.impossibleAbove * shown.factor), unitAfter()));
     if (base < range.impossibleBelow - kSlack * std::max(1.0, std::abs(range.impossibleBelow)))
-        return impossible(
-            QStringLiteral("below %1%2").arg(limit(range.impossibleBelow * shown.factor), unitAfter()));
+        return impossible(QCoreApplication::translate("Hint", "below %1%2")
+                              .arg(limit(range.impossibleBelow * shown.factor), unitAfter()));
     if (range.adultEquation && below(range, base))
         return ValueHint{
             ValueVerdict::OutsidePopulation,
-            QStringLiteral("%1: the equation is for adults: see the page for children.").arg(what())};
+            QCoreApplication::translate("Hint", "%1: the equation is for adults: see the page for children.")
+                .arg(what())};
     if (below(range, base))
         return ValueHint{ValueVerdict::Implausible,
-                         QStringLiteral("%1 is implausibly low.%2")
+                         QCoreApplication::translate("Hint", "%1 is implausibly low.%2")
                              .arg(what(), unitSlip(range, typed, value, units, unit, false))};
     if (above(range, base))
         return ValueHint{ValueVerdict::Implausible,
-                         QStringLiteral("%1 is implausibly high.%2")
+                         QCoreApplication::translate("Hint", "%1 is implausibly high.%2")
                              .arg(what(), unitSlip(range, typed, value, units, unit, false))};
     return std::nullopt;
 }
@@ -177,7 +198,7 @@ namespace {
 QString named(const CheckedInput& input)
 {
     const QString unit = input.unit >= 0 && input.unit < int(input.units.size())
-                             ? input.units[std::size_t(input.unit)].name
+                             ? shownUnit(input.units[std::size_t(input.unit)].name)
                              : QString();
     return unit.isEmpty() ? QStringLiteral("%1 %2").arg(input.label, input.typed.trimmed())
                           : QStringLiteral("%1 %2 %3").arg(input.label, input.typed.trimmed(), unit);
@@ -201,13 +222,14 @@ std::optional<QString> oxygenBound(const CheckedInput& pao2, const CheckedInput&
         return std::nullopt;
     const double factor = pao2.units[std::size_t(pao2.unit)].factor;
     // Short: the hint line holds two lines, and the unit meant must be in them.
-    QString text = QStringLiteral("%1 is impossible on FiO2 %2 % (at most %3 %4).")
+    QString text = QCoreApplication::translate("Hint", "%1 is impossible on FiO2 %2 % (at most %3 %4).")
                        .arg(named(pao2), fio2.typed.trimmed(), QString::number(boundKPa * factor, 'f', 1),
-                            pao2.units[std::size_t(pao2.unit)].name);
+                            shownUnit(pao2.units[std::size_t(pao2.unit)].name));
     const int best = likeliestUnit(*pao2.range, pao2.value, pao2.units, pao2.unit,
                                    [boundKPa](double base) { return base <= boundKPa; });
     if (best >= 0)
-        text += QStringLiteral(" Is the unit %1?").arg(pao2.units[std::size_t(best)].name);
+        text += QCoreApplication::translate("Hint", " Is the unit %1?")
+                    .arg(shownUnit(pao2.units[std::size_t(best)].name));
     return text;
 }
 
@@ -217,9 +239,10 @@ std::optional<QString> venousBelowArterial(const CheckedInput& svo2, const Check
 {
     if (svo2.base() < sao2.base())
         return std::nullopt;
-    QString text = QStringLiteral("%1 is impossible: it must be below %2.").arg(named(svo2), named(sao2));
+    QString text = QCoreApplication::translate("Hint", "%1 is impossible: it must be below %2.")
+                       .arg(named(svo2), named(sao2));
     if (svo2.base() > sao2.base())
-        text += QStringLiteral(" Are the two swapped?");
+        text += QCoreApplication::translate("Hint", " Are the two swapped?");
     return text;
 }
 
@@ -237,6 +260,13 @@ const std::vector<CrossCheck>& CrossChecks()
 namespace plausible {
 
 namespace {
+// The questions of the readings below as lupdate finds them; the hint looks them up as "Hint" texts.
+[[maybe_unused]] constexpr const char* kReadingQuestions[] = {
+    QT_TRANSLATE_NOOP("Hint", "Is it a fraction?"), QT_TRANSLATE_NOOP("Hint", "Is it in minutes?"),
+    QT_TRANSLATE_NOOP("Hint", "Is it in litres?"),  QT_TRANSLATE_NOOP("Hint", "Is it in 10^9/l?"),
+    QT_TRANSLATE_NOOP("Hint", "Is it a percent?"),
+};
+
 const AlternativeReading kFraction{u"Is it a fraction?", 100.0};
 } // namespace
 
@@ -321,3 +351,17 @@ const PlausibleRange kSystolicPressure{.low = 5.3, .high = 40.0, .typical = 16.0
 const PlausibleRange kDiastolicPressure{.low = 1.3, .high = 26.7, .typical = 10.7, .unusedUnits = {u"cmH20"}};
 
 } // namespace plausible
+
+void RunCrossChecks(const std::function<std::optional<CheckedInput>(const PlausibleRange*)>& checked,
+                    const std::function<std::optional<double>(const PlausibleRange&)>& other,
+                    const std::function<void(const CrossCheck&, const QString&)>& failed)
+{
+    for (const CrossCheck& pair : CrossChecks()) {
+        const std::optional<CheckedInput> first = checked(pair.checked);
+        const std::optional<CheckedInput> second = first ? checked(pair.against) : std::nullopt;
+        if (!first || !second)
+            continue;
+        if (const std::optional<QString> hint = pair.check(*first, *second, other))
+            failed(pair, *hint);
+    }
+}

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
 #include "formulas/Working.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,13 +24,21 @@ struct Choice {
     std::optional<double> points;
 };
 
-// The values from `from` to `to` score `points`; each end is in the band or not.
+// What another item's answer must be: (item number, choice); a check box is 0 or 1.
+struct Condition {
+    int item;
+    int choice;
+};
+
+// The values from `from` to `to` score `points`; each end is in the band or not. With conditions,
+// only while every one holds (NEWS2's SpO2 scales, SOFA's P/F without respiratory support).
 struct Band {
     double from;
     double to;
     double points;
     bool fromIncluded = true;
     bool toIncluded = false;
+    std::vector<Condition> when{};
 };
 
 // A unit a number may be typed in: the value in the unit of the bands is the typed one times
@@ -50,23 +60,47 @@ struct Item {
     std::vector<NumberUnit> otherUnits{};
     // Number: what a patient can have, in `unit`, for the frame's soft hint; null: not checked.
     const PlausibleRange* plausible = nullptr;
+    // False for an item that only chooses other items' bands or feeds an equation (an SpO2 scale, a
+    // sex in MELD): no points are shown or listed for it.
+    bool scores = true;
+    // The second of two measures of one organ: the sums count the higher points of this item and
+    // item `worseOf` (creatinine or urine output). With `eitherAnswers`, one answered is enough.
+    int worseOf = -1;
+    bool eitherAnswers = false;
+    // Which of the patient's values a number is (by default that of its plausible range), and the
+    // number in `unit` per unit of the kind's base unit (bilirubin in mg/dl of a kind held in
+    // umol/l: 1 / 17.104). A check box ticked by a carried value below `tickedBelow` (a GCS under
+    // 15) takes that kind too.
+    PatientKind patientKind = PatientKind::ByRange;
+    double baseFactor = 1.0;
+    double tickedBelow = 0.0;
 };
 
 // A sum from `from` to `to` (both included) and what it means; with `whenItem`, only while that
 // item's answer is `whenChoice` (thresholds that differ by sex).
+// With `whenSingleItem`, only while some item the sum counts scores at least that much on its own
+// (NEWS2: 3 in one parameter); such a category is listed before the one it overrides.
 struct SumCategory {
     double from;
     double to;
     Category category;
     int whenItem = -1;
     int whenChoice = 0;
+    double whenSingleItem = 0;
 };
+
+// A result that is an equation of the items rather than their sum (MELD): each item's value in the
+// unit of its bands (a pick, its entry; a check box, 0 or 1), or nothing while unanswered. Called
+// only once every item the result counts is answered; writes its steps to the working.
+using Formula = std::optional<double> (*)(const std::vector<std::optional<double>>& values, Working* working);
 
 // One result of a score: the points of every item but those left out (by item number).
 struct Sum {
     QString label; // "CHA2DS2-VASc"
     std::vector<int> leftOut{};
     std::vector<SumCategory> categories{};
+    Formula formula = nullptr;                   // null: the sum of the points
+    PatientKind patientKind = PatientKind::None; // the patient's value it is (a GCS), for other forms
 };
 
 struct Definition {
@@ -87,7 +121,9 @@ struct Answer {
 // The points one answer scores, or nothing while the item is unanswered (a pick list with no pick or
 // on an entry without points, a box that is empty, not a number, or outside every band). A check box
 // is always answered.
-std::optional<double> PointsOf(const Item& item, const Answer& answer);
+// `answers` are all the form's answers, for bands that depend on other items.
+std::optional<double> PointsOf(const Item& item, const Answer& answer,
+                               const std::vector<Answer>& answers = {});
 // A number item's answer in the unit of its bands, or nothing for text that is not a plain number.
 std::optional<double> BandValue(const Item& item, const Answer& answer);
 
@@ -102,14 +138,23 @@ QString PointsText(double points);
 // A sum as the form shows it: "4", "2.5".
 QString SumText(double sum);
 
-// The category of a sum given the answers, or nothing when no category covers it.
-std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vector<Answer>& answers = {});
+// The category of a sum given the answers, or nothing when no category covers it. A category of the
+// highest single item needs the definition.
+std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vector<Answer>& answers = {},
+                                   const Definition* definition = nullptr);
+// Whether item k answers for its sums: its own points, or for a pair of measures the higher of the two.
+std::optional<double> CountedPoints(const Definition& definition, const std::vector<Answer>& answers, int k);
 
 // What the form's hint line says of a score that has no sum yet: a number no band covers ("Age 131
-// years is not possible: no points."), the lists not picked ("Pick: Sex, Eye."), the entries that
-// give no sum ("No sum with Eye: Not testable.").
-QString NotPossibleHint(const QString& label, const QString& numberWithUnit);
-QString PickHint(const QStringList& labels);
-QString NoSumHint(const QStringList& entries);
+// years is not possible: no points.", on that item), and on the line under the sums a pair of
+// measures neither answered ("Type Creatinine or Urine output."), the lists not picked ("Pick: Sex,
+// Eye.") and the entries that give no sum ("No sum with Eye: Not testable."). `hinted(k)`: the frame
+// has named item k already. The texts go through the window's translators (English without one).
+struct SumHint {
+    int item; // the item the hint is about, -1 for the line under the sums
+    QString text;
+};
+std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
+                              const std::function<bool(int)>& hinted);
 
 } // namespace score

@@ -1,9 +1,11 @@
 #include "formulas/WorkingSteps.h"
 
 #include "formulas/Category.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -28,7 +30,19 @@ template <class T> QString shortest(T value)
 
 QString withUnit(const QString& value, const QString& unit)
 {
-    return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+    return unit.isEmpty() ? value : value + QLatin1Char(' ') + display::text(display::kList, unit);
+}
+
+// The words of the working as the window shows them; quorvane-cli installs no translator and keeps
+// the handheld's English.
+QString words(const QString& text)
+{
+    return display::text(display::kWorking, text);
+}
+
+QString label(const QString& text)
+{
+    return display::text(display::kLabel, text);
 }
 
 } // namespace
@@ -64,42 +78,46 @@ void add(Working* w, const QString& line)
 
 void missing(Working* w, const QString& what)
 {
-    add(w, what + QStringLiteral(": missing, no result"));
+    if (w)
+        add(w, QCoreApplication::translate("Working", "%1: missing, no result").arg(label(what)));
 }
 
 QString conversion(const QString& what, float typedValue, Result& record, int typedUnit, int usedUnit,
                    int decimals)
 {
-    QString line =
-        what + QLatin1Char(' ') + typed(typedValue) + QLatin1Char(' ') + record.unitNames[typedUnit];
+    QString line = label(what) + QLatin1Char(' ') + withUnit(typed(typedValue), record.unitNames[typedUnit]);
     if (typedUnit != usedUnit)
-        line += QStringLiteral(" = ") + fixed(static_cast<double>(record.GetValue(usedUnit)), decimals) +
-                QLatin1Char(' ') + record.unitNames[usedUnit];
+        line +=
+            QStringLiteral(" = ") + withUnit(fixed(static_cast<double>(record.GetValue(usedUnit)), decimals),
+                                             record.unitNames[usedUnit]);
     return line;
 }
 
 void equation(Working* w, const QString& formula)
 {
-    add(w, formula);
+    if (w)
+        add(w, words(formula));
 }
 
-void read(Working* w, const QString& label, QStringView typed, float value, const QString& unit)
+void read(Working* w, const QString& labelText, QStringView typed, float value, const QString& unit)
 {
     if (!w)
         return;
     const QString text = typed.trimmed().toString();
-    QString line = label + QStringLiteral(": ");
+    const QString name = label(labelText);
+    const QString read = withUnit(num(value), unit);
+    QString line;
     if (text.isEmpty())
-        line += QStringLiteral("empty, read as ") + withUnit(num(value), unit);
+        line = QCoreApplication::translate("Working", "%1: empty, read as %2").arg(name, read);
     else if (!ShownNumber(text) && value == 0.0f)
-        line += QLatin1Char('"') + text + QStringLiteral("\" is not a number, read as ") +
-                withUnit(num(value), unit);
+        line = QCoreApplication::translate("Working", "%1: \"%2\" is not a number, read as %3")
+                   .arg(name, text, read);
     else if (!ShownNumber(text))
-        line += QLatin1Char('"') + text + QStringLiteral("\" read as ") + withUnit(num(value), unit);
+        line = QCoreApplication::translate("Working", "%1: \"%2\" read as %3").arg(name, text, read);
     else if (value == 0.0f)
-        line += withUnit(num(value), unit) + QStringLiteral(" (read as 0)");
+        line = QCoreApplication::translate("Working", "%1: %2 (read as 0)").arg(name, read);
     else
-        line += withUnit(num(value), unit);
+        line = name + QStringLiteral(": ") + read;
     w->add(line);
 }
 
@@ -125,23 +143,29 @@ void readIn(Working* w, const QString& label, QStringView typed, float typedValu
     Working line;
     read(&line, label, typed, typedValue, unitName);
     w->add(line.lines().constFirst() + QStringLiteral(" = ") + withUnit(num(base), baseUnit) +
-           QStringLiteral(" (1 ") + baseUnit + QStringLiteral(" = ") + num(factor) + QLatin1Char(' ') +
-           unitName + QLatin1Char(')'));
+           QStringLiteral(" (") + withUnit(QStringLiteral("1"), baseUnit) + QStringLiteral(" = ") +
+           withUnit(num(factor), unitName) + QLatin1Char(')'));
 }
 
 void step(Working* w, const QString& what, const QString& expression, float value, const QString& unit)
 {
-    add(w, what + QStringLiteral(" = ") + expression + QStringLiteral(" = ") + withUnit(num(value), unit));
+    if (w)
+        add(w, words(what) + QStringLiteral(" = ") + expression + QStringLiteral(" = ") +
+                   withUnit(num(value), unit));
 }
 
 void step(Working* w, const QString& what, const QString& expression, double value, const QString& unit)
 {
-    add(w, what + QStringLiteral(" = ") + expression + QStringLiteral(" = ") + withUnit(num(value), unit));
+    if (w)
+        add(w, words(what) + QStringLiteral(" = ") + expression + QStringLiteral(" = ") +
+                   withUnit(num(value), unit));
 }
 
-void result(Working* w, const QString& label, const QString& shown, const QString& unit)
+void result(Working* w, const QString& labelText, const QString& shown, const QString& unit)
 {
-    add(w, kResultPrefix.toString() + label + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit));
+    if (w)
+        add(w, QCoreApplication::translate("Working", "Result: %1")
+                   .arg(label(labelText) + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit)));
 }
 
 void results(Working* w, std::initializer_list<Shown> shown)
@@ -153,12 +177,14 @@ void results(Working* w, std::initializer_list<Shown> shown)
 
 void noResult(Working* w, const QString& why)
 {
-    add(w, QStringLiteral("No result: ") + why);
+    if (w)
+        add(w, QCoreApplication::translate("Working", "No result: %1").arg(words(why)));
 }
 
 void reference(Working* w, const QString& citation)
 {
-    add(w, QStringLiteral("Reference: ") + citation);
+    if (w)
+        add(w, QCoreApplication::translate("Working", "Reference: %1").arg(citation));
 }
 
 } // namespace working

@@ -4,6 +4,9 @@
 #include "platform/ui/CommandBar.h"
 #include "resources/Resources.h"
 
+#include <QLabel>
+#include <QLocale>
+
 namespace {
 const platform::DialogTemplate& templateOf(int id)
 {
@@ -38,7 +41,15 @@ void CHtmlViewDlg::CreateHtmlControl()
     htmlControl = new platform::HtmlControl(client);
     htmlControl->setObjectName(QStringLiteral("html_%1").arg(kHtmlControlId));
     htmlControl->setAccessibleName(tr("Interpretation page"));
-    htmlControl->setGeometry(client->rect());
+    // The pages are written in English only; a reader of another language is told so above them.
+    if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C) {
+        englishOnlyNote = new QLabel(tr("This page is available in English only."), client);
+        englishOnlyNote->setObjectName(QStringLiteral("englishOnlyNote"));
+        englishOnlyNote->setWordWrap(true);
+        englishOnlyNote->setContentsMargins(4, 2, 4, 2);
+        englishOnlyNote->show();
+    }
+    layOut(client->width(), client->height());
     htmlControl->show();
     htmlControl->setFocus();
     htmlControl->clearSource();
@@ -55,6 +66,14 @@ void CHtmlViewDlg::OnLinkClicked(const QString& target)
 
 void CHtmlViewDlg::OnSize(int cx, int cy)
 {
+    layOut(cx, cy);
+}
+
+void CHtmlViewDlg::layOut(int cx, int cy)
+{
+    const int noteHeight = englishOnlyNote ? englishOnlyNote->heightForWidth(cx) : 0;
+    if (englishOnlyNote)
+        englishOnlyNote->setGeometry(0, 0, cx, noteHeight);
     if (htmlControl)
-        htmlControl->resize(cx, cy);
+        htmlControl->setGeometry(0, noteHeight, cx, cy - noteHeight);
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/HtmlControl.h"
 
+class QLabel;
+
 class CHtmlViewDlg : public platform::Dialog {
     Q_OBJECT
 public:
@@ -19,8 +21,10 @@ public:
     virtual void CreateHtmlControl();
 
     platform::HtmlControl* htmlControl = nullptr;
+    QLabel* englishOnlyNote = nullptr; // above the page when the window speaks another language
 
 protected:
     bool OnInitDialog() override;
     void OnSize(int cx, int cy) override;
+    void layOut(int cx, int cy);
 };

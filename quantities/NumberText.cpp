@@ -144,7 +144,9 @@ NumberReading ReadNumberText(QStringView text)
     }
     reading.shape = TextShape::Plain;
     reading.value = TextToFloat(text);
-    reading.commaCouldGroupThousands = scan.comma && scan.fractionDigits == 3;
+    // Where the window's own separator is the comma, "1,500" can only mean 1.5.
+    reading.commaCouldGroupThousands =
+        scan.comma && scan.fractionDigits == 3 && DisplayDecimalPoint() == QLatin1Char('.');
     reading.tooLarge = std::isinf(reading.value);
     return reading;
 }
@@ -237,4 +239,43 @@ QString FormatResult(float value, ResultFormat format)
 QString FormatInt(long long value)
 {
     return QString::number(value);
+}
+
+namespace {
+QChar& displayPoint()
+{
+    static QChar point = QLatin1Char('.');
+    return point;
+}
+} // namespace
+
+void SetDisplayDecimalPoint(QChar point)
+{
+    displayPoint() = point;
+}
+
+QChar DisplayDecimalPoint()
+{
+    return displayPoint();
+}
+
+QString DisplayNumbers(const QString& text)
+{
+    const QChar point = displayPoint();
+    if (point == QLatin1Char('.'))
+        return text;
+    QString shown = text;
+    bool quoted = false;
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
+        if (c == QChar(0x201C))
+            quoted = true;
+        else if (c == QChar(0x201D))
+            quoted = false;
+        else if (!quoted && c == QLatin1Char('.') && i > 0 && i + 1 < shown.size() && isDigit(shown[i - 1]) &&
+                 isDigit(shown[i + 1]))
+            shown[i] = point;
+    }
+    return shown;
 }

@@ -66,3 +66,13 @@ QString FormatResult(float value, ResultFormat format);
 
 // "%i" of a whole number.
 QString FormatInt(long long value);
+
+// The window's decimal separator: "." until the program takes the user's locale (a decimal comma
+// under German). quorvane-cli, files and every computation never change it.
+void SetDisplayDecimalPoint(QChar point);
+QChar DisplayDecimalPoint();
+
+// Text that holds numbers as the computations write them ("23.0", "BMI 18.5–24.9") as the window
+// shows them: each "." between two digits becomes the display's separator. Text between quotation
+// marks (“1.2.3” as the user typed it) is left as it is.
+QString DisplayNumbers(const QString& text);

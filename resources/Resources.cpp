@@ -56,6 +56,7 @@ const MenuTemplate* FindMenuTemplate(int id)
                            MenuCommand(QStringLiteral("Interpretation..."), cmd::FormInterpretation),
                            MenuCommand(QStringLiteral("Working..."), cmd::Working),
                            MenuCommand(QStringLiteral("Copy Result"), cmd::CopyResult),
+                           MenuCommand(QStringLiteral("Print..."), cmd::PrintResult),
                            MenuCommand(QStringLiteral("Reset"), cmd::Reset),
                        }),
          }},

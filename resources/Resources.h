@@ -39,6 +39,7 @@ inline constexpr int FormInterpretation = 32817;
 inline constexpr int Reset = 32796;
 inline constexpr int Working = 32840;
 inline constexpr int CopyResult = 32841;
+inline constexpr int PrintResult = 32842;
 // popup 156
 inline constexpr int Open = 32815;
 inline constexpr int PopupInterpretation = 32803;

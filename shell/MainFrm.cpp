@@ -1,5 +1,6 @@
 #include "shell/MainFrm.h"
 
+#include "forms/CalculatorForm.h"
 #include "formulas/History.h"
 #include "formulas/Patient.h"
 #include "platform/ui/CommandBar.h"
@@ -8,6 +9,7 @@
 #include "shell/FindLine.h"
 #include "shell/HistoryWindow.h"
 #include "shell/QuorvaneView.h"
+#include "shell/RecordPrint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,10 @@ CMainFrame::CMainFrame(CQuorvaneDoc& document, QWidget* parent)
     setWindowTitle(title.isEmpty() ? QStringLiteral("Quorvane") : title);
     confirm = [this](const QString& question) {
         return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    };
+    // Print... of the forms and of History goes through the system's print dialog.
+    CalculatorForm::recordPrinter() = [](QWidget* owner, const std::vector<ResultRecord>& records) {
+        PrintRecordsWithDialog(owner, records);
     };
 }
 

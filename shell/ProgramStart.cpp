@@ -6,6 +6,7 @@
 #include "resources/pictures/ProgramBitmap.h"
 #include "shell/MainFrm.h"
 #include "shell/QuorvaneApp.h"
+#include "translations/Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -124,6 +125,9 @@ int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)>
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    // The window speaks the desktop's language and writes its numbers and dates; files and
+    // quorvane-cli keep the handheld's texts and the C locale.
+    InstallDisplayLanguage(ChooseDisplayLanguage());
     QApplication::setWindowIcon(ProgramIcon());
     platform::installWidgetMessageBox();
 

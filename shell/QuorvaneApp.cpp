@@ -14,6 +14,8 @@
 #include "shell/QuorvaneView.h"
 #include "shell/Settings.h"
 
+#include <QCoreApplication>
+
 CQuorvaneApp::CQuorvaneApp()
     : CQuorvaneApp(Options{})
 {
@@ -68,8 +70,9 @@ bool CQuorvaneApp::InitInstance()
     // still holds the catalogue: a second window would write its choices over the other's.
     if (const QString held = m_frame->view()->catalogueHeldElsewhere(); !held.isEmpty()) {
         platform::Document::Report(
-            QStringLiteral("%1 Quorvane does not open it a second time; close the other window, or end that "
-                           "process, and start again.")
+            QCoreApplication::translate("Message",
+                                        "%1 Quorvane does not open it a second time; close the other "
+                                        "window, or end that process, and start again.")
                 .arg(held));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "catalogue/QuorvaneDoc.h"
 #include "interpretation/CHTML.h"
 #include "platform/core/DeviceFs.h"
+#include "platform/core/DisplayText.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/ColourScheme.h"
 #include "platform/ui/CommandBar.h"
@@ -38,22 +39,28 @@ constexpr int kImageListGrowth = 10;
 // The standard text first, then which file and why.
 QString cannotSaveText(const QString& refusal)
 {
-    return QStringLiteral("%1 The catalogue cannot be saved: %2.")
+    return CQuorvaneView::tr("%1 The catalogue cannot be saved: %2.")
         .arg(platform::Document::invalidFilenameText(), refusal);
 }
 
-const QString& entryText(const dlgPref& entry, int column)
+// An entry's text as the list shows it: a built-in name or system in the window's language (the
+// file keeps the handheld's text), anything the user wrote as written.
+QString shown(const QString& stored)
 {
-    static const QString none;
+    return display::text(display::kCatalogue, stored);
+}
+
+QString entryText(const dlgPref& entry, int column)
+{
     switch (column) {
     case 0:
-        return entry.name;
+        return shown(entry.name);
     case 1:
-        return entry.system;
+        return shown(entry.system);
     case 2:
-        return entry.comment;
+        return shown(entry.comment);
     default:
-        return none;
+        return QString();
     }
 }
 
@@ -68,13 +75,16 @@ QString entryToolTip(const dlgPref& entry)
     QStringList lines;
     for (const QString* text : {&entry.name, &entry.system, &entry.comment})
         if (!text->trimmed().isEmpty())
-            lines << *text;
+            lines << shown(*text);
     return lines.join(QLatin1Char('\n'));
 }
 
 FindRank rankOf(const dlgPref& entry, const QString& findText)
 {
-    return RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment);
+    // The words on the screen and those in the file both find it ("Cockcroft", "Cockroft", "Kreatinin").
+    return std::max(
+        RankCalculator(entry.id, findText, entry.name, entry.system, entry.comment),
+        RankCalculator(entry.id, findText, shown(entry.name), shown(entry.system), shown(entry.comment)));
 }
 
 } // namespace
@@ -115,12 +125,12 @@ CQuorvaneView::CQuorvaneView(CQuorvaneDoc& document, QWidget* parent)
             !platform::DeviceFs::plannedWritePath(m_programPath + settings::dataFileName()).isEmpty();
         const QString found = platform::DeviceFs::resolveForReading(m_programPath);
         if (!writable || found.isEmpty() || !QFileInfo(found).isDir()) {
-            m_startNotes << (writable
-                                 ? QStringLiteral("The program folder %1 does not exist; using the default.")
-                                       .arg(m_programPath)
-                                 : QStringLiteral("The program folder \"%1\" is not a path the program "
-                                                  "writes; using the default.")
-                                       .arg(m_programPath));
+            m_startNotes << (writable ? CQuorvaneView::tr(
+                                            "The program folder %1 does not exist; using the default.")
+                                            .arg(m_programPath)
+                                      : QStringLiteral("The program folder \"%1\" is not a path the program "
+                                                       "writes; using the default.")
+                                            .arg(m_programPath));
             m_programPath = settings::defaultProgramPath();
         }
     }
@@ -188,7 +198,7 @@ bool CQuorvaneView::holdCatalogue(const QString& target)
         return true;
     if (m_hold.hold(target) != platform::FileHold::Result::HeldByOther)
         return true; // held, or no lock can be made where no save can be made either
-    m_heldElsewhere = QStringLiteral("The catalogue %1 is open in another Quorvane (%2).")
+    m_heldElsewhere = CQuorvaneView::tr("The catalogue %1 is open in another Quorvane (%2).")
                           .arg(QDir::toNativeSeparators(target), m_hold.holder());
     return false;
 }
@@ -369,14 +379,14 @@ void CQuorvaneView::reportSkinProblem(const QString& kind, const QString& path,
     const QString problem = path.isEmpty() ? QString() : platform::ResourceModule::problemOf(path, ids);
     if (!problem.isEmpty() && problem != *last)
         platform::Document::Report(
-            QStringLiteral("The %1 %2 cannot be used: %3 %4").arg(kind, path, problem, consequence));
+            CQuorvaneView::tr("The %1 %2 cannot be used: %3 %4").arg(kind, path, problem, consequence));
     *last = problem;
 }
 
 void CQuorvaneView::checkBackgroundSkin()
 {
-    reportSkinProblem(QStringLiteral("background skin"), m_backgroundPath, {},
-                      QStringLiteral("Forms show no background picture."), &m_backgroundProblem);
+    reportSkinProblem(CQuorvaneView::tr("background skin"), m_backgroundPath, {},
+                      CQuorvaneView::tr("Forms show no background picture."), &m_backgroundProblem);
 }
 
 void CQuorvaneView::LoadIconSkin(const QString& path)
@@ -386,8 +396,8 @@ void CQuorvaneView::LoadIconSkin(const QString& path)
     const QImage large = platform::ResourceModule::loadBitmap(path, kLargeIconStrip);
     const QImage small = platform::ResourceModule::loadBitmap(path, kSmallIconStrip);
     if (large.isNull() || small.isNull())
-        reportSkinProblem(QStringLiteral("icon skin"), path, {kLargeIconStrip, kSmallIconStrip},
-                          QStringLiteral("The list shows no pictures."), &m_skinProblem);
+        reportSkinProblem(CQuorvaneView::tr("icon skin"), path, {kLargeIconStrip, kSmallIconStrip},
+                          CQuorvaneView::tr("The list shows no pictures."), &m_skinProblem);
     else
         m_skinProblem.clear();
     if (!large.isNull())
@@ -449,7 +459,7 @@ void CQuorvaneView::saveCatalogue()
     }
     // A folder made by this save has no lock yet; one another program holds is not written.
     if (!holdCatalogue(target)) {
-        platform::Document::Report(QStringLiteral("%1 %2 This window's changes are not saved.")
+        platform::Document::Report(CQuorvaneView::tr("%1 %2 This window's changes are not saved.")
                                        .arg(platform::Document::failedToSaveText(), m_heldElsewhere));
         return;
     }
@@ -520,7 +530,8 @@ void CQuorvaneView::OpenCalculator(int id)
     opening.backgroundSkin = formBackgroundSkin();
     opening.interpretationPath = interpretationPath(entry);
     // A name the user blanked would leave a blank title bar.
-    opening.title = entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : entry.name;
+    opening.title =
+        entry.name.trimmed().isEmpty() ? LoadResourceString(res::AppTitleString) : shown(entry.name);
     PrepareCalculatorForm(form, opening);
 
     // However it is closed (Exit, Escape, the window's close button, the program ending), the
@@ -651,7 +662,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
-    CHTML::View(interpretationPath(entry), entry.name);
+    CHTML::View(interpretationPath(entry), shown(entry.name));
     takeFocusBack();
 }
 

@@ -42,6 +42,55 @@ ByValue(std::optional<Category> (*category)(double))
     return [category](double shown, const Sheet&) { return category(shown); };
 }
 
+namespace {
+
+// The checks between two inputs, as the form's frame makes them: an input with a hint of its own
+// other than a note on how it was read is not checked.
+void checkPairs(const Path& path, Sheet& sheet)
+{
+    const auto indexOf = [&path](const PlausibleRange* range) -> std::optional<std::size_t> {
+        for (std::size_t k = 0; k < path.inputs.size(); ++k)
+            if (path.inputs[k].plausible == range)
+                return k;
+        return std::nullopt;
+    };
+    const auto checked = [&](const PlausibleRange* range) -> std::optional<CheckedInput> {
+        const std::optional<std::size_t> k = indexOf(range);
+        if (!k || std::any_of(sheet.hints.begin(), sheet.hints.end(), [&k](const Hint& h) {
+                return h.input == int(*k) && h.kind != InputHintKind::NotANumber;
+            }))
+            return std::nullopt;
+        const QString& text = sheet.texts[*k];
+        const NumberReading reading = ReadNumberText(text);
+        if (reading.shape != TextShape::Plain || reading.value == 0.0f || reading.tooLarge)
+            return std::nullopt;
+        const Input& input = path.inputs[*k];
+        return CheckedInput{range, input.label, text, double(reading.value), input.options, sheet.units[*k]};
+    };
+    const auto other = [&](const PlausibleRange& range) -> std::optional<double> {
+        const std::optional<std::size_t> k = indexOf(&range);
+        if (!k)
+            return std::nullopt;
+        const NumberReading reading = ReadNumberText(sheet.texts[*k]);
+        if (reading.shape != TextShape::Plain || reading.tooLarge)
+            return std::nullopt;
+        const std::vector<UnitOption>& units = path.inputs[*k].options;
+        const int unit = sheet.units[*k];
+        if (unit < 0 || unit >= int(units.size()) || units[std::size_t(unit)].factor == 0.0)
+            return std::nullopt;
+        return double(reading.value) / units[std::size_t(unit)].factor;
+    };
+    RunCrossChecks(checked, other, [&](const CrossCheck& pair, const QString& hint) {
+        const std::size_t a = *indexOf(pair.checked);
+        for (const std::size_t k : {a, *indexOf(pair.against)})
+            for (const int r : path.inputs[k].uses)
+                sheet.blocked[std::size_t(r)] = true;
+        sheet.hints.push_back({InputHintKind::Impossible, hint, true, int(a)});
+    });
+}
+
+} // namespace
+
 Path Prepared(Path path)
 {
     for (Input& input : path.inputs) {
@@ -83,6 +132,11 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
     sheet.values.assign(resultCount, QString());
     sheet.blocked.assign(resultCount, false);
     sheet.hints.clear();
+    if (sheet.resultUnits.size() != resultCount) {
+        sheet.resultUnits.clear();
+        for (const Output& result : path.results)
+            sheet.resultUnits.push_back(result.opensIn);
+    }
     std::vector<QString>& texts = sheet.texts;
     std::vector<int>& units = sheet.units;
     thread_local std::vector<std::size_t> implausible; // inputs with a soft hint
@@ -133,6 +187,7 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
             implausible.push_back(k);
         }
     }
+    checkPairs(path, sheet);
     const std::size_t frameHints = sheet.hints.size();
     path.calculate(sheet);
     for (std::size_t r = 0; r < resultCount; ++r)
@@ -153,7 +208,6 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
         // as the form does it; only the number is taken from it.
         if (result.categoryUnit >= 0 && !text.isEmpty() && sheet.resultUnit(int(r)) != result.categoryUnit) {
             Sheet again = sheet;
-            again.resultUnits.assign(resultCount, 0);
             again.resultUnits[r] = result.categoryUnit;
             again.values.assign(resultCount, QString());
             path.calculate(again);

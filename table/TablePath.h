@@ -30,6 +30,7 @@ struct Input {
     // The entries of its unit list when it has one but no record (a score's number); empty: the
     // record's units.
     QStringList listUnits{};
+    int opensIn = 0; // the unit of an empty unit cell: the one the form opens with
     // Filled once for every row: the units a unit typed after the number may name, and the units as
     // the range check sees them.
     QStringList unitNames{};
@@ -49,10 +50,11 @@ struct Output {
     QString unit;  // fixed unit shown beside it
     // The category of the number as shown, given the row (a score's thresholds may follow a choice).
     std::function<std::optional<Category>(double shown, const Sheet& row)> category{};
-    // A result with a unit list: its record (shown in its first unit, as the form opens), and the
-    // unit the category is defined in (-1: as shown).
+    // A result with a unit list: its record, the unit the category is defined in (-1: as shown),
+    // and the unit it is shown in: the one the form opens with.
     std::shared_ptr<Result> unitRecord{};
     int categoryUnit = -1;
+    int opensIn = 0;
 };
 
 struct Hint {
@@ -88,7 +90,7 @@ public:
     std::vector<QString> values;
     std::vector<bool> blocked;
     std::vector<Hint> hints;
-    std::vector<int> resultUnits; // empty: every result in its first unit
+    std::vector<int> resultUnits; // empty: every result in its first unit (Evaluate fills it)
 };
 
 struct Path {

@@ -6,6 +6,7 @@
 #include "formulas/ANCDlg.h"
 #include "formulas/BMIDlg.h"
 #include "formulas/BSADlg.h"
+#include "formulas/CAlveolarArterialGrad.h"
 #include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CBasalEnergyExpen.h"
 #include "formulas/CCkdEpi2021.h"
@@ -23,6 +24,7 @@
 #include "formulas/CMeasuredCreatClearence.h"
 #include "formulas/CMicroalbuminuria.h"
 #include "formulas/CMifflinStJeor.h"
+#include "formulas/CPaO2FiO2.h"
 #include "formulas/CPredictedBodyWeight.h"
 #include "formulas/CQTc.h"
 #include "formulas/CQTcFormulas.h"
@@ -657,15 +659,20 @@ Path meanArterialPressure()
                     std::make_shared<PressureResult>(),
                     &plausible::kSystolicPressure,
                     {0},
-                    true},
+                    true,
+                    {},
+                    unit::pressure::mmHg},
                    {QStringLiteral("Diastolic"),
                     std::make_shared<PressureResult>(),
                     &plausible::kDiastolicPressure,
                     {0},
-                    true}},
+                    true,
+                    {},
+                    unit::pressure::mmHg}},
         .choices = {},
+        // The form opens its result in mmHg, the unit the category is written in.
         .results = {{QStringLiteral("MAP"), QString(), ByValue(&MapCategory),
-                     std::make_shared<PressureResult>(), unit::pressure::mmHg}},
+                     std::make_shared<PressureResult>(), unit::pressure::mmHg, unit::pressure::mmHg}},
         .calculate =
             [](Sheet& s) {
                 const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = s.text(0),
@@ -676,6 +683,59 @@ Path meanArterialPressure()
                 if (out.systolicBelowDiastolic)
                     s.addHint(InputHintKind::Impossible, SystolicBelowDiastolicHint());
                 s.show(0, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
+            },
+    };
+}
+
+Path pao2Fio2()
+{
+    return {
+        .id = 30,
+        .inputs = {{QStringLiteral("PaO2"), std::make_shared<PressureResult>(), &plausible::kPaO2, {0}, true},
+                   {QStringLiteral("FiO2"), nullptr, &plausible::kFiO2, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("PaO2/FiO2"), QStringLiteral("mmHg"), ByValue(&BerlinCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, PaO2FiO2Ratio({.pao2 = s.text(0), .pao2Unit = s.unit(0), .fio2 = s.text(1)}));
+            },
+    };
+}
+
+Path alveolarArterialGradient()
+{
+    return {
+        .id = 6,
+        .inputs = {{QStringLiteral("PaO2"), std::make_shared<PressureResult>(), &plausible::kPaO2, {0}, true},
+                   {QStringLiteral("PaCO2"), std::make_shared<PressureResult>(), &plausible::kPaCO2, {0}, true},
+                   {QStringLiteral("Altitude"), std::make_shared<AltitudeResult>(), &plausible::kAltitude, {0},
+                    false},
+                   {QStringLiteral("FiO2"), nullptr, &plausible::kFiO2, {0}, true},
+                   {QStringLiteral("R.Q."), nullptr, &plausible::kRespiratoryQuotient, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("A-a gradient"), QString(),
+                     [](double mmHg, const Sheet& s) {
+                         // Its limit is named in the unit the gradient is shown in.
+                         const int shown = s.resultUnit(0);
+                         return AaGradientCategory(mmHg, double(TextToFloat(s.text(3))),
+                                                   shown == 0   ? PressureUnit::KiloPascal
+                                                   : shown == 2 ? PressureUnit::CmH2O
+                                                                : PressureUnit::MmHg);
+                     },
+                     std::make_shared<PressureResult>(), unit::pressure::mmHg}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, AlveolarArterialGradient({
+                              .pao2 = s.text(0),
+                              .pao2Unit = s.unit(0),
+                              .paco2 = s.text(1),
+                              .paco2Unit = s.unit(1),
+                              .altitude = s.text(2),
+                              .altitudeUnit = s.unit(2),
+                              .fio2 = s.text(3),
+                              .respiratoryQuotient = s.text(4),
+                              .resultUnit = s.resultUnit(0),
+                          }));
             },
     };
 }
@@ -738,9 +798,10 @@ Path scorePath(int id, const score::Definition& definition)
         return given;
     };
     for (const score::Sum& sum : definition.sums)
-        path.results.push_back({sum.label, QString(), [&sum, answers](double shown, const Sheet& s) {
-                                    return score::CategoryOf(sum, shown, answers(s));
-                                }});
+        path.results.push_back(
+            {sum.label, QString(), [&sum, answers, &definition](double shown, const Sheet& s) {
+                 return score::CategoryOf(sum, shown, answers(s), &definition);
+             }});
     path.calculate = [places, answers, &definition](Sheet& s) {
         const std::vector<score::Answer> given = answers(s);
         const std::vector<std::optional<double>> sums = score::Sums(definition, given, nullptr);
@@ -748,39 +809,12 @@ Path scorePath(int id, const score::Definition& definition)
             s.show(int(r), sums[r] ? std::optional<QString>(score::SumText(*sums[r])) : std::nullopt);
         // What the form says of a list not picked, an entry without points and a number no band
         // covers.
-        QStringList notPicked;
-        QStringList noPoints;
-        for (std::size_t k = 0; k < definition.items.size(); ++k) {
-            const Item& item = definition.items[k];
-            if (score::PointsOf(item, given[k]))
-                continue;
-            if (item.kind == Item::Kind::Pick) {
-                if (given[k].choice < 0)
-                    notPicked << item.label;
-                else
-                    noPoints << QStringLiteral("%1: %2").arg(
-                        item.label, item.choices[std::size_t(given[k].choice)].label);
-                continue;
-            }
-            const NumberReading reading = ReadNumberText(given[k].number);
-            if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
-                continue;
-            if (s.hinted((*places)[k].index))
-                continue;
-            const std::size_t unit = std::size_t(given[k].unit);
-            const QString unitName =
-                unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
-            s.addHint(InputHintKind::Impossible,
-                      score::NotPossibleHint(
-                          item.label, (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed()));
-        }
-        QStringList lines;
-        if (!notPicked.isEmpty())
-            lines << score::PickHint(notPicked);
-        if (!noPoints.isEmpty())
-            lines << score::NoSumHint(noPoints);
-        if (!lines.isEmpty())
-            s.addHint(InputHintKind::Missing, lines.join(QLatin1Char(' ')));
+        const auto hinted = [places, &s](int k) {
+            const Place place = (*places)[std::size_t(k)];
+            return place.input && s.hinted(place.index);
+        };
+        for (const score::SumHint& hint : score::SumHints(definition, given, hinted))
+            s.addHint(hint.item >= 0 ? InputHintKind::Impossible : InputHintKind::Missing, hint.text);
     };
     return path;
 }
@@ -811,6 +845,8 @@ const std::map<int, Path>& paths()
                        idealBodyWeight(),
                        mifflinStJeor(),
                        meanArterialPressure(),
+                       pao2Fio2(),
+                       alveolarArterialGradient(),
                        urinaryAnionGap(),
                        serumAnionGap(),
                        fractionalExcretionOfSodium(),

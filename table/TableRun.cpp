@@ -162,6 +162,8 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     };
 
     std::vector<Source> inputs(path.inputs.size());
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+        inputs[k].fixedUnit = path.inputs[k].opensIn;
     std::vector<Source> choices(path.choices.size());
     for (std::size_t k = 0; k < path.inputs.size(); ++k) {
         const QString name = ColumnName(path.inputs[k].label);
@@ -316,10 +318,12 @@ Summary Run(const Path& path, const Options& options, int in, int out)
                 appendText(buffer, row.values[r], sep);
                 buffer += sep;
                 if (!row.values[r].isEmpty())
-                    appendText(buffer,
-                               path.results[r].unitRecord ? path.results[r].unitRecord->unitNames[0]
-                                                          : path.results[r].unit,
-                               sep);
+                    appendText(
+                        buffer,
+                        path.results[r].unitRecord
+                            ? path.results[r].unitRecord->unitNames[std::size_t(path.results[r].opensIn)]
+                            : path.results[r].unit,
+                        sep);
                 buffer += sep;
                 appendText(buffer, row.categories[r], sep);
             }

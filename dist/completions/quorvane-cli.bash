@@ -29,7 +29,7 @@ _quorvane_cli()
     done
 
     case $prev in
-        --format) mapfile -t COMPREPLY < <(compgen -W "json text" -- "$cur"); return ;;
+        --format) mapfile -t COMPREPLY < <(compgen -W "json text csv fhir" -- "$cur"); return ;;
         --saved|--map) return ;;
         --input|--output)
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")

@@ -48,7 +48,7 @@ complete -c quorvane-cli -n '__quorvane_cli_at describe 0; or __quorvane_cli_at 
 complete -c quorvane-cli -n '__fish_seen_subcommand_from describe' -l names -d 'list the calculator names'
 complete -c quorvane-cli -n 'not __quorvane_cli_at calc 0; and __fish_seen_subcommand_from calc' -a '(__quorvane_cli_steps)'
 complete -c quorvane-cli -n '__fish_seen_subcommand_from calc' -l saved -x -d 'the saved choices S0,S1,...'
-complete -c quorvane-cli -n '__fish_seen_subcommand_from calc batch' -l format -x -a 'json text' -d 'the output'
+complete -c quorvane-cli -n '__fish_seen_subcommand_from calc batch' -l format -x -a 'json text csv fhir' -d 'the output'
 complete -c quorvane-cli -n '__fish_seen_subcommand_from table' -l map -x -d 'feed INPUT from COLUMN: COLUMN=INPUT[:UNIT]'
 complete -c quorvane-cli -n '__fish_seen_subcommand_from table' -l input -r -F -d 'read the table from a file'
 complete -c quorvane-cli -n '__fish_seen_subcommand_from table' -l output -r -F -d 'write the table to a file'

@@ -3,6 +3,7 @@
 #include "platform/core/MessageBox.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -28,14 +29,15 @@ QString writeFailureText(const QString& path, const FileWrite& result)
 {
     const int error = result.error;
     if (error == EACCES || error == EPERM || error == EROFS)
-        return QStringLiteral("Access to %1 was denied.").arg(shown(path));
+        return QCoreApplication::translate("Message", "Access to %1 was denied.").arg(shown(path));
     if (error == ENOSPC || error == EDQUOT) {
         if (result.failedAt == FileWrite::Step::Create)
             // No file can be made at all: on a disk with room left, that is the file entries.
             return QStringLiteral("There is not enough space on the disk to save %1: no new file can be made "
                                   "in its folder (no free inodes).")
                 .arg(shown(path));
-        return QStringLiteral("There is not enough space on the disk to save %1.").arg(shown(path));
+        return QCoreApplication::translate("Message", "There is not enough space on the disk to save %1.")
+            .arg(shown(path));
     }
     return QStringLiteral("%1 Writing %2 failed: %3.")
         .arg(Document::failedToSaveText(), shown(path), ErrorText(error));
@@ -264,20 +266,22 @@ bool Document::write(const QString& path, const QByteArray& bytes)
 {
     const QString invalid = invalidFilenameText();
     if (path.isEmpty()) {
-        fail(QStringLiteral("%1 No file name was given.").arg(invalid));
+        fail(QCoreApplication::translate("Message", "%1 No file name was given.").arg(invalid));
         return false;
     }
     const QFileInfo target(path);
     if (target.fileName().isEmpty()) {
-        fail(QStringLiteral("%1 %2 names a directory, not a file.").arg(invalid, shown(path)));
+        fail(QCoreApplication::translate("Message", "%1 %2 names a directory, not a file.")
+                 .arg(invalid, shown(path)));
         return false;
     }
     if (target.isDir()) {
-        fail(QStringLiteral("Access to %1 was denied: it is a directory.").arg(shown(path)));
+        fail(QCoreApplication::translate("Message", "Access to %1 was denied: it is a directory.")
+                 .arg(shown(path)));
         return false;
     }
     if (target.exists() && !target.isFile()) {
-        fail(QStringLiteral("%1 %2 is not a regular file; it is left as it is.")
+        fail(QCoreApplication::translate("Message", "%1 %2 is not a regular file; it is left as it is.")
                  .arg(failedToSaveText(), shown(path)));
         return false;
     }
@@ -292,9 +296,9 @@ bool Document::write(const QString& path, const QByteArray& bytes)
             const QString folder = target.absolutePath();
             const QFileInfo folderInfo(folder);
             fail(folderInfo.exists() && !folderInfo.isDir()
-                     ? QStringLiteral("%1 %2 of %3 is not a directory.")
+                     ? QCoreApplication::translate("Message", "%1 %2 of %3 is not a directory.")
                            .arg(invalid, shown(folder), shown(path))
-                     : QStringLiteral("%1 The directory %2 of %3 does not exist.")
+                     : QCoreApplication::translate("Message", "%1 The directory %2 of %3 does not exist.")
                            .arg(invalid, shown(folder), shown(path)));
             return false;
         }
@@ -349,7 +353,8 @@ bool Document::takeOutsideChange(const QString& path, bool* kept, bool* holdsWat
     if (now.status == FileRead::Status::Missing)
         return true; // gone meanwhile: saving puts it back, nothing of anyone's is lost
     if (!now.ok()) {
-        fail(QStringLiteral("%1 %2 It is left as it is.").arg(failedToSaveText(), now.reason));
+        fail(QCoreApplication::translate("Message", "%1 %2 It is left as it is.")
+                 .arg(failedToSaveText(), now.reason));
         return false;
     }
     if (m_watch.existed && now.bytes.size() == m_watch.bytes.size() && hashOf(now.bytes) == m_watch.hash) {

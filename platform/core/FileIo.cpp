@@ -2,6 +2,7 @@
 
 #include "platform/core/UniqueFd.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +35,9 @@ FileRead failed(FileRead::Status status, const QString& reason)
 QString readFailure(const QString& path, int error)
 {
     if (error == EACCES || error == EPERM)
-        return QStringLiteral("Access to %1 was denied.").arg(shown(path));
-    return QStringLiteral("%1 could not be read: %2.").arg(shown(path), ErrorText(error));
+        return QCoreApplication::translate("Message", "Access to %1 was denied.").arg(shown(path));
+    return QCoreApplication::translate("Message", "%1 could not be read: %2.")
+        .arg(shown(path), ErrorText(error));
 }
 
 bool writeAll(int fd, const char* data, qint64 size)
@@ -74,13 +76,15 @@ QString ErrorText(int error)
 FileRead ReadRegularFile(const QString& path, qint64 limit)
 {
     if (path.isEmpty())
-        return failed(FileRead::Status::Missing, QStringLiteral("No file was named."));
+        return failed(FileRead::Status::Missing,
+                      QCoreApplication::translate("Message", "No file was named."));
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
     UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return failed(FileRead::Status::Missing, QStringLiteral("%1 was not found.").arg(shown(path)));
+            return failed(FileRead::Status::Missing,
+                          QCoreApplication::translate("Message", "%1 was not found.").arg(shown(path)));
         return failed(FileRead::Status::Failed, readFailure(path, error));
     }
     struct stat info {};
@@ -88,10 +92,10 @@ FileRead ReadRegularFile(const QString& path, qint64 limit)
         return failed(FileRead::Status::Failed, readFailure(path, errno));
     if (S_ISDIR(info.st_mode))
         return failed(FileRead::Status::NotRegular,
-                      QStringLiteral("%1 is a folder, not a file.").arg(shown(path)));
+                      QCoreApplication::translate("Message", "%1 is a folder, not a file.").arg(shown(path)));
     if (!S_ISREG(info.st_mode))
         return failed(FileRead::Status::NotRegular,
-                      QStringLiteral("%1 is not a regular file.").arg(shown(path)));
+                      QCoreApplication::translate("Message", "%1 is not a regular file.").arg(shown(path)));
     if (info.st_size > limit)
         return failed(FileRead::Status::TooLarge,
                       QStringLiteral("%1 is too large (%2 bytes; at most %3 are read).")

@@ -3,6 +3,7 @@
 #include "platform/core/FileIo.h"
 #include "platform/core/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -83,7 +84,8 @@ bool readLines(QStringList* lines)
         return true;
     if (!file.ok()) {
         reportOnce(&lastReadProblem(),
-                   QStringLiteral("The settings in %1 cannot be used: %2 The defaults are used.")
+                   QCoreApplication::translate("Message",
+                                               "The settings in %1 cannot be used: %2 The defaults are used.")
                        .arg(shown(path), file.reason));
         return false;
     }
@@ -278,7 +280,8 @@ QString writeFailureText(const QString& path, const FileWrite& result)
                               "lasts until the program ends.")
             .arg(shown(path));
     if (result.error == EACCES || result.error == EPERM || result.error == EROFS)
-        return QStringLiteral("Access to %1 was denied; the settings change lasts until the program ends.")
+        return QCoreApplication::translate(
+                   "Message", "Access to %1 was denied; the settings change lasts until the program ends.")
             .arg(shown(path));
     return QStringLiteral("The settings could not be saved to %1 (%2); the change lasts until the program "
                           "ends.")

@@ -1,5 +1,7 @@
 #include "platform/ui/CommandBar.h"
 
+#include "platform/core/DisplayText.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
@@ -183,8 +185,24 @@ QMenu* CommandBar::buildPopup(const MenuItem& popup, QWidget* parent) const
     return menu;
 }
 
-void CommandBar::loadMenu(const MenuTemplate& menu)
+namespace {
+
+// A menu as the window shows it: every text through the translators.
+MenuItem displayed(MenuItem item)
 {
+    item.text = display::text(display::kMenu, item.text);
+    for (MenuItem& sub : item.items)
+        sub = displayed(std::move(sub));
+    return item;
+}
+
+} // namespace
+
+void CommandBar::loadMenu(const MenuTemplate& source)
+{
+    MenuTemplate menu = source;
+    for (MenuItem& item : menu.items)
+        item = displayed(std::move(item));
     for (QAbstractButton*& button : m_buttons) {
         delete button;
         button = nullptr;
@@ -361,9 +379,9 @@ void fillMenu(QMenu& menu, const MenuItem& popup)
         if (item.separator)
             menu.addSeparator();
         else if (item.isPopup())
-            fillMenu(*menu.addMenu(item.text), item);
+            fillMenu(*menu.addMenu(display::text(display::kMenu, item.text)), item);
         else
-            menu.addAction(item.text)->setData(item.command);
+            menu.addAction(display::text(display::kMenu, item.text))->setData(item.command);
     }
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/Dialog.h"
 
+#include "platform/core/DisplayText.h"
+
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/DatePickerEdit.h"
 
@@ -216,11 +218,24 @@ bool isControlClassRegistered(const QString& className)
     return controlClasses().contains(className);
 }
 
+namespace {
+
+// The template as the window shows it: caption and control texts through the translators.
+DialogTemplate displayed(DialogTemplate t)
+{
+    t.caption = display::text(display::kTemplate, t.caption);
+    for (ControlTemplate& c : t.controls)
+        c.text = display::templateText(c.text);
+    return t;
+}
+
+} // namespace
+
 const RuntimeClass Dialog::classDialog{"CDialog", 0xFFFF, &CObject::classCObject, nullptr};
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent)
-    , m_template(dialogTemplate)
+    , m_template(displayed(dialogTemplate))
     , m_client(new DialogClient(*this))
 {
     setWindowTitle(m_template.caption);

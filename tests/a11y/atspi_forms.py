@@ -296,6 +296,34 @@ def check_skins_dialog(desk, checks, app):
     desk.key("Escape")
 
 
+def english_display(wanted):
+    """The corrected English the window shows for texts of one context of the program's English
+    translation ("Catalogue": built-in names, "List": units), by the text quorvane-cli gives."""
+    import xml.etree.ElementTree as ET
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "quorvane_en.ts")
+    shown = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        if context.findtext("name") != wanted:
+            continue
+        for message in context.iter("message"):
+            text = message.findtext("translation")
+            if text:
+                shown[message.findtext("source")] = text
+    return shown
+
+
+ENGLISH_NAMES = english_display("Catalogue")
+ENGLISH_UNITS = english_display("List")
+
+
+def shown_name(name):
+    return ENGLISH_NAMES.get(name, name)
+
+
+def shown_unit(unit):
+    return ENGLISH_UNITS.get(unit, unit)
+
+
 def check_form(desk, checks, app, cli, form):
     Atspi = desk.Atspi
     checks.current = "%d %s" % (form["id"], form["name"])
@@ -306,15 +334,15 @@ def check_form(desk, checks, app, cli, form):
          if w is not None and w.get_name() == "Quorvane"), None))
     desk.wait("the calculator list to have the focus", lambda: (lambda f: f is not None and
               f.get_role_name() in ("list", "list item", "tree", "table cell"))(desk.focused(main)))
-    desk.type(form["name"])
+    desk.type(shown_name(form["name"]))
     desk.wait("the find line to hold the name", lambda: any(
-        o.get_name() == "Find calculator" and desk.text_of(o) == form["name"] for o in desk.walk(main)))
+        o.get_name() == "Find calculator" and desk.text_of(o) == shown_name(form["name"]) for o in desk.walk(main)))
     # The best match comes first ("QTc" is the four formulas); Down goes into the list, where the
     # icons stand in a row and Right goes on to the next.
     key = "Down"
     for _ in range(8):
         now = desk.wait("a selected match", lambda: selected_entry(desk, main))
-        if now == form["name"]:
+        if now == shown_name(form["name"]):
             break
         desk.key(key)
         if key == "Down":
@@ -328,11 +356,11 @@ def check_form(desk, checks, app, cli, form):
     def dialog():
         for i in range(app.get_child_count()):
             w = app.get_child_at_index(i)
-            if w is not None and w.get_name() == form["name"] and w.get_role_name() in ("dialog", "frame"):
+            if w is not None and w.get_name() == shown_name(form["name"]) and w.get_role_name() in ("dialog", "frame"):
                 return w
         return None
     window = desk.wait("the form's window", dialog)
-    desk.focus_window(form["name"])
+    desk.focus_window(shown_name(form["name"]))
     desk.wait("a control of the form to have the focus", lambda: desk.focused(window))
     objects = list(desk.walk(window))
     by_name = {}
@@ -369,14 +397,14 @@ def check_form(desk, checks, app, cli, form):
             continue
         if spec["unitList"] is None and spec["units"]:  # a ratio (R.Q.) has none
             # A value carried in from an earlier form of the session adds where it came from.
-            checks.expect(re.fullmatch(re.escape(spec["units"][0]) + r"(, from .+, \d\d:\d\d)?",
+            checks.expect(re.fullmatch(re.escape(shown_unit(spec["units"][0])) + r"(, from .+, \d\d:\d\d)?",
                                        edit.get_description()) is not None,
                           "%s says its fixed unit as %r (the form shows %r)" %
                           (label(desk, edit), edit.get_description(), spec["units"]))
         elif spec["unitList"] is not None:
             unit_list = named(spec["label"] + " unit", ("combo box",))
             if unit_list is not None:
-                check_chosen_entry(desk, checks, unit_list, spec["units"][0])
+                check_chosen_entry(desk, checks, unit_list, shown_unit(spec.get("unit", spec["units"][0])))
         if not desk.has(edit, Atspi.StateType.ENABLED):
             continue  # switched off by a check box (Fick's BSA)
         value = VALUES.get(spec["name"], FALLBACK_VALUE)
@@ -394,9 +422,9 @@ def check_form(desk, checks, app, cli, form):
             # Nothing picked yet (a sex list starts so): the first entry, by its first letter.
             Atspi.Component.grab_focus(pick)
             desk.wait("%s to have the focus" % spec["label"], lambda: desk.focused(window) == pick)
-            desk.type(spec["entries"][0][0])
-            desk.wait("%s to show %s" % (spec["label"], spec["entries"][0]),
-                      lambda: chosen_entry(desk, pick) == spec["entries"][0])
+            desk.type(shown_unit(spec["entries"][0])[0])
+            desk.wait("%s to show %s" % (spec["label"], shown_unit(spec["entries"][0])),
+                      lambda: chosen_entry(desk, pick) == shown_unit(spec["entries"][0]))
         steps.append("%s=%s" % (spec["name"], chosen_entry(desk, pick)))
     for spec in form["checks"]:
         named(spec["label"], ("check box",))
@@ -409,6 +437,11 @@ def check_form(desk, checks, app, cli, form):
         roles = ("label", "static", "text", "entry")
         if any(o.get_role_name() in roles for o in by_name.get(label, [])):
             return named(label, roles)
+        # Shown at opening from carried values, and emptied by a value typed since.
+        now_empty = [o for o in desk.walk(window, into_lists=False) if o.get_name() == label and
+                     o.get_role_name() in roles]
+        if len(now_empty) == 1:
+            return now_empty[0]
         # Already showing a value (a pick recalculated it): named by label and value.
         found = [o for o in desk.walk(window, into_lists=False) if o.get_role_name() == "label" and
                  o.get_name().startswith(label + " ") and o.get_description() and
@@ -427,7 +460,7 @@ def check_form(desk, checks, app, cli, form):
         if field is None or expected is None:
             continue
         shown = expected["fields"].get(str(spec["item"]), "").strip()
-        unit = spec["unit"]
+        unit = shown_unit(spec["unit"])
         want = (shown + " " + unit).strip() if shown else ""
         if not re.search(r"\d|N/A", shown):
             continue  # a label the form fills with a unit (the adjusted weight's "kg"), or empty
@@ -482,7 +515,7 @@ def check_form(desk, checks, app, cli, form):
 
     if form["id"] == INTERPRETATION_FORM:
         check_interpretation(desk, checks, app, form)
-        desk.focus_window(form["name"])
+        desk.focus_window(shown_name(form["name"]))
     check_missing_hint(desk, checks, window, form)
     check_tab_order(desk, checks, window)
     desk.key("Escape")
@@ -524,7 +557,7 @@ def check_missing_hint(desk, checks, window, form):
 
 def check_interpretation(desk, checks, app, form):
     """F1 opens the form's page; the page is text with a caret the arrow keys move line by line."""
-    title = "%s \u2013 Interpretation" % form["name"]
+    title = "%s \u2013 Interpretation" % shown_name(form["name"])
     desk.key("F1")
     try:
         viewer = desk.wait("the interpretation page", lambda: top_window(app, title))

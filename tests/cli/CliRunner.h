@@ -1,6 +1,7 @@
 // Runs the built quorvane-cli and collects what it printed.
 #pragma once
 
+#include "catalogue/Calculators.h"
 #include "tests/common/TestSupport.h"
 
 #include <QJsonObject>
@@ -35,4 +36,19 @@ inline QString shownAt(const QJsonObject& form, const QString& item)
     if (lists.contains(item))
         return lists.value(item).toObject().value(QLatin1String("text")).toString();
     return form.value(QLatin1String("fields")).toObject().value(item).toString(QStringLiteral("<absent>"));
+}
+
+// quorvane-cli calc's arguments for the worked example of `row`: id, saved choices, steps.
+inline QStringList exampleCalcArgs(const CalculatorDescriptor& row)
+{
+    QStringList args{QStringLiteral("calc"), QString::number(row.id)};
+    if (row.example.saved.size() > 0) {
+        QStringList saved;
+        for (const std::int32_t v : row.example.saved)
+            saved << QString::number(v);
+        args << QStringLiteral("--saved") << saved.join(QLatin1Char(','));
+    }
+    for (const char* step : row.example.steps)
+        args << QString::fromUtf8(step);
+    return args;
 }

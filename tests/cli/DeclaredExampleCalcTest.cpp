@@ -15,16 +15,7 @@ class DeclaredExampleCalc : public ::testing::TestWithParam<int> {};
 TEST_P(DeclaredExampleCalc, PrintsTheWorkedExample)
 {
     const CalculatorDescriptor& row = kCalculators[GetParam()];
-    QStringList args{QStringLiteral("calc"), QString::number(row.id)};
-    if (row.example.saved.size() > 0) {
-        QStringList saved;
-        for (const std::int32_t v : row.example.saved)
-            saved << QString::number(v);
-        args << QStringLiteral("--saved") << saved.join(QLatin1Char(','));
-    }
-    for (const char* step : row.example.steps)
-        args << QString::fromUtf8(step);
-    const CliResult run = runCli(args);
+    const CliResult run = runCli(exampleCalcArgs(row));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject fields =
         QJsonDocument::fromJson(run.out).object().value(QLatin1String("fields")).toObject();

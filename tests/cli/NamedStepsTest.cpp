@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"UnitOfAFixedUnitInput", args({"calc", "2", "age=60:months"}), "Years"},
         UsageRow{"UnknownEntry", args({"calc", "bsa", "equation=boyd"}), "Mosteller et al"},
         UsageRow{"EntryOfTwo", args({"calc", "21", "age=adult"}), "Adult Men, Adult Women"},
-        UsageRow{"UnknownFormat", args({"calc", "bmi", "--format", "xml"}), "json, text or csv"},
+        UsageRow{"UnknownFormat", args({"calc", "bmi", "--format", "xml"}), "json, text, csv or fhir"},
         UsageRow{"DescribeUnknown", args({"describe", "nothing"}), "22 "},
         UsageRow{"BatchUnknownOption", args({"batch", "--format"}),
                  "Missing value after '--format'. Try 'quorvane-cli batch --help'."}),

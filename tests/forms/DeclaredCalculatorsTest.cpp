@@ -56,6 +56,8 @@ TEST_P(DeclaredCalculator, ResultCodesNameResultsOfTheFormAndCheck)
                                 [&](const CalculatorForm::ResultSpec& r) { return r.field == code.field; }))
             << "code " << code.loinc << " names field " << code.field << ", no result of the form";
         const std::string loinc = code.loinc;
+        if (loinc.empty())
+            continue; // a unit without a confirmed code
         const std::size_t dash = loinc.find('-');
         ASSERT_NE(dash, std::string::npos) << loinc;
         ASSERT_EQ(dash + 2, loinc.size()) << loinc;

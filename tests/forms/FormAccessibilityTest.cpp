@@ -1,6 +1,8 @@
 // What a screen reader finds in every form of the registry, walked through Qt accessibility: a
 // name on every control that takes the focus, a value on every result after Calculate, the number
 // pad as twelve named buttons. New forms are covered as soon as the registry has them.
+#include "calculators/FormDriver.h"
+#include "catalogue/Calculators.h"
 #include "tests/forms/FrameFixture.h"
 
 #include <QAccessible>
@@ -82,6 +84,15 @@ TEST_P(FormAccessibility, EveryFocusableControlHasANameAndEveryResultAValue)
             box->setText(kValues[next++ % kValues.size()]);
             form->sendCommand(cmd::Calculate);
         }
+    }
+
+    // A score whose bands end where no patient is refuses most of these values: its worked example
+    // then gives it a result.
+    if (!anyResult()) {
+        FormDriver driver(*form);
+        for (const char* step : FindCalculator(GetParam())->example.steps)
+            driver.apply(QString::fromLatin1(step));
+        form->sendCommand(cmd::Calculate);
     }
 
     std::vector<QAccessibleInterface*> all;

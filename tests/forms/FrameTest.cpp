@@ -194,7 +194,7 @@ TEST_F(FrameFixture, MenuBarOffersCalculateAndTheOptions)
         options << a->text();
     EXPECT_EQ(options, (QStringList{QStringLiteral("Exit"), QStringLiteral("Interpretation..."),
                                     QStringLiteral("Working..."), QStringLiteral("Copy Result"),
-                                    QStringLiteral("Reset")}));
+                                    QStringLiteral("Print..."), QStringLiteral("Reset")}));
     EXPECT_EQ(form->clientArea()->size(), QSize(240, 268));
     EXPECT_EQ(form->size(), QSize(240, 268 + form->hintLine()->height() + platform::CommandBar::kHeight))
         << "the hint line lies between the controls and the command bar";

@@ -6,6 +6,7 @@
 #include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -186,3 +187,58 @@ TEST(PatientValues, CarriedTextKeepsFourSignificantDigits)
 }
 
 } // namespace
+
+// The bedside scores: MAP, P/F and GCS are results of their own forms, which SOFA and qSOFA take in
+// their units, with the laboratory values one score hands the next. Controls: item k is 2001 + k.
+TEST_F(PatientCarry, ScoresTakeTheResultsOfMapPfAndGcsAndTheLaboratoryValues)
+{
+    auto map = openForm(34); // mmHg: the slots were never saved
+    applyAll(*map, {"2001=120", "2003=80", "calculate"});
+    ASSERT_EQ(map->itemText(2005), QStringLiteral("93.3"));
+    auto pf = openForm(30, SavedChoices{1});
+    applyAll(*pf, {"1281=80", "1283=40", "calculate"});
+    ASSERT_EQ(pf->itemText(1284), QStringLiteral("200"));
+    auto gcs = openForm(41);
+    applyAll(*gcs, {"2001=#1", "2002=#1", "2003=#1"});
+    ASSERT_EQ(gcs->itemText(2005), QStringLiteral("12"));
+    auto pugh = openForm(43);
+    applyAll(*pugh, {"2001=2.5", "2002=3.0", "2003=1.5", "2004=#1", "2005=#0"});
+    ASSERT_EQ(pugh->itemText(2006), QStringLiteral("8"));
+
+    const std::vector<Carried> rows{
+        {40, 2001, "200", PatientKind::PfRatio},
+        {40, 2004, "2.5", PatientKind::Bilirubin},
+        {40, 2005, "93.3", PatientKind::MeanArterialPressure},
+        {40, 2007, "12", PatientKind::Gcs},
+        {39, 2003, "120", PatientKind::SystolicPressure},
+        {42, 2005, "120", PatientKind::SystolicPressure},
+        {44, 2001, "2.5", PatientKind::Bilirubin},
+        {44, 2003, "1.5", PatientKind::Inr},
+        {44, 2005, "3", PatientKind::Albumin},
+    };
+    for (const Carried& row : rows) {
+        SCOPED_TRACE(testing::Message() << "form " << row.catalogueId << " item " << row.item);
+        auto form = openForm(row.catalogueId);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->itemText(row.item), QString::fromUtf8(row.shows));
+        EXPECT_FALSE(from(row.kind).isEmpty());
+        EXPECT_EQ(form->carriedFrom(row.item), from(row.kind));
+    }
+    // A GCS under 15 ticks qSOFA's altered mentation, marked as carried.
+    auto qsofa = openForm(39);
+    auto* mentation = qsofa->item<QCheckBox>(2002);
+    ASSERT_NE(mentation, nullptr);
+    EXPECT_TRUE(mentation->isChecked());
+    EXPECT_EQ(qsofa->carriedFrom(2002), from(PatientKind::Gcs));
+}
+
+TEST_F(PatientCarry, AScoreBoxInAnotherUnitThanItsFirstIsNotHandedOn)
+{
+    // A bilirubin typed in umol/l (the list's second unit, which has no record) is not carried: only
+    // values in the first unit are, so the next form never reads it in the wrong unit.
+    auto pugh = openForm(43);
+    applyAll(*pugh, {"2501=#1", "2001=42.8", "2002=3.0", "2003=1.5", "2004=#1", "2005=#0"});
+    ASSERT_EQ(pugh->itemText(2006), QStringLiteral("8"));
+    EXPECT_EQ(SessionPatient().find(PatientKind::Bilirubin), nullptr);
+    EXPECT_NE(SessionPatient().find(PatientKind::Inr), nullptr);
+}

@@ -265,3 +265,90 @@ TEST_F(ScoreFormTest, EnterCalculatesAndTheSumNeedsNoPad)
 }
 
 } // namespace
+
+namespace {
+
+using frametest::SavedChoices;
+
+QStringList hintTextsOf(const CalculatorForm& form)
+{
+    QStringList texts;
+    for (const CalculatorForm::Hint& hint : form.hints())
+        texts << hint.text;
+    return texts;
+}
+
+TEST_F(FrameFixture, AScoreOfCheckBoxesOnlyShowsItsSumAtOpening)
+{
+    auto wells = FormDriver::open(37); // Wells DVT
+    ASSERT_NE(wells, nullptr);
+    EXPECT_EQ(wells->itemText(ScoreForm::itemControl(10)), QStringLiteral("0"));
+    auto chads = FormDriver::open(31); // age and sex still to come
+    EXPECT_EQ(chads->itemText(ScoreForm::itemControl(7)), QString());
+}
+
+TEST_F(FrameFixture, SofaNamesTheKidneyPairAndCountsTheWorseMeasure)
+{
+    auto sofa = FormDriver::open(40);
+    ASSERT_NE(sofa, nullptr);
+    FormDriver driver(*sofa);
+    driver.applyAll({QStringLiteral("2001=250"), QStringLiteral("2003=120"), QStringLiteral("2004=1.5"),
+                     QStringLiteral("2005=65"), QStringLiteral("2006=#0"), QStringLiteral("2007=14")});
+    EXPECT_EQ(sofa->itemText(2010), QString());
+    EXPECT_TRUE(hintTextsOf(*sofa).contains(QStringLiteral("Type Creatinine or Urine output.")))
+        << hintTextsOf(*sofa).join(QLatin1Char('|')).toStdString();
+    driver.apply(QStringLiteral("2009=150")); // urine alone answers: 4
+    EXPECT_EQ(sofa->itemText(2010), QStringLiteral("10"));
+    driver.apply(QStringLiteral("2008=1.5")); // creatinine +1 is the lower: still 4
+    EXPECT_EQ(sofa->itemText(2010), QStringLiteral("10"));
+    EXPECT_TRUE(sofa->lastWorking().lines().contains(
+        QStringLiteral("Creatinine 1.5 mg/dl \u2192 +1 (not counted: the higher of the two counts)")))
+        << sofa->lastWorking().lines().join(QLatin1Char('|')).toStdString();
+}
+
+// The box takes a unit typed after its number; the hint saying so must outlive the recalculation
+// that the box's own change starts.
+TEST_F(FrameFixture, AScoreTakesAUnitTypedAfterTheNumberAndSaysSo)
+{
+    auto chads = FormDriver::open(31);
+    ASSERT_NE(chads, nullptr);
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "typed" : "Calculate");
+        chads->sendCommand(cmd::Reset);
+        ASSERT_TRUE(chads->pickListEntry(2007, 1));
+        chads->setItemText(2003, QStringLiteral("70 years"));
+        if (!live)
+            chads->sendCommand(cmd::Calculate);
+        EXPECT_EQ(chads->itemText(2003), QStringLiteral("70"));
+        EXPECT_EQ(chads->itemText(2008), QStringLiteral("2")) << "female +1, age 65-74 +1";
+        EXPECT_EQ(hintTextsOf(*chads),
+                  QStringList{QStringLiteral("Age: \u201C70 years\u201D read as 70 years.")});
+    }
+}
+
+TEST_F(FrameFixture, MeanArterialPressureOpensInMmHgWhenItsSlotsWereNeverSaved)
+{
+    const auto units = [](const CalculatorForm& form) {
+        return QStringList{form.item<QComboBox>(2002)->currentText(),
+                           form.item<QComboBox>(2004)->currentText(),
+                           form.item<QComboBox>(2006)->currentText()};
+    };
+    const QStringList mmHg{QStringLiteral("mmHg"), QStringLiteral("mmHg"), QStringLiteral("mmHg")};
+    auto fresh = FormDriver::open(34, SavedChoices{});
+    EXPECT_EQ(units(*fresh), mmHg);
+    // Saved as mmHg by an earlier version: still mmHg.
+    auto earlier = FormDriver::open(34, SavedChoices{1, 1, 1});
+    EXPECT_EQ(units(*earlier), mmHg);
+    // kPa is written as the unit count, and read back as kPa.
+    FormDriver driver(*earlier);
+    driver.applyAll({QStringLiteral("2002=#0"), QStringLiteral("2004=#0"), QStringLiteral("2006=#2")});
+    const SavedChoices saved = driver.close(SavedChoices{});
+    EXPECT_EQ(saved[0], 3);
+    EXPECT_EQ(saved[1], 3);
+    EXPECT_EQ(saved[2], 2);
+    auto again = FormDriver::open(34, saved);
+    EXPECT_EQ(units(*again),
+              (QStringList{QStringLiteral("kPa"), QStringLiteral("kPa"), QStringLiteral("cmH20")}));
+}
+
+} // namespace

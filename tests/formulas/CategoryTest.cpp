@@ -242,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShownNumbers,
                                            Shown{"N/A", std::nullopt}, Shown{"Negative", std::nullopt},
                                            Shown{"", std::nullopt}, Shown{"  ", std::nullopt},
                                            Shown{"1.2.3", std::nullopt}, Shown{"-", std::nullopt},
-                                           Shown{"1e3", std::nullopt}, Shown{"5-", std::nullopt}));
+                                           Shown{"1e3", std::nullopt}, Shown{"5-", std::nullopt},
+                                           Shown{"22,9", 22.9}, Shown{"1,2.3", std::nullopt}));
 
 } // namespace

@@ -114,7 +114,7 @@ Shown scoreShown(const Example& e)
             answers.push_back({e.pick(id, -1)});
             break;
         case score::Item::Kind::Number:
-            answers.push_back({-1, e.text(id)});
+            answers.push_back({-1, e.text(id), std::max(0, e.pick(id + 500, 0))});
             break;
         }
     }

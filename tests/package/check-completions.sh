@@ -28,7 +28,7 @@ cases=(
   "describe cockcroft|cockcroft-gault"
   "data |defaults dump restore"
   "skin |info extract"
-  "calc bmi --format |json text"
+  "calc bmi --format |json text csv fhir"
   "data dump --|--defaults-if-missing --help"
   "|table"
   "table b|bmi body-mass-index"

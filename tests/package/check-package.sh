@@ -44,7 +44,7 @@ for field in "Package: quorvane" "Version: 1.2.0" "Architecture: $arch" "Section
 done
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 quorvane-data; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 quorvane-data; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 # The single-instance socket is plain POSIX; QtNetwork would only cost start-up time.

@@ -310,3 +310,33 @@ TEST(Locale, CommaDecimalLocaleChangesNothing)
 }
 
 } // namespace
+
+// The window's decimal comma: every point between digits, never one inside quotation marks (what the
+// user typed) or one that ends a sentence; the "1,500" question is only asked where "." is the point.
+TEST(DisplayNumbers, WriteTheWindowsDecimalSeparator)
+{
+    EXPECT_EQ(DisplayNumbers(QStringLiteral("23.0")), QStringLiteral("23.0"));
+    SetDisplayDecimalPoint(QLatin1Char(','));
+    const auto restore = qScopeGuard([] { SetDisplayDecimalPoint(QLatin1Char('.')); });
+    const struct {
+        const char* in;
+        const char* out;
+    } rows[] = {
+        {"23.0", "23,0"},
+        {"Normal (18.5\xE2\x80\x93"
+         "24.9)",
+         "Normal (18,5\xE2\x80\x93"
+         "24,9)"},
+        {"Weight: \xE2\x80\x9C"
+         "1.2.3\xE2\x80\x9D is not a number. Age 7.5 years.",
+         "Weight: \xE2\x80\x9C"
+         "1.2.3\xE2\x80\x9D is not a number. Age 7,5 years."},
+        {"Ends at 5. Next", "Ends at 5. Next"},
+        {"ml/min/1.73m2", "ml/min/1,73m2"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DisplayNumbers(QString::fromUtf8(row.in)), QString::fromUtf8(row.out)) << row.in;
+    EXPECT_FALSE(ReadNumberText(u"1,500").commaCouldGroupThousands);
+    SetDisplayDecimalPoint(QLatin1Char('.'));
+    EXPECT_TRUE(ReadNumberText(u"1,500").commaCouldGroupThousands);
+}

@@ -75,6 +75,15 @@ qsizetype defaultsSize(int named)
     return size;
 }
 
+// Where record `slot` begins in a file of defaults.
+qsizetype recordStart(int slot)
+{
+    qsizetype start = slot * kEmptyRecord;
+    for (int k = 0; k < slot && k < CQuorvaneDoc::kBuiltInCount; ++k)
+        start += 2 * qsizetype(qstrlen(kCalculators[k].name) + qstrlen(kCalculators[k].system));
+    return start;
+}
+
 constexpr int kFirstNewer = CQuorvaneDoc::kCalculatorCount;
 constexpr int kLastBuiltIn = CQuorvaneDoc::kBuiltInCount - 1;
 constexpr int kFirstSpare = CQuorvaneDoc::kBuiltInCount;
@@ -351,8 +360,11 @@ TEST_F(CatalogueFile, TruncatedAnywhereReportsAndKeepsTheRest)
         CQuorvaneDoc back;
         back.entry(40).comment = QStringLiteral("untouched");
         EXPECT_TRUE(load(back).startsWith(QStringLiteral("Unexpected file format. "))) << cut;
-        if (cut < bytes.size() - 10 * kEmptyRecord) { // record 40 not reached
-            EXPECT_EQ(back.entry(40).comment, QStringLiteral("untouched")) << cut;
+        if (cut < recordStart(40)) { // record 40 not reached: a named slot has its default, a spare one stays
+            if (40 < CQuorvaneDoc::kBuiltInCount)
+                EXPECT_EQ(back.entry(40).name, QLatin1String(kCalculators[40].name)) << cut;
+            else
+                EXPECT_EQ(back.entry(40).comment, QStringLiteral("untouched")) << cut;
         }
         EXPECT_TRUE(back.IsModified());
     }

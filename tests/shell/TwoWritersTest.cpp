@@ -1,5 +1,6 @@
 // Two writers of one catalogue, each a real process: the program (here, in the test's process, or
 // the built quorvane), quorvane-cli, and a second program.
+#include "catalogue/Calculators.h"
 #include "catalogue/QuorvaneDoc.h"
 #include "platform/core/FileHold.h"
 #include "shell/QuorvaneView.h"
@@ -104,12 +105,16 @@ TEST_F(TwoWriters, AForcedRestoreIsTakenInByTheNextSaveNotWrittenOver)
 
     closeAForm();
     ASSERT_EQ(m_messages->messages().size(), 1u);
+    // Slot 40 is named by its row once it has one.
+    const QString slot40 = kCalculatorRows > 40
+                               ? QStringLiteral("\"%1\"").arg(QLatin1String(kCalculators[40].name))
+                               : QStringLiteral("slot 40");
     EXPECT_EQ(
         m_messages->messages().front().text,
         QStringLiteral(
             "%1 was changed by another program since Quorvane read it. Its changes "
-            "(\"Estimated Clearance of Creatinine (Cockroft)\", slot 40) were taken in and saved with yours.")
-            .arg(dataFile()));
+            "(\"Estimated Clearance of Creatinine (Cockroft)\", %2) were taken in and saved with yours.")
+            .arg(dataFile(), slot40));
     const CQuorvaneDoc saved = catalogueIn(dataFile());
     EXPECT_EQ(saved.entry(2).comment, QStringLiteral("restored"));
     EXPECT_EQ(saved.entry(40).comment, QStringLiteral("a spare slot"));
