@@ -44,12 +44,7 @@ const platform::RuntimeClass ScoreForm::classScoreForm{"ScoreForm", 0xFFFF, &pla
 
 bool ScoreForm::eitherOfTwo(int k) const
 {
-    const std::vector<Item>& items = m_definition.items;
-    const Item& item = items[std::size_t(k)];
-    if (item.worseOf >= 0)
-        return item.eitherAnswers;
-    return std::any_of(items.begin(), items.end(),
-                       [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
+    return score::EitherOfTwo(m_definition, k);
 }
 
 bool ScoreForm::OnInitDialog()

@@ -277,6 +277,16 @@ std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vect
     return std::nullopt;
 }
 
+bool EitherOfTwo(const Definition& definition, int k)
+{
+    const std::vector<Item>& items = definition.items;
+    const Item& item = items[std::size_t(k)];
+    if (item.worseOf >= 0)
+        return item.eitherAnswers;
+    return std::any_of(items.begin(), items.end(),
+                       [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
+}
+
 std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
                               const std::function<bool(int)>& hinted)
 {

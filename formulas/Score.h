@@ -145,6 +145,10 @@ std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vect
 // Whether item k answers for its sums: its own points, or for a pair of measures the higher of the two.
 std::optional<double> CountedPoints(const Definition& definition, const std::vector<Answer>& answers, int k);
 
+// Whether item k is one of a pair of measures either of which answers (creatinine or urine output):
+// neither is required on its own.
+bool EitherOfTwo(const Definition& definition, int k);
+
 // What the form's hint line says of a score that has no sum yet: a number no band covers ("Age 131
 // years is not possible: no points.", on that item), and on the line under the sums a pair of
 // measures neither answered ("Type Creatinine or Urine output."), the lists not picked ("Pick: Sex,

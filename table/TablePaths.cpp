@@ -706,12 +706,16 @@ Path alveolarArterialGradient()
 {
     return {
         .id = 6,
-        .inputs = {{QStringLiteral("PaO2"), std::make_shared<PressureResult>(), &plausible::kPaO2, {0}, true},
-                   {QStringLiteral("PaCO2"), std::make_shared<PressureResult>(), &plausible::kPaCO2, {0}, true},
-                   {QStringLiteral("Altitude"), std::make_shared<AltitudeResult>(), &plausible::kAltitude, {0},
-                    false},
-                   {QStringLiteral("FiO2"), nullptr, &plausible::kFiO2, {0}, true},
-                   {QStringLiteral("R.Q."), nullptr, &plausible::kRespiratoryQuotient, {0}, true}},
+        .inputs =
+            {{QStringLiteral("PaO2"), std::make_shared<PressureResult>(), &plausible::kPaO2, {0}, true},
+             {QStringLiteral("PaCO2"), std::make_shared<PressureResult>(), &plausible::kPaCO2, {0}, true},
+             {QStringLiteral("Altitude"),
+              std::make_shared<AltitudeResult>(),
+              &plausible::kAltitude,
+              {0},
+              false},
+             {QStringLiteral("FiO2"), nullptr, &plausible::kFiO2, {0}, true},
+             {QStringLiteral("R.Q."), nullptr, &plausible::kRespiratoryQuotient, {0}, true}},
         .choices = {},
         .results = {{QStringLiteral("A-a gradient"), QString(),
                      [](double mmHg, const Sheet& s) {
@@ -759,7 +763,7 @@ Path scorePath(int id, const score::Definition& definition)
             if (item.kind == Item::Kind::Check)
                 choice.entries = QStringList{QStringLiteral("off"), QStringLiteral("on")};
             for (const score::Choice& c : item.choices)
-                choice.entries << (c.points
+                choice.entries << (c.points && item.scores
                                        ? QStringLiteral("%1 (%2)").arg(c.label, score::PointsText(*c.points))
                                        : c.label);
             path.choices.push_back(choice);
@@ -767,7 +771,8 @@ Path scorePath(int id, const score::Definition& definition)
         }
         places->push_back({true, int(path.inputs.size())});
         std::vector<int> feeds;
-        for (std::size_t r = 0; r < definition.sums.size(); ++r) {
+        // As the form: required by the sums that count it, but for one of two measures.
+        for (std::size_t r = 0; r < definition.sums.size() && !score::EitherOfTwo(definition, int(k)); ++r) {
             const std::vector<int>& out = definition.sums[r].leftOut;
             if (std::find(out.begin(), out.end(), int(k)) == out.end())
                 feeds.push_back(int(r));

@@ -131,7 +131,7 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
         for (const QJsonValue list : lists) {
             const QStringList entries = list[QLatin1String("entries")].toVariant().toStringList();
             const int pick = int(rng.bounded(entries.size() + 1)) - 1; // -1: not picked
-            cells << (pick < 0 ? QString() : entries[pick]);
+            cells << (pick < 0 ? QString() : csvField(entries[pick]));
             if (pick >= 0)
                 steps.append(QStringLiteral("%1=#%2").arg(list[QLatin1String("list")].toInt()).arg(pick));
         }
