@@ -6,6 +6,7 @@
 #include "formulas/ANCDlg.h"
 #include "formulas/BMIDlg.h"
 #include "formulas/BSADlg.h"
+#include "formulas/CAllowableBloodLoss.h"
 #include "formulas/CAlveolarArterialGrad.h"
 #include "formulas/CAnionGapAlbumin.h"
 #include "formulas/CBasalEnergyExpen.h"
@@ -744,6 +745,31 @@ Path alveolarArterialGradient()
     };
 }
 
+Path allowableBloodLoss()
+{
+    // The form's list is sorted; a pick's index is its shown position.
+    QStringList groups = BloodLossAgeGroupNames();
+    groups.sort(Qt::CaseInsensitive);
+    return {
+        .id = 21,
+        .inputs =
+            {{QStringLiteral("Starting Hct"), nullptr, &plausible::kHaematocrit, {0}, true},
+             {QStringLiteral("Allowable Hct"), nullptr, &plausible::kHaematocrit, {0}, true},
+             {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true}},
+        .choices = {Choice{QStringLiteral("Age"), groups, 0}},
+        .results = {{QStringLiteral("EABL"), QStringLiteral("mL")}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, AllowableBloodLoss({.startingHct = s.text(0),
+                                              .allowableHct = s.text(1),
+                                              .weight = s.text(2),
+                                              .weightUnit = s.unit(2),
+                                              .ageGroup = s.choice(0)})
+                              .text);
+            },
+    };
+}
+
 // A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
 // by the sums that count it), each check box and pick list a choice, each sum a result.
 Path scorePath(int id, const score::Definition& definition)
@@ -851,6 +877,7 @@ const std::map<int, Path>& paths()
                        mifflinStJeor(),
                        meanArterialPressure(),
                        pao2Fio2(),
+                       allowableBloodLoss(),
                        alveolarArterialGradient(),
                        urinaryAnionGap(),
                        serumAnionGap(),
