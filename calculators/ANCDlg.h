@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/ANCDlg.h"
+#include "formulas/AbsoluteNeutrophilCount.h"
 
 #include <QString>
 #include <QStringView>

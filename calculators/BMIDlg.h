@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/BMIDlg.h"
+#include "formulas/BodyMassIndex.h"
 
 #include <QString>
 #include <optional>

@@ -39,7 +39,10 @@ BSADlg::BSADlg(QWidget* parent)
             },
         .results =
             {
-                {.field = ctl::Result, .label = QStringLiteral("BSA"), .unit = QStringLiteral("m2")},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("BSA"),
+                 .unit = QStringLiteral("m2"),
+                 .patientKind = PatientKind::BodySurfaceArea},
             },
         .choices = {{ctl::Equation, QStringLiteral("BSA equation")}},
     });

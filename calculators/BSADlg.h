@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/BSADlg.h"
+#include "formulas/BodySurfaceArea.h"
 
 #include <QString>
 #include <QStringList>

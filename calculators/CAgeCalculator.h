@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CAgeCalculator.h"
+#include "formulas/AgeBetweenDates.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CAllowableBloodLoss.h"
+#include "formulas/AllowableBloodLoss.h"
 
 #include <QString>
 #include <QStringList>

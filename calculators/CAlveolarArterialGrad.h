@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CAlveolarArterialGrad.h"
+#include "formulas/AlveolarArterialGradient.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CAnionGapAlbumin.h"
+#include "formulas/AlbuminCorrectedAnionGap.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CAnionGapAlbumin;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculators/EquationForm.h"
-#include "formulas/CBasalEnergyExpen.h"
+#include "formulas/BasalEnergyExpenditure.h"
 
 #include <QString>
 

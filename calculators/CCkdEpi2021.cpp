@@ -3,7 +3,7 @@
 #include "calculators/FormRegistry.h"
 
 #include "calculators/KdigoRiskGrid.h"
-#include "formulas/CCkdEpi2021.h"
+#include "formulas/CkdEpi2021.h"
 #include "quantities/NumberText.h"
 #include "resources/NewEquationIds.h"
 
@@ -53,7 +53,8 @@ CCkdEpi2021::CCkdEpi2021(QWidget* parent)
                 {.field = ctl::Egfr,
                  .label = QStringLiteral("eGFR"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
-                 .category = &GfrCategory},
+                 .category = &GfrCategory,
+                 .patientKind = PatientKind::Egfr},
                 {.field = ctl::Risk, .label = QStringLiteral("KDIGO")},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calculators/EquationForm.h"
-#include "formulas/CCockCroftDlg.h"
+#include "formulas/CockcroftGault.h"
 
 #include <QString>
 #include <optional>

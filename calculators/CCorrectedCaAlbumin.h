@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CCorrectedCaAlbumin.h"
+#include "formulas/CorrectedCalcium.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculators/CorrectedSodiumForm.h"
-#include "formulas/CCorrectedSodiumGlucose.h"
+#include "formulas/CorrectedSodiumGlucose.h"
 
 #include <QString>
 #include <QStringView>

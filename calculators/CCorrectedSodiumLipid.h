@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculators/CorrectedSodiumForm.h"
-#include "formulas/CCorrectedSodiumLipid.h"
+#include "formulas/CorrectedSodiumLipids.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculators/CorrectedSodiumForm.h"
-#include "formulas/CCorrectedSodiumProtein.h"
+#include "formulas/CorrectedSodiumProtein.h"
 
 #include <QString>
 #include <QStringView>

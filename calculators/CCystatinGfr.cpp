@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CCystatinGfr.h"
+#include "formulas/CystatinGfr.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CCystatinGfr;
@@ -48,11 +48,14 @@ CCystatinGfr::CCystatinGfr(QWidget* parent)
                 {.field = ctl::EgfrCys,
                  .label = QStringLiteral("eGFRcys"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
-                 .category = &GfrCategory},
+                 .category = &GfrCategory,
+                 .patientKind = PatientKind::Egfr},
                 {.field = ctl::EgfrCrCys,
                  .label = QStringLiteral("eGFRcr-cys"),
                  .unit = QStringLiteral("ml/min/1.73m2"),
-                 .category = &GfrCategory},
+                 // Listed after eGFRcys: the combined equation's value is the one carried when shown.
+                 .category = &GfrCategory,
+                 .patientKind = PatientKind::Egfr},
             },
         .choices = {{ctl::Sex, QStringLiteral("Sex"), PatientKind::Sex}},
     });

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CFENa.h"
+#include "formulas/FractionalExcretionSodium.h"
 
 #include <QString>
 

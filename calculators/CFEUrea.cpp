@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CFEUrea.h"
+#include "formulas/FractionalExcretionUrea.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CFEUrea;

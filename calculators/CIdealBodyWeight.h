@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculators/EquationForm.h"
-#include "formulas/CIdealBodyWeight.h"
+#include "formulas/IdealBodyWeight.h"
 
 #include <QString>
 

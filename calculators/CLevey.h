@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calculators/EquationForm.h"
-#include "formulas/CLevey.h"
+#include "formulas/Mdrd6.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calculators/EquationForm.h"
-#include "formulas/CLevey4Var.h"
+#include "formulas/Mdrd4.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CMeanArterialPressure.h"
+#include "formulas/MeanArterialPressure.h"
 #include "quantities/Units.h"
 #include "resources/NewEquationIds.h"
 

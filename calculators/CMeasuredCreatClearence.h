@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CMeasuredCreatClearence.h"
+#include "formulas/MeasuredCreatinineClearance.h"
 
 #include <QString>
 

@@ -45,7 +45,8 @@ CMicroalbuminuria::CMicroalbuminuria(QWidget* parent)
                  .label = QStringLiteral("Albumin/creatinine ratio"),
                  .unitList = ctl::ResultUnits,
                  .category = [](double mgPerG) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
-                 .categoryUnit = unit::acr::mgG},
+                 .categoryUnit = unit::acr::mgG,
+                 .patientKind = PatientKind::AlbuminCreatinineRatio},
             },
     });
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CMicroalbuminuria.h"
+#include "formulas/AlbuminCreatinineRatio.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CMifflinStJeor.h"
+#include "formulas/MifflinStJeor.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CMifflinStJeor;

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CPaO2FiO2.h"
+#include "formulas/PaO2FiO2Ratio.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CPaO2FiO2;

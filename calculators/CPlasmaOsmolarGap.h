@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CPlasmaOsmolarGap.h"
+#include "formulas/OsmolarGap.h"
 
 #include <QString>
 #include <QStringList>

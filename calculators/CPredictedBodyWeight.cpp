@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CPredictedBodyWeight.h"
+#include "formulas/PredictedBodyWeight.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CPredictedBodyWeight;

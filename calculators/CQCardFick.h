@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CQCardFick.h"
+#include "formulas/FickCardiacOutput.h"
 
 #include <QString>
 #include <QStringView>

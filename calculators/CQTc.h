@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/CQTc.h"
+#include "formulas/QTcBazett.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "calculators/FormRegistry.h"
 
-#include "formulas/CQTcFormulas.h"
+#include "formulas/QTcFormulas.h"
 #include "resources/NewEquationIds.h"
 
 namespace ctl = idc::CQTcFormulas;

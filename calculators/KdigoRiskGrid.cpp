@@ -1,6 +1,6 @@
 #include "calculators/KdigoRiskGrid.h"
 
-#include "formulas/CCkdEpi2021.h"
+#include "formulas/CkdEpi2021.h"
 
 #include <QPainter>
 

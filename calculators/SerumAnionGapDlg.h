@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/SerumAnionGapDlg.h"
+#include "formulas/SerumAnionGap.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/CalculatorForm.h"
-#include "formulas/UrinaryAnionGapDlg.h"
+#include "formulas/UrinaryAnionGap.h"
 
 #include <QString>
 #include <QStringView>

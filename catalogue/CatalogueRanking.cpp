@@ -14,8 +14,9 @@ struct Weight {
 constexpr Weight kWeights[] = {
     {2, u"CrCl", 3}, // Cockcroft–Gault before the measured clearance (12)
     {25, u"QT", 3},  // the four formulas before the single Bazett form (19)
-    {25, u"QTc", 3}, {25, u"HR", 3},
-    {15, u"ACR", 3}, // the microalbuminuria form before CKD-EPI's ACR box (23)
+    {25, u"QTc", 3},  {25, u"HR", 3},
+    {15, u"ACR", 3},  // the microalbuminuria form before CKD-EPI's ACR box (23)
+    {23, u"eGFR", 3}, // CKD-EPI 2021, KDIGO's equation, before EKFC (46) and the children's (47)
 };
 
 } // namespace
@@ -40,5 +41,10 @@ FindRank RankCalculator(int id, const QString& query, const QString& name, const
     for (const QString& synonym : synonyms)
         if (MatchCalculator(query, QString(), QString(), QString(), {synonym}) == match)
             weight = std::max(weight, SynonymWeight(id, synonym));
-    return {match, weight};
+    const QString whole = query.simplified();
+    const bool exact = whole.compare(name.simplified(), Qt::CaseInsensitive) == 0 ||
+                       std::any_of(synonyms.begin(), synonyms.end(), [&whole](const QString& synonym) {
+                           return whole.compare(synonym, Qt::CaseInsensitive) == 0;
+                       });
+    return {match, exact, weight};
 }

@@ -28,7 +28,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, so dpkg-shlibdeps cannot see it: Qt loads the SVG icon engine for the scalable icon.
-set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "libqt6svg6, quorvane-data (= ${PROJECT_VERSION})")
+# The zoom is set through Qt's private high-DPI interface, which holds only for the Qt it was built
+# with: Debian's Qt provides qt6-base-abi at its exact version for such programs.
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS
+    "libqt6svg6, qt6-base-abi (= ${Qt6Core_VERSION}), quorvane-data (= ${PROJECT_VERSION})")
 # The licence, the package's own changelog and the Debian copyright file: lintian expects them in
 # /usr/share/doc/quorvane.
 set(quorvane_doc_build "${CMAKE_BINARY_DIR}/package-doc")

@@ -4,6 +4,7 @@
 #include "forms/FormAccessibility.h"
 #include "platform/core/DisplayText.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/HighContrast.h"
 #include "platform/ui/PickListSearch.h"
 #include "quantities/NumberText.h"
 
@@ -84,6 +85,8 @@ CalculatorForm::CalculatorForm(const platform::DialogTemplate& dialogTemplate, Q
     // The form's painting covers every pixel of the client area (picture, fill or gradient): Qt need
     // not fill it first, at the opening or under every cursor blink.
     clientArea()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Maximised or made larger, the form keeps the handheld's screen in the middle of the window.
+    setCentredContent(true);
 }
 
 void CalculatorForm::declare(Declaration declaration)
@@ -168,6 +171,7 @@ bool CalculatorForm::OnInitDialog()
 {
     platform::Dialog::OnInitDialog();
     CreateMenuBar(res::FormMenu);
+    colourHintStrip();
     if (!numberPadEnabled) {
         m_numberPad->setEnabled(false);
         m_numberPad->hide();
@@ -821,6 +825,19 @@ void CalculatorForm::LayoutNumberPad(int cx, int cy, int padId)
     ::LayoutNumberPad(*this, cx, cy, padId);
 }
 
+void CalculatorForm::colourHintStrip()
+{
+    // The high-contrast look keeps its own colours.
+    if (platform::IsHighContrast())
+        return;
+    const QColor surface = BackgroundEdgeColour(backgroundImage);
+    QPalette palette = m_hintLine->palette();
+    palette.setColor(QPalette::Window, surface);
+    palette.setColor(QPalette::WindowText, surface.lightnessF() > 0.5 ? Qt::black : Qt::white);
+    m_hintLine->setPalette(palette);
+    m_hintLine->setAutoFillBackground(true);
+}
+
 void CalculatorForm::OnExit()
 {
     PostCloseRequest();
@@ -829,5 +846,5 @@ void CalculatorForm::OnExit()
 void CalculatorForm::OnInterpretation()
 {
     if (viewer())
-        viewer()(QString(interpretationPath), windowTitle());
+        viewer()(QString(interpretationPath), windowTitle(), this);
 }

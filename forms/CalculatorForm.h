@@ -181,6 +181,8 @@ public:
         // or a check box ticked by a carried value below `tickedBelow` (a GCS under 15).
         PatientKind patientKind = PatientKind::None;
         double tickedBelow = 0.0;
+        // A list that opens unpicked, as no entry is a safe default (a region, an infusate).
+        bool opensUnpicked = false;
     };
     const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
     // The calculator's name for the copy record and the Working... window: the template's caption,
@@ -242,7 +244,9 @@ public:
 
     // What Interpretation... runs with the page path and the calculator's name; the application
     // installs the page viewer.
-    using InterpretationViewer = std::function<void(const QString& pagePath, const QString& name)>;
+    // `owner` is the window the page is about: the viewer blocks it alone, so other forms stay usable.
+    using InterpretationViewer =
+        std::function<void(const QString& pagePath, const QString& name, QWidget* owner)>;
     static InterpretationViewer setInterpretationViewer(InterpretationViewer viewer);
 
     const platform::MessageMap* GetMessageMap() const override;
@@ -427,6 +431,9 @@ private:
     // A font's line height, measured once per font: each measuring of a new font object resolves the
     // dialog font's list of families again, and every form measures its hint and category lines.
     static int lineSpacingOf(const QFont& font);
+    // The hint strip continues the form's surface: the colour along the background's lower edge,
+    // never a grey band of its own between the pad and the soft keys.
+    void colourHintStrip();
     void applyTabOrder();
     // Accessible names and descriptions from the declaration; told again when values change.
     void nameControls();

@@ -121,9 +121,25 @@ void CalculatorForm::setUpMeaning()
         line->setFont(font);
         // Under the result, from its left edge to the form's right margin: two short lines.
         const int left = found->rect.left();
-        const int right = kClientWidth - 6;
-        const int height = 2 * lineSpacingOf(font) + 2;
-        line->setGeometry(left, found->rect.bottom() + 2, right - left, height);
+        // A scrolled form's client area is narrower by its scroll bar.
+        const int right = std::min(kClientWidth, clientArea()->width()) - 6;
+        // Two lines, or three where nothing stands below it that soon: long categories wrap.
+        const int top = found->rect.bottom() + 2;
+        int room = clientArea()->height() - top;
+        const auto below = [&](const QRect& r) {
+            if (r.left() < right && left < r.right() && r.top() >= top)
+                room = std::min(room, r.top() - top - 1);
+        };
+        for (const Control& other : controls())
+            if (&other != &*found && !(other.widget && other.widget == m_numberPad))
+                below(other.rect);
+        if (!m_numberPad->isHidden()) {
+            LayoutNumberPad(clientArea()->width(), clientArea()->height(), m_declaration.numberPad);
+            below(m_numberPad->geometry());
+        }
+        const int spacing = lineSpacingOf(font);
+        const int height = (room >= 3 * spacing + 2 ? 3 : 2) * spacing + 2;
+        line->setGeometry(left, top, right - left, height);
         m_categoryLines.push_back({result.field, line});
     }
 }

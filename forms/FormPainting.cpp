@@ -75,6 +75,12 @@ int labelFlags(platform::ControlStyles style)
     return flags;
 }
 
+// The plain background's colours, top and bottom, in the light and the dark palette.
+const QColor kGradientTop(0xf4, 0xf7, 0xfb);
+const QColor kGradientBottom(0xc9, 0xd5, 0xe3);
+const QColor kDarkGradientTop(0x2b, 0x2f, 0x36);
+const QColor kDarkGradientBottom(0x17, 0x1a, 0x1f);
+
 void paintBackground(QPainter& painter, const QSize& client, const BackgroundImage& image)
 {
     if (!image.bitmap.isNull()) {
@@ -92,8 +98,8 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     }
     const bool dark = platform::IsDarkPalette();
     QLinearGradient gradient(0, 0, 0, client.height());
-    gradient.setColorAt(0, dark ? QColor(0x2b, 0x2f, 0x36) : QColor(0xf4, 0xf7, 0xfb));
-    gradient.setColorAt(1, dark ? QColor(0x17, 0x1a, 0x1f) : QColor(0xc9, 0xd5, 0xe3));
+    gradient.setColorAt(0, dark ? kDarkGradientTop : kGradientTop);
+    gradient.setColorAt(1, dark ? kDarkGradientBottom : kGradientBottom);
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
 }
 
@@ -376,6 +382,72 @@ void drawLabels(QPainter& painter, const std::vector<LabelDrawing>& labels, cons
 }
 
 } // namespace
+
+QColor BackgroundEdgeColour(const BackgroundImage& image)
+{
+    const QImage& picture = image.bitmap;
+    const int row = std::min(image.height, picture.height()) - 1;
+    const int width = std::min(image.width, picture.width());
+    if (picture.isNull() || row < 0 || width <= 0) {
+        if (platform::IsHighContrast())
+            return Qt::white;
+        return platform::IsDarkPalette() ? kDarkGradientBottom : kGradientBottom;
+    }
+    // The last few rows, not the last alone: a skin may end in a rule of its own.
+    const int first = std::max(0, row - 15);
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+    for (int y = first; y <= row; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const qint64 count = qint64(width) * (row - first + 1);
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form)
+{
+    std::vector<PaintedLabel> painted;
+    const int size = platform::ShellFontPixels();
+    const QFont normal = labelFont(int(size * 1.2));
+    const QFont large = labelFont(int(size * 1.4));
+    const auto& controls = form.controls();
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+        const platform::Dialog::Control& control = controls[k];
+        if (control.tpl->kind != platform::ControlKind::Static || control.widget)
+            continue;
+        PaintedLabel label{int(k), control.rect, {}, false, false};
+        QString text = control.text;
+        if (text.startsWith(QLatin1Char('-'))) {
+            label.rule = true;
+            label.ink = QRect(control.rect.left(), control.rect.top(), control.rect.width(), 3);
+            painted.push_back(label);
+            continue;
+        }
+        const bool isLarge = text.startsWith(QLatin1Char('+'));
+        if (isLarge)
+            text.remove(0, 1);
+        if (text.trimmed().isEmpty())
+            continue;
+        const int flags = labelFlags(control.tpl->style);
+        const QFont font = fittedFont(isLarge ? large : normal, control.rect, flags, text);
+        const QFontMetrics metrics(font);
+        const QRect needed =
+            metrics.boundingRect(QRect(control.rect.topLeft(), QSize(control.rect.width(), 100000)),
+                                 flags & ~Qt::TextDontClip, text);
+        label.ink = needed;
+        // Labels are not clipped: a word a little wider than its box shows whole, and what it
+        // reaches is a collision of its ink; more lines than the box holds is text cut short.
+        label.spills = needed.height() > std::max(control.rect.height(), metrics.height()) + 1;
+        painted.push_back(label);
+    }
+    return painted;
+}
 
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image)
 {

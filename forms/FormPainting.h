@@ -2,6 +2,7 @@
 // size, how a form paints it with its labels, and where the number pad goes.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -23,6 +24,10 @@ struct BackgroundImage {
     std::int32_t height = 320;
 };
 
+// The colour along the lower edge of the form's background as painted (the picture's last rows, or
+// the plain gradient's end): what continues the form's surface under the client area.
+QColor BackgroundEdgeColour(const BackgroundImage& image);
+
 // Takes bitmap `bitmapId` of the skin file named by `skinPath` (a device path or a bare name in the
 // program folder) into `image`; the nominal size is 240 x 320 whatever the picture's own size. A
 // missing file or bitmap leaves the image without a picture. The module stays loaded, and each of
@@ -34,6 +39,18 @@ void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPat
 // outline. A text starting with "+" is drawn larger without the "+"; one starting with "-" is a
 // double rule along the top of its rectangle.
 void PaintForm(QPainter& painter, const platform::Dialog& form, const BackgroundImage& image);
+
+// Where each painted static control of `form` lands: its rectangle, the box its text takes in the
+// font it is drawn in (the label's own rectangle widened by what spills over), whether that font is
+// the smallest a label may shrink to and still spills, and for a double rule the rule's band.
+struct PaintedLabel {
+    int index = 0; // in form.controls()
+    QRect box;     // the control's rectangle
+    QRect ink;     // what the text or rule covers
+    bool rule = false;
+    bool spills = false; // the text does not fit its box even in the smallest font
+};
+std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form);
 
 // Draws `text` in `r` (QPainter::drawText flags) in black with a one-pixel white outline: four
 // white copies a pixel off each way under a black one. The text is laid out and rasterised once, and

@@ -163,20 +163,24 @@ void CalculatorForm::carryOut()
         patient.set(kind, std::move(value));
     }
     for (const ResultSpec& result : m_declaration.results) {
-        const QString shown = itemText(result.field).trimmed();
-        const NumberReading reading = ReadNumberText(shown);
-        if (result.patientKind == PatientKind::None || reading.shape != TextShape::Plain ||
-            !(reading.value > 0.0f))
+        if (result.patientKind == PatientKind::None || doubtful(result.field))
+            continue;
+        const QString text = itemText(result.field).trimmed();
+        const NumberReading reading = ReadNumberText(text);
+        if (reading.shape != TextShape::Plain || reading.tooLarge || !(reading.value > 0.0f))
             continue;
         PatientValue value{
-            .base = double(reading.value), .text = shown, .unit = {}, .source = source, .time = now};
-        for (const UnitList& list : m_declaration.unitLists)
-            if (result.unitList != 0 && list.listId == result.unitList && list.record &&
-                list.record->hasUnit(list.record->selectedUnit)) {
-                const auto unit = std::size_t(list.record->selectedUnit);
-                value.base = double(reading.value) / double(list.record->factors[unit]);
-                value.unit = list.record->unitNames[unit];
-            }
+            .base = double(reading.value), .text = text, .unit = {}, .source = source, .time = now};
+        if (result.unitList) {
+            const auto list =
+                std::find_if(m_declaration.unitLists.begin(), m_declaration.unitLists.end(),
+                             [&result](const UnitList& l) { return l.listId == result.unitList; });
+            if (list == m_declaration.unitLists.end() || !list->record->hasUnit(list->record->selectedUnit))
+                continue;
+            const auto unit = std::size_t(list->record->selectedUnit);
+            value.base = double(reading.value) / double(list->record->factors[unit]);
+            value.unit = list->record->unitNames[unit];
+        }
         patient.set(result.patientKind, std::move(value));
     }
     for (const ChoiceSpec& choice : m_declaration.choices) {

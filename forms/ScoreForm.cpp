@@ -17,6 +17,8 @@ namespace {
 // The handheld's grid: 156 dialog units wide, labels right-aligned in a first column, the boxes
 // after it; rows 14 units apart. Everything stays left of 148 so a scroll bar covers nothing.
 constexpr int kRow = 14;
+// A sum's box, then its category line: up to three lines of the category font under the box.
+constexpr int kSumRow = 39;
 constexpr int kLabelWidth = 70;
 constexpr int kBoxX = 75;
 constexpr int kRight = 148;
@@ -85,7 +87,7 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
     tpl.cx = 156;
     tpl.fontFace = kShellFont;
     std::vector<ControlTemplate>& c = tpl.controls;
-    c.push_back(platform::Label(platform::kNoId, definition.name, 4, 4, kRight - 4, 8, Center));
+    c.push_back(platform::Label(platform::kNoId, definition.name, 4, 1, kRight - 4, 8, Center));
     int y = kTitleHeight;
     for (std::size_t k = 0; k < definition.items.size(); ++k, y += kRow) {
         const Item& item = definition.items[k];
@@ -119,8 +121,8 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
     }
     c.push_back(platform::Label(platform::kNoId, QStringLiteral("-"), 4, y, kRight - 4, 8));
     y += 6;
-    // Each sum with room below it for the category line the frame draws there.
-    for (std::size_t k = 0; k < definition.sums.size(); ++k, y += 2 * kRow) {
+    // Each sum with room below it for the two lines of category the frame draws there.
+    for (std::size_t k = 0; k < definition.sums.size(); ++k, y += kSumRow) {
         c.push_back(platform::Label(platform::kNoId, QLatin1Char('+') + withColon(definition.sums[k].label),
                                     2, y + 1, kLabelWidth, 12, Right));
         c.push_back(platform::TextField(itemControl(int(definition.items.size() + k)), QString(), kBoxX, y,

@@ -49,6 +49,9 @@ constexpr std::array kNames{
     NamedKind{PatientKind::Bilirubin, "bilirubin"},
     NamedKind{PatientKind::Inr, "inr"},
     NamedKind{PatientKind::Gcs, "gcs"},
+    NamedKind{PatientKind::Egfr, "egfr"},
+    NamedKind{PatientKind::AlbuminCreatinineRatio, "acr"},
+    NamedKind{PatientKind::BodySurfaceArea, "bsa"},
 };
 
 } // namespace
@@ -56,7 +59,7 @@ constexpr std::array kNames{
 PatientKind KindOfRange(const PlausibleRange* range)
 {
     using namespace plausible;
-    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 23> kinds{{
+    static const std::array<std::pair<const PlausibleRange*, PatientKind>, 26> kinds{{
         {&kWeight, PatientKind::Weight},
         {&kHeight, PatientKind::Height},
         {&kAge, PatientKind::Age},
@@ -80,6 +83,9 @@ PatientKind KindOfRange(const PlausibleRange* range)
         {&kCystatinC, PatientKind::CystatinC},
         {&kRespiratoryRate, PatientKind::RespiratoryRate},
         {&kSystolicPressure, PatientKind::SystolicPressure},
+        {&kEgfr, PatientKind::Egfr},
+        {&kAlbuminCreatinineRatio, PatientKind::AlbuminCreatinineRatio},
+        {&kBodySurfaceArea, PatientKind::BodySurfaceArea},
     }};
     for (const auto& [r, kind] : kinds)
         if (r == range)

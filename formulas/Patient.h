@@ -41,6 +41,9 @@ enum class PatientKind {
     Bilirubin,            // umol/l
     Inr,
     Gcs,
+    Egfr, // an eGFR shown by an adult eGFR form, ml/min/1.73 m2
+    AlbuminCreatinineRatio,
+    BodySurfaceArea, // m2
 };
 
 // The kind a plausible range stands for; None for ranges that are no value of the patient as such

@@ -349,6 +349,17 @@ const PlausibleRange kRespiratoryRate{4.0, 80.0, 16.0, u"/min"};
 // Arterial pressures of 40-300 and 10-200 mmHg; nobody uses cmH20 for them.
 const PlausibleRange kSystolicPressure{.low = 5.3, .high = 40.0, .typical = 16.0, .unusedUnits = {u"cmH20"}};
 const PlausibleRange kDiastolicPressure{.low = 1.3, .high = 26.7, .typical = 10.7, .unusedUnits = {u"cmH20"}};
+// An eGFR is normalised to 1.73 m2: past about 200 it is a typing slip, not a kidney.
+const PlausibleRange kEgfr{.low = 1.0, .high = 200.0, .typical = 60.0, .fixedUnit = u"ml/min/1.73m2"};
+// A target sodium the correction aims at: inside what a patient can have.
+const PlausibleRange kTargetSodium{.low = 125.0,
+                                   .high = 150.0,
+                                   .typical = 140.0,
+                                   .fixedUnit = u"mmol/l",
+                                   .impossibleBelow = 90.0,
+                                   .impossibleAbove = 200.0};
+// Potassium added to a litre of infusate: 40 mmol/l is the most a peripheral line takes.
+const PlausibleRange kInfusatePotassium{0.0, 80.0, 20.0, u"mmol/l"};
 
 } // namespace plausible
 

@@ -148,4 +148,7 @@ extern const PlausibleRange kUrineUrea;              // mmol/l
 extern const PlausibleRange kRespiratoryRate;        // /min
 extern const PlausibleRange kSystolicPressure;       // kPa
 extern const PlausibleRange kDiastolicPressure;      // kPa
+extern const PlausibleRange kEgfr;                   // ml/min/1.73 m2
+extern const PlausibleRange kTargetSodium;           // mmol/l
+extern const PlausibleRange kInfusatePotassium;      // mmol/l added to an infusate
 } // namespace plausible

@@ -74,9 +74,12 @@ QString CHTML::TitleFor(const QString& name)
                                     : QStringLiteral("%1 \u2013 %2").arg(name.trimmed(), interpretation);
 }
 
-void CHTML::View(const QString& pagePath, const QString& name)
+void CHTML::View(const QString& pagePath, const QString& name, QWidget* owner)
 {
-    CHTML viewer(nullptr);
+    // Over the window it is about, and modal to that window only.
+    CHTML viewer(owner ? owner->window() : nullptr);
+    if (owner)
+        viewer.setGeometry(owner->window()->geometry());
     viewer.setWindowTitle(TitleFor(name));
     viewer.SetPagePath(pagePath);
     viewer.DoModal();

@@ -19,7 +19,7 @@ public:
 
     // The whole opening sequence: construct, set the path, run modally, destroy. The window is
     // titled "<name> – Interpretation".
-    static void View(const QString& pagePath, const QString& name = QString());
+    static void View(const QString& pagePath, const QString& name = QString(), QWidget* owner = nullptr);
     static QString TitleFor(const QString& name);
 
     QString pagePath;

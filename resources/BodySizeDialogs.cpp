@@ -49,7 +49,7 @@ const std::vector<DialogTemplate>& BodySizeDialogs()
              CustomControl(BSADlg::NumberPad, kNumberPad, QString(), 58, 117, 71, 48),
              Label(kNoId, QStringLiteral("-"), 7, 68, 129, 8),
              Label(kNoId, QStringLiteral("m2"), 108, 87, 41, 8),
-             Label(kNoId, QStringLiteral("Body Surface Area"), 7, 7, 142, 8, Center),
+             Label(kNoId, QStringLiteral("Body Surface Area"), 7, 2, 142, 8, Center),
          }},
         {216,
          QStringLiteral("Ideal Body Weight"),
@@ -68,7 +68,7 @@ const std::vector<DialogTemplate>& BodySizeDialogs()
              CustomControl(CIdealBodyWeight::NumberPad, kNumberPad, QString(), 55, 118, 58, 52),
              ComboBox(CIdealBodyWeight::HeightUnits, 105, 35, 30, 128),
              Label(kNoId, QStringLiteral("-"), 7, 52, 128, 8),
-             Label(kNoId, QStringLiteral("Ideal Body Weight"), 7, 7, 142, 8, Center),
+             Label(kNoId, QStringLiteral("Ideal Body Weight"), 7, 2, 142, 8, Center),
          }},
     };
     return dialogs;

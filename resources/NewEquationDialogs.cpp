@@ -1,5 +1,5 @@
-// Forms of the newer calculators: 240 to 247, and 251. Same grid as the handheld's forms (156 x 177 dialog
-// units, labels right-aligned in the first column, boxes at 58, unit lists at 102); the pad sits
+// Forms of the newer calculators: 240 to 247, 251 and 262 to 266. Same grid as the handheld's forms (156 x
+// 177 dialog units, labels right-aligned in the first column, boxes at 58, unit lists at 102); the pad sits
 // below 121, where the input panel docks.
 #include "resources/DialogGroups.h"
 #include "resources/NewEquationIds.h"
@@ -21,9 +21,10 @@ Controls join(std::initializer_list<Controls> parts)
     return all;
 }
 
+// At the top: the first row's focus frame starts right under it.
 Controls title(const QString& text)
 {
-    return {Label(kNoId, text, 7, 4, 142, 8, Center)};
+    return {Label(kNoId, text, 7, 1, 142, 8, Center)};
 }
 
 // A label, its box at 58 and either a unit list (listId) or a fixed unit's label at 102.
@@ -40,6 +41,13 @@ Controls input(const QString& label, int y, int editId, int listId, const QStrin
 Controls sexList(int y, int listId)
 {
     return {Label(kNoId, QStringLiteral("Sex:"), 2, y + 2, 53, 8, Right), ComboBox(listId, 58, y, 40, 40)};
+}
+
+// Age and sex on one row: the age box at 29, the sex list at 82.
+Controls ageAndSex(int y, int ageId, int sexId)
+{
+    return {Label(kNoId, QStringLiteral("Age:"), 2, y + 2, 25, 8, Right), EditBox(ageId, 29, y, 28, 13),
+            Label(kNoId, QStringLiteral("Sex:"), 60, y + 2, 20, 8, Right), ComboBox(sexId, 82, y, 46, 40)};
 }
 
 Controls separator(int y)
@@ -72,20 +80,18 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
     static const std::vector<DialogTemplate> dialogs{
         {240, QStringLiteral("eGFR (CKD-EPI 2021)"), 156, 177, 8, kShellFont,
          join({
-             {Label(kNoId, QStringLiteral("Age:"), 2, 7, 25, 8, Right),
-              EditBox(idc::CCkdEpi2021::Age, 29, 5, 28, 13),
-              Label(kNoId, QStringLiteral("Sex:"), 60, 7, 20, 8, Right),
-              ComboBox(idc::CCkdEpi2021::Sex, 82, 5, 46, 40)},
+             ageAndSex(5, idc::CCkdEpi2021::Age, idc::CCkdEpi2021::Sex),
              input(QStringLiteral("Creatinine:"), 20, idc::CCkdEpi2021::Creatinine,
                    idc::CCkdEpi2021::CreatinineUnit),
              input(QStringLiteral("ACR (opt.):"), 35, idc::CCkdEpi2021::Acr, idc::CCkdEpi2021::AcrUnits),
              separator(49),
              // The frame's category line goes under each result that has one: about 17 units.
              result(QStringLiteral("+eGFR:"), 52, idc::CCkdEpi2021::Egfr, 0, gfrUnit),
-             {Label(kNoId, QStringLiteral("KDIGO:"), 2, 84, 53, 8, Right),
-              TextField(idc::CCkdEpi2021::Risk, QString(), 58, 83, 91, 11, ResultField),
-              CustomControl(idc::CCkdEpi2021::Grid, QStringLiteral("QuorvaneRiskGrid"), QString(), 7, 96, 142,
-                            25)},
+             // Two lines: "G2 A2: moderately increased risk" is longer than the box is wide.
+             {Label(kNoId, QStringLiteral("KDIGO:"), 2, 86, 53, 8, Right),
+              TextField(idc::CCkdEpi2021::Risk, QString(), 58, 81, 91, 19, ResultField),
+              CustomControl(idc::CCkdEpi2021::Grid, QStringLiteral("QuorvaneRiskGrid"), QString(), 7, 100,
+                            142, 24)},
              pad(idc::CCkdEpi2021::NumberPad, 46, 59),
          })},
         {241, QStringLiteral("eGFR (Cystatin C)"), 156, 177, 8, kShellFont,
@@ -112,13 +118,13 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
              // side by side under it.
              result(QStringLiteral("+Fridericia:"), 59, idc::CQTcFormulas::Fridericia, 0,
                     QStringLiteral("ms")),
-             {Label(kNoId, QStringLiteral("Bazett"), 7, 91, 44, 8, Center),
-              Label(kNoId, QStringLiteral("Framingham"), 56, 91, 44, 8, Center),
-              Label(kNoId, QStringLiteral("Hodges"), 105, 91, 44, 8, Center),
+             {Label(kNoId, QStringLiteral("Bazett"), 7, 88, 44, 8, Center),
+              Label(kNoId, QStringLiteral("Framingham"), 56, 88, 44, 8, Center),
+              Label(kNoId, QStringLiteral("Hodges"), 105, 88, 44, 8, Center),
               TextField(idc::CQTcFormulas::Bazett, QString(), 11, 100, 36, 13, ResultField),
               TextField(idc::CQTcFormulas::Framingham, QString(), 60, 100, 36, 13, ResultField),
               TextField(idc::CQTcFormulas::Hodges, QString(), 109, 100, 36, 13, ResultField),
-              Label(kNoId, QStringLiteral("ms"), 140, 113, 14, 8)},
+              Label(kNoId, QStringLiteral("ms"), 147, 103, 13, 8)},
              pad(idc::CQTcFormulas::NumberPad, 46, 59),
          })},
         {243, QStringLiteral("Resting Energy (Mifflin)"), 156, 177, 8, kShellFont,
@@ -212,6 +218,86 @@ const std::vector<DialogTemplate>& NewEquationDialogs()
              result(QStringLiteral("+MAP:"), 47, idc::CMeanArterialPressure::Map,
                     idc::CMeanArterialPressure::MapUnit),
              pad(idc::CMeanArterialPressure::NumberPad, 46, 59),
+         })},
+        {262, QStringLiteral("Kidney Failure Risk"), 156, 177, 8, kShellFont,
+         join({
+             ageAndSex(5, idc::CKidneyFailureRisk::Age, idc::CKidneyFailureRisk::Sex),
+             input(QStringLiteral("eGFR:"), 20, idc::CKidneyFailureRisk::Egfr, 0,
+                   QStringLiteral("ml/min/1.73m2")),
+             input(QStringLiteral("ACR:"), 34, idc::CKidneyFailureRisk::Acr,
+                   idc::CKidneyFailureRisk::AcrUnit),
+             {Label(kNoId, QStringLiteral("Region:"), 2, 50, 53, 8, Right),
+              ComboBox(idc::CKidneyFailureRisk::Region, 58, 48, 90, 40)},
+             separator(62),
+             // Each risk has its category line under it.
+             result(QStringLiteral("+2 years:"), 65, idc::CKidneyFailureRisk::TwoYear, 0,
+                    QStringLiteral("%")),
+             result(QStringLiteral("+5 years:"), 94, idc::CKidneyFailureRisk::FiveYear, 0,
+                    QStringLiteral("%")),
+             pad(idc::CKidneyFailureRisk::NumberPad, 46, 59),
+         })},
+        {263, QStringLiteral("eGFR (EKFC)"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("eGFR (EKFC)")),
+             input(QStringLiteral("Age:"), 14, idc::CEkfc::Age, 0, QStringLiteral("Years")),
+             sexList(28, idc::CEkfc::Sex),
+             input(QStringLiteral("Creatinine:"), 42, idc::CEkfc::Creatinine, idc::CEkfc::CreatinineUnit),
+             separator(56),
+             result(QStringLiteral("+eGFR:"), 59, idc::CEkfc::Egfr, 0, gfrUnit),
+             pad(idc::CEkfc::NumberPad, 46, 59),
+         })},
+        {264, QStringLiteral("eGFR (Children)"), 156, 177, 8, kShellFont,
+         join({
+             ageAndSex(5, idc::CChildrenGfr::Age, idc::CChildrenGfr::Sex),
+             input(QStringLiteral("Height:"), 20, idc::CChildrenGfr::Height, idc::CChildrenGfr::HeightUnit),
+             input(QStringLiteral("Creatinine:"), 34, idc::CChildrenGfr::Creatinine,
+                   idc::CChildrenGfr::CreatinineUnit),
+             separator(48),
+             result(QStringLiteral("+Schwartz:"), 51, idc::CChildrenGfr::Schwartz, 0, gfrUnit),
+             result(QStringLiteral("+CKiD U25:"), 82, idc::CChildrenGfr::U25, 0, gfrUnit),
+             pad(idc::CChildrenGfr::NumberPad, 46, 59),
+         })},
+        {265, QStringLiteral("Free Water Deficit"), 156, 177, 8, kShellFont,
+         join({
+             input(QStringLiteral("Weight:"), 4, idc::CFreeWaterDeficit::Weight,
+                   idc::CFreeWaterDeficit::WeightUnit),
+             ageAndSex(18, idc::CFreeWaterDeficit::Age, idc::CFreeWaterDeficit::Sex),
+             input(QStringLiteral("Serum Na:"), 32, idc::CFreeWaterDeficit::Sodium, 0,
+                   QStringLiteral("mmol/l")),
+             input(QStringLiteral("Target Na:"), 46, idc::CFreeWaterDeficit::Target, 0,
+                   QStringLiteral("mmol/l")),
+             {Label(kNoId, QStringLiteral("Infusate:"), 2, 62, 53, 8, Right),
+              ComboBox(idc::CFreeWaterDeficit::Infusate, 58, 60, 90, 80)},
+             separator(73),
+             // The body water and the deficit side by side (litres); the change per litre has its
+             // category line under it.
+             {Label(kNoId, QStringLiteral("TBW:"), 2, 78, 25, 8, Right),
+              TextField(idc::CFreeWaterDeficit::TotalBodyWater, QString(), 29, 76, 28, 13, ResultField),
+              Label(kNoId, QStringLiteral("L"), 59, 78, 8, 8),
+              Label(kNoId, QStringLiteral("Deficit:"), 66, 78, 30, 8, Right),
+              TextField(idc::CFreeWaterDeficit::Deficit, QString(), 98, 76, 50, 13, ResultField),
+              Label(kNoId, QStringLiteral("L"), 150, 78, 6, 8)},
+             result(QStringLiteral("+Na per L:"), 91, idc::CFreeWaterDeficit::Change, 0,
+                    QStringLiteral("mmol/l")),
+             pad(idc::CFreeWaterDeficit::NumberPad, 46, 59),
+         })},
+        {266, QStringLiteral("Expected PaCO2 (Winter)"), 156, 177, 8, kShellFont,
+         join({
+             title(QStringLiteral("Expected PaCO2 (Winter)")),
+             input(QStringLiteral("HCO3:"), 14, idc::CWinterFormula::Bicarbonate, 0,
+                   QStringLiteral("mmol/l")),
+             input(QStringLiteral("PaCO2 (opt.):"), 28, idc::CWinterFormula::Paco2,
+                   idc::CWinterFormula::Paco2Unit),
+             separator(42),
+             // Wide enough for "Not applicable".
+             {Label(kNoId, QStringLiteral("Expected:"), 2, 47, 53, 12, Right),
+              TextField(idc::CWinterFormula::Expected, QString(), 58, 46, 40, 13, ResultField),
+              ComboBox(idc::CWinterFormula::ExpectedUnit, 102, 46, 46, 60),
+              Label(kNoId, QStringLiteral("Range:"), 2, 63, 53, 8, Right),
+              TextField(idc::CWinterFormula::Range, QString(), 58, 61, 90, 13, ResultField),
+              Label(kNoId, QStringLiteral("Verdict:"), 2, 78, 53, 8, Right),
+              TextField(idc::CWinterFormula::Measured, QString(), 58, 76, 90, 22, ResultField)},
+             pad(idc::CWinterFormula::NumberPad, 46, 59),
          })},
     };
     return dialogs;

@@ -138,4 +138,77 @@ enum Id : int {
 };
 } // namespace CMeanArterialPressure
 
+// Dialog 262: CKidneyFailureRisk.
+namespace CKidneyFailureRisk {
+enum Id : int {
+    Age = 2001,
+    Sex = 2002,
+    Egfr = 2003,
+    Acr = 2004,
+    AcrUnit = 2005,
+    Region = 2006,
+    TwoYear = 2007,
+    FiveYear = 2008,
+    NumberPad = 2999,
+};
+} // namespace CKidneyFailureRisk
+
+// Dialog 263: CEkfc.
+namespace CEkfc {
+enum Id : int {
+    Age = 2001,
+    Sex = 2002,
+    Creatinine = 2003,
+    CreatinineUnit = 2004,
+    Egfr = 2005,
+    NumberPad = 2999,
+};
+} // namespace CEkfc
+
+// Dialog 264: CChildrenGfr.
+namespace CChildrenGfr {
+enum Id : int {
+    Age = 2001,
+    Sex = 2002,
+    Height = 2003,
+    HeightUnit = 2004,
+    Creatinine = 2005,
+    CreatinineUnit = 2006,
+    Schwartz = 2007,
+    U25 = 2008,
+    NumberPad = 2999,
+};
+} // namespace CChildrenGfr
+
+// Dialog 265: CFreeWaterDeficit.
+namespace CFreeWaterDeficit {
+enum Id : int {
+    Weight = 2001,
+    WeightUnit = 2002,
+    Age = 2003,
+    Sex = 2004,
+    Sodium = 2005,
+    Target = 2006,
+    Infusate = 2007,
+    TotalBodyWater = 2008,
+    Deficit = 2009,
+    Change = 2010,
+    NumberPad = 2999,
+};
+} // namespace CFreeWaterDeficit
+
+// Dialog 266: CWinterFormula.
+namespace CWinterFormula {
+enum Id : int {
+    Bicarbonate = 2001,
+    Paco2 = 2002,
+    Paco2Unit = 2003,
+    Expected = 2004,
+    ExpectedUnit = 2005,
+    Range = 2006,
+    Measured = 2007,
+    NumberPad = 2999,
+};
+} // namespace CWinterFormula
+
 } // namespace idc

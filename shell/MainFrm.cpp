@@ -190,10 +190,14 @@ bool CMainFrame::NewPatient()
 
 void CMainFrame::ShowHistory()
 {
-    if (!m_history)
+    const bool first = !m_history;
+    if (first)
         m_history = new HistoryWindow(this);
     m_history->refresh();
     m_history->show();
+    // Once shown, so that its frame is part of the size that has to fit.
+    if (first && m_view)
+        m_view->placeWindow(*m_history);
     m_history->raise();
     m_history->activateWindow();
 }

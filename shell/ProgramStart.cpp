@@ -6,6 +6,7 @@
 #include "resources/pictures/ProgramBitmap.h"
 #include "shell/MainFrm.h"
 #include "shell/QuorvaneApp.h"
+#include "shell/ZoomChoice.h"
 #include "translations/Translation.h"
 
 #include <QApplication>
@@ -19,10 +20,6 @@
 #include <optional>
 
 namespace {
-
-// The handheld's screen is 240 x 320; at twice that size the window is comfortable on a 1920 x 1080
-// desktop, and on a high-density screen Qt's own device pixel ratio keeps the same apparent size.
-constexpr char kDefaultZoom[] = "2";
 
 // An installed theme's icon takes the place of the compiled-in one, after the first frame: the
 // lookup is slow, and it is made only when a theme has the icon at all.
@@ -113,15 +110,12 @@ int RunQuorvane(int& argc, char** argv, std::function<void(QWidget& mainWindow)>
         return *done;
     // Qt's xcb platform takes the launcher's startup id out of the environment as it starts.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
-    // The user's own QT_SCALE_FACTOR wins.
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", kDefaultZoom);
-
     // Qt sees the program name only: its own options (-platform, -style, -reverse) would otherwise
     // be taken from the user's, and the program takes none.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
+    ApplyProgramZoom();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));

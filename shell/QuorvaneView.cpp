@@ -182,6 +182,8 @@ void CQuorvaneView::OnInitialUpdate()
     insertColumn(0, tr("Formula"), w * 3 / 4);
     insertColumn(1, tr("System"), w / 3);
     insertColumn(2, tr("Comment"), w / 3);
+    // Detailed List: the names and systems whole; the comment takes what is left.
+    setColumnsSizedToContents(2);
 
     loadCatalogue();
     FillList();
@@ -538,7 +540,7 @@ void CQuorvaneView::OpenCalculator(int id)
     // choices come back.
     connect(&form, &QDialog::finished, this, [this, id] { formClosed(id); });
     form.create();
-    placeForm(form);
+    placeWindow(form);
     emit formOpened(id);
     form.ShowModeless(); // a runner may have closed it again by now
 }
@@ -585,7 +587,7 @@ void CQuorvaneView::formClosed(int id)
         saveCatalogue();
 }
 
-void CQuorvaneView::placeForm(CalculatorForm& form) const
+void CQuorvaneView::placeWindow(QWidget& form) const
 {
     const QWidget* list = window();
     if (!list->isVisible())
@@ -614,7 +616,9 @@ void CQuorvaneView::placeForm(CalculatorForm& form) const
         }
     }
     // No room left: a step down and right for each form open, as far as the screen goes.
-    const int step = 24 * int(m_forms.size() - 1);
+    const auto others = std::count_if(m_forms.begin(), m_forms.end(),
+                                      [&form](const auto& open) { return open.second.get() != &form; });
+    const int step = 24 * int(others);
     QPoint at(std::max(room.left(), room.right() + 1 - size.width()) - step, frame.top() + step);
     at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
     at.setX(std::max(room.left(), at.x()));
@@ -662,7 +666,7 @@ void CQuorvaneView::EditProperties(dlgPref& entry)
 
 void CQuorvaneView::ShowInterpretation(const dlgPref& entry)
 {
-    CHTML::View(interpretationPath(entry), shown(entry.name));
+    CHTML::View(interpretationPath(entry), shown(entry.name), this);
     takeFocusBack();
 }
 

@@ -59,6 +59,9 @@ public:
     std::vector<CalculatorForm*> openForms() const;
     // Closes every open form as its Exit does: units copied back, the catalogue saved.
     void CloseForms();
+    // Where a new window of the program goes (a form, the history): beside the list where no other
+    // window is, else a step down and right for each form open.
+    void placeWindow(QWidget& window) const;
     void EditProperties(dlgPref& entry);
     void ShowInterpretation(const dlgPref& entry);
     void SelectSkins();
@@ -100,8 +103,6 @@ private:
     void takeFocusBack();
     // A form has closed: its units go back into its entry, the catalogue is saved.
     void formClosed(int id);
-    // Where a new form's window goes: beside the list, each further one a step down and right.
-    void placeForm(CalculatorForm& form) const;
     void applyViewStyle();
     void setViewStyle(int style);
     void onTapped(const QPoint& point);

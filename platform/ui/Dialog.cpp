@@ -715,20 +715,44 @@ void Dialog::setScrolledHeight(int pixels)
     layoutChildren();
 }
 
+void Dialog::setCentredContent(bool centred)
+{
+    m_centred = centred;
+    layoutChildren();
+}
+
 void Dialog::layoutChildren()
 {
     const int barHeight = m_commandBar ? CommandBar::kHeight : 0;
-    const int clientHeight = std::max(0, height() - barHeight - m_footerHeight);
+    int clientHeight = std::max(0, height() - barHeight - m_footerHeight);
+    int left = 0;
+    int top = 0;
+    int contentWidth = width();
+    // Lower than the template's screen is a turned screen: the client area takes the whole width and
+    // the form lays itself out for it.
+    if (m_centred && (m_scroll || clientHeight >= kClientHeight)) {
+        // A scrolled client area takes the height it is given: more rows show.
+        contentWidth = std::min(width(), kClientWidth);
+        left = (width() - contentWidth) / 2;
+        if (!m_scroll && clientHeight > kClientHeight) {
+            top = (clientHeight - kClientHeight) / 2;
+            clientHeight = kClientHeight;
+        }
+    }
     if (m_scroll) {
-        m_scroll->setGeometry(0, 0, width(), clientHeight);
         const bool scrolls = m_scrolledHeight > clientHeight;
         const int bar = scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
-        m_client->resize(std::max(0, width() - bar), std::max(clientHeight, m_scrolledHeight));
+        if (m_centred)
+            left = std::max(0, (width() - contentWidth - bar) / 2);
+        m_scroll->setGeometry(left, top, std::min(width(), contentWidth + (m_centred ? bar : 0)),
+                              clientHeight);
+        m_client->resize(std::max(0, std::min(width(), contentWidth + (m_centred ? bar : 0)) - bar),
+                         std::max(clientHeight, m_scrolledHeight));
     } else {
-        m_client->setGeometry(0, 0, width(), clientHeight);
+        m_client->setGeometry(left, top, contentWidth, clientHeight);
     }
     if (m_footer)
-        m_footer->setGeometry(0, clientHeight, width(), m_footerHeight);
+        m_footer->setGeometry(left, top + clientHeight, contentWidth, m_footerHeight);
     if (m_commandBar)
         m_commandBar->setGeometry(0, height() - barHeight, width(), barHeight);
 }

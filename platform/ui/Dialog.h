@@ -124,6 +124,11 @@ public:
     void setScrolledHeight(int pixels);
     int scrolledHeight() const { return m_scrolledHeight; }
 
+    // A window made larger than the template's screen (maximised, resized) keeps the client area and
+    // the footer at their own size, centred in it, instead of stretching the client area; a window
+    // lower than that screen (turned) still gives the client area its whole width.
+    void setCentredContent(bool centred);
+
     // Uses `object` as the widget of control `id` when the controls are created (the dialog takes it).
     void bindControl(int id, QWidget* object);
 
@@ -172,6 +177,7 @@ private:
     QWidget* m_footer = nullptr;
     QRect m_paintArea;
     int m_footerHeight = 0;
+    bool m_centred = false;
     bool m_created = false;
     bool m_ended = false;
     bool m_styled = false;

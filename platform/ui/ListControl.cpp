@@ -396,8 +396,27 @@ public:
         const QString rest = text.mid(first.textLength()).trimmed();
         QStringList lines{metrics.elidedText(head, Qt::ElideRight, width)};
         if (!rest.isEmpty())
-            lines << metrics.elidedText(rest, Qt::ElideRight, width);
+            lines << secondLine(rest, metrics, width);
         return lines;
+    }
+
+    // The second line, cut where it must be before a closing "(...)": names that differ only
+    // there ("Corrected Sodium (Protein)", "(Lipids)", "(Glucose)") stay apart.
+    static QString secondLine(const QString& rest, const QFontMetrics& metrics, int width)
+    {
+        if (metrics.horizontalAdvance(rest) <= width)
+            return rest;
+        const qsizetype open = rest.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && rest.endsWith(QLatin1Char(')'))) {
+            const QString tail = rest.mid(open);
+            const int room = width - metrics.horizontalAdvance(QLatin1Char(' ') + tail);
+            const QString before = metrics.elidedText(rest.left(open).trimmed(), Qt::ElideRight, room);
+            if (!before.isEmpty() && room > 0)
+                return before + QLatin1Char(' ') + tail;
+            if (metrics.horizontalAdvance(QChar(0x2026) + tail) <= width)
+                return QChar(0x2026) + tail;
+        }
+        return metrics.elidedText(rest, Qt::ElideRight, width);
     }
 
     // True when `text` wraps into at most two lines of `width` without anything cut.
@@ -481,9 +500,9 @@ ListControl::ListControl(QWidget* parent)
     follow(list, m_selection, [this](int row) { return m_model->index(row, 0); });
     configureView(listView);
     connect(m_selection, &QItemSelectionModel::selectionChanged, this, &ListControl::trackSelectionMark);
-    // The small styles size their cells to the names they show.
+    // The icon styles size their cells to the names they show.
     const auto refit = [this] {
-        if (m_style == ListViewStyle::SmallIcon || m_style == ListViewStyle::List)
+        if (m_style != ListViewStyle::Report)
             fitCells();
     };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, refit);
@@ -535,6 +554,7 @@ QTreeView* ListControl::reportView()
     header->setHighlightSections(false);
     for (int c = 0; c < int(m_model->m_columns.size()); ++c)
         header->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+    sizeReportColumns();
     connect(header, &QHeaderView::sectionClicked, this, &ListControl::columnClicked);
     configureView(reportView);
     m_reportView->setAccessibleName(m_listView->accessibleName());
@@ -613,8 +633,14 @@ void ListControl::fitCells()
     QSize cell;
     switch (m_style) {
     case ListViewStyle::LargeIcon: {
-        const int columns = std::max(1, width / kMinimumIconCellWidth);
-        cell = QSize(std::max(kMinimumIconCellWidth, width / columns),
+        // Wide enough that a name's closing "(...)" shows whole on its second line.
+        int least = kMinimumIconCellWidth;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            least = std::max(least, closingPartWidth(m_model->text(row, 0)));
+        // Never fewer than two columns where two of the least width fit: a long "(...)" is cut.
+        least = std::min(least, width >= 2 * kMinimumIconCellWidth ? width / 2 : std::max(1, width));
+        const int columns = std::max(1, width / least);
+        cell = QSize(std::max(least, width / columns),
                      m_model->m_provider ? kIconCellHeight : kPictureCellHeight);
         break;
     }
@@ -647,6 +673,25 @@ void ListControl::fitCells()
     m_model->refreshPictures();
 }
 
+QStringList ListControl::labelLines(const QString& text, const QFont& font, int width)
+{
+    return IconLabelDelegate::labelLines(text, font, width);
+}
+
+int ListControl::closingPartWidth(const QString& name)
+{
+    auto known = m_closingWidths.constFind(name);
+    if (known == m_closingWidths.constEnd()) {
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        const int width =
+            open > 0 && name.endsWith(QLatin1Char(')'))
+                ? QFontMetrics(m_listView->font()).horizontalAdvance(QChar(0x2026) + name.mid(open)) + 8
+                : 0;
+        known = m_closingWidths.insert(name, width);
+    }
+    return *known;
+}
+
 int ListControl::twoLineTextWidth(int limit)
 {
     const QFont font = m_listView->font();
@@ -674,6 +719,7 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
         fitCells();
     if (watched == m_listView && event->type() == QEvent::FontChange) {
         m_twoLineWidths.clear();
+        m_closingWidths.clear();
         fitCells();
     }
     return QWidget::eventFilter(watched, event);
@@ -700,6 +746,7 @@ void ListControl::setTextProvider(TextProvider provider)
 {
     m_model->m_provider = std::move(provider);
     m_twoLineWidths.clear();
+    m_closingWidths.clear();
 }
 
 void ListControl::setToolTipProvider(ToolTipProvider provider)
@@ -718,10 +765,28 @@ void ListControl::setKeyFilter(KeyFilter filter)
 int ListControl::insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment)
 {
     const int at = m_model->addColumn(column, {heading, width, alignment});
-    if (m_reportView)
+    if (m_reportView) {
         for (int c = 0; c < int(m_model->m_columns.size()); ++c)
             m_reportView->header()->resizeSection(c, m_model->m_columns[std::size_t(c)].width);
+        sizeReportColumns();
+    }
     return at;
+}
+
+void ListControl::setColumnsSizedToContents(int count)
+{
+    m_sizedColumns = std::max(0, count);
+    if (m_reportView)
+        sizeReportColumns();
+}
+
+void ListControl::sizeReportColumns()
+{
+    // The header measures every row's text of the column as it lays out: the names and systems
+    // are never cut, and follow a changed catalogue.
+    QHeaderView* header = m_reportView->header();
+    for (int c = 0; c < std::min(m_sizedColumns, int(m_model->m_columns.size())); ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 }
 
 int ListControl::columnCount() const

@@ -34,6 +34,9 @@ class ListControl : public QWidget {
 public:
     // Texts longer than this are cut when shown, as the control's text buffer holds no more.
     static constexpr int TextCapacity = 259;
+    // The lines a label is drawn in under a large icon or beside a small one, `width` pixels wide:
+    // at most two, the second cut where it must be, keeping a closing "(...)" whole.
+    static QStringList labelLines(const QString& text, const QFont& font, int width);
 
     using TextProvider = std::function<QString(quintptr data, int column)>;
     // The tooltip of an item; without one an item's tooltip is its text.
@@ -60,6 +63,9 @@ public:
 
     // Report columns; shown only in the report style.
     int insertColumn(int column, const QString& heading, int width, Qt::Alignment alignment = Qt::AlignLeft);
+    // The first `count` report columns are as wide as their widest text (and heading), whatever
+    // width they were inserted with.
+    void setColumnsSizedToContents(int count);
     int columnCount() const;
     int columnWidth(int column) const;
     QString columnHeading(int column) const;
@@ -126,6 +132,11 @@ private:
     ListViewStyle m_style = ListViewStyle::LargeIcon;
     QPersistentModelIndex m_selectionMark;
     QHash<QString, int> m_twoLineWidths; // by text, in the list's font
+    int m_sizedColumns = 0;
+    // A name's closing "(...)" after an ellipsis, with the label's margins; 0 without one.
+    QHash<QString, int> m_closingWidths; // by text, in the list's font
+    int closingPartWidth(const QString& name);
+    void sizeReportColumns();
 };
 
 } // namespace platform

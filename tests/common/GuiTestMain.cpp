@@ -1,22 +1,37 @@
+#include "formulas/History.h"
+#include "formulas/Patient.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+namespace {
+
+// The session's patient and history are the program's own globals: each test starts without
+// anything an earlier test of the same process typed, so a test passes alone and in any order.
+class FreshSession : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        SessionPatient().clear();
+        SessionPatient().sharing = true;
+        SessionHistory().clear();
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // Widget tests never need a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // The platform plugin wants a private runtime folder and warns on every start without one.
-        const QString dir = QDir::tempPath() + QStringLiteral("/quorvane-test-runtime-%1").arg(getuid());
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-    }
+    // The platform plugin wants a private runtime folder and warns on every start without one; a
+    // fresh one is private by construction.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSession);
     return RUN_ALL_TESTS();
 }

@@ -35,10 +35,11 @@ TEST_P(FormKeys, EachCommandHasItsKeyAndTheMenuShowsIt)
 {
     int viewerRuns = 0;
     QString viewerName;
-    const auto previous = CalculatorForm::setInterpretationViewer([&](const QString&, const QString& name) {
-        ++viewerRuns;
-        viewerName = name;
-    });
+    const auto previous =
+        CalculatorForm::setInterpretationViewer([&](const QString&, const QString& name, QWidget*) {
+            ++viewerRuns;
+            viewerName = name;
+        });
     auto form = open(GetParam());
     ASSERT_NE(form, nullptr);
     form->setWindowTitle(QStringLiteral("Named"));

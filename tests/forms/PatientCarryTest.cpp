@@ -2,6 +2,7 @@
 // the next form opened, in that form's units, marked as carried until typed over.
 #include "formulas/Patient.h"
 #include "resources/BodySizeIds.h"
+#include "resources/CardioIds.h"
 #include "resources/NewEquationIds.h"
 #include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport.h"
@@ -143,6 +144,46 @@ TEST_F(PatientCarry, CarriedValuesCalculateAndTypingOverMakesTheValueTheFormsOwn
     EXPECT_EQ(mifflin->carriedFrom(idc::CMifflinStJeor::Height), QString());
 }
 
+// Results are the patient's values too: an eGFR and an albumin/creatinine ratio shown by one form
+// fill the kidney failure risk form, in its ACR unit; a result the hint line doubts is not carried.
+TEST_F(PatientCarry, EgfrAndAcrResultsFillTheKidneyFailureRisk)
+{
+    enterPatient();
+    ASSERT_FALSE(HasFatalFailure());
+    auto acr = openForm(15);
+    ASSERT_NE(acr, nullptr);
+    // Albumin 3 mg/dL, creatinine 10 mmol/l: 26.5 mg/g.
+    applyAll(*acr,
+             {step(idc::CMicroalbuminuria::Albumin, "3"), step(idc::CMicroalbuminuria::AlbuminUnits, "#2"),
+              step(idc::CMicroalbuminuria::Creatinine, "10"),
+              step(idc::CMicroalbuminuria::CreatinineUnits, "#1"), "calculate"});
+    const QString ratio = acr->itemText(idc::CMicroalbuminuria::Result).trimmed();
+    ASSERT_FALSE(ratio.isEmpty());
+
+    auto kfre = openForm(45, SavedChoices{1}); // ACR in mg/mmol
+    ASSERT_NE(kfre, nullptr);
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Egfr), SessionPatient().find(PatientKind::Egfr)->text);
+    EXPECT_TRUE(from(PatientKind::Egfr).startsWith(QStringLiteral("from eGFR (CKD-EPI 2021), ")));
+    EXPECT_EQ(kfre->carriedFrom(idc::CKidneyFailureRisk::Egfr), from(PatientKind::Egfr));
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Acr),
+              CarriedText(SessionPatient().find(PatientKind::AlbuminCreatinineRatio)->base,
+                          double(AlbuminCreatinineRatioResult().factors[1])));
+    EXPECT_EQ(kfre->carriedFrom(idc::CKidneyFailureRisk::Acr), from(PatientKind::AlbuminCreatinineRatio));
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Age), QStringLiteral("60"));
+    EXPECT_EQ(kfre->itemText(idc::CKidneyFailureRisk::Sex), QStringLiteral("Female"));
+
+    // An EKFC eGFR with a creatinine the hint line doubts stays out of the set.
+    SessionPatient().clear();
+    auto ekfc = openForm(46);
+    applyAll(*ekfc, {step(idc::CEkfc::Age, "60"), step(idc::CEkfc::Sex, "#0"),
+                     step(idc::CEkfc::Creatinine, "1.0"), "calculate"});
+    ASSERT_FALSE(ekfc->itemText(idc::CEkfc::Egfr).isEmpty());
+    EXPECT_EQ(SessionPatient().find(PatientKind::Egfr), nullptr) << "1.0 umol/l is a unit slip";
+    applyAll(*ekfc, {step(idc::CEkfc::Creatinine, "88.4"), "calculate"});
+    ASSERT_NE(SessionPatient().find(PatientKind::Egfr), nullptr);
+    EXPECT_EQ(SessionPatient().find(PatientKind::Egfr)->text, QStringLiteral("78"));
+}
+
 TEST_F(PatientCarry, OnlyValuesTakenAsTheyStandEnterTheSet)
 {
     auto bmi = openForm(0);
@@ -230,6 +271,27 @@ TEST_F(PatientCarry, ScoresTakeTheResultsOfMapPfAndGcsAndTheLaboratoryValues)
     ASSERT_NE(mentation, nullptr);
     EXPECT_TRUE(mentation->isChecked());
     EXPECT_EQ(qsofa->carriedFrom(2002), from(PatientKind::Gcs));
+}
+
+TEST_F(PatientCarry, TheBodySurfaceAreaFeedsFickAndTheMeasuredClearance)
+{
+    auto bsa = openForm(1);
+    ASSERT_NE(bsa, nullptr);
+    applyAll(*bsa, {step(idc::BSADlg::Weight, "70"), step(idc::BSADlg::Height, "175"),
+                    step(idc::BSADlg::Equation, "#2"), "calculate"});
+    ASSERT_EQ(bsa->itemText(idc::BSADlg::Result).trimmed(), QStringLiteral("1.84"));
+    const std::vector<Carried> rows{
+        {22, idc::CQCardFick::Bsa, "1.84", PatientKind::BodySurfaceArea},
+        {12, idc::CMeasuredCreatClearence::BodySurface, "1.84", PatientKind::BodySurfaceArea},
+    };
+    for (const Carried& row : rows) {
+        SCOPED_TRACE(testing::Message() << "form " << row.catalogueId);
+        auto form = openForm(row.catalogueId);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->itemText(row.item), QString::fromUtf8(row.shows));
+        EXPECT_FALSE(from(row.kind).isEmpty());
+        EXPECT_EQ(form->carriedFrom(row.item), from(row.kind));
+    }
 }
 
 TEST_F(PatientCarry, AScoreBoxInAnotherUnitThanItsFirstIsNotHandedOn)

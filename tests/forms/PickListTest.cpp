@@ -38,11 +38,11 @@ TEST_P(EveryForm, ListsShowOnlyTheirEntries)
         // shows its unit, and every other list an entry.
         // A score's graded lists open unpicked too: none of their entries is a safe default.
         const bool scoreForm = qobject_cast<ScoreForm*>(form.get()) != nullptr;
-        const bool sexList =
-            std::any_of(form->choices().begin(), form->choices().end(),
-                        [id, scoreForm](const CalculatorForm::ChoiceSpec& c) {
-                            return c.control == id && (scoreForm || c.label == QLatin1String("Sex"));
-                        });
+        const bool sexList = std::any_of(form->choices().begin(), form->choices().end(),
+                                         [id, scoreForm](const CalculatorForm::ChoiceSpec& c) {
+                                             return c.control == id && (scoreForm || c.opensUnpicked ||
+                                                                        c.label == QLatin1String("Sex"));
+                                         });
         if (sexList) {
             EXPECT_EQ(combo->currentIndex(), -1) << "list " << id;
             EXPECT_TRUE(combo->currentText().isEmpty()) << "list " << id;

@@ -34,7 +34,12 @@ void PrintTo(const MissingRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class RequiredInputs : public testing::TestWithParam<MissingRow> {};
+// Each case is its own patient: nothing carried in from an earlier form.
+class RequiredInputs : public testing::TestWithParam<MissingRow> {
+protected:
+    void SetUp() override { SessionPatient().clear(); }
+    void TearDown() override { SessionPatient().clear(); }
+};
 
 TEST_P(RequiredInputs, AMissingInputEmptiesWhatItFeedsAndIsNamed)
 {
@@ -95,6 +100,12 @@ const QStringList kBloodLoss{"1089=45", "1091=30", "1090=70"};
 const QStringList kFick{"1091=15", "1090=98", "1092=70"};
 
 // The table of required inputs, row by row.
+const QStringList kKfre{"2001=60", "2002=#0", "2003=30", "2004=300", "2006=#0"};
+const QStringList kEkfc{"2001=60", "2002=#0", "2003=88.4"};
+const QStringList kChildren{"2001=10", "2002=#0", "2003=140", "2005=53"};
+const QStringList kFreeWater{"2001=70", "2003=40", "2004=#0", "2005=160", "2007=#0"};
+const QStringList kWinter{"2001=12", "2002=30", "2003=#1"};
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, RequiredInputs,
     testing::Values(
@@ -153,7 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         MissingRow{"BloodLossAllowableHct", 21, kBloodLoss, 1091, {1092}},
         MissingRow{"BloodLossWeight", 21, kBloodLoss, 1090, {1092}},
         MissingRow{"FickVo2", 22, kFick, 1089, {1093}}, MissingRow{"FickHb", 22, kFick, 1091, {1093}},
-        MissingRow{"FickSaO2", 22, kFick, 1090, {1093}}, MissingRow{"FickSvO2", 22, kFick, 1092, {1093}}),
+        MissingRow{"FickSaO2", 22, kFick, 1090, {1093}}, MissingRow{"FickSvO2", 22, kFick, 1092, {1093}},
+        MissingRow{"KfreEgfr", 45, kKfre, 2003, {2007, 2008}},
+        MissingRow{"KfreAcr", 45, kKfre, 2004, {2007, 2008}},
+        MissingRow{"EkfcCreatinine", 46, kEkfc, 2003, {2005}},
+        MissingRow{"ChildrenHeight", 47, kChildren, 2003, {2007, 2008}},
+        MissingRow{"FreeWaterSodium", 48, kFreeWater, 2005, {2008, 2009, 2010}},
+        // Without a target the body water and the change per litre still show.
+        MissingRow{"FreeWaterTarget", 48, kFreeWater, 2006, {2009}, {2008, 2010}},
+        MissingRow{"WinterHco3", 49, kWinter, 2001, {2004, 2006, 2007}}),
     [](const testing::TestParamInfo<MissingRow>& info) { return std::string(info.param.name); });
 
 // No sex is assumed: each sex list opens unpicked, and until it is picked the results it decides
@@ -171,7 +190,11 @@ void PrintTo(const SexRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class SexNotPicked : public testing::TestWithParam<SexRow> {};
+class SexNotPicked : public testing::TestWithParam<SexRow> {
+protected:
+    void SetUp() override { SessionPatient().clear(); }
+    void TearDown() override { SessionPatient().clear(); }
+};
 
 TEST_P(SexNotPicked, NoResultUntilPicked)
 {
@@ -197,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SexRow{"BasalEnergy", 7, 1092, {"1089=30", "1090=70", "1091=175"}, 1096},
                     SexRow{"IdealWeight", 14, 1092, {"1089=175"}, 1133},
                     SexRow{"Gfr6", 17, 1097, kGfr6.mid(1), 1144},
-                    SexRow{"Gfr4", 18, 1097, kGfr4.mid(1), 1144}),
+                    SexRow{"Gfr4", 18, 1097, kGfr4.mid(1), 1144},
+                    SexRow{"Ekfc", 46, 2002, {"2001=60", "2003=88.4"}, 2005}),
     [](const testing::TestParamInfo<SexRow>& info) { return std::string(info.param.name); });
 
 // Every edit box of every form is declared once, in screen order, with a label.

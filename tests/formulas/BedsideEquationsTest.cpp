@@ -1,10 +1,10 @@
 // QTc by four formulas, Mifflin-St Jeor, predicted body weight, the albumin-corrected anion gap
 // and the PaO2/FiO2 ratio.
-#include "formulas/CAnionGapAlbumin.h"
-#include "formulas/CMifflinStJeor.h"
-#include "formulas/CPaO2FiO2.h"
-#include "formulas/CPredictedBodyWeight.h"
-#include "formulas/CQTcFormulas.h"
+#include "formulas/AlbuminCorrectedAnionGap.h"
+#include "formulas/MifflinStJeor.h"
+#include "formulas/PaO2FiO2Ratio.h"
+#include "formulas/PredictedBodyWeight.h"
+#include "formulas/QTcFormulas.h"
 #include "quantities/Result.h"
 #include "tests/formulas/TableTest.h"
 

@@ -1,8 +1,8 @@
 // The body size computations without any window: the worked values, and what they do with
 // empty, zero, negative and non-numeric input.
-#include "formulas/BMIDlg.h"
-#include "formulas/BSADlg.h"
-#include "formulas/CIdealBodyWeight.h"
+#include "formulas/BodyMassIndex.h"
+#include "formulas/BodySurfaceArea.h"
+#include "formulas/IdealBodyWeight.h"
 #include "tests/common/TestSupport.h"
 #include "tests/forms/BodySizeCases.h"
 

@@ -2,39 +2,44 @@
 // hand over after the example's steps (its saved choices, its opening defaults), and the texts the
 // catalogue row expects. The form and quorvane-cli run the same example in their own tests.
 #include "catalogue/Calculators.h"
-#include "formulas/ANCDlg.h"
-#include "formulas/BMIDlg.h"
-#include "formulas/BSADlg.h"
-#include "formulas/CAgeCalculator.h"
-#include "formulas/CAllowableBloodLoss.h"
-#include "formulas/CAlveolarArterialGrad.h"
-#include "formulas/CAnionGapAlbumin.h"
-#include "formulas/CBasalEnergyExpen.h"
-#include "formulas/CCkdEpi2021.h"
-#include "formulas/CCockCroftDlg.h"
-#include "formulas/CCorrectedCaAlbumin.h"
-#include "formulas/CCorrectedSodiumGlucose.h"
-#include "formulas/CCorrectedSodiumLipid.h"
-#include "formulas/CCorrectedSodiumProtein.h"
-#include "formulas/CCystatinGfr.h"
-#include "formulas/CFENa.h"
-#include "formulas/CFEUrea.h"
-#include "formulas/CIdealBodyWeight.h"
-#include "formulas/CLevey.h"
-#include "formulas/CLevey4Var.h"
-#include "formulas/CMeanArterialPressure.h"
-#include "formulas/CMeasuredCreatClearence.h"
-#include "formulas/CMicroalbuminuria.h"
-#include "formulas/CMifflinStJeor.h"
-#include "formulas/CPaO2FiO2.h"
-#include "formulas/CPlasmaOsmolarGap.h"
-#include "formulas/CPredictedBodyWeight.h"
-#include "formulas/CQCardFick.h"
-#include "formulas/CQTc.h"
-#include "formulas/CQTcFormulas.h"
+#include "formulas/AbsoluteNeutrophilCount.h"
+#include "formulas/AgeBetweenDates.h"
+#include "formulas/AlbuminCorrectedAnionGap.h"
+#include "formulas/AlbuminCreatinineRatio.h"
+#include "formulas/AllowableBloodLoss.h"
+#include "formulas/AlveolarArterialGradient.h"
+#include "formulas/BasalEnergyExpenditure.h"
+#include "formulas/BodyMassIndex.h"
+#include "formulas/BodySurfaceArea.h"
+#include "formulas/ChildrenGfr.h"
+#include "formulas/CkdEpi2021.h"
+#include "formulas/CockcroftGault.h"
+#include "formulas/CorrectedCalcium.h"
+#include "formulas/CorrectedSodiumGlucose.h"
+#include "formulas/CorrectedSodiumLipids.h"
+#include "formulas/CorrectedSodiumProtein.h"
+#include "formulas/CystatinGfr.h"
+#include "formulas/Ekfc.h"
+#include "formulas/FickCardiacOutput.h"
+#include "formulas/FractionalExcretionSodium.h"
+#include "formulas/FractionalExcretionUrea.h"
+#include "formulas/FreeWaterDeficit.h"
+#include "formulas/IdealBodyWeight.h"
+#include "formulas/KidneyFailureRisk.h"
+#include "formulas/Mdrd4.h"
+#include "formulas/Mdrd6.h"
+#include "formulas/MeanArterialPressure.h"
+#include "formulas/MeasuredCreatinineClearance.h"
+#include "formulas/MifflinStJeor.h"
+#include "formulas/OsmolarGap.h"
+#include "formulas/PaO2FiO2Ratio.h"
+#include "formulas/PredictedBodyWeight.h"
+#include "formulas/QTcBazett.h"
+#include "formulas/QTcFormulas.h"
 #include "formulas/Scores.h"
-#include "formulas/SerumAnionGapDlg.h"
-#include "formulas/UrinaryAnionGapDlg.h"
+#include "formulas/SerumAnionGap.h"
+#include "formulas/UrinaryAnionGap.h"
+#include "formulas/WinterFormula.h"
 #include "platform/core/VariantTime.h"
 #include "tests/common/TestSupport.h"
 
@@ -382,6 +387,54 @@ const std::map<std::string, Adapter>& adapters()
                                                        .diastolicUnit = e.unit(2004, 1),
                                                        .resultUnit = e.unit(2006, 2)})
                                      .map}};
+         }},
+        {"CKidneyFailureRisk",
+         [](const Example& e) {
+             const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = e.text(2001),
+                                                                    .sex = SexOfPick(e.pick(2002, -1)),
+                                                                    .egfr = e.text(2003),
+                                                                    .acr = e.text(2004),
+                                                                    .acrUnit = e.unit(2005, 0),
+                                                                    .region = e.pick(2006, kfre::none)});
+             return Shown{{2007, out.twoYear}, {2008, out.fiveYear}};
+         }},
+        {"CEkfc",
+         [](const Example& e) {
+             return Shown{{2005, Ekfc({.age = e.text(2001),
+                                       .sex = SexOfPick(e.pick(2002, -1)),
+                                       .creatinine = e.text(2003),
+                                       .creatinineUnit = e.unit(2004, 0)})
+                                     .egfr}};
+         }},
+        {"CChildrenGfr",
+         [](const Example& e) {
+             const ChildrenGfrOutput out = ChildrenGfr({.age = e.text(2001),
+                                                        .sex = SexOfPick(e.pick(2002, -1)),
+                                                        .height = e.text(2003),
+                                                        .heightUnit = e.unit(2004, 0),
+                                                        .creatinine = e.text(2005),
+                                                        .creatinineUnit = e.unit(2006, 1)});
+             return Shown{{2007, out.schwartz}, {2008, out.u25}};
+         }},
+        {"CFreeWaterDeficit",
+         [](const Example& e) {
+             const FreeWaterDeficitOutput out =
+                 FreeWaterDeficit({.weight = e.text(2001),
+                                   .weightUnit = e.unit(2002, 0),
+                                   .age = e.text(2003),
+                                   .sex = SexOfPick(e.pick(2004, -1)),
+                                   .sodium = e.text(2005),
+                                   .target = e.text(2006, QStringLiteral("140")),
+                                   .infusate = e.pick(2007, infusate::none)});
+             return Shown{{2008, out.totalBodyWater}, {2009, out.deficit}, {2010, out.change}};
+         }},
+        {"CWinterFormula",
+         [](const Example& e) {
+             const WinterFormulaOutput out = WinterFormula({.bicarbonate = e.text(2001),
+                                                            .paco2 = e.text(2002),
+                                                            .paco2Unit = e.unit(2003, 0),
+                                                            .resultUnit = e.unit(2005, 1)});
+             return Shown{{2004, out.expected}, {2006, out.range}, {2007, out.measured}};
          }},
         {"CPaO2FiO2",
          [](const Example& e) {

@@ -1,9 +1,9 @@
 // The eGFR equations (CKD-EPI 2021 creatinine, 2012 cystatin C, 2021 creatinine-cystatin C) and
 // FEUrea. Worked values were computed in double precision from the equations as the papers print
 // them and are shown as the forms round.
-#include "formulas/CCkdEpi2021.h"
-#include "formulas/CCystatinGfr.h"
-#include "formulas/CFEUrea.h"
+#include "formulas/CkdEpi2021.h"
+#include "formulas/CystatinGfr.h"
+#include "formulas/FractionalExcretionUrea.h"
 #include "quantities/Result.h"
 #include "tests/formulas/TableTest.h"
 

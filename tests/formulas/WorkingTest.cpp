@@ -1,38 +1,43 @@
 // The working of every computation: its result line states exactly the text the computation
 // returns, asking for the working changes no result, and inputs read as 0 are marked.
-#include "formulas/ANCDlg.h"
-#include "formulas/BMIDlg.h"
-#include "formulas/BSADlg.h"
-#include "formulas/CAgeCalculator.h"
-#include "formulas/CAllowableBloodLoss.h"
-#include "formulas/CAlveolarArterialGrad.h"
-#include "formulas/CAnionGapAlbumin.h"
-#include "formulas/CBasalEnergyExpen.h"
-#include "formulas/CCkdEpi2021.h"
-#include "formulas/CCockCroftDlg.h"
-#include "formulas/CCorrectedCaAlbumin.h"
-#include "formulas/CCorrectedSodiumGlucose.h"
-#include "formulas/CCorrectedSodiumLipid.h"
-#include "formulas/CCorrectedSodiumProtein.h"
-#include "formulas/CCystatinGfr.h"
-#include "formulas/CFENa.h"
-#include "formulas/CFEUrea.h"
-#include "formulas/CIdealBodyWeight.h"
-#include "formulas/CLevey.h"
-#include "formulas/CLevey4Var.h"
-#include "formulas/CMeanArterialPressure.h"
-#include "formulas/CMeasuredCreatClearence.h"
-#include "formulas/CMicroalbuminuria.h"
-#include "formulas/CMifflinStJeor.h"
-#include "formulas/CPaO2FiO2.h"
-#include "formulas/CPlasmaOsmolarGap.h"
-#include "formulas/CPredictedBodyWeight.h"
-#include "formulas/CQCardFick.h"
-#include "formulas/CQTc.h"
-#include "formulas/CQTcFormulas.h"
+#include "formulas/AbsoluteNeutrophilCount.h"
+#include "formulas/AgeBetweenDates.h"
+#include "formulas/AlbuminCorrectedAnionGap.h"
+#include "formulas/AlbuminCreatinineRatio.h"
+#include "formulas/AllowableBloodLoss.h"
+#include "formulas/AlveolarArterialGradient.h"
+#include "formulas/BasalEnergyExpenditure.h"
+#include "formulas/BodyMassIndex.h"
+#include "formulas/BodySurfaceArea.h"
+#include "formulas/ChildrenGfr.h"
+#include "formulas/CkdEpi2021.h"
+#include "formulas/CockcroftGault.h"
+#include "formulas/CorrectedCalcium.h"
+#include "formulas/CorrectedSodiumGlucose.h"
+#include "formulas/CorrectedSodiumLipids.h"
+#include "formulas/CorrectedSodiumProtein.h"
+#include "formulas/CystatinGfr.h"
+#include "formulas/Ekfc.h"
 #include "formulas/EquationSupport.h"
-#include "formulas/SerumAnionGapDlg.h"
-#include "formulas/UrinaryAnionGapDlg.h"
+#include "formulas/FickCardiacOutput.h"
+#include "formulas/FractionalExcretionSodium.h"
+#include "formulas/FractionalExcretionUrea.h"
+#include "formulas/FreeWaterDeficit.h"
+#include "formulas/IdealBodyWeight.h"
+#include "formulas/KidneyFailureRisk.h"
+#include "formulas/Mdrd4.h"
+#include "formulas/Mdrd6.h"
+#include "formulas/MeanArterialPressure.h"
+#include "formulas/MeasuredCreatinineClearance.h"
+#include "formulas/MifflinStJeor.h"
+#include "formulas/OsmolarGap.h"
+#include "formulas/PaO2FiO2Ratio.h"
+#include "formulas/PredictedBodyWeight.h"
+#include "formulas/QTcBazett.h"
+#include "formulas/QTcFormulas.h"
+#include "formulas/SerumAnionGap.h"
+#include "formulas/UrinaryAnionGap.h"
+#include "formulas/WinterFormula.h"
 #include "formulas/WorkingSteps.h"
 #include "tests/common/TestSupport.h"
 
@@ -200,6 +205,32 @@ const Case kCases[] = {
     {"PaO2 FiO2",
      [](Working* w) {
          return QStringList{PaO2FiO2Ratio({S("80"), 0, S("40")}, w)};
+     }},
+    {"Kidney failure risk",
+     [](Working* w) {
+         const KidneyFailureRiskOutput out =
+             KidneyFailureRisk({S("60"), Sex::Male, S("30"), S("300"), 0, kfre::northAmerica}, w);
+         return QStringList{out.twoYear, out.fiveYear};
+     }},
+    {"EKFC",
+     [](Working* w) {
+         return QStringList{Ekfc({S("60"), Sex::Male, S("1.0"), 2}, w).egfr};
+     }},
+    {"Children eGFR",
+     [](Working* w) {
+         const ChildrenGfrOutput out = ChildrenGfr({S("10"), Sex::Male, S("140"), 0, S("0.6"), 2}, w);
+         return QStringList{out.schwartz, out.u25};
+     }},
+    {"Free water deficit",
+     [](Working* w) {
+         const FreeWaterDeficitOutput out =
+             FreeWaterDeficit({S("70"), 0, S("40"), Sex::Male, S("160"), S("140"), infusate::dextrose5}, w);
+         return QStringList{out.totalBodyWater, out.deficit, out.change};
+     }},
+    {"Winter",
+     [](Working* w) {
+         const WinterFormulaOutput out = WinterFormula({S("12"), S("30"), 1, 1}, w);
+         return QStringList{out.expected, out.range, out.measured};
      }},
 };
 

@@ -46,6 +46,7 @@ shots=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g' || 
 [ -z "$shots" ] || while read -r url; do
   file="$source/dist/screenshots/$(basename "$url")"
   [ -f "$file" ] || fail "screenshot $url has no picture $file"
-  file "$file" | grep -q 'PNG image data' || fail "$file is not a PNG"
+  kind=$(file "$file")
+  grep -q 'PNG image data' <<<"$kind" || fail "$file is not a PNG"
 done <<<"$shots"
 echo "desktop entry and metainfo valid"

@@ -50,6 +50,8 @@ done
 # The single-instance socket is plain POSIX; QtNetwork would only cost start-up time.
 if grep -qxF libqt6network6 <<<"$names"; then fail "Depends names libqt6network6: $depends"; fi
 if grep -q -- '-dev$' <<<"$names"; then fail "Depends names a -dev package: $depends"; fi
+# Qt's private interface is used (the zoom): the package holds only for the Qt it was built with.
+grep -q 'qt6-base-abi (= [0-9.]*)' <<<"$depends" || fail "Depends does not pin qt6-base-abi: $depends"
 grep -q '^ Description: pocket clinical calculator$' <<<"$info" || fail "no synopsis"
 grep -q '^  quorvane-cli drives' <<<"$info" || fail "no extended description"
 
@@ -107,7 +109,9 @@ for program in quorvane quorvane-cli; do
     fail "$program --version failed"
   [ "$out" = "$program 1.2.0" ] || fail "$program --version printed '$out'"
 done
-"$root/usr/bin/quorvane-cli" calc --help | grep -q '^Usage: quorvane-cli calc' || fail "quorvane-cli calc --help"
+# Output is read whole before grep: under pipefail, grep -q ending early would fail the writer.
+help=$("$root/usr/bin/quorvane-cli" calc --help)
+grep -q '^Usage: quorvane-cli calc' <<<"$help" || fail "quorvane-cli calc --help"
 bash "$(dirname "$0")/run-man-examples.sh" "$root/usr/share/man/man1/quorvane-cli.1.gz" "$root/usr/bin"
 
 # Stripped programs whose debug link and build id lead to the debug symbols package.
@@ -122,12 +126,14 @@ for program in quorvane quorvane-cli; do
   symbols=$(readelf --dyn-syms -W "$root/usr/bin/$program")
   grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
   grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$program calls no fortified function (_FORTIFY_SOURCE)"
-  readelf -d -W "$root/usr/bin/$program" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
+  dynamic=$(readelf -d -W "$root/usr/bin/$program")
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
   id=$(readelf -n "$root/usr/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
   [ -n "$id" ] || fail "$program has no build id"
   debug="$work/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
   [ -f "$debug" ] || fail "no debug file for $program (build id $id)"
-  readelf -S -W "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "$debug holds no debug information"
+  debugSections=$(readelf -S -W "$debug" 2>/dev/null || true)
+  grep -q '\.debug_info' <<<"$debugSections" || fail "$debug holds no debug information"
 done
 
 # lintian, pedantic: anything it reports fails the test, but for what the overrides explain.

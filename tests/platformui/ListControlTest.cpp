@@ -337,6 +337,67 @@ TEST_P(ListControlWholeNames, EveryNameFitsItsCellInTwoLines)
     }
 }
 
+// Under large icons a long name is cut on its second line, but never in what tells it from its
+// neighbours: the closing "(...)" stays whole.
+TEST_F(ListControlTest, LargeIconNamesKeepWhatTellsThemApart)
+{
+    const QStringList names = {
+        QStringLiteral("Corrected Sodium (Protein)"), QStringLiteral("Corrected Sodium (Lipids)"),
+        QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Creatinine Clearance (Measured)"),
+        QStringLiteral("Estimated Clearance of Creatinine (Cockroft)")};
+    ListControl list;
+    list.resize(240, 268);
+    list.setTextProvider([&names](quintptr data, int) { return names[qsizetype(data)]; });
+    list.setStyle(ListViewStyle::LargeIcon);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list.insertItem(int(i), quintptr(i));
+    list.show();
+    QApplication::processEvents();
+    const QFont font = list.currentView()->font();
+    const QFontMetrics metrics(font);
+    QStringList shown;
+    for (int row = 0; row < list.itemCount(); ++row) {
+        const int width = list.itemRect(row).width() - 6;
+        const QStringList lines = ListControl::labelLines(names[row], font, width);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_LE(lines.size(), 2);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+        const QString tail = names[row].mid(names[row].lastIndexOf(QLatin1Char('(')));
+        EXPECT_TRUE(lines.last().endsWith(tail)) << lines.join(QLatin1Char('|')).toStdString();
+        shown << lines.join(QLatin1Char('|'));
+    }
+    shown.removeDuplicates();
+    EXPECT_EQ(shown.size(), names.size()) << shown.join(QStringLiteral(", ")).toStdString();
+}
+
+// The report's name and system columns are as wide as their longest text.
+TEST_F(ListControlTest, ReportColumnsSizedToTheirTexts)
+{
+    const QStringList names = {QStringLiteral("QTc"),
+                               QStringLiteral("Estimated Clearance of Creatinine (Cockroft)")};
+    ListControl list;
+    list.resize(240, 268);
+    list.setTextProvider([&names](quintptr data, int column) {
+        return column == 0   ? names[qsizetype(data)]
+               : column == 1 ? QStringLiteral("Calcium metabolism")
+                             : QString();
+    });
+    list.insertColumn(0, QStringLiteral("Formula"), 40);
+    list.insertColumn(1, QStringLiteral("System"), 30);
+    list.insertColumn(2, QStringLiteral("Comment"), 30);
+    list.setColumnsSizedToContents(2);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list.insertItem(0, quintptr(i));
+    list.setStyle(ListViewStyle::Report);
+    list.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(list.currentView()->font());
+    EXPECT_GE(list.columnWidth(0), metrics.horizontalAdvance(names[1]));
+    EXPECT_GE(list.columnWidth(1), metrics.horizontalAdvance(QStringLiteral("Calcium metabolism")));
+    EXPECT_EQ(list.columnWidth(2), 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(SmallStyles, ListControlWholeNames,
                          ::testing::Values(ListViewStyle::SmallIcon, ListViewStyle::List),
                          [](const auto& info) {

@@ -100,8 +100,16 @@ TEST_F(CatalogueFile, DefaultsLayout)
                              QByteArray(40, '\0') + testsupport::hex("02000000") + QByteArray(40, '\0');
     EXPECT_EQ(first.size(), 170);
     EXPECT_EQ(bytes.left(170), first);
-    const QByteArray spare = testsupport::hex("FF FE FF 00 FF FE FF 00 FF FE FF 00") + QByteArray(100, '\0');
-    EXPECT_EQ(bytes.right(kEmptyRecord), spare);
+    if (kFirstSpare < CQuorvaneDoc::kEntryCount) {
+        const QByteArray spare =
+            testsupport::hex("FF FE FF 00 FF FE FF 00 FF FE FF 00") + QByteArray(100, '\0');
+        EXPECT_EQ(bytes.right(kEmptyRecord), spare);
+    } else {
+        // Every slot holds a calculator: the file ends with the last one's system, an empty comment
+        // and 25 integers.
+        const QByteArray system = utf16(kCalculators[kLastBuiltIn].system) + testsupport::hex("FF FE FF 00");
+        EXPECT_EQ(bytes.right(100 + system.size()).left(system.size()), system);
+    }
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -182,7 +190,9 @@ TEST_F(CatalogueFile, DefaultsTable)
     EXPECT_EQ(doc.entry(23).name, QStringLiteral("eGFR (CKD-EPI 2021)"));
     EXPECT_EQ(doc.entry(kLastBuiltIn).name, QString::fromUtf8(kCalculators[kLastBuiltIn].name));
     EXPECT_EQ(doc.entry(kLastBuiltIn).system, QString::fromUtf8(kCalculators[kLastBuiltIn].system));
-    EXPECT_EQ(doc.entry(kFirstSpare).name, QString());
+    if (kFirstSpare < CQuorvaneDoc::kEntryCount) {
+        EXPECT_EQ(doc.entry(kFirstSpare).name, QString());
+    }
     for (int k = 0; k < CQuorvaneDoc::kBuiltInCount; ++k) {
         EXPECT_EQ(doc.entry(k).id, k);
         EXPECT_GE(doc.entry(k).backgroundId, 139);
@@ -191,11 +201,15 @@ TEST_F(CatalogueFile, DefaultsTable)
     }
     // New-document keeps saved choices and spare slots.
     doc.entry(3).SetSavedChoice(2, 5);
-    doc.entry(kFirstSpare).name = QStringLiteral("spare");
+    constexpr bool spareSlot = kFirstSpare < CQuorvaneDoc::kEntryCount;
+    if (spareSlot)
+        doc.entry(kFirstSpare).name = QStringLiteral("spare");
     doc.entry(3).favorite = 1;
     doc.OnNewDocument();
     EXPECT_EQ(doc.entry(3).GetSavedChoice(2), 5);
-    EXPECT_EQ(doc.entry(kFirstSpare).name, QStringLiteral("spare"));
+    if (spareSlot) {
+        EXPECT_EQ(doc.entry(kFirstSpare).name, QStringLiteral("spare"));
+    }
     EXPECT_EQ(doc.entry(3).favorite, 0);
 }
 
@@ -222,7 +236,9 @@ TEST_F(CatalogueFile, AHandheldFileGainsTheNewerEntriesAndKeepsEverythingElse)
     EXPECT_EQ(back.entry(24).name, QStringLiteral("Kept as named"));
     EXPECT_EQ(back.entry(24).system, QString());
     EXPECT_EQ(back.entry(26).GetSavedChoice(0), 1);
-    EXPECT_EQ(back.entry(kFirstSpare).name, QString());
+    if (kFirstSpare < CQuorvaneDoc::kEntryCount) {
+        EXPECT_EQ(back.entry(kFirstSpare).name, QString());
+    }
 
     // Saved again, it is the handheld file with only its empty newer slots filled.
     CQuorvaneDoc defaults;
@@ -358,13 +374,12 @@ TEST_F(CatalogueFile, TruncatedAnywhereReportsAndKeepsTheRest)
                           qsizetype(3000), bytes.size() - 1}) {
         write(bytes.left(cut));
         CQuorvaneDoc back;
-        back.entry(40).comment = QStringLiteral("untouched");
+        constexpr int last = CQuorvaneDoc::kEntryCount - 1;
+        // A field the defaults leave alone, as the last slot may hold a calculator.
+        back.entry(last).reserved1 = 77;
         EXPECT_TRUE(load(back).startsWith(QStringLiteral("Unexpected file format. "))) << cut;
-        if (cut < recordStart(40)) { // record 40 not reached: a named slot has its default, a spare one stays
-            if (40 < CQuorvaneDoc::kBuiltInCount)
-                EXPECT_EQ(back.entry(40).name, QLatin1String(kCalculators[40].name)) << cut;
-            else
-                EXPECT_EQ(back.entry(40).comment, QStringLiteral("untouched")) << cut;
+        if (cut < recordStart(last)) { // the last record not reached
+            EXPECT_EQ(back.entry(last).reserved1, 77) << cut;
         }
         EXPECT_TRUE(back.IsModified());
     }

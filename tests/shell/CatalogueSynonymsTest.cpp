@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"Cockcroft", {2}, {2}, {12, 17, 18}}, FindCase{"CrCl", {2, 12}, {2, 12}, {17, 18}},
         FindCase{"creatinine", {2, 12}, {}, {0, 19}}, FindCase{"eGFR", {17, 18, 23, 24}, {}, {2, 12}},
         FindCase{"AG", {4, 5, 28}, {4, 5, 28}, {}}, FindCase{"QT", {19, 25}, {19, 25}, {22}},
-        FindCase{"calcium", {8}, {8}, {9}}, FindCase{"sodium", {9, 10, 11, 13}, {9, 10, 11, 13}, {8}},
+        FindCase{"calcium", {8}, {8}, {9}}, FindCase{"sodium", {9, 10, 11, 13, 48}, {9, 10, 11, 13, 48}, {8}},
         FindCase{"sodium glucose", {11}, {11}, {9, 10, 13}}, FindCase{"P/F", {30}, {30}, {}},
         FindCase{"pf", {30}, {30}, {}}, FindCase{"bmi", {0}, {0}, {1, 14}}, FindCase{"bsa", {1}, {1}, {0}},
         FindCase{"ibw", {14}, {14}, {}}, FindCase{"body", {0, 1, 14, 27}, {0, 1, 14, 27}, {}},

@@ -113,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Corrected Sodium (Glucose)",
                  {QStringLiteral("Corrected Sodium (Glucose)"), QStringLiteral("Corrected Sodium (Lipids)"),
                   QStringLiteral("Corrected Sodium (Protein)"),
-                  QStringLiteral("Fractional Excretion of Sodium")}},
+                  QStringLiteral("Fractional Excretion of Sodium"), QStringLiteral("Free Water Deficit")}},
         FindCase{"body", "Body Mass Index", {}},
+        // The query is SOFA's name; quick SOFA only has the word in a synonym.
+        FindCase{"sofa", "SOFA", {QStringLiteral("qSOFA"), QStringLiteral("SOFA")}},
         FindCase{"nephrology", "Creatinine Clearance (Measured)", {}}, FindCase{"xyzzy", "", {}}),
     [](const ::testing::TestParamInfo<FindCase>& info) {
         std::string name;

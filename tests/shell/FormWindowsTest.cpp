@@ -9,6 +9,7 @@
 #include "resources/BodySizeIds.h"
 #include "resources/Resources.h"
 #include "shell/FindLine.h"
+#include "shell/HistoryWindow.h"
 #include "shell/MainFrm.h"
 #include "shell/QuorvaneView.h"
 #include "tests/common/TestSupport.h"
@@ -267,6 +268,51 @@ TEST_F(FormWindows, CtrlQInAModalDialogEndsTheProgramToo)
     EXPECT_FALSE(m_app->mainFrame()->isVisible());
     EXPECT_TRUE(view().openForms().empty());
     EXPECT_EQ(loadedCatalogue(dataFile()).entry(kBmi).savedChoices[0], 1);
+}
+
+TEST_F(FormWindows, AFormsPageBlocksThatFormAloneAndCoversIt)
+{
+    CalculatorForm* bmi = open(kBmi);
+    CalculatorForm* bsa = open(kBsa);
+    ASSERT_TRUE(bmi && bsa);
+    activate(bmi);
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+    QRect covered;
+    QTimer::singleShot(0, [&] {
+        if (auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modality = viewer->windowModality();
+            owner = viewer->parentWidget() ? viewer->parentWidget()->window() : nullptr;
+            covered = viewer->geometry();
+            viewer->reject();
+        }
+    });
+    QTimer::singleShot(3000, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    ASSERT_TRUE(bmi->sendCommand(cmd::FormInterpretation)); // runs the viewer's own loop
+    EXPECT_EQ(modality, Qt::WindowModal) << "the other form and the list stay usable";
+    EXPECT_EQ(owner, bmi);
+    EXPECT_EQ(covered.topLeft(), bmi->geometry().topLeft()) << "the page opens over its form";
+}
+
+TEST_F(FormWindows, TheHistoryIsPlacedLikeAForm)
+{
+    m_app->mainFrame()->ShowHistory();
+    QWidget* history = m_app->mainFrame()->historyWindow();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+    const QRect list = m_app->mainFrame()->frameGeometry();
+    const QRect room = history->screen()->availableGeometry();
+    const QRect at = history->frameGeometry();
+    EXPECT_TRUE(room.contains(at)) << "the history is on the screen: " << at.x() << "," << at.y();
+    if (room.width() >= list.width() + at.width()) {
+        EXPECT_FALSE(at.intersects(list)) << "the history covers the list";
+    } else {
+        // No room beside the list: as far right as the screen goes, not over the list's corner.
+        EXPECT_EQ(at.right(), room.right());
+    }
 }
 
 TEST_F(FormWindows, TheNewSoftKeyStartsANewPatient)

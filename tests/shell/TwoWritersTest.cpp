@@ -99,25 +99,26 @@ TEST_F(TwoWriters, TheCommandLineRefusesACatalogueTheProgramHoldsAndNamesIt)
 TEST_F(TwoWriters, AForcedRestoreIsTakenInByTheNextSaveNotWrittenOver)
 {
     start();
-    const CliResult r = restore(backup({{2, "restored"}, {40, "a spare slot"}}), true);
+    // The last slot: spare while the catalogue had one, named once every slot holds a calculator.
+    constexpr int last = CQuorvaneDoc::kEntryCount - 1;
+    const QString lastNamed = last < CQuorvaneDoc::kBuiltInCount
+                                  ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(kCalculators[last].name))
+                                  : QStringLiteral("slot %1").arg(last);
+    const CliResult r = restore(backup({{2, "restored"}, {last, "a spare slot"}}), true);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     entry(5).comment = QStringLiteral("typed in the program");
 
     closeAForm();
     ASSERT_EQ(m_messages->messages().size(), 1u);
-    // Slot 40 is named by its row once it has one.
-    const QString slot40 = kCalculatorRows > 40
-                               ? QStringLiteral("\"%1\"").arg(QLatin1String(kCalculators[40].name))
-                               : QStringLiteral("slot 40");
     EXPECT_EQ(
         m_messages->messages().front().text,
         QStringLiteral(
             "%1 was changed by another program since Quorvane read it. Its changes "
             "(\"Estimated Clearance of Creatinine (Cockroft)\", %2) were taken in and saved with yours.")
-            .arg(dataFile(), slot40));
+            .arg(dataFile(), lastNamed));
     const CQuorvaneDoc saved = catalogueIn(dataFile());
     EXPECT_EQ(saved.entry(2).comment, QStringLiteral("restored"));
-    EXPECT_EQ(saved.entry(40).comment, QStringLiteral("a spare slot"));
+    EXPECT_EQ(saved.entry(last).comment, QStringLiteral("a spare slot"));
     EXPECT_EQ(saved.entry(5).comment, QStringLiteral("typed in the program"));
     EXPECT_EQ(entry(2).comment, QStringLiteral("restored")) << "the window shows it too";
 

@@ -1,0 +1,113 @@
+#include "formulas/AlbuminCorrectedAnionGap.h"
+
+#include "formulas/EquationSupport.h"
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+#include <cmath>
+
+namespace {
+
+AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
+{
+    working::equation(
+        working,
+        QString::fromUtf16(u"AG = Na \u2212 (Cl + HCO3); corrected AG = AG + 0.25 \u00d7 (40 \u2212 "
+                           u"albumin g/l); delta ratio = (corrected AG \u2212 12) / (24 \u2212 HCO3)"));
+    const float na = TextToFloat(input.sodium);
+    const float cl = TextToFloat(input.chloride);
+    const float hco3 = TextToFloat(input.bicarbonate);
+    PlasmaAlbuminResult albumin;
+    const float typedAlbumin = StoreTyped(albumin, input.albuminUnit, input.albumin);
+
+    AnionGapAlbuminOutput out;
+    if (na == 0.0f)
+        working::missing(working, QStringLiteral("Na"));
+    if (cl == 0.0f)
+        working::missing(working, QStringLiteral("Cl"));
+    if (hco3 == 0.0f)
+        working::missing(working, QStringLiteral("HCO3"));
+    if (na == 0.0f || cl == 0.0f || hco3 == 0.0f)
+        return out;
+
+    const float t = hco3 + cl;
+    const float gap = na - t;
+    out.gap = FormatResult(gap, ResultFormat::Fixed1);
+    working::add(working, QStringLiteral("Na ") + working::typed(na) + QStringLiteral(", Cl ") +
+                              working::typed(cl) + QStringLiteral(", HCO3 ") + working::typed(hco3) +
+                              QStringLiteral(" mmol/l"));
+    working::add(working, QStringLiteral("AG = ") + working::typed(na) + QString::fromUtf16(u" \u2212 ") +
+                              working::fixed(double(t), 1) + QStringLiteral(" = ") + out.gap +
+                              QStringLiteral(" mmol/l"));
+
+    if (typedAlbumin == 0.0f) {
+        working::missing(working, QStringLiteral("Albumin (corrected AG and delta ratio)"));
+        return out;
+    }
+    const float alb = albumin.GetValue(0);
+    float a = 40.0f - alb;
+    a = 0.25f * a;
+    const float corrected = gap + a;
+    out.corrected = FormatResult(corrected, ResultFormat::Fixed1);
+    working::add(working, working::conversion(QStringLiteral("Albumin"), typedAlbumin, albumin,
+                                              input.albuminUnit, 0, 1));
+    working::add(working, QStringLiteral("Corrected AG = ") + out.gap +
+                              QStringLiteral(" + 0.25 \u00d7 (40 \u2212 ") + working::fixed(double(alb), 1) +
+                              QStringLiteral(") = ") + out.corrected + QStringLiteral(" mmol/l"));
+
+    QStringList why;
+    if (!(TextToFloat(out.corrected) > 12.0f))
+        why << QStringLiteral("the corrected gap is not raised (12 or less)");
+    if (!(hco3 < 22.0f))
+        why << QStringLiteral("HCO3 is not low (22 or more)");
+    if (!why.isEmpty()) {
+        out.ratio = QStringLiteral("Not applicable");
+        out.ratioNotApplicable = QStringLiteral("Delta ratio not applicable: ") +
+                                 why.join(QStringLiteral("; ")) + QLatin1Char('.');
+        working::add(working, out.ratioNotApplicable);
+    } else {
+        const float n = corrected - 12.0f;
+        const float d = 24.0f - hco3;
+        const float ratio = n / d;
+        out.ratio = FormatResult(ratio, ResultFormat::Fixed2);
+        working::add(working, QStringLiteral("Delta ratio = (") + out.corrected +
+                                  QString::fromUtf16(u" \u2212 12) / (24 \u2212 ") + working::typed(hco3) +
+                                  QStringLiteral(") = ") + working::fixed(double(n), 2) +
+                                  QStringLiteral(" / ") + working::fixed(double(d), 2) +
+                                  QStringLiteral(" = ") + out.ratio);
+    }
+    return out;
+}
+
+} // namespace
+
+AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
+{
+    const AnionGapAlbuminOutput out = computeAnionGapAlbumin(input, working);
+    working::results(working, {{QStringLiteral("AG"), out.gap, QStringLiteral("mmol/l")},
+                               {QStringLiteral("Corrected AG"), out.corrected, QStringLiteral("mmol/l")},
+                               {QStringLiteral("Delta ratio"), out.ratio, {}}});
+    working::reference(working, QStringLiteral("Figge J et al. Crit Care Med 1998;26:1807-1810"));
+    return out;
+}
+
+namespace {
+Category band(const char16_t* text, Severity severity)
+{
+    return {QString::fromUtf16(text), severity};
+}
+} // namespace
+
+std::optional<Category> DeltaRatioCategory(double ratio)
+{
+    if (!std::isfinite(ratio))
+        return std::nullopt;
+    if (ratio < 0.4)
+        return band(u"Normal-AG (hyperchloraemic) acidosis", Severity::Abnormal);
+    if (ratio < 0.8)
+        return band(u"Mixed high- and normal-AG acidosis", Severity::Abnormal);
+    if (ratio <= 2.0)
+        return band(u"High-AG acidosis alone", Severity::Abnormal);
+    return band(u"High-AG acidosis + metabolic alkalosis", Severity::Abnormal);
+}

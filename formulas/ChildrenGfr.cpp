@@ -1,0 +1,105 @@
+#include "formulas/ChildrenGfr.h"
+
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+#include "quantities/Units.h"
+
+#include <cmath>
+
+double U25K(double age, bool male)
+{
+    if (age >= 18.0)
+        return male ? 50.8 : 41.4;
+    const double base = male ? 39.0 : 36.1;
+    const double growth = age < 12.0 ? 1.008 : (male ? 1.045 : 1.023);
+    return base * std::pow(growth, age - 12.0);
+}
+
+namespace {
+
+QString shownGfr(double e)
+{
+    return std::isfinite(e) ? FormatFixed(e, 1) : QStringLiteral("N/A");
+}
+
+} // namespace
+
+namespace {
+
+ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* working)
+{
+    working::add(working, QString::fromUtf16(u"Bedside Schwartz = 0.413 \u00d7 height (cm) / Scr (mg/dl); "
+                                             u"CKiD U25 = K \u00d7 height (m) / Scr (mg/dl)"));
+    const float age = TextToFloat(input.age);
+    HeightResult height;
+    PlasmaCreatinineResult creatinine;
+    const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
+    const float typedScr = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
+    const bool sexPicked = input.sex == Sex::Male || input.sex == Sex::Female;
+    if (age == 0.0f)
+        working::missing(working, QStringLiteral("Age"));
+    if (typedHeight == 0.0f)
+        working::missing(working, QStringLiteral("Height"));
+    if (typedScr == 0.0f)
+        working::missing(working, QStringLiteral("Creatinine"));
+    if (age == 0.0f || typedHeight == 0.0f || typedScr == 0.0f)
+        return {};
+    if (!height.hasUnit(input.heightUnit) || !creatinine.hasUnit(input.creatinineUnit))
+        return {.schwartz = QStringLiteral("N/A"), .u25 = QStringLiteral("N/A")};
+
+    constexpr int cm = unit::height::cm;
+    constexpr int mgDl = unit::creatinine::mgDl;
+    const double heightCm = double(height.GetValue(cm));
+    const double scr = double(creatinine.GetValue(mgDl));
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+    working::add(working,
+                 working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, cm, 1));
+    working::add(working, working::conversion(QStringLiteral("Scr"), typedScr, creatinine,
+                                              input.creatinineUnit, mgDl, 3));
+
+    ChildrenGfrOutput out;
+    out.underTwo = age < 2.0f;
+    if (age < 1.0f || age >= 18.0f) {
+        out.schwartzAge = QStringLiteral("Bedside Schwartz holds for ages 1 to 17.");
+        working::add(working, QStringLiteral("Bedside Schwartz: not shown, ") + out.schwartzAge);
+    } else {
+        const double e = 0.413 * heightCm / scr;
+        out.schwartz = shownGfr(e);
+        working::add(working, QStringLiteral("Bedside Schwartz = 0.413 x ") + working::fixed(heightCm, 1) +
+                                  QStringLiteral(" / ") + working::fixed(scr, 3) + QStringLiteral(" = ") +
+                                  out.schwartz + QStringLiteral(" ml/min/1.73m2"));
+    }
+    if (age < 1.0f || age >= 26.0f) {
+        out.u25Age = QStringLiteral("CKiD U25 holds for ages 1 to 25.");
+        working::add(working, QStringLiteral("CKiD U25: not shown, ") + out.u25Age);
+    } else if (!sexPicked) {
+        working::missing(working, QStringLiteral("Sex (CKiD U25)"));
+    } else {
+        const bool male = input.sex == Sex::Male;
+        const double k = U25K(double(age), male);
+        const double e = k * (heightCm / 100.0) / scr;
+        out.u25 = shownGfr(e);
+        working::add(working, QStringLiteral("CKiD U25: K = ") + working::fixed(k, 2) +
+                                  (male ? QStringLiteral(" (male)") : QStringLiteral(" (female)")) +
+                                  QStringLiteral(", ") + working::fixed(k, 2) + QStringLiteral(" x ") +
+                                  working::fixed(heightCm / 100.0, 3) + QStringLiteral(" / ") +
+                                  working::fixed(scr, 3) + QStringLiteral(" = ") + out.u25 +
+                                  QStringLiteral(" ml/min/1.73m2"));
+    }
+    return out;
+}
+
+} // namespace
+
+ChildrenGfrOutput ChildrenGfr(const ChildrenGfrInput& input, Working* working)
+{
+    const ChildrenGfrOutput out = computeChildrenGfr(input, working);
+    working::results(working,
+                     {{QStringLiteral("Bedside Schwartz"), out.schwartz, QStringLiteral("ml/min/1.73m2")},
+                      {QStringLiteral("CKiD U25"), out.u25, QStringLiteral("ml/min/1.73m2")}});
+    working::reference(working,
+                       QStringLiteral("Schwartz GJ et al. J Am Soc Nephrol 2009;20:629-37; Pierce CB et "
+                                      "al. Kidney Int 2021;99:948-56"));
+    return out;
+}

@@ -1,0 +1,106 @@
+#include "formulas/CystatinGfr.h"
+
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+#include "quantities/Units.h"
+
+namespace {
+
+CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* working)
+{
+    working::add(working, QString::fromUtf16(
+                              u"eGFRcys = 133 \u00d7 min(Scys/0.8, 1)^\u22120.499 \u00d7 max(Scys/0.8, 1)^"
+                              u"\u22121.328 \u00d7 0.996^age \u00d7 0.932 [if female]"));
+    const float age = TextToFloat(input.age);
+    CystatinCResult cystatin;
+    const float typedCystatin = StoreTyped(cystatin, 0, input.cystatin);
+    const float scys = cystatin.GetValue(0);
+    PlasmaCreatinineResult creatinine;
+    const float typedCreatinine = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
+    const float scr = creatinine.GetValue(unit::creatinine::mgDl);
+    const bool sexKnown = input.sex != Sex::None;
+
+    if (age == 0.0f)
+        working::missing(working, QStringLiteral("Age"));
+    if (typedCystatin == 0.0f)
+        working::missing(working, QStringLiteral("Cystatin C"));
+    if (!sexKnown)
+        working::missing(working, QStringLiteral("Sex"));
+    if (age == 0.0f || typedCystatin == 0.0f || !sexKnown)
+        return {};
+
+    const bool female = input.sex == Sex::Female;
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
+                              (female ? QStringLiteral("female") : QStringLiteral("male")));
+    working::add(working, QStringLiteral("Scys ") + working::typed(typedCystatin) + QStringLiteral(" mg/L"));
+
+    const float s = scys / 0.8f;
+    const KneeFactors cys = KneeTerm(s, -0.499, -1.328);
+    const float ageFactor = PowerNarrowed(0.996, static_cast<double>(age));
+    float e = 133.0f * cys.low;
+    e = e * cys.high;
+    e = e * ageFactor;
+    if (female)
+        e = e * 0.932f;
+    CystatinGfrOutput out;
+    out.cystatin = FormatResult(e, ResultFormat::Fixed0);
+    working::add(working, QStringLiteral("Scys/0.8 = ") + working::fixed(double(s), 4) +
+                              QStringLiteral("; min term = ") + working::fixed(double(cys.low), 4) +
+                              QStringLiteral(", max term = ") + working::fixed(double(cys.high), 4) +
+                              QStringLiteral(", 0.996^age = ") + working::fixed(double(ageFactor), 4));
+    // Every digit the arithmetic kept, so the rounding to the shown number is plain.
+    working::add(working, QStringLiteral("eGFRcys = ") + working::num(e) + QStringLiteral(" = ") +
+                              out.cystatin + QStringLiteral(" ml/min/1.73m2"));
+
+    working::add(working, QString::fromUtf16(
+                              u"eGFRcr-cys = 135 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
+                              u"\u22120.544 \u00d7 min(Scys/0.8, 1)^\u22120.323 \u00d7 max(Scys/0.8, 1)^"
+                              u"\u22120.778 \u00d7 0.9961^age \u00d7 0.963 [if female]"));
+    if (typedCreatinine == 0.0f) {
+        working::add(working, QStringLiteral("No creatinine: eGFRcr-cys not computed"));
+        return out;
+    }
+    const float kappa = female ? 0.7f : 0.9f;
+    const double alpha = female ? -0.219 : -0.144;
+    working::add(working, working::conversion(QStringLiteral("Scr"), typedCreatinine, creatinine,
+                                              input.creatinineUnit, unit::creatinine::mgDl, 3));
+    working::add(working, QString::fromUtf16(u"\u03ba = ") + working::fixed(double(kappa), 1) +
+                              QString::fromUtf16(u", \u03b1 = ") + working::fixed(alpha, 3));
+    const float r = scr / kappa;
+    const KneeFactors cr = KneeTerm(r, alpha, -0.544);
+    const KneeFactors cysCombined = KneeTerm(s, -0.323, -0.778);
+    const float ageCombined = PowerNarrowed(0.9961, static_cast<double>(age));
+    float c = 135.0f * cr.low;
+    c = c * cr.high;
+    c = c * cysCombined.low;
+    c = c * cysCombined.high;
+    c = c * ageCombined;
+    if (female)
+        c = c * 0.963f;
+    out.combined = FormatResult(c, ResultFormat::Fixed0);
+    working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(r), 4) +
+                              QStringLiteral("; creatinine terms ") + working::fixed(double(cr.low), 4) +
+                              QStringLiteral(", ") + working::fixed(double(cr.high), 4) +
+                              QStringLiteral("; cystatin terms ") +
+                              working::fixed(double(cysCombined.low), 4) + QStringLiteral(", ") +
+                              working::fixed(double(cysCombined.high), 4) +
+                              QStringLiteral("; 0.9961^age = ") + working::fixed(double(ageCombined), 4));
+    working::add(working, QStringLiteral("eGFRcr-cys = ") + working::num(c) + QStringLiteral(" = ") +
+                              out.combined + QStringLiteral(" ml/min/1.73m2"));
+    return out;
+}
+
+} // namespace
+
+CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
+{
+    const CystatinGfrOutput out = computeCystatinGfr(input, working);
+    working::results(working,
+                     {{QStringLiteral("eGFRcys"), out.cystatin, QStringLiteral("ml/min/1.73m2")},
+                      {QStringLiteral("eGFRcr-cys"), out.combined, QStringLiteral("ml/min/1.73m2")}});
+    working::reference(
+        working, QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C); "
+                                "Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));
+    return out;
+}

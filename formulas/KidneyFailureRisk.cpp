@@ -1,0 +1,120 @@
+#include "formulas/KidneyFailureRisk.h"
+
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+#include "quantities/Units.h"
+
+#include <cmath>
+
+namespace {
+
+// Baseline survival at 2 and 5 years.
+struct Baseline {
+    double twoYear;
+    double fiveYear;
+};
+constexpr Baseline kNorthAmerica{0.9750, 0.9240};
+constexpr Baseline kElsewhere{0.9832, 0.9365};
+
+QString risk(double baseline, double exponent)
+{
+    const double r = 100.0 * (1.0 - std::pow(baseline, exponent));
+    return std::isfinite(r) ? FormatFixed(r, 1) : QStringLiteral("N/A");
+}
+
+} // namespace
+
+namespace {
+
+KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+{
+    working::add(working, QString::fromUtf16(
+                              u"Risk = 1 \u2212 S0^exp(\u22120.2201 (age/10 \u2212 7.036) + 0.2467 (male "
+                              u"\u2212 0.5642) \u2212 0.5567 (eGFR/5 \u2212 7.222) + 0.4510 (ln ACR "
+                              u"\u2212 5.137))"));
+    const float age = TextToFloat(input.age);
+    const float egfr = TextToFloat(input.egfr);
+    AlbuminCreatinineRatioResult ratio;
+    const float typedAcr = StoreTyped(ratio, input.acrUnit, input.acr);
+    const bool sexPicked = input.sex == Sex::Male || input.sex == Sex::Female;
+    const bool regionPicked = input.region == kfre::northAmerica || input.region == kfre::elsewhere;
+    if (age == 0.0f)
+        working::missing(working, QStringLiteral("Age"));
+    if (!sexPicked)
+        working::missing(working, QStringLiteral("Sex"));
+    if (egfr == 0.0f)
+        working::missing(working, QStringLiteral("eGFR"));
+    if (typedAcr == 0.0f)
+        working::missing(working, QStringLiteral("ACR"));
+    if (!regionPicked)
+        working::missing(working, QStringLiteral("Region"));
+    if (age == 0.0f || !sexPicked || egfr == 0.0f || typedAcr == 0.0f || !regionPicked)
+        return {};
+    if (!ratio.hasUnit(input.acrUnit))
+        return {.twoYear = QStringLiteral("N/A"), .fiveYear = QStringLiteral("N/A")};
+
+    constexpr int mgPerG = unit::acr::mgG;
+    const double acr = double(ratio.GetValue(mgPerG));
+    const double male = input.sex == Sex::Male ? 1.0 : 0.0;
+    const double sum = -0.2201 * (double(age) / 10.0 - 7.036) + 0.2467 * (male - 0.5642) -
+                       0.5567 * (double(egfr) / 5.0 - 7.222) + 0.4510 * (std::log(acr) - 5.137);
+    const double exponent = std::exp(sum);
+    const Baseline baseline = input.region == kfre::northAmerica ? kNorthAmerica : kElsewhere;
+
+    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
+                              (male == 1.0 ? QStringLiteral("male") : QStringLiteral("female")) +
+                              QStringLiteral(", eGFR ") + working::typed(egfr) +
+                              QStringLiteral(" ml/min/1.73m2"));
+    working::add(working,
+                 working::conversion(QStringLiteral("ACR"), typedAcr, ratio, input.acrUnit, mgPerG, 1) +
+                     QStringLiteral(", ln ACR = ") + working::fixed(std::log(acr), 4));
+    working::add(working, QStringLiteral("Sum = ") + working::fixed(sum, 4) +
+                              QStringLiteral(", exp(sum) = ") + working::fixed(exponent, 4));
+    const QString region =
+        input.region == kfre::northAmerica ? QStringLiteral("North America") : QStringLiteral("elsewhere");
+    KidneyFailureRiskOutput out{.twoYear = risk(baseline.twoYear, exponent),
+                                .fiveYear = risk(baseline.fiveYear, exponent),
+                                .egfrAbovePopulation = egfr >= 60.0f};
+    working::add(working, QStringLiteral("2 years: 1 - ") + working::fixed(baseline.twoYear, 4) +
+                              QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
+                              out.twoYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
+    working::add(working, QStringLiteral("5 years: 1 - ") + working::fixed(baseline.fiveYear, 4) +
+                              QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
+                              out.fiveYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
+    if (out.egfrAbovePopulation)
+        working::add(working, QStringLiteral("The equation was made for eGFR below 60 (CKD G3 to G5)."));
+    return out;
+}
+
+} // namespace
+
+KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+{
+    const KidneyFailureRiskOutput out = computeKidneyFailureRisk(input, working);
+    working::results(working, {{QStringLiteral("2-year risk"), out.twoYear, QStringLiteral("%")},
+                               {QStringLiteral("5-year risk"), out.fiveYear, QStringLiteral("%")}});
+    working::reference(working, QStringLiteral("Tangri N et al. JAMA 2011;305:1553-9; JAMA 2016;315:164-74"));
+    return out;
+}
+
+std::optional<Category> KidneyFailureTwoYearCategory(double percent)
+{
+    if (!std::isfinite(percent) || percent < 0.0)
+        return std::nullopt;
+    if (percent > 40.0)
+        return Category{QStringLiteral("Over 40 %: prepare for kidney replacement (KDIGO 2024)"),
+                        Severity::Critical};
+    if (percent > 10.0)
+        return Category{QStringLiteral("Over 10 %: multidisciplinary care (KDIGO 2024)"), Severity::Abnormal};
+    return Category{QStringLiteral("10 % or less: under the KDIGO 2024 thresholds"), Severity::Note};
+}
+
+std::optional<Category> KidneyFailureFiveYearCategory(double percent)
+{
+    if (!std::isfinite(percent) || percent < 0.0)
+        return std::nullopt;
+    if (percent > 5.0)
+        return Category{QStringLiteral("Over 5 %: refer to nephrology (NICE NG203)"), Severity::Abnormal};
+    return Category{QStringLiteral("5 % or less: under the NICE NG203 referral threshold"), Severity::Note};
+}

@@ -1,0 +1,113 @@
+#include "formulas/PredictedBodyWeight.h"
+
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+
+namespace {
+
+PredictedBodyWeightOutput computePredictedBodyWeight(const PredictedBodyWeightInput& input, Working* working)
+{
+    working::add(working, QString::fromUtf16(
+                              u"PBW = 50 (men) or 45.5 (women) + 0.91 \u00d7 (height cm \u2212 152.4) kg; "
+                              u"adjusted = PBW + 0.4 \u00d7 (actual \u2212 PBW)"));
+    HeightResult height;
+    const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
+    WeightResult actual;
+    const float typedWeight = StoreTyped(actual, input.weightUnit, input.weight);
+    const bool sexKnown = input.sex != Sex::None;
+
+    PredictedBodyWeightOutput out;
+    if (typedHeight == 0.0f)
+        working::missing(working, QStringLiteral("Height"));
+    if (!sexKnown)
+        working::missing(working, QStringLiteral("Sex"));
+    if (typedHeight == 0.0f || !sexKnown)
+        return out;
+
+    const bool female = input.sex == Sex::Female;
+    const float h = height.GetValue(0);
+    working::add(working,
+                 working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1) +
+                     (female ? QStringLiteral(", female") : QStringLiteral(", male")));
+    if (h < 152.4f)
+        out.shortHeight = QStringLiteral("Height under 152.4 cm (60 in): the PBW equation was not made for "
+                                         "it; see the page.");
+    float d = h - 152.4f;
+    d = 0.91f * d;
+    const float pbw = (female ? 45.5f : 50.0f) + d;
+    if (!(pbw > 0.0f)) {
+        // Below about 100 cm the equation gives no weight: it is for adults.
+        out.predicted = out.tidal6 = out.tidal8 = QStringLiteral("N/A");
+        out.noWeight = female ? QStringLiteral("PBW N/A: the equation gives no weight at 102.4 cm or less.")
+                              : QStringLiteral("PBW N/A: the equation gives no weight at 97.4 cm or less.");
+        working::add(working, QStringLiteral("PBW = ") + working::fixed(double(pbw), 2) +
+                                  QStringLiteral(" kg: no weight for this height"));
+        return out;
+    }
+
+    WeightResult result;
+    result.SetValue(0, pbw);
+    out.predicted = FormatResult(result.GetValue(input.resultUnit), ResultFormat::Fixed1);
+    const float v6 = 6.0f * pbw;
+    const float v8 = 8.0f * pbw;
+    out.tidal6 = FormatResult(v6, ResultFormat::Fixed0);
+    out.tidal8 = FormatResult(v8, ResultFormat::Fixed0);
+    working::add(working, QStringLiteral("PBW = ") +
+                              (female ? QStringLiteral("45.5") : QStringLiteral("50")) +
+                              QString::fromUtf16(u" + 0.91 \u00d7 ") + working::fixed(double(h - 152.4f), 2) +
+                              QStringLiteral(" = ") + working::fixed(double(pbw), 2) + QStringLiteral(" kg"));
+    // The working ends each result on the text the form shows, in the unit picked for it.
+    const QString resultUnit =
+        result.hasUnit(input.resultUnit) ? result.unitNames[std::size_t(input.resultUnit)] : QString();
+    working::add(working, QStringLiteral("PBW shown = ") + out.predicted + QLatin1Char(' ') + resultUnit);
+    working::add(working, QString::fromUtf16(u"6 ml/kg \u00d7 PBW = ") + out.tidal6 +
+                              QString::fromUtf16(u" ml; 8 ml/kg \u00d7 PBW = ") + out.tidal8 +
+                              QStringLiteral(" ml"));
+
+    if (typedWeight != 0.0f) {
+        const float w = actual.GetValue(0);
+        working::add(working, working::conversion(QStringLiteral("Actual weight"), typedWeight, actual,
+                                                  input.weightUnit, 0, 1));
+        const float limit = 1.2f * pbw;
+        if (w > limit) {
+            float a = w - pbw;
+            a = 0.4f * a;
+            a = pbw + a;
+            WeightResult adjusted;
+            adjusted.SetValue(0, a);
+            out.adjusted = FormatResult(adjusted.GetValue(input.resultUnit), ResultFormat::Fixed1);
+            working::add(working, QString::fromUtf16(u"Adjusted = PBW + 0.4 \u00d7 (") +
+                                      working::fixed(double(w), 1) + QString::fromUtf16(u" \u2212 ") +
+                                      working::fixed(double(pbw), 2) + QStringLiteral(") = ") +
+                                      working::fixed(double(a), 2) + QStringLiteral(" kg"));
+            working::add(working,
+                         QStringLiteral("Adjusted shown = ") + out.adjusted + QLatin1Char(' ') + resultUnit);
+        } else {
+            out.actualNotAbove = true;
+            out.noAdjusted =
+                QStringLiteral("No adjusted weight: the actual weight is not above 120 % of PBW.");
+            working::add(working, QStringLiteral("Actual weight not above 120 % of PBW (") +
+                                      working::fixed(double(limit), 2) +
+                                      QStringLiteral(" kg): no adjustment"));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+PredictedBodyWeightOutput PredictedBodyWeight(const PredictedBodyWeightInput& input, Working* working)
+{
+    const PredictedBodyWeightOutput out = computePredictedBodyWeight(input, working);
+    const WeightResult weight;
+    const QString unitName =
+        weight.hasUnit(input.resultUnit) ? weight.unitNames[std::size_t(input.resultUnit)] : QString();
+    working::results(working, {{QStringLiteral("PBW"), out.predicted, unitName},
+                               {QStringLiteral("Tidal volume 6 ml/kg"), out.tidal6, QStringLiteral("ml")},
+                               {QStringLiteral("Tidal volume 8 ml/kg"), out.tidal8, QStringLiteral("ml")},
+                               {QStringLiteral("Adjusted weight"), out.adjusted, unitName}});
+    working::reference(working,
+                       QStringLiteral("ARDS Network. N Engl J Med 2000;342:1301-1308; Devine BJ 1974"));
+    return out;
+}

@@ -1,0 +1,104 @@
+#include "formulas/WinterFormula.h"
+
+#include "formulas/EquationSupport.h"
+#include "formulas/WorkingSteps.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+#include "quantities/Units.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMmHg = unit::pressure::mmHg;
+
+// A pressure in mmHg in another unit of the record; mmHg itself untouched, so the edges stay exact.
+double inUnit(double mmHg, const PressureResult& record, int unit)
+{
+    if (unit == kMmHg)
+        return mmHg;
+    return mmHg / double(record.factors[std::size_t(kMmHg)]) * double(record.factors[std::size_t(unit)]);
+}
+
+QString pressure(double mmHg, const PressureResult& record, int unit)
+{
+    return FormatFixed(inUnit(mmHg, record, unit), 1);
+}
+
+} // namespace
+
+namespace {
+
+WinterFormulaOutput computeWinterFormula(const WinterFormulaInput& input, Working* working)
+{
+    working::add(working, QString::fromUtf16(u"Expected PaCO2 = 1.5 \u00d7 HCO3 + 8 \u00b1 2 mmHg"));
+    const float hco3 = TextToFloat(input.bicarbonate);
+    PressureResult measured;
+    const float typedPaco2 = StoreTyped(measured, input.paco2Unit, input.paco2);
+    if (hco3 == 0.0f) {
+        working::missing(working, QStringLiteral("HCO3"));
+        return {};
+    }
+    PressureResult shown;
+    if (!shown.hasUnit(input.resultUnit) || (typedPaco2 != 0.0f && !measured.hasUnit(input.paco2Unit)))
+        return {.expected = QStringLiteral("N/A"),
+                .range = QStringLiteral("N/A"),
+                .measured = QString(),
+                .notApplicable = QString()};
+    working::add(working, QStringLiteral("HCO3 ") + working::typed(hco3) + QStringLiteral(" mmol/l"));
+    if (hco3 >= 22.0f) {
+        const QString why = QStringLiteral("Winter's formula is for a metabolic acidosis: HCO3 %1 is not low "
+                                           "(22 or more).")
+                                .arg(working::typed(hco3));
+        working::add(working, why);
+        // The expected field is too narrow for the words; the range beside it says them.
+        return {.expected = QStringLiteral("N/A"),
+                .range = QStringLiteral("Not applicable"),
+                .measured = QString(),
+                .notApplicable = why};
+    }
+    const double expected = 1.5 * double(hco3) + 8.0;
+    const int unit = input.resultUnit;
+    const QString unitName = shown.unitNames[std::size_t(unit)];
+    WinterFormulaOutput out;
+    out.expected = pressure(expected, shown, unit);
+    out.range = pressure(expected - 2.0, shown, unit) + QStringLiteral(" to ") +
+                pressure(expected + 2.0, shown, unit);
+    working::add(working, QStringLiteral("Expected = 1.5 x ") + working::typed(hco3) +
+                              QStringLiteral(" + 8 = ") + working::fixed(expected, 1) +
+                              QStringLiteral(" mmHg (") + working::fixed(expected - 2.0, 1) +
+                              QStringLiteral(" to ") + working::fixed(expected + 2.0, 1) +
+                              QStringLiteral(" mmHg)"));
+    if (unit != kMmHg)
+        working::add(working, QStringLiteral("In ") + unitName + QStringLiteral(": ") + out.expected +
+                                  QStringLiteral(" (") + out.range + QLatin1Char(')'));
+    if (typedPaco2 != 0.0f) {
+        // Compared in the unit typed, so a PaCO2 typed at an edge is in the range.
+        const double paco2 = double(typedPaco2);
+        const double low = inUnit(expected - 2.0, measured, input.paco2Unit);
+        const double high = inUnit(expected + 2.0, measured, input.paco2Unit);
+        working::add(working, working::conversion(QStringLiteral("Measured PaCO2"), typedPaco2, measured,
+                                                  input.paco2Unit, kMmHg, 1));
+        if (paco2 > high)
+            out.measured = QStringLiteral("Above: added respiratory acidosis");
+        else if (paco2 < low)
+            out.measured = QStringLiteral("Below: added respiratory alkalosis");
+        else
+            out.measured = QStringLiteral("Within: appropriate compensation");
+        working::add(working, QStringLiteral("Measured against the range: ") + out.measured);
+    }
+    return out;
+}
+
+} // namespace
+
+WinterFormulaOutput WinterFormula(const WinterFormulaInput& input, Working* working)
+{
+    const WinterFormulaOutput out = computeWinterFormula(input, working);
+    working::results(working, {{QStringLiteral("Expected PaCO2"), out.expected, QString()},
+                               {QStringLiteral("Expected range"), out.range, QString()},
+                               {QStringLiteral("PaCO2 verdict"), out.measured, QString()}});
+    working::reference(working,
+                       QStringLiteral("Albert MS, Dell RB, Winters RW. Ann Intern Med 1967;66:312-22"));
+    return out;
+}
