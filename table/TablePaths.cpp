@@ -20,6 +20,7 @@
 #include "formulas/CystatinGfr.h"
 #include "formulas/FractionalExcretionSodium.h"
 #include "formulas/FractionalExcretionUrea.h"
+#include "formulas/FreeWaterDeficit.h"
 #include "formulas/IdealBodyWeight.h"
 #include "formulas/Mdrd4.h"
 #include "formulas/MeanArterialPressure.h"
@@ -32,10 +33,12 @@
 #include "formulas/Scores.h"
 #include "formulas/SerumAnionGap.h"
 #include "formulas/UrinaryAnionGap.h"
+#include "formulas/WinterFormula.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -770,6 +773,83 @@ Path allowableBloodLoss()
     };
 }
 
+Path winterFormula()
+{
+    // The expected value and its range share one unit list.
+    const auto pressure = std::make_shared<PressureResult>();
+    return {
+        .id = 49,
+        .inputs = {{QStringLiteral("HCO3"), nullptr, &plausible::kBicarbonate, {0, 1, 2}, true},
+                   {QStringLiteral("Measured PaCO2"),
+                    std::make_shared<PressureResult>(),
+                    &plausible::kPaCO2,
+                    {2},
+                    false}},
+        .choices = {},
+        .results = {{QStringLiteral("Expected PaCO2"), QString(), {}, pressure},
+                    {QStringLiteral("Expected range"), QString(), {}, pressure},
+                    {QStringLiteral("PaCO2 verdict"), QString()}},
+        .calculate =
+            [](Sheet& s) {
+                const WinterFormulaOutput out = WinterFormula({.bicarbonate = s.text(0),
+                                                               .paco2 = s.text(1),
+                                                               .paco2Unit = s.unit(1),
+                                                               .resultUnit = s.resultUnit(0)});
+                if (!out.notApplicable.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.notApplicable);
+                s.show(0, out.expected);
+                s.show(1, out.range);
+                s.show(2, out.measured);
+            },
+    };
+}
+
+Path freeWaterDeficit()
+{
+    QStringList fluids;
+    for (int k = 0; k < infusate::count; ++k)
+        fluids << QLatin1String(InfusateOf(k).name);
+    return {
+        .id = 48,
+        .inputs = {{QStringLiteral("Weight"),
+                    std::make_shared<WeightResult>(),
+                    &plausible::kWeight,
+                    {0, 1, 2},
+                    true},
+                   {QStringLiteral("Age"), nullptr, &plausible::kAge, {0, 1, 2}, true},
+                   {QStringLiteral("Serum sodium"), nullptr, &plausible::kSerumSodium, {0, 1, 2}, true},
+                   {QStringLiteral("Target sodium"), nullptr, &plausible::kTargetSodium, {1}, true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}, {QStringLiteral("Infusate"), fluids}},
+        .results = {{QStringLiteral("Total body water"), QStringLiteral("L")},
+                    {QStringLiteral("Free water deficit"), QStringLiteral("L")},
+                    {QStringLiteral("Na change per litre"), QStringLiteral("mmol/l"),
+                     ByValue(&SodiumChangeCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const float age = TextToFloat(s.text(1));
+                // Under 18 the body water fraction is the same for both sexes.
+                const Sex sex = age > 0.0f && age < 18.0f ? SexOfPick(s.choice(0)) : s.pickedSex(0);
+                const int fluid = s.choice(1);
+                if (fluid < 0)
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate("CFreeWaterDeficit",
+                                                          "Infusate is not picked: no change per litre."));
+                const FreeWaterDeficitOutput out = FreeWaterDeficit({.weight = s.text(0),
+                                                                     .weightUnit = s.unit(0),
+                                                                     .age = s.text(1),
+                                                                     .sex = sex,
+                                                                     .sodium = s.text(2),
+                                                                     .target = s.text(3),
+                                                                     .infusate = fluid});
+                if (!out.noDeficit.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.noDeficit);
+                s.show(0, out.totalBodyWater);
+                s.show(1, out.deficit);
+                s.show(2, out.change);
+            },
+    };
+}
+
 // A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
 // by the sums that count it), each check box and pick list a choice, each sum a result.
 Path scorePath(int id, const score::Definition& definition)
@@ -877,6 +957,8 @@ const std::map<int, Path>& paths()
                        mifflinStJeor(),
                        meanArterialPressure(),
                        pao2Fio2(),
+                       winterFormula(),
+                       freeWaterDeficit(),
                        allowableBloodLoss(),
                        alveolarArterialGradient(),
                        urinaryAnionGap(),
