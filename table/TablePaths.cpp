@@ -11,6 +11,7 @@
 #include "formulas/BasalEnergyExpenditure.h"
 #include "formulas/BodyMassIndex.h"
 #include "formulas/BodySurfaceArea.h"
+#include "formulas/ChildrenGfr.h"
 #include "formulas/CkdEpi2021.h"
 #include "formulas/CockcroftGault.h"
 #include "formulas/CorrectedCalcium.h"
@@ -18,10 +19,12 @@
 #include "formulas/CorrectedSodiumLipids.h"
 #include "formulas/CorrectedSodiumProtein.h"
 #include "formulas/CystatinGfr.h"
+#include "formulas/Ekfc.h"
 #include "formulas/FractionalExcretionSodium.h"
 #include "formulas/FractionalExcretionUrea.h"
 #include "formulas/FreeWaterDeficit.h"
 #include "formulas/IdealBodyWeight.h"
+#include "formulas/KidneyFailureRisk.h"
 #include "formulas/Mdrd4.h"
 #include "formulas/MeanArterialPressure.h"
 #include "formulas/MeasuredCreatinineClearance.h"
@@ -850,6 +853,128 @@ Path freeWaterDeficit()
     };
 }
 
+Path ekfc()
+{
+    return {
+        .id = 46,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAge, {0}, true},
+                   {QStringLiteral("Creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const EkfcOutput out = Ekfc({.age = s.text(0),
+                                             .sex = s.pickedSex(0),
+                                             .creatinine = s.text(1),
+                                             .creatinineUnit = s.unit(1)});
+                if (out.underTwo)
+                    s.addHint(
+                        InputHintKind::NotApplicable,
+                        QCoreApplication::translate(
+                            "CEkfc", "EKFC holds from 2 years of age: no eGFR (see the page for infants)."),
+                        0);
+                s.show(0, out.egfr);
+            },
+    };
+}
+
+Path kidneyFailureRisk()
+{
+    return {
+        .id = 45,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
+                   {QStringLiteral("eGFR"), nullptr, &plausible::kEgfr, {0, 1}, true},
+                   {QStringLiteral("Albumin/creatinine ratio"),
+                    std::make_shared<AlbuminCreatinineRatioResult>(),
+                    &plausible::kAlbuminCreatinineRatio,
+                    {0, 1},
+                    true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()},
+                    {QStringLiteral("Region"),
+                     {QStringLiteral("North America"), QStringLiteral("Elsewhere")}}},
+        .results = {{QStringLiteral("2-year risk"), QStringLiteral("%"),
+                     ByValue(&KidneyFailureTwoYearCategory)},
+                    {QStringLiteral("5-year risk"), QStringLiteral("%"),
+                     ByValue(&KidneyFailureFiveYearCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const int region = s.choice(1);
+                if (region != kfre::northAmerica && region != kfre::elsewhere)
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate("CKidneyFailureRisk",
+                                                          "Region is not picked: pick North America or "
+                                                          "Elsewhere (the baseline risk differs)."));
+                const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = s.text(0),
+                                                                       .sex = s.pickedSex(0),
+                                                                       .egfr = s.text(1),
+                                                                       .acr = s.text(2),
+                                                                       .acrUnit = s.unit(2),
+                                                                       .region = region});
+                if (out.egfrAbovePopulation)
+                    s.addHint(InputHintKind::Implausible,
+                              QCoreApplication::translate("CKidneyFailureRisk",
+                                                          "The equation is for eGFR below 60 (CKD G3 to G5): "
+                                                          "check the risk against the page."),
+                              1);
+                s.show(0, out.twoYear);
+                s.show(1, out.fiveYear);
+            },
+    };
+}
+
+ChildrenGfrOutput childrenGfrOf(const Sheet& s)
+{
+    return ChildrenGfr({.age = s.text(0),
+                        .sex = SexOfPick(s.choice(0)),
+                        .height = s.text(1),
+                        .heightUnit = s.unit(1),
+                        .creatinine = s.text(2),
+                        .creatinineUnit = s.unit(2)});
+}
+
+Path childrenGfr()
+{
+    // Under 2 years a normal GFR is lower than the KDIGO stages assume: no stage is drawn.
+    const auto stage = [](double gfr, const Sheet& s) -> std::optional<Category> {
+        if (childrenGfrOf(s).underTwo)
+            return Category{QStringLiteral("Under 2 years: no KDIGO G stage"), Severity::Note};
+        return GfrCategory(gfr);
+    };
+    return {
+        .id = 47,
+        .inputs =
+            {{QStringLiteral("Age"), nullptr, &plausible::kAge, {0, 1}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0, 1}, true},
+             {QStringLiteral("Creatinine"),
+              std::make_shared<PlasmaCreatinineResult>(),
+              &plausible::kSerumCreatinine,
+              {0, 1},
+              true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("Bedside Schwartz"), QStringLiteral("ml/min/1.73m2"), stage},
+                    {QStringLiteral("CKiD U25"), QStringLiteral("ml/min/1.73m2"), stage}},
+        .calculate =
+            [](Sheet& s) {
+                // Bedside Schwartz needs no sex: only CKiD U25 waits for one.
+                const ChildrenGfrOutput out = childrenGfrOf(s);
+                if (SexOfPick(s.choice(0)) == Sex::None && out.u25Age.isEmpty())
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate(
+                                  "CChildrenGfr", "Sex is not picked: CKiD U25 needs Male or Female."));
+                if (!out.schwartzAge.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.schwartzAge);
+                if (!out.u25Age.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.u25Age);
+                s.show(0, out.schwartz);
+                s.show(1, out.u25);
+            },
+    };
+}
+
 // A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
 // by the sums that count it), each check box and pick list a choice, each sum a result.
 Path scorePath(int id, const score::Definition& definition)
@@ -957,6 +1082,9 @@ const std::map<int, Path>& paths()
                        mifflinStJeor(),
                        meanArterialPressure(),
                        pao2Fio2(),
+                       ekfc(),
+                       kidneyFailureRisk(),
+                       childrenGfr(),
                        winterFormula(),
                        freeWaterDeficit(),
                        allowableBloodLoss(),
