@@ -604,17 +604,30 @@ void CQuorvaneView::placeWindow(QWidget& form) const
                 return false;
         return true;
     };
-    // Side by side: to the right of the list, then to its left, in the first place no window takes.
+    // Side by side: to the right of the list, then to its left, in the first place no window takes;
+    // then right of or below another window of the program, then below the list.
+    std::vector<QPoint> places;
     for (int slot = 0; slot < 8; ++slot) {
-        for (const int x :
-             {frame.right() + 1 + slot * size.width(), frame.left() - (slot + 1) * size.width()}) {
-            const QRect place(QPoint(x, frame.top()), size);
-            if (free(place)) {
-                form.move(place.topLeft());
-                return;
-            }
-        }
+        places.emplace_back(frame.right() + 1 + slot * size.width(), frame.top());
+        places.emplace_back(frame.left() - (slot + 1) * size.width(), frame.top());
     }
+    for (const auto& [id, open] : m_forms)
+        if (open.get() != &form && open->isVisible()) {
+            const QRect other = open->frameGeometry();
+            places.emplace_back(other.right() + 1, other.top());
+            places.emplace_back(other.left(), other.bottom() + 1);
+        }
+    int lowest = frame.bottom();
+    for (const auto& [id, open] : m_forms)
+        if (open.get() != &form && open->isVisible())
+            lowest = std::max(lowest, open->frameGeometry().bottom());
+    places.emplace_back(frame.left(), frame.bottom() + 1);
+    places.emplace_back(frame.left(), lowest + 1);
+    for (const QPoint& at : places)
+        if (free(QRect(at, size))) {
+            form.move(at);
+            return;
+        }
     // No room left: a step down and right for each form open, as far as the screen goes.
     const auto others = std::count_if(m_forms.begin(), m_forms.end(),
                                       [&form](const auto& open) { return open.second.get() != &form; });

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 
 namespace platform {
 
@@ -255,8 +256,68 @@ protected:
         if (onContextMenu)
             onContextMenu(event->globalPos());
     }
+    // Qt repaints the whole view (scroll bars too) when it gains or loses the focus and when its
+    // window goes active or inactive, which both happen each time a form's window opens over the
+    // list and closes. Where the active and inactive colours are the same and no style sheet can
+    // style the focus, only the current item's focus frame differs, so only it is painted again.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        focusChange([&] { Base::focusInEvent(event); });
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        focusChange([&] { Base::focusOutEvent(event); });
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool activation =
+            event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+        if (!activation || !looksTheSameInactive())
+            return Base::viewportEvent(event);
+        bool handled = false;
+        withoutRepaints([&] { handled = Base::viewportEvent(event); });
+        return handled;
+    }
 
 private:
+    bool looksTheSameInactive() const
+    {
+        return this->updatesEnabled() && this->viewport()->updatesEnabled() &&
+               this->palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+               qApp->styleSheet().isEmpty() && this->styleSheet().isEmpty();
+    }
+    // The attribute, not setUpdatesEnabled(): turning updates back on would repaint everything.
+    template <class Handler> void withoutRepaints(const Handler& handler)
+    {
+        QWidget* viewport = this->viewport();
+        this->setAttribute(Qt::WA_UpdatesDisabled, true);
+        viewport->setAttribute(Qt::WA_UpdatesDisabled, true);
+        handler();
+        viewport->setAttribute(Qt::WA_UpdatesDisabled, false);
+        this->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+    template <class Handler> void focusChange(const Handler& handler)
+    {
+        if (!looksTheSameInactive()) {
+            handler();
+            return;
+        }
+        const QRect before = currentItemRect();
+        withoutRepaints(handler);
+        this->viewport()->update(before.united(currentItemRect()));
+    }
+    // The current item's cell; a report view's whole row, which its focus frame spans.
+    QRect currentItemRect() const
+    {
+        const QModelIndex current = this->currentIndex();
+        if (!current.isValid())
+            return {};
+        QRect cell = this->visualRect(current);
+        if constexpr (std::is_base_of_v<QTreeView, Base>)
+            cell = QRect(0, cell.top(), this->viewport()->width(), cell.height());
+        return cell;
+    }
+
     void startHold(const QPoint& viewportPoint)
     {
         m_held = false;

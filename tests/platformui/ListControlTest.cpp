@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QListView>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -269,6 +270,50 @@ TEST(ListControlLabels, APaintFromTheKeptLinesHasTheSamePixels)
         ListControl fresh;
         makeList(fresh, fixed, style);
         EXPECT_EQ(kept.grab().toImage(), fresh.grab().toImage());
+    }
+}
+
+// A window opening over the list takes its focus and makes it inactive; as it closes both come
+// back. The list repaints only the item whose focus frame comes and goes, so what is on the screen
+// (the window's backing store) must be what painting the whole list gives, and the frame must show.
+TEST_F(ListControlTest, LosingAndRegainingTheFocusShowsWhatAWholePaintShows)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "reads the window's backing store through the offscreen screen";
+    const auto onScreen = [this] { return list.screen()->grabWindow(list.winId()).toImage(); };
+    const auto wholePaint = [this] { return list.grab().toImage(); };
+    for (const ListViewStyle style :
+         {ListViewStyle::LargeIcon, ListViewStyle::SmallIcon, ListViewStyle::List, ListViewStyle::Report}) {
+        SCOPED_TRACE(int(style));
+        list.setStyle(style);
+        list.selectItem(2);
+        list.activateWindow();
+        list.currentView()->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        QCoreApplication::processEvents();
+        const QImage focused = onScreen();
+        EXPECT_EQ(focused, wholePaint());
+
+        QWidget over;
+        over.resize(100, 100);
+        over.show();
+        over.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+        ASSERT_FALSE(list.currentView()->hasFocus());
+        QCoreApplication::processEvents();
+        const QImage unfocused = onScreen();
+        EXPECT_EQ(unfocused, wholePaint());
+        if (style != ListViewStyle::Report) { // the style draws no focus frame in a report's rows
+            EXPECT_NE(unfocused, focused) << "the focus frame went";
+        }
+
+        over.close();
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        ASSERT_TRUE(list.currentView()->hasFocus());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(onScreen(), wholePaint());
+        EXPECT_EQ(onScreen(), focused) << "the focus frame came back";
     }
 }
 

@@ -307,12 +307,8 @@ TEST_F(FormWindows, TheHistoryIsPlacedLikeAForm)
     const QRect room = history->screen()->availableGeometry();
     const QRect at = history->frameGeometry();
     EXPECT_TRUE(room.contains(at)) << "the history is on the screen: " << at.x() << "," << at.y();
-    if (room.width() >= list.width() + at.width()) {
-        EXPECT_FALSE(at.intersects(list)) << "the history covers the list";
-    } else {
-        // No room beside the list: as far right as the screen goes, not over the list's corner.
-        EXPECT_EQ(at.right(), room.right());
-    }
+    // Beside the list where the screen is wide enough, else below it: never over it.
+    EXPECT_FALSE(at.intersects(list)) << "the history covers the list";
 }
 
 TEST_F(FormWindows, TheNewSoftKeyStartsANewPatient)
