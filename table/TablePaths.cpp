@@ -835,7 +835,7 @@ Path freeWaterDeficit()
                 const int fluid = s.choice(1);
                 if (fluid < 0)
                     s.addHint(InputHintKind::Missing,
-                              QCoreApplication::translate("CFreeWaterDeficit",
+                              QCoreApplication::translate("EquationForm",
                                                           "Infusate is not picked: no change per litre."));
                 const FreeWaterDeficitOutput out = FreeWaterDeficit({.weight = s.text(0),
                                                                      .weightUnit = s.unit(0),
@@ -872,11 +872,11 @@ Path ekfc()
                                              .creatinine = s.text(1),
                                              .creatinineUnit = s.unit(1)});
                 if (out.underTwo)
-                    s.addHint(
-                        InputHintKind::NotApplicable,
-                        QCoreApplication::translate(
-                            "CEkfc", "EKFC holds from 2 years of age: no eGFR (see the page for infants)."),
-                        0);
+                    s.addHint(InputHintKind::NotApplicable,
+                              QCoreApplication::translate(
+                                  "EquationForm",
+                                  "EKFC holds from 2 years of age: no eGFR (see the page for infants)."),
+                              0);
                 s.show(0, out.egfr);
             },
     };
@@ -905,7 +905,7 @@ Path kidneyFailureRisk()
                 const int region = s.choice(1);
                 if (region != kfre::northAmerica && region != kfre::elsewhere)
                     s.addHint(InputHintKind::Missing,
-                              QCoreApplication::translate("CKidneyFailureRisk",
+                              QCoreApplication::translate("EquationForm",
                                                           "Region is not picked: pick North America or "
                                                           "Elsewhere (the baseline risk differs)."));
                 const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = s.text(0),
@@ -916,7 +916,7 @@ Path kidneyFailureRisk()
                                                                        .region = region});
                 if (out.egfrAbovePopulation)
                     s.addHint(InputHintKind::Implausible,
-                              QCoreApplication::translate("CKidneyFailureRisk",
+                              QCoreApplication::translate("EquationForm",
                                                           "The equation is for eGFR below 60 (CKD G3 to G5): "
                                                           "check the risk against the page."),
                               1);
