@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,9 +86,29 @@ QString csvField(const QString& text)
 
 class TableAgreesWithCalc : public ::testing::TestWithParam<int> {};
 
+// The calculators `table` does not compute yet: the osmolar gap and MDRD 6 (a unit read against the
+// record the BUN-or-urea choice shows), the age calculator (dates) and Fick (the per-m2 mode). The
+// command refuses them and says so; any other calculator must give the form's texts.
+constexpr int kNoTablePathYet[] = {16, 17, 20, 22};
+
+bool hasNoTablePathYet(int id)
+{
+    return std::find(std::begin(kNoTablePathYet), std::end(kNoTablePathYet), id) != std::end(kNoTablePathYet);
+}
+
 TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
 {
     const int id = kCalculators[GetParam()].id;
+    if (hasNoTablePathYet(id)) {
+        const CliResult refused =
+            runCli({QStringLiteral("table"), QString::number(id)}, QByteArray("x\n1\n"));
+        EXPECT_EQ(refused.exitCode, 1)
+            << kCalculators[GetParam()].name << " has a table path now: list it no more";
+        EXPECT_TRUE(refused.err.contains("has no table path yet; use calc or batch"))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.out.isEmpty());
+        return;
+    }
     const CliResult described = runCli({QStringLiteral("describe"), QString::number(id)});
     ASSERT_EQ(described.exitCode, 0) << described.err.toStdString();
     const QJsonObject words = QJsonDocument::fromJson(described.out).object();
