@@ -70,8 +70,7 @@ void CMeanArterialPressure::OnCalculate()
                                                                  .resultUnit = map.selectedUnit},
                                                                 working());
     if (out.systolicBelowDiastolic)
-        addHint(ctl::Systolic, HintKind::Impossible,
-                CalculatorForm::tr("Systolic is below diastolic: no result."));
+        addHint(ctl::Systolic, HintKind::Impossible, SystolicBelowDiastolicHint());
     showResult(ctl::Map, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
 }
 

@@ -73,10 +73,9 @@ void CQTcFormulas::OnCalculate()
         },
         working());
     if (out.rateConflict)
-        addHint(ctl::Rate, HintKind::Implausible,
-                CalculatorForm::tr("Heart rate and RR disagree: give one of them."));
+        addHint(ctl::Rate, HintKind::Implausible, RateConflictHint());
     else if (TextToFloat(fieldText(ctl::Rate)) == 0.0f && TextToFloat(fieldText(ctl::Rr)) == 0.0f)
-        addHint(ctl::Rate, HintKind::Missing, CalculatorForm::tr("Heart rate or RR is missing."));
+        addHint(ctl::Rate, HintKind::Missing, RateMissingHint());
     showResult(ctl::Bazett, out.bazett);
     showResult(ctl::Fridericia, out.fridericia);
     showResult(ctl::Framingham, out.framingham);

@@ -10,6 +10,6 @@ Sex EquationForm::pickedSex(int listId)
 {
     const Sex picked = SexOfPick(listSelection(listId));
     if (picked == Sex::None)
-        addHint(listId, HintKind::Missing, tr("Sex is not picked: pick Male or Female."));
+        addHint(listId, HintKind::Missing, SexNotPickedHint());
     return picked;
 }

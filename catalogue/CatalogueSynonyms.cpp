@@ -2,6 +2,7 @@
 
 #include "catalogue/Calculators.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -80,4 +81,22 @@ FindMatch MatchCalculator(const QString& query, const QString& name, const QStri
     }
     // No words at all: everything is listed, nothing stands out.
     return words.isEmpty() ? FindMatch::Start : overall;
+}
+
+QString CleanLabel(QString text)
+{
+    text = text.simplified();
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('?')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QString NameOf(const QString& label)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s_-]+"));
+    QString name = CleanLabel(label).toLower();
+    name.replace(separators, QStringLiteral("-"));
+    return name;
 }

@@ -21,3 +21,9 @@ std::vector<int> CalculatorsWithSynonym(const QString& word);
 enum class FindMatch { None, Start, Whole };
 FindMatch MatchCalculator(const QString& query, const QString& name, const QString& system,
                           const QString& comment, const QStringList& synonyms);
+
+// A painted label as words: no leading "+", no trailing colon or question mark, blanks simplified.
+QString CleanLabel(QString text);
+// A label as a script writes it: lower case, no colon, blanks as dashes ("plasma-creatinine").
+// Dashes, underscores and blanks are the same in a name.
+QString NameOf(const QString& label);

@@ -8,6 +8,7 @@
 #include "calculators/FormDriver.h"
 #include "cli/FormNames.h"
 #include "formulas/CopyRecord.h"
+#include "formulas/History.h"
 #include "formulas/Patient.h"
 #include "platform/core/JsonText.h"
 #include "records/FhirRecord.h"
@@ -449,6 +450,9 @@ int runBatchCommand(const QStringList& arguments)
         if (*format == Format::Text && !first)
             cli::out("\n"); // a blank line between records
         first = false;
+        // Each case is a patient of its own: nothing typed in one case fills a box of the next.
+        SessionPatient().clear();
+        SessionHistory().clear();
         CaseResult result = runBatchLine(bytes);
         if (!result.error.isEmpty())
             result.error = QStringLiteral("line %1: %2").arg(QString::number(number), result.error);

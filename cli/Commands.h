@@ -9,3 +9,5 @@ int runCalcCommand(const QStringList& args);
 int runBatchCommand(const QStringList& args);
 int runDescribeCommand(const QStringList& args);
 int runSkinCommand(const QStringList& args);
+// Needs no QApplication: it runs on QCoreApplication alone.
+int runTableCommand(const QStringList& args);

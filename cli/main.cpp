@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -43,12 +44,42 @@ constexpr const char* kUsage =
     "  batch [--format json|text] run one case per line of standard input,\n"
     "                             {\"id\":0,\"saved\":[...],\"steps\":[...]}, printing one each\n"
     "\n"
+    "Tables:\n"
+    "  table CALCULATOR [--map COLUMN=INPUT[:UNIT] ...] [--input FILE] [--output FILE] [--tsv]\n"
+    "        [--keep-going]       one calculator over every row of a CSV table, through the\n"
+    "                             formulas alone; the results are appended to each row\n"
+    "\n"
     "Skin files:\n"
     "  skin info FILE             list the bitmaps of FILE as JSON (id, width, height, bit count)\n"
     "  skin extract FILE ID OUT   write bitmap ID of FILE to OUT as PNG\n"
     "\n"
     "Options may stand anywhere after the command; -- ends them. Every command takes -h, --help.\n"
     "Exit codes: 0 done, 1 the operation reported an error, 2 usage error.\n";
+
+// The folder made for a run that was given no XDG_RUNTIME_DIR; removed with everything in it at exit.
+class PrivateRuntimeDir {
+public:
+    PrivateRuntimeDir()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/quorvane-cli-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            return; // Qt then only warns
+        m_path = pattern;
+        qputenv("XDG_RUNTIME_DIR", m_path);
+    }
+    ~PrivateRuntimeDir()
+    {
+        if (!m_path.isEmpty())
+            QDir(QFile::decodeName(m_path)).removeRecursively();
+    }
+    PrivateRuntimeDir(const PrivateRuntimeDir&) = delete;
+    PrivateRuntimeDir& operator=(const PrivateRuntimeDir&) = delete;
+
+private:
+    QByteArray m_path;
+};
 
 struct Command {
     const char* name;
@@ -66,18 +97,20 @@ int main(int argc, char** argv)
 {
     const QStringList args = cli::takeArguments(argc, argv);
 
+    // The table command computes through the formulas alone: no platform plugin, no widget.
+    if (!args.isEmpty() && args.front() == QLatin1String("table")) {
+        int coreArgc = 1;
+        char* coreArgv[] = {argv[0], nullptr};
+        QCoreApplication core(coreArgc, coreArgv);
+        return cli::finish(runTableCommand(args.mid(1)));
+    }
+
     // The forms are real widgets, but nothing is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Spares every run the platform's warning about a missing runtime folder.
-        const QByteArray dir =
-            QDir::tempPath().toLocal8Bit() + "/quorvane-runtime-" + QByteArray::number(getuid());
-        if (QDir().mkpath(QString::fromLocal8Bit(dir))) {
-            QFile::setPermissions(QString::fromLocal8Bit(dir),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", dir);
-        }
-    }
+    // Spares every run the platform's warning about a missing runtime folder. A fixed name in the
+    // shared temporary folder could be made beforehand by someone else (or be a link to their
+    // folder): the run gets a private folder of its own, made by mkdtemp (mode 0700), removed at exit.
+    const PrivateRuntimeDir runtimeDir;
     // Qt sees the program name only: -platform, -style, -reverse and the like are the user's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -37,37 +37,11 @@ CalculatorForm::InterpretationViewer& viewer()
 // Two lines of the dialog font: room for two hints without covering anything.
 constexpr int kHintLines = 2;
 
-// A typed text quoted in a hint: as typed, but not longer than a line.
-QString quotedText(const QString& text)
-{
-    constexpr qsizetype kShown = 24;
-    const QString shown = text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
-    return QChar(0x201C) + shown + QChar(0x201D);
-}
-
-// What follows a number looks like a unit name ("st", "mmol", "%"), not like a slip of the number
-// itself ("e+", ".3", a letter of another script, an O or l typed for a digit).
-bool looksLikeUnit(const QString& rest)
-{
-    if (rest.size() == 1 && QStringLiteral("OolI").contains(rest))
-        return false;
-    static const QRegularExpression unit(QStringLiteral("^[A-Za-z%\\x{00B5}][A-Za-z0-9/%.\\x{00B5} ]*$"));
-    static const QRegularExpression exponent(QStringLiteral("^[eE][+-]?$"));
-    return unit.match(rest).hasMatch() && !exponent.match(rest).hasMatch();
-}
-
-QStringList unitNamesOf(const Result& record)
-{
-    QStringList names;
-    for (int i = 0; i < record.unitCount(); ++i)
-        names << record.unitNames[std::size_t(i)];
-    return names;
-}
-
+// The units of a record as the window's list shows them.
 QStringList shownUnitNamesOf(const Result& record)
 {
     QStringList names;
-    for (const QString& name : unitNamesOf(record))
+    for (const QString& name : UnitNamesOf(record))
         names << display::text(display::kList, name);
     return names;
 }
@@ -498,6 +472,7 @@ bool CalculatorForm::OnCommand(int command)
 {
     if (command == cmd::Reset) {
         const bool handled = platform::Dialog::OnCommand(command);
+        m_takenUnits.clear();
         m_hints.clear();
         markImplausible();
         showHints();
@@ -549,37 +524,31 @@ void CalculatorForm::block(const InputSpec& input)
 
 bool CalculatorForm::takeTypedUnit(const InputSpec& input, const NumberReading& reading)
 {
-    if (reading.rest.isEmpty() || reading.numberPart.isEmpty())
-        return false;
     // Only a list the frame fills is switched: a form's own list (a mode) may convert the box.
     const Result* record = input.unitList != 0 ? inputRecord(input) : nullptr;
     QStringList names;
     if (record)
-        names = unitNamesOf(*record);
+        names = UnitNamesOf(*record);
     else if (input.unitList == 0 && input.plausible && *input.plausible->fixedUnit)
         names << QString::fromUtf16(input.plausible->fixedUnit);
-    const auto match = std::find_if(names.begin(), names.end(), [&reading](const QString& name) {
-        return NamesUnit(reading.rest, name);
-    });
-    if (match == names.end())
+    const std::optional<int> unit = TypedUnitOf(reading, names);
+    if (!unit)
         return false;
-    const int unit = int(match - names.begin());
     const QString typed = itemText(input.edit);
     setItemText(input.edit, reading.numberPart);
-    if (record && record->selectedUnit != unit) {
-        selectListEntry(input.unitList, unit);
-        if (Result* switched = switchedRecord(input.unitList))
-            switched->selectedUnit = unit;
+    const bool switched = record && record->selectedUnit != *unit;
+    if (switched) {
+        selectListEntry(input.unitList, *unit);
+        if (Result* switchedTo = switchedRecord(input.unitList))
+            switchedTo->selectedUnit = *unit;
         else
             pickUnit(input.unitList);
-        m_hints.push_back({input.edit, HintKind::NotANumber,
-                           tr("%1: %2 read as %3 %4; the unit list now shows %4.")
-                               .arg(input.label, quotedText(typed), reading.numberPart, *match)});
-    } else {
-        m_hints.push_back(
-            {input.edit, HintKind::NotANumber,
-             tr("%1: %2 read as %3 %4.").arg(input.label, quotedText(typed), reading.numberPart, *match)});
     }
+    const Hint hint{input.edit, HintKind::NotANumber,
+                    TypedUnitHint(input.label, typed, reading, names[*unit], switched)};
+    m_hints.push_back(hint);
+    std::erase_if(m_takenUnits, [&input](const TakenUnit& t) { return t.hint.item == input.edit; });
+    m_takenUnits.push_back({reading.numberPart, hint});
     return true;
 }
 
@@ -592,37 +561,28 @@ void CalculatorForm::checkInputs()
         if (const QWidget* edit = item(input.edit); edit && !edit->isEnabled())
             continue;
         QString text = itemText(input.edit);
-        NumberReading reading = ReadNumberText(text);
-        if (reading.shape == TextShape::NotANumber && takeTypedUnit(input, reading)) {
+        // A unit taken from this box before: its note stays while the box holds that number.
+        if (const auto taken =
+                std::find_if(m_takenUnits.begin(), m_takenUnits.end(),
+                             [&input](const TakenUnit& t) { return t.hint.item == input.edit; });
+            taken != m_takenUnits.end()) {
+            if (taken->number == text)
+                m_hints.push_back(taken->hint);
+            else
+                m_takenUnits.erase(taken);
+        }
+        if (const NumberReading reading = ReadNumberText(text);
+            reading.shape == TextShape::NotANumber && takeTypedUnit(input, reading))
             text = itemText(input.edit);
-            reading = ReadNumberText(text);
+        const Result* record = input.unitList != 0 ? inputRecord(input) : nullptr;
+        if (const std::optional<InputTextHint> hint = TextHintOf(
+                input.label, text, input.required(), record ? shownUnitNamesOf(*record) : QStringList())) {
+            if (hint->refuses) {
+                refuse(input, hint->kind, hint->text);
+                continue;
+            }
+            m_hints.push_back({input.edit, hint->kind, hint->text});
         }
-        if (reading.shape == TextShape::NotANumber) {
-            QString hint = tr("%1: %2 is not a number.").arg(input.label, quotedText(text));
-            // A unit the box does not offer: say which it does.
-            if (const Result* record =
-                    input.unitList != 0 && looksLikeUnit(reading.rest) ? inputRecord(input) : nullptr)
-                hint +=
-                    QLatin1Char(' ') +
-                    tr("The units here are %1.").arg(shownUnitNamesOf(*record).join(QStringLiteral(", ")));
-            refuse(input, HintKind::NotANumber, hint);
-            continue;
-        }
-        if (reading.tooLarge) {
-            refuse(input, HintKind::NotANumber,
-                   tr("%1: %2 is too large to calculate with.").arg(input.label, quotedText(text)));
-            continue;
-        }
-        if (input.required() && reading.value == 0.0f) {
-            refuse(input, HintKind::Missing,
-                   reading.shape == TextShape::Empty ? tr("%1 is missing.").arg(input.label)
-                                                     : tr("%1 is 0: a result needs it.").arg(input.label));
-            continue;
-        }
-        if (reading.commaCouldGroupThousands)
-            m_hints.push_back({input.edit, HintKind::NotANumber,
-                               tr("%1: %2 read as %3 (decimal comma).")
-                                   .arg(input.label, quotedText(text), ShortNumber(reading.value))});
         checkPlausible(input);
     }
     checkPairs();
@@ -672,19 +632,7 @@ void CalculatorForm::showHints()
 
 QString CalculatorForm::hintKindName(HintKind kind)
 {
-    switch (kind) {
-    case HintKind::Missing:
-        return QStringLiteral("missing");
-    case HintKind::NotANumber:
-        return QStringLiteral("not-a-number");
-    case HintKind::Implausible:
-        return QStringLiteral("implausible");
-    case HintKind::Impossible:
-        return QStringLiteral("impossible");
-    case HintKind::NotApplicable:
-        return QStringLiteral("not-applicable");
-    }
-    return QString();
+    return InputHintKindName(kind);
 }
 
 void CalculatorForm::fillUnitList(const UnitList& list)

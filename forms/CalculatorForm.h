@@ -98,6 +98,7 @@
 #include "formulas/Category.h"
 #include "formulas/CopyRecord.h"
 #include "formulas/History.h"
+#include "formulas/InputHints.h"
 #include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
 #include "formulas/ResultRecord.h"
@@ -203,16 +204,8 @@ public:
     int catalogueId() const;
     const std::vector<InputSpec>& inputs() const { return m_declaration.inputs; }
 
-    // What the hint line says about one input after Calculate.
-    enum class HintKind {
-        Missing,       // a required input reads as 0: its results are empty
-        NotANumber,    // the text is not a plain number (its results are empty), or was read in a way
-                       // the hint names (a unit typed after the number, a decimal comma)
-        Implausible,   // outside what a patient usually has, or outside the equation's population:
-                       // the result shows, its category line says "Check the inputs"
-        Impossible,    // no patient has it (a negative weight, PaO2 above what the FiO2 gives): no result
-        NotApplicable, // a result these inputs do not call for: its field says so, the hint why
-    };
+    // What the hint line says about one input after Calculate (formulas/InputHints.h).
+    using HintKind = InputHintKind;
     struct Hint {
         int item; // the edit box, or the list or result field the hint is about
         HintKind kind;
@@ -398,6 +391,8 @@ protected:
     void clearFields(std::initializer_list<int> ids);
     // Index of the selected entry of a combo box, -1 when none is.
     int listSelection(int id) const;
+    // The frame (or the form inside Calculate) is writing into the boxes: a change is not the user's.
+    bool calculating() const { return m_calculating; }
     void addListEntries(int id, const QStringList& entries);
     void selectListEntry(int id, int index);
     // The frame's unit-pick step for declared unit list `listId`, for a form whose own handler of
@@ -507,6 +502,13 @@ private:
     FocusFrame* m_focusFrame;
     std::vector<QString> m_announced; // the result values screen readers were last told
     std::vector<Hint> m_hints;
+    // A unit the frame took from the text of a box ("70 years"): its note is said again while the
+    // box holds the number it left there.
+    struct TakenUnit {
+        QString number;
+        Hint hint;
+    };
+    std::vector<TakenUnit> m_takenUnits;
     std::vector<int> m_blockedResults; // during Calculate: results whose required input is missing
     Working m_working;
     struct CategoryRow {

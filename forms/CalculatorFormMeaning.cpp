@@ -250,19 +250,11 @@ void CalculatorForm::checkPairs()
             return std::nullopt;
         return double(reading.value) / units[std::size_t(unit)].factor;
     };
-    for (const CrossCheck& pair : CrossChecks()) {
-        const std::optional<CheckedInput> first = checked(pair.checked);
-        const std::optional<CheckedInput> second = first ? checked(pair.against) : std::nullopt;
-        if (!first || !second)
-            continue;
-        const std::optional<QString> hint = pair.check(*first, *second, other);
-        if (!hint)
-            continue;
-        const InputSpec& a = *inputOf(pair.checked);
+    RunCrossChecks(checked, other, [this, &inputOf](const CrossCheck& pair, const QString& hint) {
         const InputSpec& b = *inputOf(pair.against);
-        refuse(a, HintKind::Impossible, *hint, b.edit);
+        refuse(*inputOf(pair.checked), HintKind::Impossible, hint, b.edit);
         block(b);
-    }
+    });
 }
 
 void CalculatorForm::inputChanged(int id)
@@ -275,7 +267,20 @@ void CalculatorForm::inputChanged(int id)
     for (const InputSpec& input : m_declaration.inputs)
         if (input.unitList == id)
             about.push_back(input.edit);
-    const auto gone = std::remove_if(m_hints.begin(), m_hints.end(), [&about](const Hint& h) {
+    // The box still holds the number the frame took a unit from (a form that calculates on every
+    // change has already done so by the time this change arrives): that note stays.
+    const auto kept = [this, id](const Hint& h) {
+        return std::any_of(m_takenUnits.begin(), m_takenUnits.end(), [this, id, &h](const TakenUnit& t) {
+            return t.hint.item == id && h.item == id && h.text == t.hint.text && itemText(id) == t.number;
+        });
+    };
+    std::erase_if(m_takenUnits, [this, id, &about](const TakenUnit& t) {
+        return std::find(about.begin(), about.end(), t.hint.item) != about.end() &&
+               (t.hint.item != id || itemText(id) != t.number);
+    });
+    const auto gone = std::remove_if(m_hints.begin(), m_hints.end(), [&about, &kept](const Hint& h) {
+        if (kept(h))
+            return false;
         return std::find(about.begin(), about.end(), h.item) != about.end() ||
                (h.other != 0 && std::find(about.begin(), about.end(), h.other) != about.end());
     });
@@ -395,7 +400,7 @@ void CalculatorForm::afterCalculate()
             shown && spec != m_declaration.results.end() ? spec->category(*shown) : std::nullopt;
         // A soft hint on an input the result uses: no confident category beside a doubtful number.
         if (shown && doubtful(row.field))
-            category = Category{tr("Check the inputs"), Severity::Borderline};
+            category = Category{CheckTheInputsText(), Severity::Borderline};
         row.line->setCategory(category, spec != m_declaration.results.end() ? spec->label : QString());
     }
     updateOutOfDate();

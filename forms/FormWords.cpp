@@ -40,16 +40,6 @@ bool isWords(const ControlTemplate& c)
 }
 
 // "+Estimated Clearence:" -> "Estimated Clearence"; "Black?" -> "Black".
-QString cleanLabel(QString text)
-{
-    text = text.simplified();
-    if (text.startsWith(QLatin1Char('+')))
-        text.remove(0, 1);
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('?')))
-        text.chop(1);
-    return text.trimmed();
-}
-
 class Layout {
 public:
     explicit Layout(const CalculatorForm& form)
@@ -167,21 +157,13 @@ private:
 QString labelOf(const Layout& layout, const ControlTemplate& c)
 {
     if (const ControlTemplate* l = layout.labelLeft(c))
-        return cleanLabel(l->text);
+        return CleanLabel(l->text);
     if (const ControlTemplate* l = layout.labelAbove(c))
-        return cleanLabel(l->text);
+        return CleanLabel(l->text);
     return QString();
 }
 
 } // namespace
-
-QString NameOf(const QString& label)
-{
-    static const QRegularExpression separators(QStringLiteral("[\\s_-]+"));
-    QString name = cleanLabel(label).toLower();
-    name.replace(separators, QStringLiteral("-"));
-    return name;
-}
 
 QStringList ListEntries(const CalculatorForm& form, int list)
 {
@@ -207,7 +189,7 @@ FormWords ReadFormWords(const CalculatorForm& form)
             *list = next->id;
             unitLists.push_back(next->id);
         } else if (isWords(*next) && !layout.namesAControl(*next)) {
-            *unit = cleanLabel(next->text);
+            *unit = CleanLabel(next->text);
         }
     };
 
@@ -278,7 +260,7 @@ FormWords ReadFormWords(const CalculatorForm& form)
         QString label;
         const ControlTemplate* right = layout.nextRight(*combo);
         if (const ControlTemplate* l = layout.labelLeft(*combo))
-            label = cleanLabel(l->text);
+            label = CleanLabel(l->text);
         else if (right && right->kind == ControlKind::Edit) // it says what that box holds
             label = ListEntries(form, combo->id).join(QStringLiteral(" or ")) + QStringLiteral(" choice");
         else
@@ -286,10 +268,10 @@ FormWords ReadFormWords(const CalculatorForm& form)
         words.lists.push_back({combo->id, label});
     }
     for (const ControlTemplate* check : layout.ofKind(ControlKind::CheckBox)) {
-        QString label = cleanLabel(check->text);
+        QString label = CleanLabel(check->text);
         const ControlTemplate* right = layout.nextRight(*check);
         if (label.isEmpty() && right && isWords(*right))
-            label = cleanLabel(right->text);
+            label = CleanLabel(right->text);
         if (label.isEmpty())
             label = labelOf(layout, *check);
         // A box in front of an input's label switches that input on.

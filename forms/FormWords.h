@@ -2,6 +2,7 @@
 // screen. Screen readers hear these names and scripts type them, so both say the same.
 #pragma once
 
+#include "catalogue/CatalogueSynonyms.h"
 #include "forms/CalculatorForm.h"
 
 #include <QString>
@@ -43,10 +44,6 @@ struct FormWords {
 // Read from the form's template: each control's label is the text beside it on its row (or above
 // it), and a list to the right of an edit box is that box's unit list. Call after create().
 FormWords ReadFormWords(const CalculatorForm& form);
-
-// A label as a script writes it: lower case, no colon, blanks as dashes ("plasma-creatinine").
-// Dashes, underscores and blanks are the same in a name.
-QString NameOf(const QString& label);
 
 // The entries of list `list` of the form, in order.
 QStringList ListEntries(const CalculatorForm& form, int list);

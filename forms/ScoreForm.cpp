@@ -46,12 +46,7 @@ const platform::RuntimeClass ScoreForm::classScoreForm{"ScoreForm", 0xFFFF, &pla
 
 bool ScoreForm::eitherOfTwo(int k) const
 {
-    const std::vector<Item>& items = m_definition.items;
-    const Item& item = items[std::size_t(k)];
-    if (item.worseOf >= 0)
-        return item.eitherAnswers;
-    return std::any_of(items.begin(), items.end(),
-                       [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
+    return score::EitherOfTwo(m_definition, k);
 }
 
 bool ScoreForm::OnInitDialog()
@@ -194,9 +189,11 @@ const platform::RuntimeClass* ScoreForm::GetRuntimeClass() const
 
 void ScoreForm::OnInitForm()
 {
-    // Every change counts at once: the sum is never behind what the form shows.
+    // Every change counts at once: the sum is never behind what the form shows. A change the frame
+    // makes inside Calculate (a unit typed after a number taken into its list) is counted by that
+    // Calculate; calculating again inside it would drop the hints it has gathered so far.
     const auto recalculate = [this] {
-        if (!m_resetting)
+        if (!m_resetting && !calculating())
             sendCommand(cmd::Calculate);
     };
     for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
@@ -267,63 +264,17 @@ void ScoreForm::OnCalculate()
                    sums[s] ? std::optional<QString>(score::SumText(*sums[s])) : std::nullopt);
     // The frame names the empty boxes; the lists not picked and a number no band covers are named
     // here, so the hint always says why a sum is missing.
-    QStringList notPicked;
-    QStringList noPoints; // an entry such as "Not testable"
-    QStringList lines;    // one short line each: the hint strip holds two
-    for (std::size_t k = 0; k < m_definition.items.size(); ++k) {
-        const Item& item = m_definition.items[k];
-        if (item.worseOf >= 0 && item.eitherAnswers && !score::CountedPoints(m_definition, given, int(k)) &&
-            fieldText(itemControl(int(k))).trimmed().isEmpty() &&
-            fieldText(itemControl(item.worseOf)).trimmed().isEmpty())
-            lines << tr("Type %1 or %2.")
-                         .arg(display::text(display::kLabel,
-                                            m_definition.items[std::size_t(item.worseOf)].label),
-                              display::text(display::kLabel, item.label));
-        if (score::PointsOf(item, given[k], given))
-            continue;
-        if (item.kind == Item::Kind::Pick) {
-            if (given[k].choice < 0)
-                notPicked << display::text(display::kLabel, item.label);
-            else
-                noPoints << QStringLiteral("%1: %2").arg(
-                    display::text(display::kLabel, item.label),
-                    display::text(display::kList, item.choices[std::size_t(given[k].choice)].label));
-            continue;
-        }
-        const NumberReading reading = ReadNumberText(given[k].number);
-        if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
-            continue;
-        // A band that waits for a list not yet picked (the SpO2 scale): the list is named.
-        const std::optional<double> value = score::BandValue(item, given[k]);
-        if (std::any_of(
-                item.bands.begin(), item.bands.end(),
-                [&](const score::Band& band) {
-                    return std::any_of(band.when.begin(), band.when.end(), [&](const score::Condition& c) {
-                        return std::size_t(c.item) < given.size() && given[std::size_t(c.item)].choice < 0;
-                    });
-                }) &&
-            value)
-            continue;
-        // The frame's own range check may have named it already (an age over 130).
-        const int id = itemControl(int(k));
-        if (std::any_of(hints().begin(), hints().end(), [id](const Hint& hint) { return hint.item == id; }))
-            continue;
-        const std::size_t unit = std::size_t(given[k].unit);
-        const QString unitName =
-            unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
-        const QString typed = (given[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed();
-        addHint(id, HintKind::Impossible,
-                item.scores
-                    ? tr("%1 %2 is not possible: no points.")
-                          .arg(display::text(display::kLabel, item.label), typed)
-                    : tr("%1 %2 is not possible.").arg(display::text(display::kLabel, item.label), typed));
+    const auto hinted = [this](int k) {
+        const int id = itemControl(k);
+        return std::any_of(hints().begin(), hints().end(),
+                           [id](const Hint& hint) { return hint.item == id; });
+    };
+    for (const score::SumHint& hint : score::SumHints(m_definition, given, hinted)) {
+        if (hint.item >= 0)
+            addHint(itemControl(hint.item), HintKind::Impossible, hint.text);
+        else
+            addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, hint.text);
     }
-    if (!notPicked.isEmpty())
-        lines << tr("Pick: %1.").arg(notPicked.join(QStringLiteral(", ")));
-    if (!noPoints.isEmpty())
-        lines << tr("No sum with %1.").arg(noPoints.join(QStringLiteral(", ")));
-    if (!lines.isEmpty())
-        addHint(itemControl(int(m_definition.items.size())), HintKind::Missing, lines.join(QLatin1Char(' ')));
 }
 
 void ScoreForm::OnReset()

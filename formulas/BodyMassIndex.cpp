@@ -8,22 +8,27 @@ std::optional<QString> BodyMassIndex(const QString& weightText, int weightUnit, 
                                      int heightUnit, Working* working)
 {
     using namespace working;
-    equation(working, QStringLiteral("BMI = weight (kg) \u00F7 height (m)\u00B2"));
+    if (working)
+        equation(working, QStringLiteral("BMI = weight (kg) \u00F7 height (m)\u00B2"));
     const WeightAndHeight body = ReadWeightAndHeight(weightText, weightUnit, heightText, heightUnit, working);
     if (!body.bothNonZero()) {
         noResult(working, QStringLiteral("the weight or the height is 0."));
         return std::nullopt;
     }
     const float m = body.cm * 0.01f;
-    step(working, QStringLiteral("Height in m"), num(body.cm) + QStringLiteral(" \u00D7 0.01"), m,
-         QStringLiteral("m"));
     const float s = m * m;
     const float bmi = body.kg / s;
-    step(working, QStringLiteral("BMI"),
-         num(body.kg) + QStringLiteral(" \u00F7 ") + num(m) + QStringLiteral("\u00B2"), bmi,
-         QStringLiteral("kg/m2"));
     const QString shown = FormatResult(bmi, ResultFormat::Fixed1);
-    result(working, QStringLiteral("BMI"), shown, QStringLiteral("kg/m2"));
-    reference(working, QStringLiteral("Keys A et al. J Chronic Dis 1972;25:329\u2013343; WHO TRS 894, 2000"));
+    // The steps' texts are built only when there is a working: a table of millions of rows has none.
+    if (working) {
+        step(working, QStringLiteral("Height in m"), num(body.cm) + QStringLiteral(" \u00D7 0.01"), m,
+             QStringLiteral("m"));
+        step(working, QStringLiteral("BMI"),
+             num(body.kg) + QStringLiteral(" \u00F7 ") + num(m) + QStringLiteral("\u00B2"), bmi,
+             QStringLiteral("kg/m2"));
+        result(working, QStringLiteral("BMI"), shown, QStringLiteral("kg/m2"));
+        reference(working,
+                  QStringLiteral("Keys A et al. J Chronic Dis 1972;25:329\u2013343; WHO TRS 894, 2000"));
+    }
     return shown;
 }

@@ -9,9 +9,11 @@ namespace {
 
 QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
-                              u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
+    // The working's lines are built only when there is a working: a table of millions of rows has none.
+    if (working)
+        working::add(working, QString::fromUtf16(
+                                  u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
+                                  u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
@@ -29,12 +31,14 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
     const bool female = input.sex == Sex::Female;
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.241 : -0.302;
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
-    working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
-                                              unit::creatinine::mgDl, 3));
-    working::add(working, SexName(input.sex) + QString::fromUtf16(u": \u03ba = ") +
-                              working::fixed(double(kappa), 1) + QString::fromUtf16(u", \u03b1 = ") +
-                              working::fixed(alpha, 3));
+    if (working) {
+        working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+        working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine,
+                                                  input.creatinineUnit, unit::creatinine::mgDl, 3));
+        working::add(working, SexName(input.sex) + QString::fromUtf16(u": \u03ba = ") +
+                                  working::fixed(double(kappa), 1) + QString::fromUtf16(u", \u03b1 = ") +
+                                  working::fixed(alpha, 3));
+    }
 
     const float ratio = scr / kappa;
     const KneeFactors knee = KneeTerm(ratio, alpha, -1.2);
@@ -45,14 +49,16 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
     if (female)
         e = e * 1.012f;
 
-    working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(ratio), 4));
-    working::add(working, QStringLiteral("min term = ") + working::fixed(double(knee.low), 4) +
-                              QStringLiteral(", max term = ") + working::fixed(double(knee.high), 4) +
-                              QStringLiteral(", 0.9938^age = ") + working::fixed(double(ageFactor), 4));
     const QString shown = FormatResult(e, ResultFormat::Fixed0);
-    // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
-    working::add(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
-                              QStringLiteral(" ml/min/1.73m2"));
+    if (working) {
+        working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(ratio), 4));
+        working::add(working, QStringLiteral("min term = ") + working::fixed(double(knee.low), 4) +
+                                  QStringLiteral(", max term = ") + working::fixed(double(knee.high), 4) +
+                                  QStringLiteral(", 0.9938^age = ") + working::fixed(double(ageFactor), 4));
+        // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
+        working::add(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
+                                  QStringLiteral(" ml/min/1.73m2"));
+    }
     return shown;
 }
 

@@ -5,6 +5,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -72,4 +73,9 @@ std::optional<Category> MapCategory(double mmHg)
         return Category{QStringLiteral("Below the septic shock target of 65 mmHg (SSC 2021)"),
                         Severity::Abnormal};
     return Category{QStringLiteral("At or above the septic shock target of 65 mmHg"), Severity::Note};
+}
+
+QString SystolicBelowDiastolicHint()
+{
+    return QCoreApplication::translate("CalculatorForm", "Systolic is below diastolic: no result.");
 }

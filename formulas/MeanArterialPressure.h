@@ -28,3 +28,6 @@ MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput&
 
 // MAP in mmHg: below 65 under the initial target in septic shock; 65 or more at or above it.
 std::optional<Category> MapCategory(double mmHg);
+
+// The hint when the systolic pressure is below the diastolic.
+QString SystolicBelowDiastolicHint();

@@ -138,39 +138,44 @@ std::optional<ValueHint> CheckValue(const PlausibleRange& range, const QString& 
     if (shown.factor == 0.0)
         return std::nullopt;
     const double base = value / shown.factor;
-    const QString what = shown.name.isEmpty()
-                             ? QStringLiteral("%1 %2").arg(label, typed.trimmed())
-                             : QStringLiteral("%1 %2 %3").arg(label, typed.trimmed(), shownUnit(shown.name));
-    const QString unitAfter = shown.name.isEmpty() ? QString() : QLatin1Char(' ') + shownUnit(shown.name);
+    // The texts are made only for a value that gets a hint: most values get none.
+    const auto what = [&] {
+        return shown.name.isEmpty()
+                   ? QStringLiteral("%1 %2").arg(label, typed.trimmed())
+                   : QStringLiteral("%1 %2 %3").arg(label, typed.trimmed(), shownUnit(shown.name));
+    };
+    const auto unitAfter = [&] {
+        return shown.name.isEmpty() ? QString() : QLatin1Char(' ') + shownUnit(shown.name);
+    };
     const auto impossible = [&](const QString& why) {
         return ValueHint{ValueVerdict::Impossible,
                          QCoreApplication::translate("Hint", "%1 is impossible: %2.%3")
-                             .arg(what, why, unitSlip(range, typed, value, units, unit, true))};
+                             .arg(what(), why, unitSlip(range, typed, value, units, unit, true))};
     };
 
     if (value < 0.0 && range.low >= 0.0)
         return ValueHint{ValueVerdict::Impossible,
-                         QCoreApplication::translate("Hint", "%1 cannot be negative.").arg(what)};
+                         QCoreApplication::translate("Hint", "%1 cannot be negative.").arg(what())};
     const double slack = kSlack * std::max(1.0, std::abs(range.impossibleAbove));
     if (base > range.impossibleAbove + slack)
         return impossible(QCoreApplication::translate("Hint", "above %1%2")
-                              .arg(limit(range.impossibleAbove * shown.factor), unitAfter));
+                              .arg(limit(range.impossibleAbove * shown.factor), unitAfter()));
     if (base < range.impossibleBelow - kSlack * std::max(1.0, std::abs(range.impossibleBelow)))
         return impossible(QCoreApplication::translate("Hint", "below %1%2")
-                              .arg(limit(range.impossibleBelow * shown.factor), unitAfter));
+                              .arg(limit(range.impossibleBelow * shown.factor), unitAfter()));
     if (range.adultEquation && below(range, base))
         return ValueHint{
             ValueVerdict::OutsidePopulation,
             QCoreApplication::translate("Hint", "%1: the equation is for adults: see the page for children.")
-                .arg(what)};
+                .arg(what())};
     if (below(range, base))
         return ValueHint{ValueVerdict::Implausible,
                          QCoreApplication::translate("Hint", "%1 is implausibly low.%2")
-                             .arg(what, unitSlip(range, typed, value, units, unit, false))};
+                             .arg(what(), unitSlip(range, typed, value, units, unit, false))};
     if (above(range, base))
         return ValueHint{ValueVerdict::Implausible,
                          QCoreApplication::translate("Hint", "%1 is implausibly high.%2")
-                             .arg(what, unitSlip(range, typed, value, units, unit, false))};
+                             .arg(what(), unitSlip(range, typed, value, units, unit, false))};
     return std::nullopt;
 }
 
@@ -357,3 +362,17 @@ const PlausibleRange kTargetSodium{.low = 125.0,
 const PlausibleRange kInfusatePotassium{0.0, 80.0, 20.0, u"mmol/l"};
 
 } // namespace plausible
+
+void RunCrossChecks(const std::function<std::optional<CheckedInput>(const PlausibleRange*)>& checked,
+                    const std::function<std::optional<double>(const PlausibleRange&)>& other,
+                    const std::function<void(const CrossCheck&, const QString&)>& failed)
+{
+    for (const CrossCheck& pair : CrossChecks()) {
+        const std::optional<CheckedInput> first = checked(pair.checked);
+        const std::optional<CheckedInput> second = first ? checked(pair.against) : std::nullopt;
+        if (!first || !second)
+            continue;
+        if (const std::optional<QString> hint = pair.check(*first, *second, other))
+            failed(pair, *hint);
+    }
+}

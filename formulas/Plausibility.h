@@ -87,6 +87,11 @@ struct CrossCheck {
                                     const std::function<std::optional<double>(const PlausibleRange&)>& other);
 };
 const std::vector<CrossCheck>& CrossChecks();
+// Makes each check whose two inputs `checked` gives (nothing: not checked), in order, and calls
+// `failed` with the hint of each that fails before the next is looked at.
+void RunCrossChecks(const std::function<std::optional<CheckedInput>(const PlausibleRange*)>& checked,
+                    const std::function<std::optional<double>(const PlausibleRange&)>& other,
+                    const std::function<void(const CrossCheck&, const QString&)>& failed);
 
 // The range of one unit: base range x factor.
 struct UnitRange {

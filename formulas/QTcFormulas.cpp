@@ -6,6 +6,7 @@
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -101,4 +102,14 @@ QTcFormulasOutput QTcFormulas(const QTcFormulasInput& input, Working* working)
                        QStringLiteral("Bazett 1920; Fridericia 1920; Sagie A et al. Am J Cardiol "
                                       "1992;70:797-801; Hodges M et al. J Am Coll Cardiol 1983;1:694"));
     return out;
+}
+
+QString RateConflictHint()
+{
+    return QCoreApplication::translate("CalculatorForm", "Heart rate and RR disagree: give one of them.");
+}
+
+QString RateMissingHint()
+{
+    return QCoreApplication::translate("CalculatorForm", "Heart rate or RR is missing.");
 }

@@ -28,3 +28,7 @@ struct QTcFormulasOutput {
 // RR (s) = 60 / rate when only the rate is given, rate = 60 / RR otherwise. Bazett QT / RR^(1/2);
 // Fridericia QT / RR^(1/3); Framingham QT + 154 x (1 - RR); Hodges QT + 1.75 x (rate - 60); QT in ms.
 QTcFormulasOutput QTcFormulas(const QTcFormulasInput& input, Working* working = nullptr);
+
+// The form's hints: the rate and the R-R interval disagree; neither is given.
+QString RateConflictHint();
+QString RateMissingHint();

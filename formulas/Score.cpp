@@ -277,4 +277,73 @@ std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vect
     return std::nullopt;
 }
 
+bool EitherOfTwo(const Definition& definition, int k)
+{
+    const std::vector<Item>& items = definition.items;
+    const Item& item = items[std::size_t(k)];
+    if (item.worseOf >= 0)
+        return item.eitherAnswers;
+    return std::any_of(items.begin(), items.end(),
+                       [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
+}
+
+std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
+                              const std::function<bool(int)>& hinted)
+{
+    std::vector<SumHint> hints;
+    QStringList notPicked;
+    QStringList noPoints; // an entry such as "Not testable"
+    QStringList lines;    // one short line each: the hint strip holds two
+    for (std::size_t k = 0; k < definition.items.size(); ++k) {
+        const Item& item = definition.items[k];
+        if (item.worseOf >= 0 && item.eitherAnswers && !CountedPoints(definition, answers, int(k)) &&
+            answers[k].number.trimmed().isEmpty() &&
+            answers[std::size_t(item.worseOf)].number.trimmed().isEmpty())
+            lines << QCoreApplication::translate("ScoreForm", "Type %1 or %2.")
+                         .arg(label(definition.items[std::size_t(item.worseOf)].label), label(item.label));
+        if (PointsOf(item, answers[k], answers))
+            continue;
+        if (item.kind == Item::Kind::Pick) {
+            if (answers[k].choice < 0)
+                notPicked << label(item.label);
+            else
+                noPoints << QStringLiteral("%1: %2").arg(
+                    label(item.label), entry(item.choices[std::size_t(answers[k].choice)].label));
+            continue;
+        }
+        const NumberReading reading = ReadNumberText(answers[k].number);
+        if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
+            continue;
+        // A band that waits for a list not yet picked (the SpO2 scale): the list is named.
+        const auto waits = [&answers](const Band& band) {
+            return std::any_of(band.when.begin(), band.when.end(), [&answers](const Condition& c) {
+                return std::size_t(c.item) < answers.size() && answers[std::size_t(c.item)].choice < 0;
+            });
+        };
+        if (std::any_of(item.bands.begin(), item.bands.end(), waits) && BandValue(item, answers[k]))
+            continue;
+        // The frame's own range check may have named it already (an age over 130).
+        if (hinted(int(k)))
+            continue;
+        const std::size_t unit = std::size_t(answers[k].unit);
+        const QString unitName =
+            unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
+        const QString typed = (answers[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed();
+        hints.push_back(
+            {int(k),
+             (item.scores ? QCoreApplication::translate("ScoreForm", "%1 %2 is not possible: no points.")
+                          : QCoreApplication::translate("ScoreForm", "%1 %2 is not possible."))
+                 .arg(label(item.label), typed)});
+    }
+    if (!notPicked.isEmpty())
+        lines << QCoreApplication::translate("ScoreForm", "Pick: %1.")
+                     .arg(notPicked.join(QStringLiteral(", ")));
+    if (!noPoints.isEmpty())
+        lines << QCoreApplication::translate("ScoreForm", "No sum with %1.")
+                     .arg(noPoints.join(QStringLiteral(", ")));
+    if (!lines.isEmpty())
+        hints.push_back({-1, lines.join(QLatin1Char(' '))});
+    return hints;
+}
+
 } // namespace score

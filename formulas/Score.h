@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -143,5 +144,21 @@ std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vect
                                    const Definition* definition = nullptr);
 // Whether item k answers for its sums: its own points, or for a pair of measures the higher of the two.
 std::optional<double> CountedPoints(const Definition& definition, const std::vector<Answer>& answers, int k);
+
+// Whether item k is one of a pair of measures either of which answers (creatinine or urine output):
+// neither is required on its own.
+bool EitherOfTwo(const Definition& definition, int k);
+
+// What the form's hint line says of a score that has no sum yet: a number no band covers ("Age 131
+// years is not possible: no points.", on that item), and on the line under the sums a pair of
+// measures neither answered ("Type Creatinine or Urine output."), the lists not picked ("Pick: Sex,
+// Eye.") and the entries that give no sum ("No sum with Eye: Not testable."). `hinted(k)`: the frame
+// has named item k already. The texts go through the window's translators (English without one).
+struct SumHint {
+    int item; // the item the hint is about, -1 for the line under the sums
+    QString text;
+};
+std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
+                              const std::function<bool(int)>& hinted);
 
 } // namespace score

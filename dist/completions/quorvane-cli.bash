@@ -19,7 +19,7 @@ _quorvane_cli()
         if ((!ended)); then
             case $word in
                 --) ended=1; continue ;;
-                --saved|--format) skip=1; continue ;;
+                --saved|--format|--map|--input|--output) skip=1; continue ;;
                 -*) continue ;;
             esac
         fi
@@ -30,13 +30,17 @@ _quorvane_cli()
 
     case $prev in
         --format) mapfile -t COMPREPLY < <(compgen -W "json text csv fhir" -- "$cur"); return ;;
-        --saved) return ;;
+        --saved|--map) return ;;
+        --input|--output)
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            compopt -o filenames 2>/dev/null
+            return ;;
     esac
     # A step's value (after "name=" or a unit's colon) is the user's own.
     if [[ $cur == *[=:]* || $prev == *[=:] || $cur == [=:] ]]; then return; fi
 
     if [[ -z $command ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "data describe calc batch skin --help --version" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "data describe calc batch table skin --help --version" -- "$cur")
         return
     fi
     if [[ $cur == -* ]] && ((!ended)); then
@@ -46,6 +50,7 @@ _quorvane_cli()
             describe) options+=" --names" ;;
             calc) options+=" --saved --format --" ;;
             batch) options+=" --format" ;;
+            table) options+=" --map --input --output --tsv --keep-going" ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         return
@@ -63,7 +68,7 @@ _quorvane_cli()
                 compopt -o filenames 2>/dev/null
             fi
             ;;
-        describe|calc)
+        describe|calc|table)
             if [[ -z $operand ]]; then
                 calculators=$(_quorvane_cli_words "$cli" describe --names)
                 mapfile -t COMPREPLY < <(compgen -W "$calculators" -- "$cur")

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -316,6 +317,41 @@ TEST(BatchErrors, NameTheLineAndWhatWasExpected)
         if (at >= 0)
             from = at + line.size();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Without XDG_RUNTIME_DIR the command line makes a runtime folder of its own. A folder in the
+// shared temporary folder under a name anyone can guess may be someone else's, or a link to theirs:
+// the run must neither use nor change it, and must leave nothing behind.
+TEST(RuntimeFolder, ANameSomeoneMadeBeforeIsNeitherUsedNorChanged)
+{
+    QTemporaryDir tmp;
+    QTemporaryDir theirs;
+    ASSERT_TRUE(tmp.isValid() && theirs.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(theirs.path()).constData(), 0755), 0);
+    const QString planted = tmp.path() + QStringLiteral("/quorvane-runtime-%1").arg(getuid());
+    ASSERT_TRUE(QFile::link(theirs.path(), planted));
+
+    QProcessEnvironment env = withoutDisplay();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    const CliResult r = run(cliPath(),
+                            {QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("1010=70"),
+                             QStringLiteral("1012=175")},
+                            Out::Pipe, {}, env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
+
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(theirs.path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << "their folder's mode was changed";
+    EXPECT_TRUE(QDir(theirs.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    const QStringList left =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    EXPECT_EQ(left, QStringList{QFileInfo(planted).fileName()}) << "the run left its folder behind";
 }
 
 } // namespace

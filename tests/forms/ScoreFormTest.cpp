@@ -306,6 +306,26 @@ TEST_F(FrameFixture, SofaNamesTheKidneyPairAndCountsTheWorseMeasure)
         << sofa->lastWorking().lines().join(QLatin1Char('|')).toStdString();
 }
 
+// The box takes a unit typed after its number; the hint saying so must outlive the recalculation
+// that the box's own change starts.
+TEST_F(FrameFixture, AScoreTakesAUnitTypedAfterTheNumberAndSaysSo)
+{
+    auto chads = FormDriver::open(31);
+    ASSERT_NE(chads, nullptr);
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "typed" : "Calculate");
+        chads->sendCommand(cmd::Reset);
+        ASSERT_TRUE(chads->pickListEntry(2007, 1));
+        chads->setItemText(2003, QStringLiteral("70 years"));
+        if (!live)
+            chads->sendCommand(cmd::Calculate);
+        EXPECT_EQ(chads->itemText(2003), QStringLiteral("70"));
+        EXPECT_EQ(chads->itemText(2008), QStringLiteral("2")) << "female +1, age 65-74 +1";
+        EXPECT_EQ(hintTextsOf(*chads),
+                  QStringList{QStringLiteral("Age: \u201C70 years\u201D read as 70 years.")});
+    }
+}
+
 TEST_F(FrameFixture, MeanArterialPressureOpensInMmHgWhenItsSlotsWereNeverSaved)
 {
     const auto units = [](const CalculatorForm& form) {

@@ -30,6 +30,9 @@ cases=(
   "skin |info extract"
   "calc bmi --format |json text csv fhir"
   "data dump --|--defaults-if-missing --help"
+  "|table"
+  "table b|bmi body-mass-index"
+  "table bmi --|--map --input --output --tsv --keep-going"
 )
 
 # bash: the completion function run on the words as bash splits them.

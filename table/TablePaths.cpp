@@ -1,0 +1,1117 @@
+// The calculators that have a table path, each beside the form it stands for: the same labels,
+// records, ranges and results as the form's declaration, and its Calculate against a sheet.
+#include "table/TablePath.h"
+
+#include "catalogue/Calculators.h"
+#include "formulas/AbsoluteNeutrophilCount.h"
+#include "formulas/AlbuminCorrectedAnionGap.h"
+#include "formulas/AlbuminCreatinineRatio.h"
+#include "formulas/AllowableBloodLoss.h"
+#include "formulas/AlveolarArterialGradient.h"
+#include "formulas/BasalEnergyExpenditure.h"
+#include "formulas/BodyMassIndex.h"
+#include "formulas/BodySurfaceArea.h"
+#include "formulas/ChildrenGfr.h"
+#include "formulas/CkdEpi2021.h"
+#include "formulas/CockcroftGault.h"
+#include "formulas/CorrectedCalcium.h"
+#include "formulas/CorrectedSodiumGlucose.h"
+#include "formulas/CorrectedSodiumLipids.h"
+#include "formulas/CorrectedSodiumProtein.h"
+#include "formulas/CystatinGfr.h"
+#include "formulas/Ekfc.h"
+#include "formulas/FractionalExcretionSodium.h"
+#include "formulas/FractionalExcretionUrea.h"
+#include "formulas/FreeWaterDeficit.h"
+#include "formulas/IdealBodyWeight.h"
+#include "formulas/KidneyFailureRisk.h"
+#include "formulas/Mdrd4.h"
+#include "formulas/MeanArterialPressure.h"
+#include "formulas/MeasuredCreatinineClearance.h"
+#include "formulas/MifflinStJeor.h"
+#include "formulas/PaO2FiO2Ratio.h"
+#include "formulas/PredictedBodyWeight.h"
+#include "formulas/QTcBazett.h"
+#include "formulas/QTcFormulas.h"
+#include "formulas/Scores.h"
+#include "formulas/SerumAnionGap.h"
+#include "formulas/UrinaryAnionGap.h"
+#include "formulas/WinterFormula.h"
+#include "quantities/NumberText.h"
+#include "quantities/Result.h"
+#include "quantities/Units.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <map>
+
+namespace table {
+
+namespace {
+
+Path bodyMassIndex()
+{
+    return {
+        .id = 0,
+        .inputs =
+            {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("BMI"), QStringLiteral("kg/m2"), ByValue(&BmiCategory)}},
+        .calculate = [](Sheet& s) { s.show(0, BodyMassIndex(s.text(0), s.unit(0), s.text(1), s.unit(1))); },
+    };
+}
+
+Path ckdEpi2021()
+{
+    return {
+        .id = 23,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
+                   {QStringLiteral("Creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0, 1},
+                    true},
+                   {QStringLiteral("Albumin/creatinine ratio"),
+                    std::make_shared<AlbuminCreatinineRatioResult>(),
+                    &plausible::kAlbuminCreatinineRatio,
+                    {1},
+                    false}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
+                    {QStringLiteral("KDIGO"), QString()}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, CkdEpi2021({.age = s.text(0),
+                                      .sex = s.pickedSex(0),
+                                      .creatinine = s.text(1),
+                                      .creatinineUnit = s.unit(1)}));
+                // The risk follows the eGFR as shown, as the form's grid does.
+                s.show(1, KdigoPlaceOf(s.shown(0), s.text(2), s.unit(2)).text);
+            },
+    };
+}
+
+Path neutrophilCount()
+{
+    return {
+        .id = 3,
+        .inputs = {{QStringLiteral("Total WBC"), nullptr, &plausible::kWhiteCellCount, {0}, true},
+                   {QStringLiteral("Polys"), nullptr, &plausible::kDifferential, {0}, true},
+                   {QStringLiteral("Bands"), nullptr, &plausible::kDifferential, {0}, false}},
+        .choices = {},
+        .results = {{QStringLiteral("ANC"), QStringLiteral("c/mm3"), ByValue(&NeutrophilCategory)}},
+        .calculate = [](Sheet& s) { s.show(0, AbsoluteNeutrophilCount(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path urinaryAnionGap()
+{
+    return {
+        .id = 4,
+        .inputs = {{QStringLiteral("Urinary Na"), nullptr, &plausible::kUrineSodium, {0}, true},
+                   {QStringLiteral("Urinary K"), nullptr, &plausible::kUrinePotassium, {0}, true},
+                   {QStringLiteral("Urinary Cl"), nullptr, &plausible::kUrineChloride, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Urinary anion gap"), QStringLiteral("mmol/L")}},
+        .calculate = [](Sheet& s) { s.show(0, UrinaryAnionGap(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path serumAnionGap()
+{
+    return {
+        .id = 5,
+        .inputs = {{QStringLiteral("Serum Na"), nullptr, &plausible::kSerumSodium, {0}, true},
+                   {QStringLiteral("Serum Cl"), nullptr, &plausible::kSerumChloride, {0}, true},
+                   {QStringLiteral("Serum HCO3"), nullptr, &plausible::kBicarbonate, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Serum anion gap"), QStringLiteral("mmol/L"),
+                     ByValue(&SerumAnionGapCategory)}},
+        .calculate = [](Sheet& s) { s.show(0, SerumAnionGap(s.text(0), s.text(1), s.text(2))); },
+    };
+}
+
+Path cockcroftGault()
+{
+    return {
+        .id = 2,
+        .inputs =
+            {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+             {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Plasma creatinine"),
+              std::make_shared<PlasmaCreatinineResult>(),
+              &plausible::kSerumCreatinine,
+              {0},
+              true}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+        .results = {{QStringLiteral("CrCl"), QStringLiteral("ml/min"), ByValue(&CockcroftCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex sex = s.pickedSex(0);
+                if (sex == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, CockcroftClearance({
+                              .age = s.text(0),
+                              .weight = s.text(1),
+                              .creatinine = s.text(2),
+                              .weightUnit = s.unit(1),
+                              .creatinineUnit = s.unit(2),
+                              .sex = sex,
+                          }));
+            },
+    };
+}
+
+Path correctedCalcium()
+{
+    return {
+        .id = 8,
+        .inputs = {{QStringLiteral("Calcium"),
+                    std::make_shared<PlasmaCalciumResult>(),
+                    &plausible::kCalcium,
+                    {0},
+                    true},
+                   {QStringLiteral("Albumin"),
+                    std::make_shared<PlasmaAlbuminResult>(),
+                    &plausible::kSerumAlbumin,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("Corrected calcium"), QString(), ByValue(&CorrectedCalciumCategory),
+                     std::make_shared<PlasmaCalciumResult>(), unit::calcium::mmolL}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0,
+                       CorrectedCalciumAlbumin(s.text(0), s.unit(0), s.text(1), s.unit(1), s.resultUnit(0)));
+            },
+    };
+}
+
+Path basalEnergy()
+{
+    return {
+        .id = 7,
+        .inputs =
+            {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+             {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
+             {QStringLiteral("Correction"), nullptr, &plausible::kEnergyFactor, {0}, true}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+        .results = {{QStringLiteral("Energy"), QString(), {}, std::make_shared<EnergyResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex sex = s.pickedSex(0);
+                if (sex == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, BasalEnergyExpenditure({
+                              .age = s.text(0),
+                              .weight = s.text(1),
+                              .weightUnit = s.unit(1),
+                              .height = s.text(2),
+                              .heightUnit = s.unit(2),
+                              .sex = sex,
+                              .correction = s.text(3),
+                              .energyUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path predictedBodyWeight()
+{
+    auto weight = std::make_shared<WeightResult>();
+    return {
+        .id = 27,
+        .inputs = {{QStringLiteral("Height"),
+                    std::make_shared<HeightResult>(),
+                    &plausible::kHeight,
+                    {0, 1, 2, 3},
+                    true},
+                   {QStringLiteral("Actual weight"),
+                    std::make_shared<WeightResult>(),
+                    &plausible::kWeight,
+                    {3},
+                    false}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        // The form's fifth field is the unit written beside the adjusted weight.
+        .results = {{QStringLiteral("PBW"), QString(), {}, weight},
+                    {QStringLiteral("Tidal volume 6 ml/kg"), QStringLiteral("ml")},
+                    {QStringLiteral("Tidal volume 8 ml/kg"), QStringLiteral("ml")},
+                    {QStringLiteral("Adjusted body weight"), QString(), {}, weight},
+                    {QStringLiteral("Adjusted"), QString()}},
+        .calculate =
+            [weight](Sheet& s) {
+                const PredictedBodyWeightOutput out = PredictedBodyWeight({
+                    .height = s.text(0),
+                    .heightUnit = s.unit(0),
+                    .sex = s.pickedSex(0),
+                    .weight = s.text(1),
+                    .weightUnit = s.unit(1),
+                    .resultUnit = s.resultUnit(0),
+                });
+                s.show(0, out.predicted);
+                s.show(1, out.tidal6);
+                s.show(2, out.tidal8);
+                s.show(3, out.adjusted);
+                if (!out.shortHeight.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.shortHeight);
+                if (!out.noWeight.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.noWeight);
+                if (!out.noAdjusted.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.noAdjusted);
+                s.values[4] =
+                    out.adjusted.isEmpty() ? QString() : weight->unitNames[std::size_t(s.resultUnit(0))];
+            },
+    };
+}
+
+Path correctedQt()
+{
+    auto qtc = std::make_shared<EcgIntervalResult>();
+    return {
+        .id = 19,
+        .inputs = {{QStringLiteral("QT interval"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kQtInterval,
+                    {0},
+                    true},
+                   {QStringLiteral("RR interval"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kRrInterval,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("QTc"), QString(),
+                     [](double ms, const Sheet& s) {
+                         // Its thresholds are named in the unit the QTc is shown in.
+                         const int shown = s.resultUnit(0);
+                         return QtcCategory(ms, shown == unit::ecg::s     ? QtcUnit::Seconds
+                                                : shown == unit::ecg::box ? QtcUnit::Boxes
+                                                                          : QtcUnit::Milliseconds);
+                     },
+                     qtc, unit::ecg::ms}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, CorrectedQT({
+                              .qt = s.text(0),
+                              .qtUnit = s.unit(0),
+                              .rr = s.text(1),
+                              .rrUnit = s.unit(1),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path fourQtFormulas()
+{
+    return {
+        .id = 25,
+        .inputs = {{QStringLiteral("QT"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kQtInterval,
+                    {0, 1, 2, 3},
+                    true},
+                   {QStringLiteral("Heart rate"), nullptr, &plausible::kHeartRate, {0, 1, 2, 3}, false},
+                   {QStringLiteral("RR"),
+                    std::make_shared<EcgIntervalResult>(),
+                    &plausible::kRrInterval,
+                    {0, 1, 2, 3},
+                    false}},
+        .choices = {},
+        .results = {{QStringLiteral("QTc Fridericia"), QStringLiteral("ms"),
+                     [](double ms, const Sheet&) { return QtcCategory(ms); }},
+                    {QStringLiteral("QTc Bazett"), QStringLiteral("ms")},
+                    {QStringLiteral("QTc Framingham"), QStringLiteral("ms")},
+                    {QStringLiteral("QTc Hodges"), QStringLiteral("ms")}},
+        .calculate =
+            [](Sheet& s) {
+                const QTcFormulasOutput out = QTcFormulas({
+                    .qt = s.text(0),
+                    .qtUnit = s.unit(0),
+                    .rate = s.text(1),
+                    .rr = s.text(2),
+                    .rrUnit = s.unit(2),
+                });
+                constexpr int rate = 1;
+                if (out.rateConflict)
+                    s.addHint(InputHintKind::Implausible, RateConflictHint(), rate);
+                else if (TextToFloat(s.text(1)) == 0.0f && TextToFloat(s.text(2)) == 0.0f)
+                    s.addHint(InputHintKind::Missing, RateMissingHint(), rate);
+                s.show(1, out.bazett);
+                s.show(0, out.fridericia);
+                s.show(2, out.framingham);
+                s.show(3, out.hodges);
+            },
+    };
+}
+
+Path albuminCreatinineRatio()
+{
+    return {
+        .id = 15,
+        .inputs = {{QStringLiteral("Urinary albumin"),
+                    std::make_shared<UrineAlbuminResult>(),
+                    &plausible::kUrineAlbumin,
+                    {0},
+                    true},
+                   {QStringLiteral("Urinary creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("Albumin/creatinine ratio"), QString(),
+                     [](double mgPerG, const Sheet&) { return AlbuminuriaCategory(mgPerG, AcrUnit::MgPerG); },
+                     std::make_shared<AlbuminCreatinineRatioResult>(), unit::acr::mgG}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, AlbuminCreatinineRatio({
+                              .albumin = s.text(0),
+                              .creatinine = s.text(1),
+                              .albuminUnit = s.unit(0),
+                              .creatinineUnit = s.unit(1),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path fractionalExcretionOfUrea()
+{
+    return {
+        .id = 29,
+        .inputs = {{QStringLiteral("Plasma urea"),
+                    std::make_shared<PlasmaUreaOrBunResult>(),
+                    &plausible::kUreaNitrogen,
+                    {0},
+                    true},
+                   {QStringLiteral("Urine urea"),
+                    std::make_shared<UrineUreaOrUunResult>(),
+                    &plausible::kUrineUrea,
+                    {0},
+                    true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("Urine creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("FEUrea"), QStringLiteral("%"), ByValue(&FEUreaCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, FEUrea({
+                              .plasmaUrea = s.text(0),
+                              .plasmaUreaUnit = s.unit(0),
+                              .urineUrea = s.text(1),
+                              .urineUreaUnit = s.unit(1),
+                              .plasmaCreatinine = s.text(2),
+                              .plasmaCreatinineUnit = s.unit(2),
+                              .urineCreatinine = s.text(3),
+                              .urineCreatinineUnit = s.unit(3),
+                          }));
+            },
+    };
+}
+
+// The clearance is shown in its list's first unit, ml/min, which needs no surface area.
+Path measuredClearance()
+{
+    return {
+        .id = 12,
+        .inputs = {{QStringLiteral("Time"), nullptr, &plausible::kCollectionTime, {0}, true},
+                   {QStringLiteral("Urine volume"), nullptr, &plausible::kUrineVolume, {0}, true},
+                   {QStringLiteral("Urinary creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("BSA"), nullptr, &plausible::kBodySurfaceArea, {0}, false}},
+        .choices = {},
+        .results = {{QStringLiteral("Creatinine clearance"), QString(), {}, std::make_shared<GfrResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, MeasuredClearance({
+                              .time = s.text(0),
+                              .urineVolume = s.text(1),
+                              .urinaryCreatinine = s.text(2),
+                              .plasmaCreatinine = s.text(3),
+                              .bodySurfaceArea = s.text(4),
+                              .urinaryCreatinineUnit = s.unit(2),
+                              .plasmaCreatinineUnit = s.unit(3),
+                              .clearanceUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path bodySurfaceArea()
+{
+    return {
+        .id = 1,
+        .inputs =
+            {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        // The list opens on the equation saved last; a table's first is the form's as it first opens.
+        .choices = {Choice{QStringLiteral("Equation"), BodySurfaceAreaEquations(), 0}},
+        .results = {{QStringLiteral("BSA"), QStringLiteral("m2")}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, BodySurfaceArea(s.text(0), s.unit(0), s.text(1), s.unit(1), s.choice(0)));
+            },
+    };
+}
+
+// The three sodium corrections share one form: sodium and the value that corrects it.
+Path correctedSodium(int id, const QString& label, std::shared_ptr<Result> record,
+                     const PlausibleRange& range,
+                     QString (*correction)(QStringView, QStringView, int, Working*))
+{
+    return {
+        .id = id,
+        .inputs = {{QStringLiteral("Sodium"), nullptr, &plausible::kSerumSodium, {0}, true},
+                   {label, std::move(record), &range, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("Corrected sodium"), QStringLiteral("mmol/l"), ByValue(&SodiumCategory)}},
+        .calculate =
+            [correction](Sheet& s) { s.show(0, correction(s.text(0), s.text(1), s.unit(1), nullptr)); },
+    };
+}
+
+Path fractionalExcretionOfSodium()
+{
+    return {
+        .id = 13,
+        .inputs = {{QStringLiteral("Plasma sodium"), nullptr, &plausible::kSerumSodium, {0}, true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
+                   {QStringLiteral("Urinary sodium"), nullptr, &plausible::kUrineSodium, {0}, true},
+                   {QStringLiteral("Urinary creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kUrineCreatinine,
+                    {0},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("FENa"), QStringLiteral("%"), ByValue(&FenaCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, FractionalExcretionOfSodium({
+                              .plasmaSodium = s.text(0),
+                              .plasmaCreatinine = s.text(1),
+                              .urinarySodium = s.text(2),
+                              .urinaryCreatinine = s.text(3),
+                              .plasmaCreatinineUnit = s.unit(1),
+                              .urinaryCreatinineUnit = s.unit(3),
+                          }));
+            },
+    };
+}
+
+Path cystatinGfr()
+{
+    return {
+        .id = 24,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
+                   {QStringLiteral("Cystatin C"), nullptr, &plausible::kCystatinC, {0, 1}, true},
+                   {QStringLiteral("Creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {1},
+                    false}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("eGFRcys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)},
+                    {QStringLiteral("eGFRcr-cys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const CystatinGfrOutput out = CystatinGfr({
+                    .age = s.text(0),
+                    .sex = s.pickedSex(0),
+                    .cystatin = s.text(1),
+                    .creatinine = s.text(2),
+                    .creatinineUnit = s.unit(2),
+                });
+                s.show(0, out.cystatin);
+                s.show(1, out.combined);
+            },
+    };
+}
+
+Path fourVariableGfr()
+{
+    return {
+        .id = 18,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true}},
+        // Named as the form's painted labels name them (describe's names).
+        .choices = {{QStringLiteral("Gender"), SexListEntries()},
+                    {QStringLiteral("Black"), {QStringLiteral("off"), QStringLiteral("on")}}},
+        .results = {{QStringLiteral("GFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex gender = s.pickedSex(0);
+                if (gender == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, FourVariableGfr({
+                              .age = s.text(0),
+                              .creatinine = s.text(1),
+                              .creatinineUnit = s.unit(1),
+                              .sex = gender,
+                              .black = s.choice(1) == 1,
+                          }));
+            },
+    };
+}
+
+Path anionGapAlbumin()
+{
+    return {
+        .id = 28,
+        .inputs = {{QStringLiteral("Serum sodium"), nullptr, &plausible::kSerumSodium, {0, 1, 2}, true},
+                   {QStringLiteral("Serum chloride"), nullptr, &plausible::kSerumChloride, {0, 1, 2}, true},
+                   {QStringLiteral("Bicarbonate"), nullptr, &plausible::kBicarbonate, {0, 1, 2}, true},
+                   {QStringLiteral("Albumin"),
+                    std::make_shared<PlasmaAlbuminResult>(),
+                    &plausible::kSerumAlbumin,
+                    {1, 2},
+                    true}},
+        .choices = {},
+        .results = {{QStringLiteral("Anion gap"), QStringLiteral("mmol/l")},
+                    {QStringLiteral("Corrected anion gap"), QStringLiteral("mmol/l"),
+                     ByValue(&SerumAnionGapCategory)},
+                    {QStringLiteral("Delta ratio"), QString(), ByValue(&DeltaRatioCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const AnionGapAlbuminOutput out = AnionGapAlbumin({
+                    .sodium = s.text(0),
+                    .chloride = s.text(1),
+                    .bicarbonate = s.text(2),
+                    .albumin = s.text(3),
+                    .albuminUnit = s.unit(3),
+                });
+                s.show(0, out.gap);
+                s.show(1, out.corrected);
+                s.show(2, out.ratio);
+                if (!out.ratioNotApplicable.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.ratioNotApplicable);
+            },
+    };
+}
+
+Path idealBodyWeight()
+{
+    return {
+        .id = 14,
+        .inputs =
+            {{QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+        .results = {{QStringLiteral("IBW"), QString(), {}, std::make_shared<WeightResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex gender = s.pickedSex(0);
+                if (gender == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, IdealBodyWeight(s.text(0), s.unit(0), gender, s.resultUnit(0)));
+            },
+    };
+}
+
+Path mifflinStJeor()
+{
+    return {
+        .id = 26,
+        .inputs =
+            {{QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0}, true},
+             {QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("Resting energy"), QString(), {}, std::make_shared<EnergyResult>()}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, MifflinStJeor({
+                              .weight = s.text(0),
+                              .weightUnit = s.unit(0),
+                              .height = s.text(1),
+                              .heightUnit = s.unit(1),
+                              .age = s.text(2),
+                              .sex = s.pickedSex(0),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path meanArterialPressure()
+{
+    return {
+        .id = 34,
+        .inputs = {{QStringLiteral("Systolic"),
+                    std::make_shared<PressureResult>(),
+                    &plausible::kSystolicPressure,
+                    {0},
+                    true,
+                    {},
+                    unit::pressure::mmHg},
+                   {QStringLiteral("Diastolic"),
+                    std::make_shared<PressureResult>(),
+                    &plausible::kDiastolicPressure,
+                    {0},
+                    true,
+                    {},
+                    unit::pressure::mmHg}},
+        .choices = {},
+        // The form opens its result in mmHg, the unit the category is written in.
+        .results = {{QStringLiteral("MAP"), QString(), ByValue(&MapCategory),
+                     std::make_shared<PressureResult>(), unit::pressure::mmHg, unit::pressure::mmHg}},
+        .calculate =
+            [](Sheet& s) {
+                const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = s.text(0),
+                                                                             .systolicUnit = s.unit(0),
+                                                                             .diastolic = s.text(1),
+                                                                             .diastolicUnit = s.unit(1),
+                                                                             .resultUnit = s.resultUnit(0)});
+                if (out.systolicBelowDiastolic)
+                    s.addHint(InputHintKind::Impossible, SystolicBelowDiastolicHint());
+                s.show(0, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
+            },
+    };
+}
+
+Path pao2Fio2()
+{
+    return {
+        .id = 30,
+        .inputs = {{QStringLiteral("PaO2"), std::make_shared<PressureResult>(), &plausible::kPaO2, {0}, true},
+                   {QStringLiteral("FiO2"), nullptr, &plausible::kFiO2, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("PaO2/FiO2"), QStringLiteral("mmHg"), ByValue(&BerlinCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, PaO2FiO2Ratio({.pao2 = s.text(0), .pao2Unit = s.unit(0), .fio2 = s.text(1)}));
+            },
+    };
+}
+
+Path alveolarArterialGradient()
+{
+    return {
+        .id = 6,
+        .inputs =
+            {{QStringLiteral("PaO2"), std::make_shared<PressureResult>(), &plausible::kPaO2, {0}, true},
+             {QStringLiteral("PaCO2"), std::make_shared<PressureResult>(), &plausible::kPaCO2, {0}, true},
+             {QStringLiteral("Altitude"),
+              std::make_shared<AltitudeResult>(),
+              &plausible::kAltitude,
+              {0},
+              false},
+             {QStringLiteral("FiO2"), nullptr, &plausible::kFiO2, {0}, true},
+             {QStringLiteral("R.Q."), nullptr, &plausible::kRespiratoryQuotient, {0}, true}},
+        .choices = {},
+        .results = {{QStringLiteral("A-a gradient"), QString(),
+                     [](double mmHg, const Sheet& s) {
+                         // Its limit is named in the unit the gradient is shown in.
+                         const int shown = s.resultUnit(0);
+                         return AaGradientCategory(mmHg, double(TextToFloat(s.text(3))),
+                                                   shown == 0   ? PressureUnit::KiloPascal
+                                                   : shown == 2 ? PressureUnit::CmH2O
+                                                                : PressureUnit::MmHg);
+                     },
+                     std::make_shared<PressureResult>(), unit::pressure::mmHg}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, AlveolarArterialGradient({
+                              .pao2 = s.text(0),
+                              .pao2Unit = s.unit(0),
+                              .paco2 = s.text(1),
+                              .paco2Unit = s.unit(1),
+                              .altitude = s.text(2),
+                              .altitudeUnit = s.unit(2),
+                              .fio2 = s.text(3),
+                              .respiratoryQuotient = s.text(4),
+                              .resultUnit = s.resultUnit(0),
+                          }));
+            },
+    };
+}
+
+Path allowableBloodLoss()
+{
+    // The form's list is sorted; a pick's index is its shown position.
+    QStringList groups = BloodLossAgeGroupNames();
+    groups.sort(Qt::CaseInsensitive);
+    return {
+        .id = 21,
+        .inputs =
+            {{QStringLiteral("Starting Hct"), nullptr, &plausible::kHaematocrit, {0}, true},
+             {QStringLiteral("Allowable Hct"), nullptr, &plausible::kHaematocrit, {0}, true},
+             {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true}},
+        .choices = {Choice{QStringLiteral("Age"), groups, 0}},
+        .results = {{QStringLiteral("EABL"), QStringLiteral("mL")}},
+        .calculate =
+            [](Sheet& s) {
+                s.show(0, AllowableBloodLoss({.startingHct = s.text(0),
+                                              .allowableHct = s.text(1),
+                                              .weight = s.text(2),
+                                              .weightUnit = s.unit(2),
+                                              .ageGroup = s.choice(0)})
+                              .text);
+            },
+    };
+}
+
+Path winterFormula()
+{
+    // The expected value and its range share one unit list.
+    const auto pressure = std::make_shared<PressureResult>();
+    return {
+        .id = 49,
+        .inputs = {{QStringLiteral("HCO3"), nullptr, &plausible::kBicarbonate, {0, 1, 2}, true},
+                   {QStringLiteral("Measured PaCO2"),
+                    std::make_shared<PressureResult>(),
+                    &plausible::kPaCO2,
+                    {2},
+                    false}},
+        .choices = {},
+        .results = {{QStringLiteral("Expected PaCO2"), QString(), {}, pressure},
+                    {QStringLiteral("Expected range"), QString(), {}, pressure},
+                    {QStringLiteral("PaCO2 verdict"), QString()}},
+        .calculate =
+            [](Sheet& s) {
+                const WinterFormulaOutput out = WinterFormula({.bicarbonate = s.text(0),
+                                                               .paco2 = s.text(1),
+                                                               .paco2Unit = s.unit(1),
+                                                               .resultUnit = s.resultUnit(0)});
+                if (!out.notApplicable.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.notApplicable);
+                s.show(0, out.expected);
+                s.show(1, out.range);
+                s.show(2, out.measured);
+            },
+    };
+}
+
+Path freeWaterDeficit()
+{
+    QStringList fluids;
+    for (int k = 0; k < infusate::count; ++k)
+        fluids << QLatin1String(InfusateOf(k).name);
+    return {
+        .id = 48,
+        .inputs = {{QStringLiteral("Weight"),
+                    std::make_shared<WeightResult>(),
+                    &plausible::kWeight,
+                    {0, 1, 2},
+                    true},
+                   {QStringLiteral("Age"), nullptr, &plausible::kAge, {0, 1, 2}, true},
+                   {QStringLiteral("Serum sodium"), nullptr, &plausible::kSerumSodium, {0, 1, 2}, true},
+                   {QStringLiteral("Target sodium"), nullptr, &plausible::kTargetSodium, {1}, true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}, {QStringLiteral("Infusate"), fluids}},
+        .results = {{QStringLiteral("Total body water"), QStringLiteral("L")},
+                    {QStringLiteral("Free water deficit"), QStringLiteral("L")},
+                    {QStringLiteral("Na change per litre"), QStringLiteral("mmol/l"),
+                     ByValue(&SodiumChangeCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const float age = TextToFloat(s.text(1));
+                // Under 18 the body water fraction is the same for both sexes.
+                const Sex sex = age > 0.0f && age < 18.0f ? SexOfPick(s.choice(0)) : s.pickedSex(0);
+                const int fluid = s.choice(1);
+                if (fluid < 0)
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate("EquationForm",
+                                                          "Infusate is not picked: no change per litre."));
+                const FreeWaterDeficitOutput out = FreeWaterDeficit({.weight = s.text(0),
+                                                                     .weightUnit = s.unit(0),
+                                                                     .age = s.text(1),
+                                                                     .sex = sex,
+                                                                     .sodium = s.text(2),
+                                                                     .target = s.text(3),
+                                                                     .infusate = fluid});
+                if (!out.noDeficit.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.noDeficit);
+                s.show(0, out.totalBodyWater);
+                s.show(1, out.deficit);
+                s.show(2, out.change);
+            },
+    };
+}
+
+Path ekfc()
+{
+    return {
+        .id = 46,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAge, {0}, true},
+                   {QStringLiteral("Creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const EkfcOutput out = Ekfc({.age = s.text(0),
+                                             .sex = s.pickedSex(0),
+                                             .creatinine = s.text(1),
+                                             .creatinineUnit = s.unit(1)});
+                if (out.underTwo)
+                    s.addHint(InputHintKind::NotApplicable,
+                              QCoreApplication::translate(
+                                  "EquationForm",
+                                  "EKFC holds from 2 years of age: no eGFR (see the page for infants)."),
+                              0);
+                s.show(0, out.egfr);
+            },
+    };
+}
+
+Path kidneyFailureRisk()
+{
+    return {
+        .id = 45,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0, 1}, true},
+                   {QStringLiteral("eGFR"), nullptr, &plausible::kEgfr, {0, 1}, true},
+                   {QStringLiteral("Albumin/creatinine ratio"),
+                    std::make_shared<AlbuminCreatinineRatioResult>(),
+                    &plausible::kAlbuminCreatinineRatio,
+                    {0, 1},
+                    true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()},
+                    {QStringLiteral("Region"),
+                     {QStringLiteral("North America"), QStringLiteral("Elsewhere")}}},
+        .results = {{QStringLiteral("2-year risk"), QStringLiteral("%"),
+                     ByValue(&KidneyFailureTwoYearCategory)},
+                    {QStringLiteral("5-year risk"), QStringLiteral("%"),
+                     ByValue(&KidneyFailureFiveYearCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const int region = s.choice(1);
+                if (region != kfre::northAmerica && region != kfre::elsewhere)
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate("EquationForm",
+                                                          "Region is not picked: pick North America or "
+                                                          "Elsewhere (the baseline risk differs)."));
+                const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = s.text(0),
+                                                                       .sex = s.pickedSex(0),
+                                                                       .egfr = s.text(1),
+                                                                       .acr = s.text(2),
+                                                                       .acrUnit = s.unit(2),
+                                                                       .region = region});
+                if (out.egfrAbovePopulation)
+                    s.addHint(InputHintKind::Implausible,
+                              QCoreApplication::translate("EquationForm",
+                                                          "The equation is for eGFR below 60 (CKD G3 to G5): "
+                                                          "check the risk against the page."),
+                              1);
+                s.show(0, out.twoYear);
+                s.show(1, out.fiveYear);
+            },
+    };
+}
+
+ChildrenGfrOutput childrenGfrOf(const Sheet& s)
+{
+    return ChildrenGfr({.age = s.text(0),
+                        .sex = SexOfPick(s.choice(0)),
+                        .height = s.text(1),
+                        .heightUnit = s.unit(1),
+                        .creatinine = s.text(2),
+                        .creatinineUnit = s.unit(2)});
+}
+
+Path childrenGfr()
+{
+    // Under 2 years a normal GFR is lower than the KDIGO stages assume: no stage is drawn.
+    const auto stage = [](double gfr, const Sheet& s) -> std::optional<Category> {
+        if (childrenGfrOf(s).underTwo)
+            return Category{QStringLiteral("Under 2 years: no KDIGO G stage"), Severity::Note};
+        return GfrCategory(gfr);
+    };
+    return {
+        .id = 47,
+        .inputs =
+            {{QStringLiteral("Age"), nullptr, &plausible::kAge, {0, 1}, true},
+             {QStringLiteral("Height"), std::make_shared<HeightResult>(), &plausible::kHeight, {0, 1}, true},
+             {QStringLiteral("Creatinine"),
+              std::make_shared<PlasmaCreatinineResult>(),
+              &plausible::kSerumCreatinine,
+              {0, 1},
+              true}},
+        .choices = {{QStringLiteral("Sex"), SexListEntries()}},
+        .results = {{QStringLiteral("Bedside Schwartz"), QStringLiteral("ml/min/1.73m2"), stage},
+                    {QStringLiteral("CKiD U25"), QStringLiteral("ml/min/1.73m2"), stage}},
+        .calculate =
+            [](Sheet& s) {
+                // Bedside Schwartz needs no sex: only CKiD U25 waits for one.
+                const ChildrenGfrOutput out = childrenGfrOf(s);
+                if (SexOfPick(s.choice(0)) == Sex::None && out.u25Age.isEmpty())
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate(
+                                  "CChildrenGfr", "Sex is not picked: CKiD U25 needs Male or Female."));
+                if (!out.schwartzAge.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.schwartzAge);
+                if (!out.u25Age.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out.u25Age);
+                s.show(0, out.schwartz);
+                s.show(1, out.u25);
+            },
+    };
+}
+
+// A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
+// by the sums that count it), each check box and pick list a choice, each sum a result.
+Path scorePath(int id, const score::Definition& definition)
+{
+    using score::Item;
+    struct Place {
+        bool input;
+        int index;
+    };
+    auto places = std::make_shared<std::vector<Place>>();
+    Path path{.id = id, .inputs = {}, .choices = {}, .results = {}, .calculate = {}};
+    for (std::size_t k = 0; k < definition.items.size(); ++k) {
+        const Item& item = definition.items[k];
+        if (item.kind != Item::Kind::Number) {
+            places->push_back({false, int(path.choices.size())});
+            Choice choice{item.label, {}};
+            if (item.kind == Item::Kind::Check)
+                choice.entries = QStringList{QStringLiteral("off"), QStringLiteral("on")};
+            for (const score::Choice& c : item.choices)
+                choice.entries << (c.points && item.scores
+                                       ? QStringLiteral("%1 (%2)").arg(c.label, score::PointsText(*c.points))
+                                       : c.label);
+            path.choices.push_back(choice);
+            continue;
+        }
+        places->push_back({true, int(path.inputs.size())});
+        std::vector<int> feeds;
+        // As the form: required by the sums that count it, but for one of two measures.
+        for (std::size_t r = 0; r < definition.sums.size() && !score::EitherOfTwo(definition, int(k)); ++r) {
+            const std::vector<int>& out = definition.sums[r].leftOut;
+            if (std::find(out.begin(), out.end(), int(k)) == out.end())
+                feeds.push_back(int(r));
+        }
+        Input input{item.label, nullptr, item.otherUnits.empty() ? item.plausible : nullptr, feeds,
+                    !feeds.empty()};
+        if (!item.otherUnits.empty()) {
+            input.listUnits << item.unit;
+            for (const score::NumberUnit& unit : item.otherUnits)
+                input.listUnits << unit.name;
+        }
+        if (feeds.empty())
+            for (std::size_t r = 0; r < definition.sums.size(); ++r)
+                input.uses.push_back(int(r));
+        path.inputs.push_back(std::move(input));
+    }
+    const auto answers = [places, &definition](const Sheet& s) {
+        std::vector<score::Answer> given;
+        for (std::size_t k = 0; k < definition.items.size(); ++k) {
+            const Place place = (*places)[k];
+            if (!place.input)
+                given.push_back({definition.items[k].kind == Item::Kind::Check
+                                     ? std::max(0, s.choice(place.index))
+                                     : s.choice(place.index)});
+            else
+                given.push_back({-1, s.text(place.index), s.unit(place.index)});
+        }
+        return given;
+    };
+    for (const score::Sum& sum : definition.sums)
+        path.results.push_back(
+            {sum.label, QString(), [&sum, answers, &definition](double shown, const Sheet& s) {
+                 return score::CategoryOf(sum, shown, answers(s), &definition);
+             }});
+    path.calculate = [places, answers, &definition](Sheet& s) {
+        const std::vector<score::Answer> given = answers(s);
+        const std::vector<std::optional<double>> sums = score::Sums(definition, given, nullptr);
+        for (std::size_t r = 0; r < sums.size(); ++r)
+            s.show(int(r), sums[r] ? std::optional<QString>(score::SumText(*sums[r])) : std::nullopt);
+        // What the form says of a list not picked, an entry without points and a number no band
+        // covers.
+        const auto hinted = [places, &s](int k) {
+            const Place place = (*places)[std::size_t(k)];
+            return place.input && s.hinted(place.index);
+        };
+        for (const score::SumHint& hint : score::SumHints(definition, given, hinted))
+            s.addHint(hint.item >= 0 ? InputHintKind::Impossible : InputHintKind::Missing, hint.text);
+    };
+    return path;
+}
+
+const std::map<int, Path>& paths()
+{
+    static const std::map<int, Path> all = [] {
+        std::map<int, Path> m;
+        for (Path p : {cockcroftGault(),
+                       correctedCalcium(),
+                       basalEnergy(),
+                       predictedBodyWeight(),
+                       correctedQt(),
+                       fourQtFormulas(),
+                       albuminCreatinineRatio(),
+                       fractionalExcretionOfUrea(),
+                       measuredClearance(),
+                       bodySurfaceArea(),
+                       correctedSodium(9, QStringLiteral("Protein"), std::make_shared<PlasmaProteinResult>(),
+                                       plausible::kTotalProtein, &CorrectedSodiumProtein),
+                       correctedSodium(10, QStringLiteral("Triglyceride"),
+                                       std::make_shared<PlasmaTriglycerideResult>(), plausible::kTriglyceride,
+                                       &CorrectedSodiumLipid),
+                       correctedSodium(11, QStringLiteral("Glucose"), std::make_shared<PlasmaGlucoseResult>(),
+                                       plausible::kGlucose, &CorrectedSodiumGlucose),
+                       bodyMassIndex(),
+                       neutrophilCount(),
+                       idealBodyWeight(),
+                       mifflinStJeor(),
+                       meanArterialPressure(),
+                       pao2Fio2(),
+                       ekfc(),
+                       kidneyFailureRisk(),
+                       childrenGfr(),
+                       winterFormula(),
+                       freeWaterDeficit(),
+                       allowableBloodLoss(),
+                       alveolarArterialGradient(),
+                       urinaryAnionGap(),
+                       serumAnionGap(),
+                       fractionalExcretionOfSodium(),
+                       fourVariableGfr(),
+                       ckdEpi2021(),
+                       cystatinGfr(),
+                       anionGapAlbumin()})
+            m.emplace(p.id, Prepared(std::move(p)));
+        for (const CalculatorDescriptor& row : kCalculators)
+            if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));
+                definition && QLatin1String(row.formClass) == QLatin1String("ScoreForm"))
+                m.emplace(row.id, Prepared(scorePath(row.id, *definition)));
+        return m;
+    }();
+    return all;
+}
+
+} // namespace
+
+const Path* FindPath(int id)
+{
+    const auto found = paths().find(id);
+    return found == paths().end() ? nullptr : &found->second;
+}
+
+} // namespace table

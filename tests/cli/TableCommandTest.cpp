@@ -1,0 +1,159 @@
+// quorvane-cli table as a process: what it writes for each kind of row, its summary and exit
+// codes, damaged tables named by line, and an output file that a failed run leaves alone.
+#include "tests/cli/CliRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TableCase {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    int exitCode;
+    QByteArray out; // the whole standard output; empty: not checked
+    QByteArray err; // a part of standard error
+};
+
+class TableCommand : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(TableCommand, WritesExitsAndSays)
+{
+    const TableCase& c = GetParam();
+    const CliResult r = runCli(QStringList{QStringLiteral("table")} + c.args, c.input);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    if (!c.out.isEmpty()) {
+        EXPECT_EQ(r.out, c.out);
+    }
+    EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+}
+
+const QByteArray kBmiHeader = "bmi,bmi_unit,bmi_category,hints";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TableCommand,
+    ::testing::Values(
+        // Rows come back byte for byte, quoted fields and their line breaks included; the line end
+        // is the header's.
+        TableCase{
+            "EveryRowAsReadWithItsResults",
+            {QStringLiteral("bmi")},
+            "note,weight,height\n\"a, \"\"b\"\"\nc\",70,175\nplain,154 lb,69\n",
+            0,
+            "note,weight,height," + kBmiHeader +
+                "\n\"a, \"\"b\"\"\nc\",70,175,22.9,kg/m2,Normal weight (WHO adult class 18.5\xe2\x80\x93"
+                "24.9),\nplain,154 lb,69,146.7,kg/m2,Obesity class III (WHO adult class \xe2\x89\xa5"
+                "40),Weight: \xe2\x80\x9c"
+                "154 lb\xe2\x80\x9d read as 154 lb; the unit list now shows lb.\n",
+            "2 rows read, 2 computed, 0 refused"},
+        // Units from a column and from --map; a row refused keeps empty results and says why.
+        TableCase{
+            "UnitsFromAColumnAndFromMap",
+            {QStringLiteral("bmi"), QStringLiteral("--map"), QStringLiteral("h=height:inchs")},
+            "weight,weight_unit,h\r\n154,lb,69\r\n,kg,69\r\n70,stone,69\r\n",
+            1,
+            "weight,weight_unit,h," + kBmiHeader +
+                "\r\n154,lb,69,22.7,kg/m2,Normal weight (WHO adult class 18.5\xe2\x80\x93"
+                "24.9),\r\n,kg,69,,,,Weight is missing.\r\n70,stone,69,,,,\"Weight: the unit \xe2\x80\x9c"
+                "stone\xe2\x80\x9d is not offered; the units here are kg, lb.\"\r\n",
+            "3 rows read, 1 computed, 2 refused"},
+        TableCase{"KeepGoingExitsZeroWithRowsRefused",
+                  {QStringLiteral("bmi"), QStringLiteral("--keep-going")},
+                  "weight,height\n,175\n",
+                  0,
+                  {},
+                  "1 rows read, 0 computed, 1 refused"},
+        TableCase{
+            "TabSeparated",
+            {QStringLiteral("bmi"), QStringLiteral("--tsv")},
+            "weight\theight\n70\t175\n",
+            0,
+            "weight\theight\tbmi\tbmi_unit\tbmi_category\thints\n70\t175\t22.9\tkg/m2\tNormal weight (WHO "
+            "adult class 18.5\xe2\x80\x93"
+            "24.9)\t\n",
+            ""},
+        TableCase{"AListByItsEntryInAnyCase",
+                  {QStringLiteral("ckd-epi-2021")},
+                  "age,sex,creatinine,creatinine_unit\n60,FEMALE,1.0,mg/dl\n60,other,1.0,mg/dl\n",
+                  1,
+                  "age,sex,creatinine,creatinine_unit,egfr,egfr_unit,egfr_category,kdigo,kdigo_unit,kdigo_"
+                  "category,hints\n60,FEMALE,1.0,mg/dl,64,ml/min/1.73m2,KDIGO G2: mildly decreased,,,,\n60,"
+                  "other,1.0,mg/dl,,,,,,,\"Sex: \xe2\x80\x9cother\xe2\x80\x9d is none of Male, Female.\"\n",
+                  "2 rows read, 1 computed, 1 refused"},
+        // Damaged tables: named by line, the run stops there.
+        TableCase{"AQuoteNeverClosedIsNamedByItsLine",
+                  {QStringLiteral("bmi")},
+                  "weight,height\n70,175\n\"70\n,175\n",
+                  1,
+                  {},
+                  "standard input, line 3: a quoted field is never closed"},
+        TableCase{"ARowOfAnotherWidthIsNamedByItsLine",
+                  {QStringLiteral("bmi")},
+                  "weight,height\n70,175\n\"7\n0\",175\n70\n",
+                  1,
+                  {},
+                  "line 5: 1 fields where the header has 2"},
+        TableCase{"TextAfterAClosingQuote",
+                  {QStringLiteral("bmi")},
+                  "weight,height\n\"70\"x,175\n",
+                  1,
+                  {},
+                  "line 2: text after the closing quote of a field"},
+        TableCase{"AnEmptyInputHasNoHeader", {QStringLiteral("bmi")}, "", 1, {}, "is empty"},
+        // Usage errors.
+        TableCase{"AnInputNoColumnGives",
+                  {QStringLiteral("bmi")},
+                  "weight,size\n70,175\n",
+                  2,
+                  {},
+                  "no column gives height"},
+        TableCase{"AMapToAnInputThatIsNot",
+                  {QStringLiteral("bmi"), QStringLiteral("--map"), QStringLiteral("size=length")},
+                  "weight,size\n70,175\n",
+                  2,
+                  {},
+                  "the calculator has no input 'length'; its inputs are weight, height"},
+        TableCase{"AMapUnitNotOffered",
+                  {QStringLiteral("bmi"), QStringLiteral("--map"), QStringLiteral("size=height:yards")},
+                  "weight,size\n70,175\n",
+                  2,
+                  {},
+                  "'yards' is not a unit of height; its units are cm, inchs, feet, m"},
+        TableCase{"AnUnknownCalculator",
+                  {QStringLiteral("no-such-thing")},
+                  "a\n",
+                  2,
+                  {},
+                  "no calculator is called"}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// A run that fails leaves the file it was to write as it was, and a run never writes over its input.
+TEST(TableOutput, AFailedRunLeavesTheOutputFileAndTheInputIsNeverTheOutput)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath(QStringLiteral("in.csv"));
+    const QString out = dir.filePath(QStringLiteral("out.csv"));
+    for (const auto& [path, bytes] : {std::pair{in, QByteArray("weight,height\n70,175\n\"70,175\n")},
+                                      std::pair{out, QByteArray("the old table\n")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    const CliResult damaged = runCli({QStringLiteral("table"), QStringLiteral("bmi"),
+                                      QStringLiteral("--input"), in, QStringLiteral("--output"), out});
+    EXPECT_EQ(damaged.exitCode, 1);
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old table\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary was left behind";
+
+    const CliResult same = runCli({QStringLiteral("table"), QStringLiteral("bmi"), QStringLiteral("--input"),
+                                   in, QStringLiteral("--output"), in});
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_TRUE(same.err.contains("is the input file")) << same.err.toStdString();
+}
+
+} // namespace
