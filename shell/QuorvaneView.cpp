@@ -596,31 +596,29 @@ void CQuorvaneView::placeWindow(QWidget& form) const
     const QScreen* screen = list->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), QSize(4096, 4096));
     const QSize size = form.frameGeometry().size();
+    // The program's other windows on the screen now.
+    std::vector<QRect> shown;
+    for (const auto& [id, open] : m_forms)
+        if (open.get() != &form && open->isVisible())
+            shown.push_back(open->frameGeometry());
     const auto free = [&](const QRect& place) {
-        if (!room.contains(place) || place.intersects(frame))
-            return false;
-        for (const auto& [id, open] : m_forms)
-            if (open.get() != &form && open->isVisible() && open->frameGeometry().intersects(place))
-                return false;
-        return true;
+        return room.contains(place) && !place.intersects(frame) &&
+               std::none_of(shown.begin(), shown.end(),
+                            [&place](const QRect& r) { return r.intersects(place); });
     };
     // Side by side: to the right of the list, then to its left, in the first place no window takes;
-    // then right of or below another window of the program, then below the list.
+    // then right of or below another window of the program, then below the list and below them all.
     std::vector<QPoint> places;
     for (int slot = 0; slot < 8; ++slot) {
         places.emplace_back(frame.right() + 1 + slot * size.width(), frame.top());
         places.emplace_back(frame.left() - (slot + 1) * size.width(), frame.top());
     }
-    for (const auto& [id, open] : m_forms)
-        if (open.get() != &form && open->isVisible()) {
-            const QRect other = open->frameGeometry();
-            places.emplace_back(other.right() + 1, other.top());
-            places.emplace_back(other.left(), other.bottom() + 1);
-        }
     int lowest = frame.bottom();
-    for (const auto& [id, open] : m_forms)
-        if (open.get() != &form && open->isVisible())
-            lowest = std::max(lowest, open->frameGeometry().bottom());
+    for (const QRect& other : shown) {
+        places.emplace_back(other.right() + 1, other.top());
+        places.emplace_back(other.left(), other.bottom() + 1);
+        lowest = std::max(lowest, other.bottom());
+    }
     places.emplace_back(frame.left(), frame.bottom() + 1);
     places.emplace_back(frame.left(), lowest + 1);
     for (const QPoint& at : places)
