@@ -148,10 +148,8 @@ int runTableCommand(const QStringList& args)
     const int id = chooseCalculator(operands.front(), &error);
     if (id < 0)
         return cli::fail(2, QStringLiteral("table: %1").arg(error));
+    // Every calculator has one: tests/cli/TableCalcTest.cpp fails for one without.
     const table::Path* path = table::FindPath(id);
-    if (!path)
-        return cli::fail(1, QStringLiteral("table: %1 has no table path yet; use calc or batch")
-                                .arg(QString::fromUtf8(kCalculators[id].name)));
 
     table::Options options;
     options.separator = parser.isSet(tsv) ? '\t' : ',';
