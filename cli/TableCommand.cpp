@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "as read with the results appended: for each result its value, unit and category, then a hints\n"
     "column. A column whose header is an input's name (quorvane-cli describe CALCULATOR) feeds that\n"
     "input; a column INPUT_unit gives its unit per row (\"creatinine_unit\": mg/dl, umol/l, ...).\n"
+    "A date is yyyy-MM-dd or yyyy-MM-ddTHH:mm:ss (local time).\n"
     "  --map COLUMN=INPUT[:UNIT]  column COLUMN feeds INPUT, in UNIT when given\n"
     "  --input FILE               read FILE instead of standard input\n"
     "  --output FILE              write FILE (replaced once the whole table is written)\n"
