@@ -1,5 +1,6 @@
 #include "quantities/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -27,6 +28,30 @@ struct Scan {
     int fractionDigits = 0;
 };
 
+// A number's ASCII as from_chars takes it, on the stack for any number a box holds: a table reads
+// several numbers a row.
+class Ascii {
+public:
+    void push(char c)
+    {
+        if (m_size < m_short.size()) {
+            m_short[m_size] = c;
+        } else {
+            if (m_size == m_short.size())
+                m_long.assign(m_short.data(), m_size);
+            m_long += c;
+        }
+        ++m_size;
+    }
+    const char* begin() const { return m_size <= m_short.size() ? m_short.data() : m_long.data(); }
+    const char* end() const { return begin() + m_size; }
+
+private:
+    std::array<char, 40> m_short{};
+    std::string m_long;
+    std::size_t m_size = 0;
+};
+
 // The longest prefix of the form: blanks, sign, digits [. digits], [e [sign] digits], in ASCII only;
 // a comma with a digit on each side stands for the point.
 Scan scanNumber(QStringView text)
@@ -41,20 +66,20 @@ Scan scanNumber(QStringView text)
         scan.negative = at(i) == u'-';
         ++i;
     }
-    std::string ascii; // the number without its sign, as from_chars takes it
+    Ascii ascii; // the number without its sign
     int digits = 0;
     while (isDigit(at(i))) {
-        ascii += char(at(i).unicode());
+        ascii.push(char(at(i).unicode()));
         ++i;
         ++digits;
     }
     const bool commaPoint = at(i) == u',' && digits > 0 && isDigit(at(i + 1));
     if (at(i) == u'.' || commaPoint) {
         scan.comma = commaPoint;
-        ascii += '.';
+        ascii.push('.');
         ++i;
         while (isDigit(at(i))) {
-            ascii += char(at(i).unicode());
+            ascii.push(char(at(i).unicode()));
             ++i;
             ++digits;
             ++scan.fractionDigits;
@@ -74,11 +99,11 @@ Scan scanNumber(QStringView text)
             ++k;
         }
         if (isDigit(at(k))) {
-            ascii += 'e';
+            ascii.push('e');
             if (negativeExponent)
-                ascii += '-';
+                ascii.push('-');
             while (isDigit(at(k))) {
-                ascii += char(at(k).unicode());
+                ascii.push(char(at(k).unicode()));
                 ++k;
             }
             scan.end = k;
@@ -87,8 +112,8 @@ Scan scanNumber(QStringView text)
         }
     }
     // from_chars is correctly rounded and locale-free.
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), scan.magnitude,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(ascii.begin(), ascii.end(), scan.magnitude, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Only the exponent can leave the range: too small gives 0, too large infinity, as the C
         // conversion does.
@@ -143,7 +168,8 @@ NumberReading ReadNumberText(QStringView text)
         return reading;
     }
     reading.shape = TextShape::Plain;
-    reading.value = TextToFloat(text);
+    // A text no longer than the box reads is the box's text: the scan is TextToFloat's own.
+    reading.value = text.size() <= kFieldReadLength ? valueOf(scan) : TextToFloat(text);
     // Where the window's own separator is the comma, "1,500" can only mean 1.5.
     reading.commaCouldGroupThousands =
         scan.comma && scan.fractionDigits == 3 && DisplayDecimalPoint() == QLatin1Char('.');
