@@ -50,6 +50,9 @@ struct Choice {
     QString label;       // "Sex"
     QStringList entries; // in list order: "Male", "Female"
     int opens = -1;      // the pick the form opens with, for an empty cell; -1: none
+    // A pick that says what a number means (BUN or urea) or whom it is of (an age group): an empty
+    // cell is refused, never read as the pick the form opens with.
+    bool emptyRefused = false;
 };
 
 class Sheet;
