@@ -350,11 +350,14 @@ std::vector<std::optional<double>> sumsOf(const Definition& definition, const Re
             continue;
         }
         if (sum.formula) {
-            std::vector<std::optional<double>> counted = values;
-            for (int k = 0; k < count; ++k)
-                if (!counts(sum, k))
-                    counted[std::size_t(k)] = std::nullopt;
-            const std::optional<double> value = sum.formula(counted, w);
+            std::vector<std::optional<double>> counted;
+            if (!sum.leftOut.empty()) {
+                counted = values;
+                for (const int k : sum.leftOut)
+                    if (k >= 0 && k < count)
+                        counted[std::size_t(k)] = std::nullopt;
+            }
+            const std::optional<double> value = sum.formula(sum.leftOut.empty() ? values : counted, w);
             if (value && w)
                 working::result(w, sum.label, SumText(*value));
             sums.push_back(value);

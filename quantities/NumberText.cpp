@@ -1,8 +1,8 @@
 #include "quantities/NumberText.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -28,30 +28,6 @@ struct Scan {
     int fractionDigits = 0;
 };
 
-// A number's ASCII as from_chars takes it, on the stack for any number a box holds: a table reads
-// several numbers a row.
-class Ascii {
-public:
-    void push(char c)
-    {
-        if (m_size < m_short.size()) {
-            m_short[m_size] = c;
-        } else {
-            if (m_size == m_short.size())
-                m_long.assign(m_short.data(), m_size);
-            m_long += c;
-        }
-        ++m_size;
-    }
-    const char* begin() const { return m_size <= m_short.size() ? m_short.data() : m_long.data(); }
-    const char* end() const { return begin() + m_size; }
-
-private:
-    std::array<char, 40> m_short{};
-    std::string m_long;
-    std::size_t m_size = 0;
-};
-
 // The longest prefix of the form: blanks, sign, digits [. digits], [e [sign] digits], in ASCII only;
 // a comma with a digit on each side stands for the point.
 Scan scanNumber(QStringView text)
@@ -66,22 +42,24 @@ Scan scanNumber(QStringView text)
         scan.negative = at(i) == u'-';
         ++i;
     }
-    Ascii ascii; // the number without its sign
+    const qsizetype start = i;
+    std::uint64_t mantissa = 0; // the digits as one integer while there are at most 15 of them
     int digits = 0;
     while (isDigit(at(i))) {
-        ascii.push(char(at(i).unicode()));
+        mantissa = mantissa * 10 + (at(i).unicode() - u'0');
         ++i;
-        ++digits;
+        if (++digits > 15)
+            mantissa = 0;
     }
     const bool commaPoint = at(i) == u',' && digits > 0 && isDigit(at(i + 1));
     if (at(i) == u'.' || commaPoint) {
         scan.comma = commaPoint;
-        ascii.push('.');
         ++i;
         while (isDigit(at(i))) {
-            ascii.push(char(at(i).unicode()));
+            mantissa = mantissa * 10 + (at(i).unicode() - u'0');
             ++i;
-            ++digits;
+            if (++digits > 15)
+                mantissa = 0;
             ++scan.fractionDigits;
         }
     } else if (at(i) == u',' && digits > 0 && i + 1 == n) {
@@ -99,21 +77,34 @@ Scan scanNumber(QStringView text)
             ++k;
         }
         if (isDigit(at(k))) {
-            ascii.push('e');
-            if (negativeExponent)
-                ascii.push('-');
-            while (isDigit(at(k))) {
-                ascii.push(char(at(k).unicode()));
+            while (isDigit(at(k)))
                 ++k;
-            }
             scan.end = k;
         } else if (k == n) {
             scan.after = k;
         }
     }
+    // At most 15 digits and no exponent: the integer of the digits over an exact power of ten is
+    // one correctly rounded division, the value from_chars gives.
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (digits <= 15 && scan.end == i) {
+        scan.magnitude = double(mantissa) / kTens[scan.fractionDigits];
+        return scan;
+    }
+    std::string ascii; // the number without its sign, as from_chars takes it
+    for (qsizetype k = start; k < scan.end; ++k) {
+        const char16_t u = text[k].unicode();
+        if (u == u',' || u == u'.')
+            ascii += '.';
+        else if (u == u'e' || u == u'E')
+            ascii += 'e';
+        else if (u != u'+')
+            ascii += char(u);
+    }
     // from_chars is correctly rounded and locale-free.
-    const auto result =
-        std::from_chars(ascii.begin(), ascii.end(), scan.magnitude, std::chars_format::general);
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), scan.magnitude,
+                                        std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Only the exponent can leave the range: too small gives 0, too large infinity, as the C
         // conversion does.
