@@ -5,6 +5,7 @@
 #include "quantities/Result.h"
 #include "table/Csv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <unistd.h>
@@ -278,6 +279,19 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     }
     buffer += lineEnd;
 
+    // Each list's entries as bytes, with the pick a cell written exactly so gives: a cohort's list
+    // columns hold the entries as written, read then without a text made of each cell.
+    std::vector<std::vector<std::pair<std::string, int>>> entryBytes(path.choices.size());
+    for (std::size_t k = 0; k < path.choices.size(); ++k) {
+        const QStringList& entries = path.choices[k].entries;
+        for (const QString& entry : entries) {
+            if (entry.isEmpty() || entry != entry.trimmed())
+                continue;
+            const QByteArray bytes = entry.toUtf8();
+            entryBytes[k].emplace_back(std::string(bytes.constData(), std::size_t(bytes.size())),
+                                       choiceIndex(path.choices[k], entry));
+        }
+    }
     Sheet sheet;
     Evaluated row;
     std::vector<QString>& texts = sheet.texts;
@@ -300,7 +314,14 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         ++summary.read;
         std::vector<Hint> own; // what the table itself refuses: a unit or an entry it does not know
         for (std::size_t k = 0; k < path.choices.size(); ++k) {
-            const QString text = fromBytes(fields[std::size_t(choices[k].column)]);
+            const std::string_view cell = fields[std::size_t(choices[k].column)];
+            const auto exact = std::find_if(entryBytes[k].begin(), entryBytes[k].end(),
+                                            [&cell](const auto& entry) { return entry.first == cell; });
+            if (exact != entryBytes[k].end()) {
+                picks[k] = exact->second;
+                continue;
+            }
+            const QString text = fromBytes(cell);
             const QString trimmed = text.trimmed();
             picks[k] = trimmed.isEmpty() ? path.choices[k].opens : choiceIndex(path.choices[k], trimmed);
             if (trimmed.isEmpty() && path.choices[k].emptyRefused)
