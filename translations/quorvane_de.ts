@@ -12,7 +12,7 @@
     <name>CChildrenGfr</name>
     <message>
         <source>Sex is not picked: CKiD U25 needs Male or Female.</source>
-        <translation>Kein Geschlecht gewählt: CKiD U25 braucht Männlich oder Weiblich.</translation>
+        <translation>Kein Geschlecht gewählt: CKiD U25 rechnet je nach Geschlecht, bitte männlich oder weiblich wählen.</translation>
     </message>
 </context>
 <context>
@@ -216,36 +216,8 @@
         <translation>Nicht angezeigt: %1</translation>
     </message>
     <message>
-        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
-        <translation>%1: %2 gelesen als %3 %4; die Einheitenliste zeigt jetzt %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 %4.</source>
-        <translation>%1: %2 gelesen als %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a number.</source>
-        <translation>%1: %2 ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>The units here are %1.</source>
-        <translation>Die Einheiten hier sind %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 is too large to calculate with.</source>
-        <translation>%1: %2 ist zu groß zum Rechnen.</translation>
-    </message>
-    <message>
         <source>%1 is missing.</source>
         <translation>%1 fehlt.</translation>
-    </message>
-    <message>
-        <source>%1 is 0: a result needs it.</source>
-        <translation>%1 ist 0: Das Ergebnis braucht den Wert.</translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 (decimal comma).</source>
-        <translation>%1: %2 gelesen als %3 (Dezimalkomma).</translation>
     </message>
     <message>
         <source>Missing: %1.</source>
@@ -1065,6 +1037,60 @@
         <source>Raises Na: chronic hyponatraemia at most %1-%2 mmol/l in %3 h</source>
         <translation>Hebt Na: chron. Hyponatriämie max. %1–%2 mmol/l in %3 h</translation>
     </message>
+    <message>
+        <source>%1 Days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 Days
+or %2 weeks and %3 days
+or %4 months
+or %5 years</source>
+        <translation>%1 Tage
+oder %2 Wochen und %3 Tage
+oder %4 Monate
+oder %5 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 Days / or %2 weeks and %3 days / or %4 months / or %5 years</source>
+        <translation>%1 Tage / oder %2 Wochen und %3 Tage / oder %4 Monate / oder %5 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation>Darüber: zusätzliche respiratorische Azidose</translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation>Darunter: zusätzliche respiratorische Alkalose</translation>
+    </message>
+    <message>
+        <source>G2 A1: low risk</source>
+        <translation>G2 A1: geringes Risiko</translation>
+    </message>
+    <message>
+        <source>G2 A2: moderately increased risk</source>
+        <translation>G2 A2: mäßig erhöhtes Risiko</translation>
+    </message>
+    <message>
+        <source>G5 A1: very high risk</source>
+        <translation>G5 A1: sehr hohes Risiko</translation>
+    </message>
+    <message>
+        <source>G5 A2: very high risk</source>
+        <translation>G5 A2: sehr hohes Risiko</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>n. b.</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Nicht anwendbar</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1082,10 +1108,29 @@
     </message>
 </context>
 <context>
+    <name>CopyRecord</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>(no result)</source>
+        <translation>(kein Ergebnis)</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Calculated: %1</source>
+        <translation>Berechnet: %1</translation>
+    </message>
+</context>
+<context>
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
-        <translation>Geschlecht wählen: männlich oder weiblich.</translation>
+        <translation>Kein Geschlecht gewählt: bitte männlich oder weiblich wählen.</translation>
     </message>
     <message>
         <source>Infusate is not picked: no change per litre.</source>
@@ -2191,11 +2236,11 @@
     </message>
     <message>
         <source>Female</source>
-        <translation>Weiblich</translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <source>Female (+1)</source>
-        <translation>Weiblich (+1)</translation>
+        <translation>weiblich (+1)</translation>
     </message>
     <message>
         <source>Full Term Neonates</source>
@@ -2235,11 +2280,11 @@
     </message>
     <message>
         <source>Male</source>
-        <translation>Männlich</translation>
+        <translation>männlich</translation>
     </message>
     <message>
         <source>Male (+0)</source>
-        <translation>Männlich (+0)</translation>
+        <translation>männlich (+0)</translation>
     </message>
     <message>
         <source>Moderately</source>
@@ -2776,6 +2821,14 @@
     <message>
         <source>Ringer&apos;s lactate</source>
         <translation>Ringer-Laktat</translation>
+    </message>
+    <message>
+        <source>10^9/l</source>
+        <translation>10^9/l</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
     </message>
 </context>
 <context>
@@ -3408,7 +3461,7 @@
     </message>
     <message>
         <source>Gender:</source>
-        <translation>Geschl.:</translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>Glomerular Filtration Rate</source>
@@ -3708,7 +3761,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>m/w:</translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>Sodium:</source>
@@ -4676,6 +4729,82 @@
     <message>
         <source>MELD-Na</source>
         <translation>MELD-Na</translation>
+    </message>
+    <message>
+        <source>%1 %2 is taken as %3 (bounds %4–%5)</source>
+        <translation>%1 %2 wird als %3 gerechnet (Grenzen %4–%5)</translation>
+    </message>
+    <message>
+        <source>Dialysis: creatinine is taken as %1</source>
+        <translation>Dialyse: Kreatinin wird als %1 gerechnet</translation>
+    </message>
+    <message>
+        <source>MELD(i) under 12: no sodium term</source>
+        <translation>MELD(i) unter 12: kein Natriumterm</translation>
+    </message>
+    <message>
+        <source>Expected PaCO2 = 1.5 × HCO3 + 8 ± 2 mmHg</source>
+        <translation>Erwarteter PaCO2 = 1.5 × HCO3 + 8 ± 2 mmHg</translation>
+    </message>
+    <message>
+        <source>Winter&apos;s formula is for a metabolic acidosis: HCO3 %1 is not low (22 or more).</source>
+        <translation>Die Winters-Formel gilt für eine metabolische Azidose: HCO3 %1 ist nicht erniedrigt (22 oder mehr).</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Expected = 1.5 x %1 + 8 = %2 mmHg (%3 to %4 mmHg)</source>
+        <translation>Erwartet = 1.5 × %1 + 8 = %2 mmHg (%3 bis %4 mmHg)</translation>
+    </message>
+    <message>
+        <source>In %1: %2 (%3)</source>
+        <translation>In %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation>Darüber: zusätzliche respiratorische Azidose</translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation>Darunter: zusätzliche respiratorische Alkalose</translation>
+    </message>
+    <message>
+        <source>Within: appropriate compensation</source>
+        <translation>Im Bereich: angemessene Kompensation</translation>
+    </message>
+    <message>
+        <source>Measured against the range: %1</source>
+        <translation>Gemessen am Bereich: %1</translation>
+    </message>
+    <message>
+        <source>Expected PaCO2</source>
+        <translation>Erwarteter PaCO2</translation>
+    </message>
+    <message>
+        <source>Expected range</source>
+        <translation>Erwarteter Bereich</translation>
+    </message>
+    <message>
+        <source>PaCO2 verdict</source>
+        <translation>PaCO2-Bewertung</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>-infinite</source>
+        <translation>-unendlich</translation>
     </message>
 </context>
 <context>

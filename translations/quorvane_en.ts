@@ -216,35 +216,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The units here are %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 is too large to calculate with.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is 0: a result needs it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 (decimal comma).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1065,6 +1037,57 @@
         <source>Raises Na: chronic hyponatraemia at most %1-%2 mmol/l in %3 h</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Days
+or %2 weeks and %3 days
+or %4 months
+or %5 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Days / or %2 weeks and %3 days / or %4 months / or %5 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 A1: low risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 A2: moderately increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G5 A1: very high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G5 A2: very high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1078,6 +1101,25 @@
     </message>
     <message>
         <source>Out of date: an input changed after Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyRecord</name>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2775,6 +2817,14 @@
     </message>
     <message>
         <source>Ringer&apos;s lactate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10^9/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4675,6 +4725,82 @@
     </message>
     <message>
         <source>MELD-Na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is taken as %3 (bounds %4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialysis: creatinine is taken as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD(i) under 12: no sodium term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected PaCO2 = 1.5 × HCO3 + 8 ± 2 mmHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winter&apos;s formula is for a metabolic acidosis: HCO3 %1 is not low (22 or more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected = 1.5 x %1 + 8 = %2 mmHg (%3 to %4 mmHg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within: appropriate compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured against the range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected PaCO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaCO2 verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-infinite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -248,7 +248,14 @@ TEST_F(LanguageWindow, GermanShowsGermanWordsAndDecimalCommas)
     // The sex list of an equation, the list's names and the find line.
     const std::unique_ptr<CalculatorForm> crcl = FormDriver::open(2);
     ASSERT_TRUE(crcl);
-    EXPECT_EQ(entries(*crcl, 1047), (QStringList{"Männlich", "Weiblich"}));
+    EXPECT_EQ(entries(*crcl, 1047), (QStringList{"männlich", "weiblich"}));
+    const QStringList labels = [&] {
+        QStringList texts;
+        for (const platform::ControlTemplate& c : crcl->dialogTemplate().controls)
+            texts << c.text;
+        return texts;
+    }();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Geschlecht:"))) << labels.join(u'|').toStdString();
     EXPECT_GE(rowOf(QStringLiteral("Geschätzte Kreatinin-Clearance (Cockcroft-Gault)")), 0);
     for (const char* query : {"Kreatinin", "Cockroft", "Cockcroft"}) {
         view().setFindText(QString::fromUtf8(query));
