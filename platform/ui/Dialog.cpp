@@ -104,6 +104,53 @@ public:
     }
 };
 
+// A check box whose box stands out from any form: the styles draw its frame in a shade of the
+// window colour (1.3:1 to 1.7:1 on the forms' backgrounds), where a control's parts need 3:1. The
+// frame takes the text's colour and the box the input fields' base, with the mark in their text.
+class CheckBoxStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QPalette& p = option->palette;
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal line = std::max<qreal>(1.0, option->rect.height() / 13.0);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(p.color(QPalette::WindowText), line));
+        painter->setBrush(p.color(QPalette::Base));
+        painter->drawRect(box.adjusted(line / 2 - 0.5, line / 2 - 0.5, 0.5 - line / 2, 0.5 - line / 2));
+        QPen mark(p.color(QPalette::Text), line * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter->setPen(mark);
+        const qreal w = box.width();
+        const qreal h = box.height();
+        if (option->state & State_On) {
+            const QPointF tick[] = {box.topLeft() + QPointF(w * 0.22, h * 0.52),
+                                    box.topLeft() + QPointF(w * 0.42, h * 0.72),
+                                    box.topLeft() + QPointF(w * 0.78, h * 0.28)};
+            painter->drawPolyline(tick, 3);
+        } else if (option->state & State_NoChange) {
+            painter->drawLine(box.topLeft() + QPointF(w * 0.25, h * 0.5),
+                              box.topLeft() + QPointF(w * 0.75, h * 0.5));
+        }
+        painter->restore();
+    }
+
+    static QStyle* instance()
+    {
+        static QPointer<CheckBoxStyle> style;
+        if (!style) {
+            style = new CheckBoxStyle;
+            style->setParent(QCoreApplication::instance()); // goes with the application
+        }
+        return style;
+    }
+};
+
 // A pick list (no text part) drawn with the slim arrow. Without a text part the style's layout
 // matters only to the picture, so the list paints through the compact style instead of taking it
 // as its own: a style change makes a combo box build its drop-down list at once, which costs more
@@ -331,8 +378,11 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         }
         return combo;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(c.text, parent);
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(c.text, parent);
+        check->setStyle(CheckBoxStyle::instance());
+        return check;
+    }
     case ControlKind::Button: {
         auto* button = new QPushButton(c.text, parent);
         button->setAutoDefault(false);
