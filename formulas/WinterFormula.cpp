@@ -2,6 +2,7 @@
 
 #include "formulas/EquationSupport.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
@@ -72,8 +73,7 @@ WinterFormulaOutput computeWinterFormula(const WinterFormulaInput& input, Workin
                           working::fixed(expected - 2.0, 1), working::fixed(expected + 2.0, 1)));
     if (unit != kMmHg)
         working::add(working, QCoreApplication::translate("Working", "In %1: %2 (%3)")
-                                  .arg(QCoreApplication::translate("List", unitName.toUtf8().constData()),
-                                       out.expected, out.range));
+                                  .arg(display::text(display::kList, unitName), out.expected, out.range));
     if (typedPaco2 != 0.0f) {
         // Compared in the unit typed, so a PaCO2 typed at an edge is in the range.
         const double paco2 = double(typedPaco2);

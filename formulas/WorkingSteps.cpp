@@ -63,7 +63,7 @@ QString num(double value)
 
 QString fixed(double value, int decimals)
 {
-    return FormatFixed(value, decimals);
+    return display::resultText(FormatFixed(value, decimals)); // "N/A" in the window's words
 }
 
 QString typed(float value)
