@@ -111,11 +111,12 @@ QString KdigoRiskText(GfrStage g, AlbuminuriaStage a)
 {
     static const char* const gNames[] = {"G1", "G2", "G3a", "G3b", "G4", "G5"};
     static const char* const aNames[] = {"A1", "A2", "A3"};
-    static const char* const risks[] = {"low risk", "moderately increased risk", "high risk",
-                                        "very high risk"};
+    static const char* const risks[] = {
+        QT_TRANSLATE_NOOP("Working", "low risk"), QT_TRANSLATE_NOOP("Working", "moderately increased risk"),
+        QT_TRANSLATE_NOOP("Working", "high risk"), QT_TRANSLATE_NOOP("Working", "very high risk")};
     return QLatin1String(gNames[static_cast<int>(g)]) + QLatin1Char(' ') +
            QLatin1String(aNames[static_cast<int>(a)]) + QStringLiteral(": ") +
-           QLatin1String(risks[static_cast<int>(KdigoRiskOf(g, a))]);
+           QCoreApplication::translate("Working", risks[static_cast<int>(KdigoRiskOf(g, a))]);
 }
 
 AcrUnit AcrUnitOf(int recordUnit)

@@ -295,6 +295,34 @@
         <source>Heart rate or RR is missing.</source>
         <translation>Herzfrequenz oder RR fehlt.</translation>
     </message>
+    <message>
+        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
+        <translation>%1: %2 als %3 %4 gelesen; die Einheitenliste zeigt jetzt %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 %4.</source>
+        <translation>%1: %2 als %3 %4 gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number.</source>
+        <translation>%1: %2 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The units here are %1.</source>
+        <translation>Die Einheiten hier sind %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large to calculate with.</source>
+        <translation>%1: %2 ist zu groß zum Rechnen.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: a result needs it.</source>
+        <translation>%1 ist 0: Das Ergebnis braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 (decimal comma).</source>
+        <translation>%1: %2 als %3 gelesen (Dezimalkomma).</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1091,6 +1119,14 @@ oder %5 Jahre</translation>
         <source>Not applicable</source>
         <translation>Nicht anwendbar</translation>
     </message>
+    <message>
+        <source>G2 A3: high risk</source>
+        <translation>G2 A3: hohes Risiko</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1131,18 +1167,6 @@ oder %5 Jahre</translation>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
         <translation>Kein Geschlecht gewählt: bitte männlich oder weiblich wählen.</translation>
-    </message>
-    <message>
-        <source>Infusate is not picked: no change per litre.</source>
-        <translation>Keine Infusionslösung gewählt: keine Änderung pro Liter.</translation>
-    </message>
-    <message>
-        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
-        <translation>Keine Region gewählt: Nordamerika oder Übrige Welt wählen (anderes Basisrisiko).</translation>
-    </message>
-    <message>
-        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
-        <translation>Die Formel gilt für eGFR unter 60 (CKD G3 bis G5): Risiko anhand der Seite prüfen.</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2199,22 @@ oder %5 Jahre</translation>
         <source>Total body water</source>
         <translation>Gesamtkörperwasser</translation>
     </message>
+    <message>
+        <source>Adjusted weight</source>
+        <translation>Angepasstes Gewicht</translation>
+    </message>
+    <message>
+        <source>Albumin (corrected AG and delta ratio)</source>
+        <translation>Albumin (korrigierte AG und Delta-Quotient)</translation>
+    </message>
+    <message>
+        <source>Cl</source>
+        <translation>Cl</translation>
+    </message>
+    <message>
+        <source>Na</source>
+        <translation>Na</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2853,6 +2893,10 @@ oder %5 Jahre</translation>
     <message>
         <source>≤ limit</source>
         <translation>≤ Norm</translation>
+    </message>
+    <message>
+        <source>ml/day</source>
+        <translation>ml/Tag</translation>
     </message>
 </context>
 <context>
@@ -5189,6 +5233,22 @@ oder %5 Jahre</translation>
     <message>
         <source>eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 if Scr/Q &lt; 1, else 1.132</source>
         <translation>eGFR = 107.3 × (Krea./Q)^−α × 0.990^(Alter − 40) [über 40], α = 0.322 bei Krea./Q &lt; 1, sonst 1.132</translation>
+    </message>
+    <message>
+        <source>low risk</source>
+        <translation>geringes Risiko</translation>
+    </message>
+    <message>
+        <source>moderately increased risk</source>
+        <translation>mäßig erhöhtes Risiko</translation>
+    </message>
+    <message>
+        <source>high risk</source>
+        <translation>hohes Risiko</translation>
+    </message>
+    <message>
+        <source>very high risk</source>
+        <translation>sehr hohes Risiko</translation>
     </message>
 </context>
 <context>

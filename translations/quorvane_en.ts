@@ -295,6 +295,34 @@
         <source>Heart rate or RR is missing.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The units here are %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large to calculate with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is 0: a result needs it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 (decimal comma).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -1088,6 +1116,14 @@ or %5 years</source>
         <source>Not applicable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>G2 A3: high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1127,18 +1163,6 @@ or %5 years</source>
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Infusate is not picked: no change per litre.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2172,6 +2196,22 @@ or %5 years</source>
         <source>Total body water</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Adjusted weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albumin (corrected AG and delta ratio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2849,6 +2889,10 @@ or %5 years</source>
     </message>
     <message>
         <source>≤ limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ml/day</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5185,6 +5229,22 @@ or %5 years</source>
     </message>
     <message>
         <source>eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 if Scr/Q &lt; 1, else 1.132</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderately increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very high risk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

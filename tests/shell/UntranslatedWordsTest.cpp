@@ -1,13 +1,14 @@
-// What a user of a translated window reads, read back from the widgets: a translator that answers
-// every lookup with its text in full-width letters leaves plain Latin letters only where a text
-// never went through the translation system (a working line built in code, a verdict, a hint).
-// Those are faults when they are English words.
+// What a user of the German window reads, read back from the widgets: a translator that answers each
+// text the German file has with that text in full-width letters leaves plain Latin letters only
+// where a text never went through the translation system (a working line built in code, a verdict,
+// a hint) or has no German. Those are faults when they are English words.
 #include "calculators/FormDriver.h"
 #include "catalogue/Calculators.h"
 #include "forms/ResultMeaning.h"
 #include "resources/Resources.h"
 #include "tests/common/TestSupport.h"
 #include "tests/forms/FrameFixture.h"
+#include "translations/Translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,13 +52,21 @@ QString fullWidth(const QString& source)
     return out;
 }
 
+// Answers what the German file translates, full-width; a text it lacks stays English, as the German
+// window shows it (Qt's own button texts included).
 class FullWidthTranslator : public QTranslator {
 public:
-    QString translate(const char*, const char* sourceText, const char*, int) const override
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
     {
-        return sourceText ? fullWidth(QString::fromUtf8(sourceText)) : QString();
+        if (!sourceText || !m_german || m_german->translate(context, sourceText, disambiguation, n).isEmpty())
+            return QString();
+        return fullWidth(QString::fromUtf8(sourceText));
     }
     bool isEmpty() const override { return false; }
+
+private:
+    std::unique_ptr<QTranslator> m_german = LoadTranslation(QStringLiteral("de"));
 };
 
 // Every word of the German translations: a word German writes as English does ("mmol/l", "eGFR",
@@ -122,6 +131,8 @@ public:
         form.sendCommand(cmd::Working);
         for (WorkingWindow* window : form.findChildren<WorkingWindow*>()) {
             note(QStringLiteral("working title"), window->windowTitle(), state);
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                note(QStringLiteral("working button"), button->text(), state);
             const QString reference = QCoreApplication::translate("Working", "Reference: %1").arg(QString());
             for (const QString& line : window->text().split(QLatin1Char('\n')))
                 if (!line.startsWith(reference)) // a citation is names and a journal
