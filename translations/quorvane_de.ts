@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Estimated Clearance of Creatinine (Cockroft)</source>
-        <translation>Geschätzte Kreatinin-Clearance (Cockcroft-Gault)</translation>
+        <translation>Kreatinin-Clearance (Cockcroft)</translation>
     </message>
     <message>
         <source>FEUrea</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Fractional Excretion of Sodium</source>
-        <translation>Fraktionelle Natriumausscheidung</translation>
+        <translation>Fraktionelle Na-Exkretion</translation>
     </message>
     <message>
         <source>GFR (Levey 4 Variable Equation)</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Microalbuminuria</source>
-        <translation>Mikroalbuminurie</translation>
+        <translation>Albuminurie (ACR)</translation>
     </message>
     <message>
         <source>Nephrology</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Predicted Body Weight</source>
-        <translation>Standardkörpergewicht</translation>
+        <translation>Sollgewicht (PBW)</translation>
     </message>
     <message>
         <source>Pulmonology</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Kidney Failure Risk</source>
-        <translation>Nierenversagensrisiko</translation>
+        <translation>Nierenversagen (KFRE)</translation>
     </message>
     <message>
         <source>eGFR (Children)</source>
