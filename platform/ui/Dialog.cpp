@@ -2,6 +2,7 @@
 
 #include "platform/core/DisplayText.h"
 
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/DatePickerEdit.h"
 
@@ -112,6 +113,16 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameLineEdit) {
+            // The edit box's edge, the text's colour faded as far as 4.5:1 on the window allows.
+            const QPalette& p = option->palette;
+            painter->save();
+            painter->setPen(FadedText(p.color(QPalette::WindowText), p.color(QPalette::Window)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+            return;
+        }
         if (element != PE_IndicatorCheckBox) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -350,6 +361,7 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
+        edit->setStyle(CheckBoxStyle::instance());
         edit->setAlignment(textAlignment(style) | Qt::AlignVCenter);
         edit->setReadOnly(style.testFlag(ControlStyle::ReadOnly));
         return edit;

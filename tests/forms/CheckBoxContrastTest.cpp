@@ -1,5 +1,6 @@
-// Check boxes read in every look: their box stands out from what is under it (3:1, WCAG's ratio for
-// the parts of a control) and their own text reads (4.5:1), measured on the form's pixels.
+// Check boxes and edit boxes read in every look: a check box's box and an edit box's edge stand out
+// from what is under them (3:1, WCAG's ratio for the parts of a control) and a check box's own text
+// reads (4.5:1), measured on the form's pixels.
 #include "forms/CalculatorForm.h"
 #include "platform/ui/ColourScheme.h"
 #include "platform/ui/HighContrast.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
@@ -90,6 +92,30 @@ TEST_P(CheckBoxContrast, BoxAndTextStandOutFromTheForm)
         }
     }
     EXPECT_GT(measured, 4); // the forms still have check boxes to measure
+}
+
+// An edit box's frame stands out from the form around it, so a user sees where to type.
+TEST_P(CheckBoxContrast, EditBoxesStandOutFromTheForm)
+{
+    for (const int id : frametest::registeredForms()) {
+        std::unique_ptr<CalculatorForm> form = open(id);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        for (QLineEdit* edit : form->clientArea()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            if (!edit->isVisibleTo(form.get()) || !edit->isEnabled()) // an inactive box is exempt
+                continue;
+            QApplication::processEvents();
+            const qreal ratio = form->devicePixelRatioF();
+            const QImage shown = form->grab().toImage();
+            edit->hide();
+            const QImage under = form->grab().toImage();
+            edit->show();
+            const QRect logical(edit->mapTo(form.get(), QPoint(0, 0)), edit->size());
+            const QRect box((logical.topLeft() * ratio), logical.size() * ratio);
+            EXPECT_GE(bestContrast(shown, under, box), 3.0)
+                << form->windowTitle().toStdString() << ", " << edit->accessibleName().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CheckBoxContrast,
