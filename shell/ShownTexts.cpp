@@ -4,6 +4,7 @@
 #include "catalogue/Calculators.h"
 #include "formulas/History.h"
 #include "formulas/Patient.h"
+#include "formulas/Scores.h"
 #include "platform/core/DisplayText.h"
 #include "resources/Resources.h"
 
@@ -75,6 +76,11 @@ void showCalculator(const CalculatorDescriptor& row)
     FormDriver driver(*form);
     driver.apply(QStringLiteral("calculate"));
     lookUpCategories(*form, driver);
+    // A score's bands, those that hang on one item's points too ("3 in one") and no sum reaches.
+    if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name)))
+        for (const score::Sum& sum : definition->sums)
+            for (const score::SumCategory& band : sum.categories)
+                display::textWithNumbers(display::kCategory, band.category.text);
     // Each entry of each list and each check box, as a user tries them: lists that follow a pick
     // (BUN or urea), hints that name a choice, results that appear only with one.
     for (const platform::ControlTemplate& c : form->dialogTemplate().controls) {

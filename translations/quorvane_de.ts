@@ -1127,6 +1127,10 @@ oder %5 Jahre</translation>
         <source>Negative</source>
         <translation>Negativ</translation>
     </message>
+    <message>
+        <source>Low–medium: %1 in one: urgent ward review (RCP)</source>
+        <translation>Niedrig–mittel: %1 in einem Parameter: dringliche Beurteilung auf Station (RCP)</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>

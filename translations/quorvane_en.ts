@@ -1124,6 +1124,10 @@ or %5 years</source>
         <source>Negative</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Low–medium: %1 in one: urgent ward review (RCP)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
