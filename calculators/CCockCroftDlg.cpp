@@ -28,7 +28,8 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
                 {.edit = ctl::Age,
                  .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kAdultAge},
+                 .plausible = &plausible::kAdultAge,
+                 .unit = QStringLiteral("Years")},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = QStringLiteral("Weight"),
@@ -47,7 +48,7 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
                  .unit = QStringLiteral("ml/min"),
                  .category = &CockcroftCategory},
             },
-        .choices = {{ctl::Gender, QStringLiteral("Sex"), PatientKind::Sex}},
+        .choices = {genderList(ctl::Gender)},
     });
 }
 

@@ -34,7 +34,7 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("IBW"), .unitList = ctl::ResultWeightUnits},
             },
-        .choices = {{ctl::Gender, QStringLiteral("Sex"), PatientKind::Sex}},
+        .choices = {genderList(ctl::Gender)},
     });
 }
 

@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         SameRow{"GenderAndSpacesAsUnderscores",
                 args({"cockcroft_gault", "age=60", "weight=70", "plasma_creatinine=1.2", "gender=female"}),
                 args({"2", "1037=60", "1010=70", "1039=1.2", "1047=#1"})},
+        // The label's words name a control as well as the name scripts were written with.
+        SameRow{"DeclaredLabelsAsNames",
+                args({"17", "age=60", "plasma-creatinine=1.2", "sex=female", "black-race=on",
+                      "bun-or-urea-choice=urea", "bun-or-urea=7:mmol/l", "albumin=40:g/l"}),
+                args({"17", "1089=60", "1090=1.2", "1097=#1", "1143=on", "1094=#1", "1098=#0", "1091=7",
+                      "1095=#0", "1093=40"})},
         SameRow{"CheckBoxAndSwitchedList",
                 args({"17", "age=60", "Plasma Creatinine=1.2", "gender=female", "black=on",
                       "bun-or-urea-choice=urea", "bun-or-urea=7:mmol/l", "albumin=40:g/l"}),
