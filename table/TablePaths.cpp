@@ -234,14 +234,13 @@ Path predictedBodyWeight()
                     {3},
                     false}},
         .choices = {{QStringLiteral("Sex"), SexListEntries()}},
-        // The form's fifth field is the unit written beside the adjusted weight.
+        // The adjusted weight is in the unit picked for the predicted one.
         .results = {{QStringLiteral("PBW"), QString(), {}, weight},
                     {QStringLiteral("Tidal volume 6 ml/kg"), QStringLiteral("ml")},
                     {QStringLiteral("Tidal volume 8 ml/kg"), QStringLiteral("ml")},
-                    {QStringLiteral("Adjusted body weight"), QString(), {}, weight},
-                    {QStringLiteral("Adjusted"), QString()}},
+                    {QStringLiteral("Adjusted body weight"), QString(), {}, weight}},
         .calculate =
-            [weight](Sheet& s) {
+            [](Sheet& s) {
                 const PredictedBodyWeightOutput out = PredictedBodyWeight({
                     .height = s.text(0),
                     .heightUnit = s.unit(0),
@@ -260,8 +259,6 @@ Path predictedBodyWeight()
                     s.addHint(InputHintKind::NotApplicable, out.noWeight);
                 if (!out.noAdjusted.isEmpty())
                     s.addHint(InputHintKind::NotApplicable, out.noAdjusted);
-                s.values[4] =
-                    out.adjusted.isEmpty() ? QString() : weight->unitNames[std::size_t(s.resultUnit(0))];
             },
     };
 }
