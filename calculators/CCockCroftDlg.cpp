@@ -70,10 +70,10 @@ const platform::RuntimeClass* CCockCroftDlg::GetRuntimeClass() const
 const platform::MessageMap* CCockCroftDlg::GetMessageMap() const
 {
     static const platform::MessageMap messages(
-        EquationForm::GetMessageMap(),
-        {
-            platform::onNotify(platform::Notify::SelChange, ctl::WeightUsed, &CCockCroftDlg::OnWeightUsedChanged),
-        });
+        EquationForm::GetMessageMap(), {
+                                           platform::onNotify(platform::Notify::SelChange, ctl::WeightUsed,
+                                                              &CCockCroftDlg::OnWeightUsedChanged),
+                                       });
     return &messages;
 }
 

@@ -28,7 +28,8 @@ CockcroftWeightUsed weightOf(const CockcroftInput& input)
     if (input.weightUsed == CockcroftWeight::Actual) {
         used.kg = actual;
         used.shown = QCoreApplication::translate("CockcroftGault", "Actual %1 kg").arg(kgText(actual));
-        used.working = QCoreApplication::translate("Working", "Weight used: actual %1 kg").arg(kgText(actual));
+        used.working =
+            QCoreApplication::translate("Working", "Weight used: actual %1 kg").arg(kgText(actual));
         return used;
     }
     const bool ideal = input.weightUsed == CockcroftWeight::Ideal;
@@ -36,12 +37,14 @@ CockcroftWeightUsed weightOf(const CockcroftInput& input)
     StoreTyped(idealRecord, input.idealWeightUnit, input.idealWeight);
     const float ibw = idealRecord.value;
     if (!(ibw > 0.0f)) {
-        used.hint = ideal ? QCoreApplication::translate(
-                                "CockcroftGault", "Weight used is ideal, but no ideal weight is known: type it, "
-                                                  "or calculate Ideal or Predicted Body Weight first.")
-                          : QCoreApplication::translate(
-                                "CockcroftGault", "Weight used is adjusted, but no ideal weight is known: type "
-                                                  "it, or calculate Ideal or Predicted Body Weight first.");
+        used.hint =
+            ideal
+                ? QCoreApplication::translate("CockcroftGault",
+                                              "Weight used is ideal, but no ideal weight is known: type it, "
+                                              "or calculate Ideal or Predicted Body Weight first.")
+                : QCoreApplication::translate("CockcroftGault",
+                                              "Weight used is adjusted, but no ideal weight is known: type "
+                                              "it, or calculate Ideal or Predicted Body Weight first.");
         used.refused = true;
         return used;
     }
@@ -61,9 +64,10 @@ CockcroftWeightUsed weightOf(const CockcroftInput& input)
     // take off, and moving the weight up to the ideal would overstate the clearance.
     if (actual <= ibw) {
         used.kg = actual;
-        used.shown = QCoreApplication::translate("CockcroftGault", "Adjusted = actual %1 kg").arg(kgText(actual));
-        used.working = QCoreApplication::translate("Working",
-                                                   "Weight used: adjusted = actual %1 kg (not above IBW %2 kg)")
+        used.shown =
+            QCoreApplication::translate("CockcroftGault", "Adjusted = actual %1 kg").arg(kgText(actual));
+        used.working = QCoreApplication::translate(
+                           "Working", "Weight used: adjusted = actual %1 kg (not above IBW %2 kg)")
                            .arg(kgText(actual), kgText(ibw));
         if (actual > 0.0f)
             used.hint = QCoreApplication::translate("CockcroftGault",
@@ -76,9 +80,9 @@ CockcroftWeightUsed weightOf(const CockcroftInput& input)
     adjusted = ibw + adjusted;
     used.kg = adjusted;
     used.shown = QCoreApplication::translate("CockcroftGault", "Adjusted %1 kg").arg(kgText(adjusted));
-    used.working =
-        QCoreApplication::translate("Working", "Weight used: adjusted %1 kg = IBW %2 + 0.4 \u00D7 (%3 \u2212 %2)")
-            .arg(kgText(adjusted), kgText(ibw), kgText(actual));
+    used.working = QCoreApplication::translate(
+                       "Working", "Weight used: adjusted %1 kg = IBW %2 + 0.4 \u00D7 (%3 \u2212 %2)")
+                       .arg(kgText(adjusted), kgText(ibw), kgText(actual));
     return used;
 }
 

@@ -207,11 +207,13 @@ TEST_F(CockcroftIdealWeight, NoIdealWeightKnownEmptiesTheResultWithAHint)
         apply(*form, "calculate");
         EXPECT_EQ(form->itemText(ctl::Result), QString()) << "never the actual weight instead";
         const auto& hints = form->hints();
-        const auto hint = std::find_if(hints.begin(), hints.end(),
-                                       [](const CalculatorForm::Hint& h) { return h.item == ctl::IdealWeight; });
+        const auto hint = std::find_if(hints.begin(), hints.end(), [](const CalculatorForm::Hint& h) {
+            return h.item == ctl::IdealWeight;
+        });
         ASSERT_NE(hint, hints.end());
         EXPECT_EQ(hint->kind, CalculatorForm::HintKind::Missing);
-        EXPECT_TRUE(hint->text.contains(QStringLiteral("no ideal weight is known"))) << hint->text.toStdString();
+        EXPECT_TRUE(hint->text.contains(QStringLiteral("no ideal weight is known")))
+            << hint->text.toStdString();
         EXPECT_TRUE(form->hintLine()->text().contains(QStringLiteral("no ideal weight is known")));
         // A shown result that the new choice cannot give goes too.
         apply(*form, "2001=#0");

@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A man of 175 cm: PBW 70.566 kg; with 100 kg actual the adjusted weight is 82.3 kg.
         WeightRow{"ActualIgnoresTheIdeal", Actual, kMale, "100", "70.566", Kg, "98", "Actual 100 kg", false},
         WeightRow{"Ideal", Ideal, kMale, "100", "70.566", Kg, "69", "Ideal 70.6 kg", false},
-        WeightRow{"AdjustedWorkedValue", Adjusted, kMale, "100", "70.566", Kg, "81", "Adjusted 82.3 kg", false},
+        WeightRow{"AdjustedWorkedValue", Adjusted, kMale, "100", "70.566", Kg, "81", "Adjusted 82.3 kg",
+                  false},
         // The same ideal weight typed in pounds.
         WeightRow{"IdealInPounds", Ideal, kMale, "100", "155.57", Lb, "69", "Ideal 70.6 kg", false},
         // A woman of 165 cm: PBW 57.0 kg; 90 kg actual gives 57 + 0.4 x 33 = 70.2 kg.
@@ -134,12 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
         // At or below the ideal weight there is nothing to adjust: the actual weight is used, said so.
         WeightRow{"AdjustedBelowIdealIsActual", Adjusted, kMale, "60", "70.566", Kg, "59",
                   "Adjusted = actual 60 kg", true},
-        WeightRow{"AdjustedAtIdealIsActual", Adjusted, kMale, "70", "70", Kg, "69", "Adjusted = actual 70 kg", true},
+        WeightRow{"AdjustedAtIdealIsActual", Adjusted, kMale, "70", "70", Kg, "69", "Adjusted = actual 70 kg",
+                  true},
         // The ideal weight as chosen, with a word that it is above the actual one.
         WeightRow{"IdealAboveActualIsNamed", Ideal, kMale, "60", "70.566", Kg, "69", "Ideal 70.6 kg", true},
         // No ideal weight known: no result, never the actual weight instead.
         WeightRow{"IdealWithoutIdealWeight", Ideal, kMale, "100", "", Kg, std::nullopt, "Ideal", true},
-        WeightRow{"AdjustedWithoutIdealWeight", Adjusted, kMale, "100", "", Kg, std::nullopt, "Adjusted", true},
+        WeightRow{"AdjustedWithoutIdealWeight", Adjusted, kMale, "100", "", Kg, std::nullopt, "Adjusted",
+                  true},
         WeightRow{"IdealWeightNotANumber", Ideal, kMale, "100", "abc", Kg, std::nullopt, "Ideal", true},
         WeightRow{"IdealWeightNegative", Adjusted, kMale, "100", "-5", Kg, std::nullopt, "Adjusted", true}),
     [](const testing::TestParamInfo<WeightRow>& info) { return std::string(info.param.name); });
@@ -158,7 +161,8 @@ TEST(CockcroftWorking, NamesTheWeightUsedAndHowItWasFound)
         QString::fromUtf8("Weight used: adjusted 82.3 kg = IBW 70.6 + 0.4 \u00D7 (100 \u2212 70.6)")))
         << working.lines().join(u'\n').toStdString();
     // The clearance step multiplies by the adjusted weight, not the typed one.
-    EXPECT_TRUE(working.lines().filter(QStringLiteral("CrCl = ")).join(u'\n').contains(QStringLiteral("82.3")))
+    EXPECT_TRUE(
+        working.lines().filter(QStringLiteral("CrCl = ")).join(u'\n').contains(QStringLiteral("82.3")))
         << working.lines().join(u'\n').toStdString();
 }
 
