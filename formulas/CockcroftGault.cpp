@@ -140,7 +140,9 @@ std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* 
     }
     const CockcroftWeightUsed used = CockcroftWeightOf(input);
     if (!used.kg) {
-        noResult(working, QStringLiteral("no ideal weight is known for the weight chosen."));
+        // Marked for lupdate: noResult looks it up.
+        noResult(working, QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Working", "no ideal weight is known for the weight chosen.")));
         return std::nullopt;
     }
     add(working, used.working);
