@@ -120,6 +120,26 @@ TEST(CockcroftFormOpening, SexListOpensUnpicked)
     EXPECT_EQ(form->itemText(ctl::Result), QString());
 }
 
+// The new controls take their place in the Tab order after the sex, and are named for a reader.
+TEST(CockcroftFormOpening, WeightChoiceAndIdealWeightAreInTabOrderAndNamed)
+{
+    auto form = openForm(kId);
+    ASSERT_NE(form, nullptr);
+    std::vector<int> order;
+    for (QWidget* widget : form->tabChain())
+        for (const int id : {int(ctl::Age), int(ctl::Weight), int(ctl::WeightUnits), int(ctl::Creatinine),
+                             int(ctl::CreatinineUnits), int(ctl::Gender), int(ctl::WeightUsed),
+                             int(ctl::IdealWeight), int(ctl::IdealWeightUnits), int(ctl::Result)})
+            if (widget == form->item(id))
+                order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{ctl::Age, ctl::Weight, ctl::WeightUnits, ctl::Creatinine,
+                                       ctl::CreatinineUnits, ctl::Gender, ctl::WeightUsed, ctl::IdealWeight,
+                                       ctl::IdealWeightUnits, ctl::Result}));
+    EXPECT_EQ(form->item(ctl::WeightUsed)->accessibleName(), QStringLiteral("Weight used"));
+    EXPECT_EQ(form->item(ctl::IdealWeight)->accessibleName(), QStringLiteral("Ideal weight"));
+    EXPECT_EQ(entries(*form, ctl::WeightUsed), (QStringList{"Actual", "Ideal", "Adjusted"}));
+}
+
 // The ideal weight a form calculated for the patient, carried into the ideal weight box.
 class CockcroftIdealWeight : public testing::Test {
 protected:
