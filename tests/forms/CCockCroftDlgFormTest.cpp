@@ -148,7 +148,11 @@ protected:
         SessionPatient().clear();
         SessionPatient().sharing = true;
     }
-    void TearDown() override { SessionPatient().clear(); }
+    void TearDown() override
+    {
+        SessionPatient().clear();
+        SessionHistory().clear();
+    }
 
     static QString step(int id, const char* text)
     {
@@ -193,6 +197,14 @@ TEST_F(CockcroftIdealWeight, PredictedWeightFillsTheBoxMarkedAndTheIdealChoiceUs
     EXPECT_TRUE(form->copyRecordText().contains(QStringLiteral("Weight used: Ideal 70.6 kg\n")))
         << form->copyRecordText().toStdString();
     EXPECT_TRUE(form->lastWorking().lines().contains(QStringLiteral("Weight used: ideal 70.6 kg")));
+    // The history row and the record an export writes name it too.
+    ASSERT_FALSE(SessionHistory().isEmpty());
+    EXPECT_TRUE(SessionHistory().rows().back().inputs.contains(QStringLiteral("Weight used Ideal 70.6 kg")))
+        << SessionHistory().rows().back().inputs.toStdString();
+    const std::vector<CopyRecord::Value>& inputs = form->resultRecord().copy.inputs;
+    EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(), [](const CopyRecord::Value& v) {
+        return v.label == QLatin1String("Weight used") && v.value == QLatin1String("Ideal 70.6 kg");
+    }));
 }
 
 TEST_F(CockcroftIdealWeight, IdealBodyWeightInPoundsFillsTheBoxInItsUnitAndAdjustedUsesIt)
