@@ -32,7 +32,10 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
             },
         .results =
             {
-                {.field = ctl::Result, .label = QStringLiteral("IBW"), .unitList = ctl::ResultWeightUnits},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("IBW"),
+                 .unitList = ctl::ResultWeightUnits,
+                 .patientKind = PatientKind::IdealWeight},
             },
         .choices = {genderList(ctl::Gender)},
     });

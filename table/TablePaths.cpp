@@ -151,22 +151,36 @@ Path cockcroftGault()
               std::make_shared<PlasmaCreatinineResult>(),
               &plausible::kSerumCreatinine,
               {0},
-              true}},
-        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+              true},
+             {QStringLiteral("Ideal weight"),
+              std::make_shared<WeightResult>(),
+              &plausible::kWeight,
+              {0},
+              false}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()},
+                    {QStringLiteral("Weight used"), CockcroftWeightEntries(), 0}},
         .results = {{QStringLiteral("CrCl"), QStringLiteral("ml/min"), ByValue(&CockcroftCategory)}},
         .calculate =
             [](Sheet& s) {
                 const Sex sex = s.pickedSex(0);
                 if (sex == Sex::None)
                     return s.show(0, std::nullopt);
-                s.show(0, CockcroftClearance({
-                              .age = s.text(0),
-                              .weight = s.text(1),
-                              .creatinine = s.text(2),
-                              .weightUnit = s.unit(1),
-                              .creatinineUnit = s.unit(2),
-                              .sex = sex,
-                          }));
+                const CockcroftInput input{
+                    .age = s.text(0),
+                    .weight = s.text(1),
+                    .creatinine = s.text(2),
+                    .weightUnit = s.unit(1),
+                    .creatinineUnit = s.unit(2),
+                    .sex = sex,
+                    .weightUsed = CockcroftWeight(std::clamp(s.choice(1), 0, kCockcroftWeightCount - 1)),
+                    .idealWeight = s.text(3),
+                    .idealWeightUnit = s.unit(3),
+                };
+                const CockcroftWeightUsed used = CockcroftWeightOf(input);
+                if (!used.hint.isEmpty())
+                    s.addHint(used.refused ? InputHintKind::Missing : InputHintKind::NotApplicable, used.hint,
+                              used.refused ? 3 : -1);
+                s.show(0, CockcroftClearance(input));
             },
     };
 }

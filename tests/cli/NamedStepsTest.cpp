@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "bun-or-urea-choice=urea", "bun-or-urea=7:mmol/l", "albumin=40:g/l"}),
                 args({"17", "1089=60", "1090=1.2", "1097=#1", "1143=on", "1094=#1", "1098=#0", "1091=7",
                       "1095=#0", "1093=40"})},
+        SameRow{
+            "WeightUsedAndIdealWeightInPounds",
+            args({"cockcroft_gault", "age=60", "weight=100", "plasma-creatinine=100", "gender=male",
+                  "weight-used=adjusted", "ideal-weight=155.57:lb"}),
+            args({"2", "1037=60", "1010=100", "1039=100", "1047=#0", "2001=#2", "2003=#1", "2002=155.57"})},
         SameRow{"ResultUnitList", args({"ibw", "height=175", "gender=female", "ibw-unit=lb"}),
                 args({"14", "1089=175", "1092=#1", "1094=#1"})},
         SameRow{"DatePickers",
