@@ -1148,6 +1148,41 @@ oder %5 Jahre</translation>
     </message>
 </context>
 <context>
+    <name>CockcroftGault</name>
+    <message>
+        <source>Actual %1 kg</source>
+        <translation>Aktuell %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used is ideal, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation>Verwendetes Gewicht ist ideal, aber kein Idealgewicht ist bekannt: Tragen Sie es ein oder berechnen Sie zuerst Idealgewicht oder Standardkörpergewicht.</translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation>Verwendetes Gewicht ist angepasst, aber kein Idealgewicht ist bekannt: Tragen Sie es ein oder berechnen Sie zuerst Idealgewicht oder Standardkörpergewicht.</translation>
+    </message>
+    <message>
+        <source>Ideal %1 kg</source>
+        <translation>Ideal %1 kg</translation>
+    </message>
+    <message>
+        <source>The actual weight is below the ideal weight: the clearance with the ideal weight is the higher.</source>
+        <translation>Das aktuelle Gewicht liegt unter dem Idealgewicht: Die Clearance mit dem Idealgewicht ist die höhere.</translation>
+    </message>
+    <message>
+        <source>Adjusted = actual %1 kg</source>
+        <translation>Angepasst = aktuell %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted: the actual weight is not above the ideal weight, so the actual weight is used.</source>
+        <translation>Verwendetes Gewicht ist angepasst: Das aktuelle Gewicht liegt nicht über dem Idealgewicht, daher wird das aktuelle Gewicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Adjusted %1 kg</source>
+        <translation>Angepasst %1 kg</translation>
+    </message>
+</context>
+<context>
     <name>CopyRecord</name>
     <message>
         <source>(empty)</source>
@@ -2219,6 +2254,14 @@ oder %5 Jahre</translation>
         <source>Na</source>
         <translation>Na</translation>
     </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Weight used</source>
+        <translation>Verwendetes Gewicht</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2902,6 +2945,18 @@ oder %5 Jahre</translation>
         <source>ml/day</source>
         <translation>ml/Tag</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>Angepasst</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation>Ideal</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -3502,10 +3557,6 @@ oder %5 Jahre</translation>
     <message>
         <source>Estimated Clearence:</source>
         <translation>Geschätzte Clearance:</translation>
-    </message>
-    <message>
-        <source>Estimated Creatinine Clearance</source>
-        <translation>Geschätzte Kreatinin-Clearance</translation>
     </message>
     <message>
         <source>Estimated GFR:</source>
@@ -4294,6 +4345,14 @@ oder %5 Jahre</translation>
     <message>
         <source>eGFR (EKFC)</source>
         <translation>eGFR (EKFC)</translation>
+    </message>
+    <message>
+        <source>Ideal weight:</source>
+        <translation>Idealgew.:</translation>
+    </message>
+    <message>
+        <source>Weight used:</source>
+        <translation>Verwendet:</translation>
     </message>
 </context>
 <context>
@@ -5253,6 +5312,26 @@ oder %5 Jahre</translation>
     <message>
         <source>very high risk</source>
         <translation>sehr hohes Risiko</translation>
+    </message>
+    <message>
+        <source>Weight used: actual %1 kg</source>
+        <translation>Verwendetes Gewicht: aktuell %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used: ideal %1 kg</source>
+        <translation>Verwendetes Gewicht: ideal %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted = actual %1 kg (not above IBW %2 kg)</source>
+        <translation>Verwendetes Gewicht: angepasst = aktuell %1 kg (nicht über IBW %2 kg)</translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted %1 kg = IBW %2 + 0.4 × (%3 − %2)</source>
+        <translation>Verwendetes Gewicht: angepasst %1 kg = IBW %2 + 0.4 × (%3 − %2)</translation>
+    </message>
+    <message>
+        <source>no ideal weight is known for the weight chosen.</source>
+        <translation>Für das gewählte Gewicht ist kein Idealgewicht bekannt.</translation>
     </message>
 </context>
 <context>

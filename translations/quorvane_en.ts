@@ -1145,6 +1145,41 @@ or %5 years</source>
     </message>
 </context>
 <context>
+    <name>CockcroftGault</name>
+    <message>
+        <source>Actual %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used is ideal, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual weight is below the ideal weight: the clearance with the ideal weight is the higher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted = actual %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted: the actual weight is not above the ideal weight, so the actual weight is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyRecord</name>
     <message>
         <source>(empty)</source>
@@ -2216,6 +2251,14 @@ or %5 years</source>
         <source>Na</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2899,6 +2942,18 @@ or %5 years</source>
         <source>ml/day</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -3499,10 +3554,6 @@ or %5 years</source>
     <message>
         <source>Estimated Clearence:</source>
         <translation>Estimated Clearance:</translation>
-    </message>
-    <message>
-        <source>Estimated Creatinine Clearance</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Estimated GFR:</source>
@@ -4290,6 +4341,14 @@ or %5 years</source>
     </message>
     <message>
         <source>eGFR (EKFC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5249,6 +5308,26 @@ or %5 years</source>
     </message>
     <message>
         <source>very high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: actual %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: ideal %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted = actual %1 kg (not above IBW %2 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted %1 kg = IBW %2 + 0.4 × (%3 − %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ideal weight is known for the weight chosen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -252,6 +252,7 @@ TEST_F(LanguageWindow, GermanShowsGermanWordsAndDecimalCommas)
     const std::unique_ptr<CalculatorForm> crcl = FormDriver::open(2);
     ASSERT_TRUE(crcl);
     EXPECT_EQ(entries(*crcl, 1047), (QStringList{"männlich", "weiblich"}));
+    EXPECT_EQ(entries(*crcl, 2001), (QStringList{"Aktuell", "Ideal", "Angepasst"}));
     const QStringList labels = [&] {
         QStringList texts;
         for (const platform::ControlTemplate& c : crcl->dialogTemplate().controls)
