@@ -24,6 +24,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
     // Skin modules stay loaded for the whole run, so a bitmap decoded once is kept with its module.
@@ -226,6 +230,93 @@ void drawStraight(QPainter& painter, const QRect& r, int flags, const QString& t
     painter.drawText(r, flags, text);
 }
 
+// Qt's rounding of a byte times a coverage (x * a / 255), for a channel of a source-over blend.
+inline uint mulByte(uint x, uint a)
+{
+    const uint t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// The white outline laid over `black` (the text alone, drawn where it lies in the picture, `step`
+// device pixels from every edge): four white copies of its coverage, `step` pixels off each way,
+// then the black one, with the bytes that laying the five pictures with QPainter gives. White copies
+// blend into white of some coverage, so their blends are done on the coverage alone, eight pixels at
+// a time; most of a label's picture is empty.
+void composeWhiteOutline(QImage& black, int step)
+{
+    const int width = black.width();
+    const int height = black.height();
+    // The coverage with `step` empty pixels more round it (and eight at the end of a row), so every
+    // copy's pixel is read without a bounds check.
+    const int stride = width + 2 * step + 8;
+    std::vector<uchar> coverage(std::size_t(stride) * (height + 2 * step), 0);
+    const auto coverageAt = [&](int x, int y) {
+        return coverage.data() + std::ptrdiff_t(y + step) * stride + (x + step);
+    };
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+        uchar* to = coverageAt(0, y);
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 8 <= width; x += 8) {
+            const __m128i low =
+                _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), 24);
+            const __m128i high =
+                _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4)), 24);
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + x), bytes);
+        }
+#endif
+        for (; x < width; ++x)
+            to[x] = uchar(from[x] >> 24);
+    }
+    // Where a copy's pixel for the picture's pixel lies: right, down, left, up, the order they are laid.
+    const std::ptrdiff_t copies[4] = {-step, -std::ptrdiff_t(step) * stride, step,
+                                      std::ptrdiff_t(step) * stride};
+    for (int y = 0; y < height; ++y) {
+        auto* pixels = reinterpret_cast<quint32*>(black.scanLine(y));
+        const uchar* row = coverageAt(0, y);
+        int x = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i half = _mm_set1_epi16(0x80);
+        const auto mul = [](__m128i v, __m128i a, __m128i round) {
+            const __m128i t = _mm_mullo_epi16(v, a);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), round), 8);
+        };
+        const auto load = [zero](const uchar* p) {
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        };
+        for (; x + 8 <= width; x += 8) {
+            const uchar* p = row + x;
+            const __m128i a[4] = {load(p + copies[0]), load(p + copies[1]), load(p + copies[2]),
+                                  load(p + copies[3])};
+            const __m128i any = _mm_or_si128(_mm_or_si128(a[0], a[1]), _mm_or_si128(a[2], a[3]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, zero)) == 0xffff)
+                continue; // no white here: the black copy as it is
+            const __m128i centre = load(p);
+            __m128i halo = zero;
+            for (const __m128i& copy : a)
+                halo = _mm_add_epi16(copy, mul(halo, _mm_sub_epi16(full, copy), half));
+            // The black copy over the white: its pixel plus the white's share its coverage leaves.
+            const __m128i left = _mm_packus_epi16(mul(halo, _mm_sub_epi16(full, centre), half), zero);
+            const __m128i pairs = _mm_unpacklo_epi8(left, left);
+            auto* at = reinterpret_cast<__m128i*>(pixels + x);
+            _mm_storeu_si128(at, _mm_add_epi8(_mm_loadu_si128(at), _mm_unpacklo_epi16(pairs, pairs)));
+            _mm_storeu_si128(at + 1, _mm_add_epi8(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, pairs)));
+        }
+#endif
+        for (; x < width; ++x) {
+            const uchar* p = row + x;
+            uint halo = 0;
+            for (const std::ptrdiff_t copy : copies)
+                halo = p[copy] + mulByte(halo, 255 - p[copy]);
+            pixels[x] += mulByte(halo, 255 - *p) * 0x01010101u;
+        }
+    }
+}
+
 // Null when the text must be drawn straight: at a zoom that is not whole (a picture would not land on
 // the same device pixels; 0 asks for no picture), or when it spills well over its box.
 std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags, const QString& text,
@@ -239,50 +330,50 @@ std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags
     constexpr int margin = 2;
     const QSize inner =
         QSize(r.width(), std::max(r.height(), metrics.height()) + 1) + QSize(2 * margin, 2 * margin);
-    QImage black(inner * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QColor halo = labelHalo();
+    const bool white = halo == QColor(Qt::white);
+    // With a white halo the text is drawn where it lies in the outlined picture, one pixel more each
+    // way for the white copies, and the copies are blended in under it.
+    const int border = white ? 1 : 0;
+    QImage black((inner + QSize(2 * border, 2 * border)) * ratio, QImage::Format_ARGB32_Premultiplied);
     black.setDevicePixelRatio(ratio);
     black.fill(Qt::transparent);
     QRect drawn;
     {
         QPainter onPicture(&black);
+        onPicture.translate(border, border);
+        onPicture.setClipRect(QRect(QPoint(0, 0), inner)); // as a picture of the inner size clips it
         onPicture.setFont(font);
         onPicture.setPen(labelInk());
         onPicture.drawText(QRect(QPoint(margin, margin), r.size()), flags, text, &drawn);
     }
     if (!QRect(QPoint(1, 1), inner - QSize(2, 2)).contains(drawn))
         return std::nullopt;
-    QImage white(black.size(), QImage::Format_ARGB32_Premultiplied);
-    white.setDevicePixelRatio(ratio);
+    const QPoint at = r.topLeft() - QPoint(margin + 1, margin + 1);
+    if (white) {
+        composeWhiteOutline(black, int(ratio));
+        return OutlinedText{std::move(black), at};
+    }
+    OutlinedText made{QImage((inner + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied), at};
+    made.picture.setDevicePixelRatio(ratio);
+    // The dark palette's halo is a colour: its copies are laid by QPainter.
+    QImage copy(black.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.setDevicePixelRatio(ratio);
     const int width = black.width();
-    const int height = black.height();
-    const QColor halo = labelHalo();
-    if (halo == QColor(Qt::white)) {
-        for (int y = 0; y < height; ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
-            auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                to[x] = (from[x] >> 24) * 0x01010101u; // premultiplied white of the same coverage
-        }
-    } else {
-        for (int y = 0; y < height; ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
-            auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const uint a = from[x] >> 24; // the halo's colour at the same coverage, premultiplied
-                const auto scaled = [a](int c) { return int((uint(c) * a + 127) / 255); };
-                to[x] = qRgba(scaled(halo.red()), scaled(halo.green()), scaled(halo.blue()), int(a));
-            }
+    for (int y = 0; y < black.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+        auto* to = reinterpret_cast<quint32*>(copy.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uint a = from[x] >> 24; // the halo's colour at the same coverage, premultiplied
+            const auto scaled = [a](int c) { return int((uint(c) * a + 127) / 255); };
+            to[x] = qRgba(scaled(halo.red()), scaled(halo.green()), scaled(halo.blue()), int(a));
         }
     }
-    // One pixel more each way for the white copies.
-    OutlinedText made{QImage((inner + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied),
-                      r.topLeft() - QPoint(margin + 1, margin + 1)};
-    made.picture.setDevicePixelRatio(ratio);
     made.picture.fill(Qt::transparent);
     {
         QPainter onPicture(&made.picture);
         for (const QPoint offset : kOutline)
-            onPicture.drawImage(QPoint(1, 1) + offset, white);
+            onPicture.drawImage(QPoint(1, 1) + offset, copy);
         onPicture.drawImage(QPoint(1, 1), black);
     }
     return made;
