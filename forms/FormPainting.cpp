@@ -107,6 +107,20 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
 }
 
+// Rows `top` to `top + rows` of the background scaled over the client area, at device pixels, on
+// the client's fill: every row as scaling the whole area gives it.
+QImage scaledRows(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image, int top,
+                  int rows)
+{
+    QImage scaled(QSize(client.width(), rows) * ratio, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
+    scaled.fill(fill.color());
+    QPainter painter(&scaled);
+    painter.translate(0, -top);
+    paintBackground(painter, client, image);
+    return scaled;
+}
+
 // The background scaled over the client area at device pixels, kept for every form that shows the
 // same picture at the same size and fill: all forms share one client size, so an opening lays it
 // unscaled instead of scaling it again. Null where it could not be laid pixel for pixel (a zoom that
@@ -114,7 +128,7 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
 QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image)
 {
     if (image.bitmap.isNull() || image.bitmap.hasAlphaChannel() || ratio < 1 || ratio != std::floor(ratio) ||
-        fill.style() != Qt::SolidPattern)
+        fill.style() != Qt::SolidPattern || client.height() > platform::Dialog::kClientHeight)
         return {};
     struct Kept {
         qint64 bitmap;
@@ -136,13 +150,7 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
             return kept.back().scaled;
         }
     }
-    QImage scaled(client * ratio, QImage::Format_RGB32);
-    scaled.setDevicePixelRatio(ratio);
-    scaled.fill(fill.color());
-    {
-        QPainter painter(&scaled);
-        paintBackground(painter, client, image);
-    }
+    const QImage scaled = scaledRows(client, ratio, fill, image, 0, client.height());
     if (kept.size() == kKept)
         kept.erase(kept.begin());
     kept.push_back({image.bitmap.cacheKey(), nominal, client, ratio, fill.color().rgba(), scaled});
@@ -151,20 +159,28 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
 
 // The background within `part` of the client area: laid from its kept scaled picture where there is
 // one, made at the pixel ratio of the painter's device, else scaled as PaintForm does (over the whole
-// area: the painter's clip keeps it to the part).
+// area: the painter's clip, always set to the part or within it, keeps it to the part).
 void layBackground(QPainter& painter, const QRect& part, const QSize& client, const QBrush& fill,
                    const BackgroundImage& image)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QImage scaled = painter.transform().type() <= QTransform::TxTranslate
-                              ? scaledBackground(client, ratio, fill, image)
-                              : QImage();
-    if (scaled.isNull()) {
-        paintBackground(painter, client, image);
+    const bool onDevicePixels = painter.transform().type() <= QTransform::TxTranslate;
+    const QImage scaled = onDevicePixels ? scaledBackground(client, ratio, fill, image) : QImage();
+    const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
+    if (!scaled.isNull()) {
+        painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
         return;
     }
-    const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
-    painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
+    // A client area taller than the screen (a score that scrolls) is not kept whole: such a picture
+    // would be several screens tall and shared by no other form. Only the part's rows are scaled.
+    if (onDevicePixels && !inside.isEmpty() && client.height() > platform::Dialog::kClientHeight &&
+        !image.bitmap.isNull() && !image.bitmap.hasAlphaChannel() && ratio >= 1 &&
+        ratio == std::floor(ratio) && fill.style() == Qt::SolidPattern) {
+        const QImage rows = scaledRows(client, ratio, fill, image, inside.top(), inside.height());
+        painter.drawImage(inside, rows, QRect(QPoint(inside.left(), 0) * ratio, inside.size() * ratio));
+        return;
+    }
+    paintBackground(painter, client, image);
 }
 
 // The label font, made smaller when the text would otherwise wrap beyond its rectangle: the
@@ -484,6 +500,20 @@ QColor BackgroundEdgeColour(const BackgroundImage& image)
             return Qt::white;
         return platform::IsDarkPalette() ? kDarkGradientBottom : kGradientBottom;
     }
+    // Every opening asks, for one of a skin's few pictures: the colour is kept with the picture's key.
+    struct Kept {
+        qint64 bitmap;
+        int width;
+        int height;
+        QColor colour;
+    };
+    static std::vector<Kept> kept; // the most recently used last
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->bitmap == picture.cacheKey() && it->width == image.width && it->height == image.height) {
+            std::rotate(it, it + 1, kept.end());
+            return kept.back().colour;
+        }
+    }
     // The last few rows, not the last alone: a skin may end in a rule of its own.
     const int first = std::max(0, row - 15);
     qint64 red = 0;
@@ -498,7 +528,11 @@ QColor BackgroundEdgeColour(const BackgroundImage& image)
         }
     }
     const qint64 count = qint64(width) * (row - first + 1);
-    return QColor(int(red / count), int(green / count), int(blue / count));
+    const QColor colour(int(red / count), int(green / count), int(blue / count));
+    if (kept.size() == 8)
+        kept.erase(kept.begin());
+    kept.push_back({picture.cacheKey(), image.width, image.height, colour});
+    return colour;
 }
 
 std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form)
