@@ -269,9 +269,12 @@ void composeWhiteOutline(QImage& black, int step)
     const auto coverageAt = [&](int x, int y) {
         return coverage.data() + std::ptrdiff_t(y + step) * stride + (x + step);
     };
+    // The rows and columns the text touches: only they and `step` pixels round them get white.
+    int top = height, bottom = -1, left = width, right = -1;
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
         uchar* to = coverageAt(0, y);
+        int first = width, last = -1;
         int x = 0;
 #ifdef __SSE2__
         for (; x + 8 <= width; x += 8) {
@@ -280,19 +283,37 @@ void composeWhiteOutline(QImage& black, int step)
             const __m128i high =
                 _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4)), 24);
             const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) == 0xffff)
+                continue; // stays empty
             _mm_storel_epi64(reinterpret_cast<__m128i*>(to + x), bytes);
+            first = std::min(first, x);
+            last = x + 7;
         }
 #endif
-        for (; x < width; ++x)
+        for (; x < width; ++x) {
             to[x] = uchar(from[x] >> 24);
+            if (to[x]) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= 0) {
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
     }
+    if (bottom < 0)
+        return; // no text: no outline
     // Where a copy's pixel for the picture's pixel lies: right, down, left, up, the order they are laid.
     const std::ptrdiff_t copies[4] = {-step, -std::ptrdiff_t(step) * stride, step,
                                       std::ptrdiff_t(step) * stride};
-    for (int y = 0; y < height; ++y) {
+    const int end = std::min(width, right + 1 + step);
+    for (int y = std::max(0, top - step); y < std::min(height, bottom + 1 + step); ++y) {
         auto* pixels = reinterpret_cast<quint32*>(black.scanLine(y));
         const uchar* row = coverageAt(0, y);
-        int x = 0;
+        int x = std::max(0, left - step);
 #ifdef __SSE2__
         const __m128i zero = _mm_setzero_si128();
         const __m128i full = _mm_set1_epi16(255);
@@ -304,7 +325,7 @@ void composeWhiteOutline(QImage& black, int step)
         const auto load = [zero](const uchar* p) {
             return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
         };
-        for (; x + 8 <= width; x += 8) {
+        for (; x + 8 <= end; x += 8) {
             const uchar* p = row + x;
             const __m128i a[4] = {load(p + copies[0]), load(p + copies[1]), load(p + copies[2]),
                                   load(p + copies[3])};
@@ -316,14 +337,14 @@ void composeWhiteOutline(QImage& black, int step)
             for (const __m128i& copy : a)
                 halo = _mm_add_epi16(copy, mul(halo, _mm_sub_epi16(full, copy), half));
             // The black copy over the white: its pixel plus the white's share its coverage leaves.
-            const __m128i left = _mm_packus_epi16(mul(halo, _mm_sub_epi16(full, centre), half), zero);
-            const __m128i pairs = _mm_unpacklo_epi8(left, left);
+            const __m128i share = _mm_packus_epi16(mul(halo, _mm_sub_epi16(full, centre), half), zero);
+            const __m128i pairs = _mm_unpacklo_epi8(share, share);
             auto* at = reinterpret_cast<__m128i*>(pixels + x);
             _mm_storeu_si128(at, _mm_add_epi8(_mm_loadu_si128(at), _mm_unpacklo_epi16(pairs, pairs)));
             _mm_storeu_si128(at + 1, _mm_add_epi8(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, pairs)));
         }
 #endif
-        for (; x < width; ++x) {
+        for (; x < end; ++x) {
             const uchar* p = row + x;
             uint halo = 0;
             for (const std::ptrdiff_t copy : copies)
