@@ -125,10 +125,22 @@ QImage scaledRows(const QSize& client, qreal ratio, const QBrush& fill, const Ba
 // same picture at the same size and fill: all forms share one client size, so an opening lays it
 // unscaled instead of scaling it again. Null where it could not be laid pixel for pixel (a zoom that
 // is not whole) or where it would not cover what is under it (a picture with transparent parts).
+// Whether the background can be laid from a picture scaled ahead: at a whole zoom, on a solid fill,
+// from a picture that covers what is under it.
+bool scalesAhead(qreal ratio, const QBrush& fill, const BackgroundImage& image)
+{
+    return !image.bitmap.isNull() && !image.bitmap.hasAlphaChannel() && ratio >= 1 &&
+           ratio == std::floor(ratio) && fill.style() == Qt::SolidPattern;
+}
+
+bool isTall(const QSize& client)
+{
+    return client.height() > platform::Dialog::kClientHeight;
+}
+
 QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image)
 {
-    if (image.bitmap.isNull() || image.bitmap.hasAlphaChannel() || ratio < 1 || ratio != std::floor(ratio) ||
-        fill.style() != Qt::SolidPattern || client.height() > platform::Dialog::kClientHeight)
+    if (!scalesAhead(ratio, fill, image) || isTall(client))
         return {};
     struct Kept {
         qint64 bitmap;
@@ -161,11 +173,14 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
 // one, made at the pixel ratio of the painter's device, else scaled as PaintForm does (over the whole
 // area: the painter's clip, always set to the part or within it, keeps it to the part).
 void layBackground(QPainter& painter, const QRect& part, const QSize& client, const QBrush& fill,
-                   const BackgroundImage& image)
+                   const BackgroundImage& image, const QImage& whole = QImage())
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const bool onDevicePixels = painter.transform().type() <= QTransform::TxTranslate;
-    const QImage scaled = onDevicePixels ? scaledBackground(client, ratio, fill, image) : QImage();
+    const QImage scaled = !onDevicePixels ? QImage()
+                          : !whole.isNull() && whole.devicePixelRatio() == ratio
+                              ? whole
+                              : scaledBackground(client, ratio, fill, image);
     const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
     if (!scaled.isNull()) {
         painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
@@ -173,9 +188,7 @@ void layBackground(QPainter& painter, const QRect& part, const QSize& client, co
     }
     // A client area taller than the screen (a score that scrolls) is not kept whole: such a picture
     // would be several screens tall and shared by no other form. Only the part's rows are scaled.
-    if (onDevicePixels && !inside.isEmpty() && client.height() > platform::Dialog::kClientHeight &&
-        !image.bitmap.isNull() && !image.bitmap.hasAlphaChannel() && ratio >= 1 &&
-        ratio == std::floor(ratio) && fill.style() == Qt::SolidPattern) {
+    if (onDevicePixels && !inside.isEmpty() && isTall(client) && scalesAhead(ratio, fill, image)) {
         const QImage rows = scaledRows(client, ratio, fill, image, inside.top(), inside.height());
         painter.drawImage(inside, rows, QRect(QPoint(inside.left(), 0) * ratio, inside.size() * ratio));
         return;
@@ -712,6 +725,10 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
     const QBrush fill = client->palette().brush(client->backgroundRole());
     const qreal ratio = client->devicePixelRatioF();
     const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
+    // A tall client's background is kept by no one: scaled once here for all its labels' parts.
+    const QImage whole = isTall(area.size()) && scalesAhead(ratio, fill, image)
+                             ? scaledRows(area.size(), ratio, fill, image, 0, area.height())
+                             : QImage();
     qint64 bytes = 0;
     for (const LabelDrawing& label : labels) {
         const QRect r = label.extent.intersected(area);
@@ -724,7 +741,7 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
             onPiece.translate(-r.topLeft());
             onPiece.setClipRect(r);
             onPiece.fillRect(r, fill);
-            layBackground(onPiece, r, client->size(), fill, image);
+            layBackground(onPiece, r, client->size(), fill, image, whole);
             drawLabels(onPiece, labels, r);
         }
         bytes += piece.sizeInBytes();
