@@ -92,3 +92,20 @@ TEST(BatchLikeCalc, EveryCaseAsInAProcessOfItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BatchLikeCalc, TextsAreWrittenAsQtsJsonWriterWritesThem)
+{
+    // Quotes, backslashes, control characters, DEL, and characters of two, three and four bytes.
+    const QString typed = QStringLiteral("a\"b\\c\td\x01\x1f\x7f\u00e9\u20ac\U0001F600\n");
+    const CliResult run =
+        runCli({QStringLiteral("calc"), QStringLiteral("bmi"), QStringLiteral("1010=") + typed});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QByteArray member =
+        QJsonDocument(QJsonObject{{QStringLiteral("1010"), typed}}).toJson(QJsonDocument::Compact);
+    member = member.mid(1, member.size() - 2);
+    EXPECT_TRUE(run.out.contains(member)) << run.out.toStdString() << "\nwants " << member.toStdString();
+}
+
+} // namespace
