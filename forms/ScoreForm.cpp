@@ -156,7 +156,8 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              // A range is in the record's unit, and a score's unit list has no record.
              .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr,
              .patientKind = definition.items[k].patientKind,
-             .baseFactor = definition.items[k].baseFactor});
+             .baseFactor = definition.items[k].baseFactor,
+             .unit = definition.items[k].otherUnits.empty() ? definition.items[k].unit : QString()});
     }
     // Every check box and pick list is a choice the sums depend on.
     for (std::size_t k = 0; k < definition.items.size(); ++k)
@@ -310,19 +311,20 @@ std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
         const std::optional<double> points = score::PointsOf(item, given[k], given);
         const QString scored =
             points && item.scores ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
+        const QString label = display::text(display::kLabel, item.label);
         if (item.kind == Item::Kind::Check)
-            values.push_back({item.label,
-                              (given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No")) + scored,
-                              {},
-                              {}});
+            values.push_back({label, (given[k].choice > 0 ? tr("Yes") : tr("No")) + scored, {}, {}});
         else if (item.kind == Item::Kind::Pick)
             values.push_back(
-                {item.label,
-                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label + scored : QString(),
+                {label,
+                 given[k].choice >= 0
+                     ? display::text(display::kList, item.choices[std::size_t(given[k].choice)].label) +
+                           scored
+                     : QString(),
                  {},
                  {}});
         else if (points && item.scores)
-            values.push_back({item.label + QStringLiteral(" points"), score::PointsText(*points), {}, {}});
+            values.push_back({tr("%1 points").arg(label), score::PointsText(*points), {}, {}});
     }
     return values;
 }
