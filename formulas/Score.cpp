@@ -145,7 +145,7 @@ double typedDecimal(float value)
     int decade = 0;
     while (decade < 14 && double(magnitude) >= kTens[decade + 1])
         ++decade;
-    while (decade > -6 && double(magnitude) < 1.0 / kTens[-decade])
+    while (decade <= 0 && decade > -6 && double(magnitude) < 1.0 / kTens[-decade])
         --decade;
     for (int tries = 0; tries < 3; ++tries) {
         const int k = 6 - decade; // the magnitude times 10^k has seven digits before the point
