@@ -4,7 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* working)
+FormulaResult CockcroftClearance(const CockcroftInput& input, Working* working)
 {
     using namespace working;
     const bool female = input.sex == Sex::Female;

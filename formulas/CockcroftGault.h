@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Sex.h"
 #include "formulas/Working.h"
 
@@ -20,4 +21,4 @@ struct CockcroftInput {
 
 // The clearance text ("%0.0f"), or nothing when weight or creatinine is zero: the form then keeps
 // the result it showed.
-std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* working = nullptr);
+FormulaResult CockcroftClearance(const CockcroftInput& input, Working* working = nullptr);

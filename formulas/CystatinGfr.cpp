@@ -7,7 +7,7 @@
 
 namespace {
 
-CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* working)
+FormulaResult computeCystatinGfr(const CystatinGfrInput& input, Working* working)
 {
     working::add(working, QString::fromUtf16(
                               u"eGFRcys = 133 \u00d7 min(Scys/0.8, 1)^\u22120.499 \u00d7 max(Scys/0.8, 1)^"
@@ -28,7 +28,7 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     if (!sexKnown)
         working::missing(working, QStringLiteral("Sex"));
     if (age == 0.0f || typedCystatin == 0.0f || !sexKnown)
-        return {};
+        return FormulaResult::named<CystatinGfrResult>();
 
     const bool female = input.sex == Sex::Female;
     working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
@@ -43,15 +43,15 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     e = e * ageFactor;
     if (female)
         e = e * 0.932f;
-    CystatinGfrOutput out;
-    out.cystatin = FormatResult(e, ResultFormat::Fixed0);
+    FormulaResult out = FormulaResult::named<CystatinGfrResult>();
+    out.show(CystatinGfrResult::Cystatin, FormatResult(e, ResultFormat::Fixed0));
     working::add(working, QStringLiteral("Scys/0.8 = ") + working::fixed(double(s), 4) +
                               QStringLiteral("; min term = ") + working::fixed(double(cys.low), 4) +
                               QStringLiteral(", max term = ") + working::fixed(double(cys.high), 4) +
                               QStringLiteral(", 0.996^age = ") + working::fixed(double(ageFactor), 4));
     // Every digit the arithmetic kept, so the rounding to the shown number is plain.
     working::add(working, QStringLiteral("eGFRcys = ") + working::num(e) + QStringLiteral(" = ") +
-                              out.cystatin + QStringLiteral(" ml/min/1.73m2"));
+                              out.shown(CystatinGfrResult::Cystatin) + QStringLiteral(" ml/min/1.73m2"));
 
     working::add(working, QString::fromUtf16(
                               u"eGFRcr-cys = 135 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
@@ -78,7 +78,7 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     c = c * ageCombined;
     if (female)
         c = c * 0.963f;
-    out.combined = FormatResult(c, ResultFormat::Fixed0);
+    out.show(CystatinGfrResult::Combined, FormatResult(c, ResultFormat::Fixed0));
     working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(r), 4) +
                               QStringLiteral("; creatinine terms ") + working::fixed(double(cr.low), 4) +
                               QStringLiteral(", ") + working::fixed(double(cr.high), 4) +
@@ -87,18 +87,19 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
                               working::fixed(double(cysCombined.high), 4) +
                               QStringLiteral("; 0.9961^age = ") + working::fixed(double(ageCombined), 4));
     working::add(working, QStringLiteral("eGFRcr-cys = ") + working::num(c) + QStringLiteral(" = ") +
-                              out.combined + QStringLiteral(" ml/min/1.73m2"));
+                              out.shown(CystatinGfrResult::Combined) + QStringLiteral(" ml/min/1.73m2"));
     return out;
 }
 
 } // namespace
 
-CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
+FormulaResult CystatinGfr(const CystatinGfrInput& input, Working* working)
 {
-    const CystatinGfrOutput out = computeCystatinGfr(input, working);
-    working::results(working,
-                     {{QStringLiteral("eGFRcys"), out.cystatin, QStringLiteral("ml/min/1.73m2")},
-                      {QStringLiteral("eGFRcr-cys"), out.combined, QStringLiteral("ml/min/1.73m2")}});
+    const FormulaResult out = computeCystatinGfr(input, working);
+    working::results(working, {{QStringLiteral("eGFRcys"), out.shown(CystatinGfrResult::Cystatin),
+                                QStringLiteral("ml/min/1.73m2")},
+                               {QStringLiteral("eGFRcr-cys"), out.shown(CystatinGfrResult::Combined),
+                                QStringLiteral("ml/min/1.73m2")}});
     working::reference(
         working, QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C); "
                                 "Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));

@@ -20,7 +20,7 @@ double EkfcQ(double age, bool male)
 
 namespace {
 
-EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
+FormulaResult computeEkfc(const EkfcInput& input, Working* working)
 {
     working::add(working,
                  QString::fromUtf16(u"eGFR = 107.3 \u00d7 (Scr/Q)^\u2212\u03b1 \u00d7 0.990^(age \u2212 40) "
@@ -39,10 +39,12 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
         return {};
     if (age < 2.0f) {
         working::add(working, QStringLiteral("No result: the equation holds from 2 years of age."));
-        return {.egfr = QString(), .underTwo = true};
+        FormulaResult out;
+        out.set(EkfcCondition::UnderTwo);
+        return out;
     }
     if (!creatinine.hasUnit(input.creatinineUnit))
-        return {.egfr = QStringLiteral("N/A"), .underTwo = false};
+        return QStringLiteral("N/A");
 
     constexpr int umolL = unit::creatinine::umolL;
     const bool male = input.sex == Sex::Male;
@@ -66,15 +68,15 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     const QString shown = std::isfinite(e) ? FormatFixed(e, 0) : QStringLiteral("N/A");
     working::add(working, QStringLiteral("eGFR = ") + working::fixed(e, 2) + QStringLiteral(" = ") + shown +
                               QStringLiteral(" ml/min/1.73m2"));
-    return {.egfr = shown, .underTwo = false};
+    return shown;
 }
 
 } // namespace
 
-EkfcOutput Ekfc(const EkfcInput& input, Working* working)
+FormulaResult Ekfc(const EkfcInput& input, Working* working)
 {
-    const EkfcOutput out = computeEkfc(input, working);
-    working::results(working, {{QStringLiteral("eGFR"), out.egfr, QStringLiteral("ml/min/1.73m2")}});
+    const FormulaResult out = computeEkfc(input, working);
+    working::results(working, {{QStringLiteral("eGFR"), out.shown(), QStringLiteral("ml/min/1.73m2")}});
     working::reference(working, QStringLiteral("Pottel H et al. Ann Intern Med 2021;174:183-91 (EKFC)"));
     return out;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ struct FEUreaInput {
 
 // (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Empty when
 // an input is missing.
-QString FEUrea(const FEUreaInput& input, Working* working = nullptr);
+FormulaResult FEUrea(const FEUreaInput& input, Working* working = nullptr);
 
 // At most 35 % suggests a prerenal cause, above 50 % intrinsic renal injury, between them neither.
 std::optional<Category> FEUreaCategory(double percent);

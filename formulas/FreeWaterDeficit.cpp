@@ -27,7 +27,7 @@ const Infusate& InfusateOf(int pick)
 
 namespace {
 
-FreeWaterDeficitOutput computeFreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
+FormulaResult computeFreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
 {
     working::add(working,
                  QString::fromUtf16(u"Deficit = TBW \u00d7 (Na / target \u2212 1); change per litre = "
@@ -51,12 +51,14 @@ FreeWaterDeficitOutput computeFreeWaterDeficit(const FreeWaterDeficitInput& inpu
         working::missing(working, QStringLiteral("Target sodium"));
     // The target is the deficit's alone: the body water and the change per litre do without it.
     if (typedWeight == 0.0f || age == 0.0f || (!child && !sexPicked) || sodium == 0.0f)
-        return {};
-    if (!weight.hasUnit(input.weightUnit))
-        return {.totalBodyWater = QStringLiteral("N/A"),
-                .deficit = QStringLiteral("N/A"),
-                .change = QStringLiteral("N/A"),
-                .noDeficit = QString()};
+        return FormulaResult::named<FreeWaterDeficitResult>();
+    if (!weight.hasUnit(input.weightUnit)) {
+        FormulaResult out = FormulaResult::named<FreeWaterDeficitResult>();
+        for (const auto r : {FreeWaterDeficitResult::TotalBodyWater, FreeWaterDeficitResult::Deficit,
+                             FreeWaterDeficitResult::Change})
+            out.show(r, QStringLiteral("N/A"));
+        return out;
+    }
 
     constexpr int kg = unit::weight::kg;
     const double kilograms = double(weight.GetValue(kg));
@@ -70,37 +72,38 @@ FreeWaterDeficitOutput computeFreeWaterDeficit(const FreeWaterDeficitInput& inpu
               (older ? QStringLiteral(" 65 or older") : QStringLiteral(" under 65"));
     }
     const double tbw = kilograms * fraction;
-    FreeWaterDeficitOutput out;
-    out.totalBodyWater = FormatFixed(tbw, 1);
+    using R = FreeWaterDeficitResult;
+    FormulaResult out = FormulaResult::named<R>();
+    out.show(R::TotalBodyWater, FormatFixed(tbw, 1));
     working::add(working,
                  working::conversion(QStringLiteral("Weight"), typedWeight, weight, input.weightUnit, kg, 1));
     working::add(working, QStringLiteral("TBW = ") + working::fixed(kilograms, 1) + QStringLiteral(" x ") +
                               working::fixed(fraction, 2) + QStringLiteral(" (") + who +
-                              QStringLiteral(") = ") + out.totalBodyWater + QStringLiteral(" L"));
+                              QStringLiteral(") = ") + out.shown(R::TotalBodyWater) + QStringLiteral(" L"));
     if (target == 0.0f) {
         // Named by the missing-target line above; the deficit stays empty.
     } else if (sodium > target) {
         const double deficit = tbw * (double(sodium) / double(target) - 1.0);
-        out.deficit = FormatFixed(deficit, 1);
+        out.show(R::Deficit, FormatFixed(deficit, 1));
         working::add(working, QStringLiteral("Deficit = ") + working::fixed(tbw, 2) + QStringLiteral(" x (") +
                                   working::typed(sodium) + QStringLiteral(" / ") + working::typed(target) +
-                                  QStringLiteral(" - 1) = ") + out.deficit + QStringLiteral(" L"));
+                                  QStringLiteral(" - 1) = ") + out.shown(R::Deficit) + QStringLiteral(" L"));
     } else {
-        out.deficit = QStringLiteral("Not applicable");
-        out.noDeficit = QStringLiteral("No free water deficit: sodium %1 is not above the target %2.")
-                            .arg(working::typed(sodium), working::typed(target));
-        working::add(working, out.noDeficit);
+        out.show(R::Deficit, QStringLiteral("Not applicable"));
+        out[R::Deficit].why = QStringLiteral("No free water deficit: sodium %1 is not above the target %2.")
+                                  .arg(working::typed(sodium), working::typed(target));
+        working::add(working, out[R::Deficit].why);
     }
     if (input.infusate < 0 || input.infusate >= infusate::count) {
         working::missing(working, QStringLiteral("Infusate (change per litre)"));
     } else {
         const Infusate& fluid = InfusateOf(input.infusate);
         const double change = (fluid.sodium + fluid.potassium - double(sodium)) / (tbw + 1.0);
-        out.change = FormatFixed(change, 2);
+        out.show(R::Change, FormatFixed(change, 2));
         working::add(working, QStringLiteral("Change = (") + working::fixed(fluid.sodium, 0) +
                                   QStringLiteral(" + ") + working::fixed(fluid.potassium, 0) +
                                   QStringLiteral(" - ") + working::typed(sodium) + QStringLiteral(") / (") +
-                                  working::fixed(tbw, 2) + QStringLiteral(" + 1) = ") + out.change +
+                                  working::fixed(tbw, 2) + QStringLiteral(" + 1) = ") + out.shown(R::Change) +
                                   QStringLiteral(" mmol/l per litre of ") + QLatin1String(fluid.name));
     }
     return out;
@@ -108,13 +111,14 @@ FreeWaterDeficitOutput computeFreeWaterDeficit(const FreeWaterDeficitInput& inpu
 
 } // namespace
 
-FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
+FormulaResult FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working)
 {
-    const FreeWaterDeficitOutput out = computeFreeWaterDeficit(input, working);
-    working::results(working,
-                     {{QStringLiteral("Total body water"), out.totalBodyWater, QStringLiteral("L")},
-                      {QStringLiteral("Free water deficit"), out.deficit, QStringLiteral("L")},
-                      {QStringLiteral("Na change per litre"), out.change, QStringLiteral("mmol/l")}});
+    using R = FreeWaterDeficitResult;
+    const FormulaResult out = computeFreeWaterDeficit(input, working);
+    working::results(
+        working, {{QStringLiteral("Total body water"), out.shown(R::TotalBodyWater), QStringLiteral("L")},
+                  {QStringLiteral("Free water deficit"), out.shown(R::Deficit), QStringLiteral("L")},
+                  {QStringLiteral("Na change per litre"), out.shown(R::Change), QStringLiteral("mmol/l")}});
     working::reference(working,
                        QStringLiteral("Adrogue HJ, Madias NE. N Engl J Med 2000;342:1493-9, 1581-9"));
     return out;

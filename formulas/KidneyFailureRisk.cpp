@@ -27,7 +27,7 @@ QString risk(double baseline, double exponent)
 
 namespace {
 
-KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+FormulaResult computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
     working::add(working, QString::fromUtf16(
                               u"Risk = 1 \u2212 S0^exp(\u22120.2201 (age/10 \u2212 7.036) + 0.2467 (male "
@@ -50,9 +50,13 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
     if (!regionPicked)
         working::missing(working, QStringLiteral("Region"));
     if (age == 0.0f || !sexPicked || egfr == 0.0f || typedAcr == 0.0f || !regionPicked)
-        return {};
-    if (!ratio.hasUnit(input.acrUnit))
-        return {.twoYear = QStringLiteral("N/A"), .fiveYear = QStringLiteral("N/A")};
+        return FormulaResult::named<KidneyFailureRiskResult>();
+    if (!ratio.hasUnit(input.acrUnit)) {
+        FormulaResult out = FormulaResult::named<KidneyFailureRiskResult>();
+        out.show(KidneyFailureRiskResult::TwoYear, QStringLiteral("N/A"));
+        out.show(KidneyFailureRiskResult::FiveYear, QStringLiteral("N/A"));
+        return out;
+    }
 
     constexpr int mgPerG = unit::acr::mgG;
     const double acr = double(ratio.GetValue(mgPerG));
@@ -73,27 +77,32 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
                               QStringLiteral(", exp(sum) = ") + working::fixed(exponent, 4));
     const QString region =
         input.region == kfre::northAmerica ? QStringLiteral("North America") : QStringLiteral("elsewhere");
-    KidneyFailureRiskOutput out{.twoYear = risk(baseline.twoYear, exponent),
-                                .fiveYear = risk(baseline.fiveYear, exponent),
-                                .egfrAbovePopulation = egfr >= 60.0f};
+    using R = KidneyFailureRiskResult;
+    FormulaResult out = FormulaResult::named<R>();
+    out.show(R::TwoYear, risk(baseline.twoYear, exponent));
+    out.show(R::FiveYear, risk(baseline.fiveYear, exponent));
+    if (egfr >= 60.0f)
+        out.set(KidneyFailureRiskCondition::EgfrAbovePopulation);
     working::add(working, QStringLiteral("2 years: 1 - ") + working::fixed(baseline.twoYear, 4) +
                               QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
-                              out.twoYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
+                              out.shown(R::TwoYear) + QStringLiteral(" % (") + region + QLatin1Char(')'));
     working::add(working, QStringLiteral("5 years: 1 - ") + working::fixed(baseline.fiveYear, 4) +
                               QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
-                              out.fiveYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
-    if (out.egfrAbovePopulation)
+                              out.shown(R::FiveYear) + QStringLiteral(" % (") + region + QLatin1Char(')'));
+    if (out.has(KidneyFailureRiskCondition::EgfrAbovePopulation))
         working::add(working, QStringLiteral("The equation was made for eGFR below 60 (CKD G3 to G5)."));
     return out;
 }
 
 } // namespace
 
-KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+FormulaResult KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
-    const KidneyFailureRiskOutput out = computeKidneyFailureRisk(input, working);
-    working::results(working, {{QStringLiteral("2-year risk"), out.twoYear, QStringLiteral("%")},
-                               {QStringLiteral("5-year risk"), out.fiveYear, QStringLiteral("%")}});
+    const FormulaResult out = computeKidneyFailureRisk(input, working);
+    working::results(
+        working,
+        {{QStringLiteral("2-year risk"), out.shown(KidneyFailureRiskResult::TwoYear), QStringLiteral("%")},
+         {QStringLiteral("5-year risk"), out.shown(KidneyFailureRiskResult::FiveYear), QStringLiteral("%")}});
     working::reference(working, QStringLiteral("Tangri N et al. JAMA 2011;305:1553-9; JAMA 2016;315:164-74"));
     return out;
 }

@@ -10,8 +10,7 @@
 
 namespace {
 
-MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressureInput& input,
-                                                       Working* working)
+FormulaResult computeMeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
 {
     working::add(working, QStringLiteral("MAP = DBP + (SBP - DBP) / 3"));
     PressureResult systolic;
@@ -28,7 +27,7 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
     // A unit outside the list has no factor: no number, and no name to index.
     if (!systolic.hasUnit(input.systolicUnit) || !diastolic.hasUnit(input.diastolicUnit) ||
         !systolic.hasUnit(input.resultUnit))
-        return {.map = QStringLiteral("N/A"), .systolicBelowDiastolic = false};
+        return QStringLiteral("N/A");
     // In the result unit throughout: the formula is linear, so no unit changes the mean.
     const int unit = input.resultUnit;
     const float s = systolic.GetValue(unit);
@@ -40,7 +39,7 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
                                               input.diastolicUnit, unit, 2));
     if (s < d) {
         working::add(working, QStringLiteral("No result: the systolic pressure is below the diastolic."));
-        return {.map = QString(), .systolicBelowDiastolic = true};
+        return FormulaResult::notComputed(SystolicBelowDiastolicHint());
     }
     const float map = d + (s - d) / 3.0f;
     const QString shown = FormatResult(map, unit == 0 ? ResultFormat::Fixed2 : ResultFormat::Fixed1);
@@ -48,18 +47,18 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
                               working::fixed(double(s), 2) + QStringLiteral(" - ") +
                               working::fixed(double(d), 2) + QStringLiteral(") / 3 = ") + shown +
                               QLatin1Char(' ') + unitName);
-    return {.map = shown, .systolicBelowDiastolic = false};
+    return shown;
 }
 
 } // namespace
 
-MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
+FormulaResult MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
 {
-    const MeanArterialPressureOutput out = computeMeanArterialPressure(input, working);
+    const FormulaResult out = computeMeanArterialPressure(input, working);
     const PressureResult pressure;
     const QString unitName =
         pressure.hasUnit(input.resultUnit) ? pressure.unitNames[std::size_t(input.resultUnit)] : QString();
-    working::results(working, {{QStringLiteral("MAP"), out.map, unitName}});
+    working::results(working, {{QStringLiteral("MAP"), out.shown(), unitName}});
     working::reference(working, QStringLiteral("Target: Evans L et al. Intensive Care Med 2021;47:1181-1247 "
                                                "(Surviving Sepsis Campaign 2021)"));
     return out;

@@ -4,7 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
+FormulaResult MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
 {
     using namespace working;
     equation(
