@@ -5,6 +5,7 @@
 // clock, CPU seconds (one core: the command is single-threaded) and peak resident memory.
 #include "catalogue/Calculators.h"
 #include "quantities/Result.h"
+#include "table/Csv.h"
 #include "table/TableRun.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -72,35 +74,58 @@ Run runProcess(const std::vector<std::string>& args, const std::string& in, cons
     return run;
 }
 
-// A cohort for `path`: every input inside its plausible range, in the first unit of its list.
-std::string generate(const table::Path& path, qint64 rows, const QString& dir)
+// Where a generated column's values lie, in the first unit of its list: an input without a
+// plausible range (a score's laboratory value) needs one.
+struct Spread {
+    const char* column;
+    double low;
+    double high;
+};
+
+// A cohort for `path`: every input inside its spread (or else its plausible range), in the first
+// unit of its list.
+std::string generate(const table::Path& path, const std::vector<Spread>& spreads, qint64 rows,
+                     const QString& name)
 {
-    const std::string file = (dir + QStringLiteral("/cohort-%1.csv").arg(path.id)).toStdString();
+    const std::string file = name.toStdString();
     std::FILE* f = std::fopen(file.c_str(), "w");
     std::string line;
-    for (const table::Input& in : path.inputs)
-        if (in.required)
-            line += (line.empty() ? "" : ",") + table::ColumnName(in.label).toStdString();
+    const auto field = [&line](const QString& text) {
+        if (!line.empty())
+            line += ',';
+        const QByteArray bytes = text.toUtf8();
+        table::AppendCsvField(line, std::string_view(bytes.constData(), std::size_t(bytes.size())), ',');
+    };
+    std::vector<std::pair<double, double>> ranges;
+    for (const table::Input& in : path.inputs) {
+        if (!in.required)
+            continue;
+        const QString column = table::ColumnName(in.label);
+        field(column);
+        const double factor = in.record ? double(in.record->factors[0]) : 1.0;
+        std::pair<double, double> range =
+            in.plausible ? std::pair(in.plausible->low * factor, in.plausible->high * factor)
+                         : std::pair(0.0, 0.0);
+        for (const Spread& s : spreads)
+            if (column == QLatin1String(s.column))
+                range = {s.low, s.high};
+        ranges.push_back(range);
+    }
     for (const table::Choice& c : path.choices)
-        line += "," + table::ColumnName(c.label).toStdString();
+        field(table::ColumnName(c.label));
     line += "\r\n";
     std::fputs(line.c_str(), f);
     QRandomGenerator rng(42);
     char number[32];
     for (qint64 r = 0; r < rows; ++r) {
         line.clear();
-        for (const table::Input& in : path.inputs) {
-            if (!in.required)
-                continue;
-            const double factor = in.record ? double(in.record->factors[0]) : 1.0;
-            const double base =
-                in.plausible->low + rng.generateDouble() * (in.plausible->high - in.plausible->low);
-            std::snprintf(number, sizeof number, "%.1f", base * factor);
+        for (const auto& [low, high] : ranges) {
+            std::snprintf(number, sizeof number, "%.1f", low + rng.generateDouble() * (high - low));
             line += (line.empty() ? "" : ",");
             line += number;
         }
         for (const table::Choice& c : path.choices)
-            line += "," + c.entries[int(rng.bounded(c.entries.size()))].toStdString();
+            field(c.entries[int(rng.bounded(c.entries.size()))]);
         line += "\r\n";
         std::fputs(line.c_str(), f);
     }
@@ -108,21 +133,78 @@ std::string generate(const table::Path& path, qint64 rows, const QString& dir)
     return file;
 }
 
+std::vector<std::vector<std::string>> readAll(const std::string& file)
+{
+    std::vector<std::vector<std::string>> rows;
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0)
+        return rows;
+    table::CsvReader reader(fd, ',');
+    while (reader.next() == table::CsvReader::Status::Record)
+        rows.emplace_back(reader.fields().begin(), reader.fields().end());
+    ::close(fd);
+    return rows;
+}
+
+// The first field where the two outputs differ, or nothing when they agree field by field.
+std::optional<std::string> firstDifference(const std::string& ours, const std::string& theirs)
+{
+    const std::vector<std::vector<std::string>> a = readAll(ours);
+    const std::vector<std::vector<std::string>> b = readAll(theirs);
+    if (a.size() != b.size() || a.empty())
+        return "rows: " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size())
+            return "line " + std::to_string(r + 1) + ": " + std::to_string(a[r].size()) + " and " +
+                   std::to_string(b[r].size()) + " fields";
+        for (std::size_t c = 0; c < a[r].size(); ++c)
+            if (a[r][c] != b[r][c])
+                return "line " + std::to_string(r + 1) + ", " + a[0][c] + ": '" + a[r][c] + "' and '" +
+                       b[r][c] + "'";
+    }
+    return std::nullopt;
+}
+
 // The calculators of the cohort benchmark, found by name so that a newer one joins when it exists.
 struct Cohort {
     const char* find;      // part of the catalogue name
     const char* reference; // the reference script's name for it, or null
+    std::vector<Spread> spreads{};
 };
-constexpr Cohort kCohorts[] = {
-    {"CKD-EPI 2021", "ckd-epi-2021"}, {"MELD 3", nullptr}, {"Body Mass Index", "bmi"}};
+const Cohort kCohorts[] = {{"CKD-EPI 2021", "ckd-epi-2021"},
+                           // A transplant list's range of values, in mg/dl, mmol/l and g/dl.
+                           {"MELD 3",
+                            "meld-3.0",
+                            {{"bilirubin", 0.3, 30},
+                             {"sodium", 120, 145},
+                             {"inr", 0.8, 6},
+                             {"creatinine", 0.4, 8},
+                             {"albumin", 1.5, 5}}},
+                           {"Body Mass Index", "bmi"}};
 
-void benchCohort(benchmark::State& state, int id, const char* reference)
+// Rows checked against the reference before the timed run.
+constexpr qint64 kSampleRows = 20'000;
+
+void benchCohort(benchmark::State& state, int id, const Cohort* cohort)
 {
     const table::Path* path = table::FindPath(id);
     const qint64 rows = rowCount();
     QTemporaryDir dir;
-    const std::string input = generate(*path, rows, dir.path());
+    const QString base = dir.path() + QStringLiteral("/cohort-%1").arg(id);
     const std::string out = (dir.path() + QStringLiteral("/out.csv")).toStdString();
+    if (cohort->reference) {
+        const std::string sample =
+            generate(*path, cohort->spreads, kSampleRows, base + QStringLiteral("-sample.csv"));
+        const std::string theirs = (dir.path() + QStringLiteral("/reference.csv")).toStdString();
+        runProcess({QUORVANE_CLI, "table", std::to_string(id), "--keep-going"}, sample, out);
+        runProcess({"/usr/bin/python3", TABLE_REFERENCE, cohort->reference, sample, theirs}, "/dev/null",
+                   "/dev/null");
+        if (const std::optional<std::string> differs = firstDifference(out, theirs)) {
+            state.SkipWithError(("the reference disagrees: " + *differs).c_str());
+            return;
+        }
+    }
+    const std::string input = generate(*path, cohort->spreads, rows, base + QStringLiteral(".csv"));
     for (auto _ : state) {
         const Run ours = runProcess({QUORVANE_CLI, "table", std::to_string(id), "--keep-going"}, input, out);
         state.SetIterationTime(ours.seconds);
@@ -130,9 +212,9 @@ void benchCohort(benchmark::State& state, int id, const char* reference)
         state.counters["cpu_s"] = ours.cpu;
         state.counters["peak_MiB"] = ours.peakMiB;
         state.counters["exit"] = ours.status;
-        if (!reference)
+        if (!cohort->reference)
             continue;
-        const Run theirs = runProcess({"/usr/bin/python3", TABLE_REFERENCE, reference, input, out},
+        const Run theirs = runProcess({"/usr/bin/python3", TABLE_REFERENCE, cohort->reference, input, out},
                                       "/dev/null", "/dev/null");
         state.counters["ref_rows_per_s"] = double(rows) / theirs.seconds;
         state.counters["ref_cpu_s"] = theirs.cpu;
@@ -149,7 +231,7 @@ int main(int argc, char** argv)
     for (const Cohort& cohort : kCohorts)
         for (const CalculatorDescriptor& c : kCalculators)
             if (std::strstr(c.name, cohort.find) && table::FindPath(c.id))
-                benchmark::RegisterBenchmark(c.name, benchCohort, c.id, cohort.reference)
+                benchmark::RegisterBenchmark(c.name, benchCohort, c.id, &cohort)
                     ->UseManualTime()
                     ->Iterations(1)
                     ->Unit(benchmark::kSecond);

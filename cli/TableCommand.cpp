@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "as read with the results appended: for each result its value, unit and category, then a hints\n"
     "column. A column whose header is an input's name (quorvane-cli describe CALCULATOR) feeds that\n"
     "input; a column INPUT_unit gives its unit per row (\"creatinine_unit\": mg/dl, umol/l, ...).\n"
+    "A date is yyyy-MM-dd or yyyy-MM-ddTHH:mm:ss (local time).\n"
     "  --map COLUMN=INPUT[:UNIT]  column COLUMN feeds INPUT, in UNIT when given\n"
     "  --input FILE               read FILE instead of standard input\n"
     "  --output FILE              write FILE (replaced once the whole table is written)\n"
@@ -148,10 +149,8 @@ int runTableCommand(const QStringList& args)
     const int id = chooseCalculator(operands.front(), &error);
     if (id < 0)
         return cli::fail(2, QStringLiteral("table: %1").arg(error));
+    // Every calculator has one: tests/cli/TableCalcTest.cpp fails for one without.
     const table::Path* path = table::FindPath(id);
-    if (!path)
-        return cli::fail(1, QStringLiteral("table: %1 has no table path yet; use calc or batch")
-                                .arg(QString::fromUtf8(kCalculators[id].name)));
 
     table::Options options;
     options.separator = parser.isSet(tsv) ? '\t' : ',';

@@ -45,6 +45,13 @@ ByValue(std::optional<Category> (*category)(double))
 
 namespace {
 
+QString dateRefusedHint(const QString& label, const QString& text)
+{
+    return QStringLiteral("%1: %2 is not a date from 1752-09-14 to 9999-12-31; write it as 2024-01-31 or "
+                          "2024-01-31T08:30:00.")
+        .arg(label, QuotedInputText(text));
+}
+
 // The checks between two inputs, as the form's frame makes them: an input with a hint of its own
 // other than a note on how it was read is not checked.
 void checkPairs(const Path& path, Sheet& sheet)
@@ -94,6 +101,21 @@ void checkPairs(const Path& path, Sheet& sheet)
 
 Path Prepared(Path path)
 {
+    for (std::size_t k = 0; k < path.inputs.size() && path.variants.empty(); ++k) {
+        const Input& switched = path.inputs[k];
+        if (switched.switchedBy < 0 || switched.switchedRecords.empty())
+            continue;
+        const Path base = path;
+        for (const std::shared_ptr<Result>& record : switched.switchedRecords) {
+            Path variant = base;
+            variant.inputs[k].record = record;
+            variant.inputs[k].switchedRecords.clear();
+            path.variants.push_back(Prepared(std::move(variant)));
+        }
+        // Its own columns are named from the record the form opens with.
+        if (!path.inputs[k].record)
+            path.inputs[k].record = switched.switchedRecords.front();
+    }
     for (Input& input : path.inputs) {
         if (!input.listUnits.isEmpty()) {
             // A list without a record: no unit is taken from the text, no range is in its units.
@@ -115,6 +137,36 @@ Path Prepared(Path path)
     return path;
 }
 
+const Path& VariantFor(const Path& path, const std::vector<int>& choices)
+{
+    if (path.variants.empty())
+        return path;
+    for (const Input& input : path.inputs) {
+        if (input.switchedBy < 0)
+            continue;
+        const int pick = choices[std::size_t(input.switchedBy)];
+        return pick >= 0 && pick < int(path.variants.size()) ? path.variants[std::size_t(pick)]
+                                                             : path.variants.back();
+    }
+    return path;
+}
+
+std::optional<QDateTime> ReadDateText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    QDateTime when;
+    if (trimmed.size() == 10)
+        when = QDateTime(QDate::fromString(trimmed, Qt::ISODate), QTime(0, 0));
+    else if (trimmed.size() == 19 && trimmed[10] == u'T')
+        when = QDateTime::fromString(trimmed, Qt::ISODate);
+    // The picker's range: what it cannot show, the form cannot compute.
+    static const QDate first(1752, 9, 14);
+    static const QDate last(9999, 12, 31);
+    if (!when.isValid() || when.date() < first || when.date() > last)
+        return std::nullopt;
+    return when;
+}
+
 Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int> units,
                    const std::vector<int>& choices)
 {
@@ -129,6 +181,8 @@ Evaluated Evaluate(const Path& path, std::vector<QString> texts, std::vector<int
 
 void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
 {
+    if (!path.variants.empty())
+        return Evaluate(VariantFor(path, sheet.choices), sheet, out);
     const std::size_t resultCount = path.results.size();
     sheet.values.assign(resultCount, QString());
     sheet.blocked.assign(resultCount, false);
@@ -151,6 +205,18 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
     for (k = 0; k < path.inputs.size(); ++k) {
         const Input& input = path.inputs[k];
         QString& text = texts[k];
+        // A switched-off box is not read, and the formula sees it empty.
+        if (input.readWhenOn >= 0 && sheet.choices[std::size_t(input.readWhenOn)] != 1) {
+            text.clear();
+            continue;
+        }
+        if (input.date) {
+            if (text.trimmed().isEmpty())
+                refuse(input, InputHintKind::Missing, TextHintOf(input.label, QString(), true, {})->text);
+            else if (!ReadDateText(text))
+                refuse(input, InputHintKind::NotANumber, dateRefusedHint(input.label, text));
+            continue;
+        }
         NumberReading reading = ReadNumberText(text);
         // A unit typed after the number is taken, as the form's box takes it.
         if (reading.shape == TextShape::NotANumber) {
@@ -226,6 +292,16 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
             out.categories[r] = CheckTheInputsText();
         else if (const std::optional<Category> category = result.category(*shown, sheet))
             out.categories[r] = category->text;
+    }
+    out.units.assign(resultCount, QString());
+    for (std::size_t r = 0; r < resultCount; ++r) {
+        const Output& result = path.results[r];
+        if (sheet.values[r].isEmpty())
+            continue;
+        out.units[r] = result.unitOf ? result.unitOf(sheet)
+                       : result.unitRecord
+                           ? result.unitRecord->unitNames[std::size_t(sheet.resultUnit(int(r)))]
+                           : result.unit;
     }
     out.refused =
         (resultCount > 0 && sheet.values[0].isEmpty()) ||

@@ -11,6 +11,7 @@
 #include "formulas/Plausibility.h"
 #include "formulas/Sex.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,14 @@ struct Input {
     // the range check sees them.
     QStringList unitNames{};
     std::vector<UnitOption> options{};
+    // A unit list whose record follows choice `switchedBy` (BUN or urea): entry k picked,
+    // switchedRecords[k]. Prepared() makes the path one variant per record.
+    int switchedBy = -1;
+    std::vector<std::shared_ptr<Result>> switchedRecords{};
+    // A box the form switches off: it is read only while check choice `readWhenOn` is on.
+    int readWhenOn = -1;
+    // A date picker's date: yyyy-MM-dd, or yyyy-MM-ddTHH:mm:ss as `calc` takes it.
+    bool date = false;
 };
 
 struct Choice {
@@ -56,6 +65,8 @@ struct Output {
     std::shared_ptr<Result> unitRecord{};
     int categoryUnit = -1;
     int opensIn = 0;
+    // A unit that follows the row (the cardiac index's per m2); null: as above.
+    std::function<QString(const Sheet&)> unitOf{};
 };
 
 struct Hint {
@@ -102,21 +113,31 @@ struct Path {
     std::vector<Choice> choices;
     std::vector<Output> results;
     std::function<void(Sheet&)> calculate;
+    // One path per record of a switched unit list, made by Prepared(); empty without one.
+    std::vector<Path> variants{};
 };
 
 // Fills each input's unit names and options from its record.
 Path Prepared(Path path);
 
+// The path as a row's picks see it: the variant whose switched records they pick.
+const Path& VariantFor(const Path& path, const std::vector<int>& choices);
+
+// The moment a date cell names, as the form's picker would hold it; nothing for another text or a
+// date the picker does not hold.
+std::optional<QDateTime> ReadDateText(const QString& text);
+
 // The category function of a result whose category follows its number alone.
 std::function<std::optional<Category>(double, const Sheet&)>
     ByValue(std::optional<Category> (*category)(double));
 
-// The table path of calculator `id`, or null while it has none.
+// The table path of calculator `id`; null only for an id that is no calculator.
 const Path* FindPath(int id);
 
 // What one row shows after Calculate.
 struct Evaluated {
     std::vector<QString> values;
+    std::vector<QString> units; // beside each value that shows
     std::vector<QString> categories;
     std::vector<Hint> hints;
     bool refused = false; // an input was refused or the first result is empty

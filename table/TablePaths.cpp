@@ -4,6 +4,7 @@
 
 #include "catalogue/Calculators.h"
 #include "formulas/AbsoluteNeutrophilCount.h"
+#include "formulas/AgeBetweenDates.h"
 #include "formulas/AlbuminCorrectedAnionGap.h"
 #include "formulas/AlbuminCreatinineRatio.h"
 #include "formulas/AllowableBloodLoss.h"
@@ -20,15 +21,18 @@
 #include "formulas/CorrectedSodiumProtein.h"
 #include "formulas/CystatinGfr.h"
 #include "formulas/Ekfc.h"
+#include "formulas/FickCardiacOutput.h"
 #include "formulas/FractionalExcretionSodium.h"
 #include "formulas/FractionalExcretionUrea.h"
 #include "formulas/FreeWaterDeficit.h"
 #include "formulas/IdealBodyWeight.h"
 #include "formulas/KidneyFailureRisk.h"
 #include "formulas/Mdrd4.h"
+#include "formulas/Mdrd6.h"
 #include "formulas/MeanArterialPressure.h"
 #include "formulas/MeasuredCreatinineClearance.h"
 #include "formulas/MifflinStJeor.h"
+#include "formulas/OsmolarGap.h"
 #include "formulas/PaO2FiO2Ratio.h"
 #include "formulas/PredictedBodyWeight.h"
 #include "formulas/QTcBazett.h"
@@ -37,6 +41,7 @@
 #include "formulas/SerumAnionGap.h"
 #include "formulas/UrinaryAnionGap.h"
 #include "formulas/WinterFormula.h"
+#include "platform/core/VariantTime.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
@@ -48,6 +53,9 @@
 namespace table {
 
 namespace {
+
+// The osmolar gap's list opens on "Urea" until a pick is saved: the catalogue entry saves none.
+constexpr int kOsmolarGapNitrogenOpens = 1;
 
 Path bodyMassIndex()
 {
@@ -976,6 +984,177 @@ Path childrenGfr()
     };
 }
 
+// The nitrogen box holds BUN or urea as a list says; its units are those of the record it names.
+Input nitrogenInput(std::vector<int> uses, int choice)
+{
+    Input input{QStringLiteral("BUN or urea"), nullptr, &plausible::kUreaNitrogen, std::move(uses), true};
+    input.switchedBy = choice;
+    input.switchedRecords = {std::make_shared<PlasmaBunResult>(), std::make_shared<PlasmaUreaResult>()};
+    return input;
+}
+
+Path osmolarGap()
+{
+    return {
+        .id = 16,
+        .inputs = {{QStringLiteral("Sodium"), nullptr, &plausible::kSerumSodium, {0, 1}, true},
+                   nitrogenInput({0, 1}, 0),
+                   {QStringLiteral("Glucose"),
+                    std::make_shared<PlasmaGlucoseResult>(),
+                    &plausible::kGlucose,
+                    {0, 1},
+                    true},
+                   {QStringLiteral("Measured osmolality"), nullptr, &plausible::kOsmolality, {1}, true}},
+        .choices = {Choice{QStringLiteral("BUN or urea choice"), NitrogenChoices(),
+                           kOsmolarGapNitrogenOpens}},
+        .results = {{QStringLiteral("Calculated osmolality"), QStringLiteral("mosm/kg")},
+                    {QStringLiteral("Osmolar gap"), QStringLiteral("mosm/kg"), ByValue(&OsmolarGapCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const FormulaResult shown = PlasmaOsmolarGap({
+                    .sodium = s.text(0),
+                    .nitrogen = s.text(1),
+                    .glucose = s.text(2),
+                    .measured = s.text(3),
+                    .nitrogenChoice = s.choice(0),
+                    .bunUnit = s.unit(1),
+                    .ureaUnit = s.unit(1),
+                    .glucoseUnit = s.unit(2),
+                });
+                s.show(0, shown[PlasmaOsmolarGapResult::Calculated]);
+                s.show(1, shown[PlasmaOsmolarGapResult::Gap]);
+            },
+    };
+}
+
+Path sixVariableGfr()
+{
+    return {
+        .id = 17,
+        .inputs = {{QStringLiteral("Age"), nullptr, &plausible::kAdultAge, {0}, true},
+                   {QStringLiteral("Plasma creatinine"),
+                    std::make_shared<PlasmaCreatinineResult>(),
+                    &plausible::kSerumCreatinine,
+                    {0},
+                    true},
+                   nitrogenInput({0}, 2),
+                   {QStringLiteral("Albumin"),
+                    std::make_shared<PlasmaAlbuminResult>(),
+                    &plausible::kSerumAlbumin,
+                    {0},
+                    true}},
+        // Named as the form's painted labels name them (describe's names).
+        .choices = {{QStringLiteral("Gender"), SexListEntries()},
+                    {QStringLiteral("Black"), {QStringLiteral("off"), QStringLiteral("on")}},
+                    // The form opens on "BUN" whatever was picked last.
+                    Choice{QStringLiteral("BUN or urea choice"), NitrogenChoices(), 0}},
+        .results = {{QStringLiteral("GFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
+        .calculate =
+            [](Sheet& s) {
+                const Sex sex = s.pickedSex(0);
+                if (sex == Sex::None)
+                    return s.show(0, std::nullopt);
+                s.show(0, SixVariableGfr({
+                              .age = s.text(0),
+                              .creatinine = s.text(1),
+                              .nitrogen = s.text(2),
+                              .albumin = s.text(3),
+                              .creatinineUnit = s.unit(1),
+                              .nitrogenChoice = s.choice(2),
+                              .bunUnit = s.unit(2),
+                              .ureaUnit = s.unit(2),
+                              .albuminUnit = s.unit(3),
+                              .sex = sex,
+                              .black = s.choice(1) == 1,
+                          }));
+            },
+    };
+}
+
+double pickerDays(const QString& text)
+{
+    const std::optional<QDateTime> when = ReadDateText(text);
+    return when ? platform::VariantDate::fromDateTime(*when).days : 0.0;
+}
+
+Path ageBetweenDates()
+{
+    Input birth{QStringLiteral("Date of Birth"), nullptr, nullptr, {0}, true};
+    birth.date = true;
+    Input current{QStringLiteral("Current Date"), nullptr, nullptr, {0}, true};
+    current.date = true;
+    return {
+        .id = 20,
+        .inputs = {birth, current},
+        .choices = {},
+        .results = {{QStringLiteral("Age"), QString()}},
+        .calculate =
+            [](Sheet& s) {
+                const QString age = AgeText(pickerDays(s.text(0)), pickerDays(s.text(1))).shown();
+                s.show(0, age);
+                if (age == QLatin1String("N/A") && !s.values[0].isEmpty())
+                    s.addHint(
+                        InputHintKind::NotApplicable,
+                        QCoreApplication::translate(
+                            "CalculatorForm", "No age: the date of birth is after the date of calculation."),
+                        0);
+            },
+    };
+}
+
+Path fickCardiacOutput()
+{
+    constexpr int perSquareMetre = 0; // the check box's choice
+    Input bsa{QStringLiteral("BSA"), nullptr, &plausible::kBodySurfaceArea, {0}, false};
+    bsa.readWhenOn = perSquareMetre;
+    return {
+        .id = 22,
+        .inputs = {{QStringLiteral("VO2"),
+                    nullptr,
+                    &plausible::kOxygenUptake,
+                    {0},
+                    true,
+                    {QStringLiteral("mL/min")}},
+                   {QStringLiteral("Hb"),
+                    std::make_shared<PlasmaHemoglobineResult>(),
+                    &plausible::kHaemoglobin,
+                    {0},
+                    true},
+                   {QStringLiteral("SaO2"), nullptr, &plausible::kSaturation, {0}, true},
+                   {QStringLiteral("SvO2"), nullptr, &plausible::kMixedVenousSaturation, {0}, true},
+                   bsa},
+        .choices = {{QStringLiteral("Use BSA"), {QStringLiteral("off"), QStringLiteral("on")}}},
+        // The result list shows the mode: the cardiac index per m2.
+        .results = {{.label = QStringLiteral("Cardiac output"),
+                     .unit = QStringLiteral("L/min"),
+                     .unitOf =
+                         [](const Sheet& s) {
+                             return s.choice(perSquareMetre) == 1 ? QStringLiteral("L/min/m2")
+                                                                  : QStringLiteral("L/min");
+                         }}},
+        .calculate =
+            [](Sheet& s) {
+                const FickMode mode =
+                    s.choice(perSquareMetre) == 1 ? FickMode::PerSquareMetre : FickMode::Absolute;
+                const FormulaResult out = CardiacOutputFick({
+                    .vo2 = s.text(0),
+                    .hb = s.text(1),
+                    .hbUnit = s.unit(1),
+                    .sao2 = s.text(2),
+                    .svo2 = s.text(3),
+                    .mode = mode,
+                    .bsa = s.text(4),
+                });
+                if (mode == FickMode::PerSquareMetre && TextToFloat(s.text(4)) == 0.0f)
+                    s.addHint(InputHintKind::Missing,
+                              QCoreApplication::translate("CalculatorForm",
+                                                          "BSA is missing: the cardiac index needs it."),
+                              4);
+                s.show(0, out);
+            },
+    };
+}
+
 // A point score from its table, as forms/ScoreForm lays it out: each number item an input (required
 // by the sums that count it), each check box and pick list a choice, each sum a result.
 Path scorePath(int id, const score::Definition& definition)
@@ -1096,7 +1275,11 @@ const std::map<int, Path>& paths()
                        fourVariableGfr(),
                        ckdEpi2021(),
                        cystatinGfr(),
-                       anionGapAlbumin()})
+                       anionGapAlbumin(),
+                       osmolarGap(),
+                       sixVariableGfr(),
+                       ageBetweenDates(),
+                       fickCardiacOutput()})
             m.emplace(p.id, Prepared(std::move(p)));
         for (const CalculatorDescriptor& row : kCalculators)
             if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name));

@@ -64,9 +64,11 @@ struct Source {
     int column = -1;     // -1: no column
     int unitColumn = -1; // the row's unit, or -1
     int fixedUnit = 0;   // the unit without a unit column (or with an empty cell)
+    QString fixedName;   // the unit --map named: found again in the units a choice switches to
     // The last unit cell and what it named: a cohort's unit column mostly repeats itself.
     std::string lastUnit;
     int lastIndex = -1;
+    const Path* lastPath = nullptr; // the variant it was read against
 };
 
 // The unit `text` names among an input's units, or -1.
@@ -109,6 +111,12 @@ int choiceIndex(const Choice& choice, const QString& text)
 QString refusedText(const char* format, const QString& a, const QString& b, const QString& c)
 {
     return QString::fromUtf8(format).arg(a, b, c);
+}
+
+QString unitRefused(const Input& input, const QString& unit)
+{
+    return refusedText("%1: the unit %2 is not offered; the units here are %3.", input.label,
+                       QuotedInputText(unit), input.listUnits.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -188,7 +196,10 @@ Summary Run(const Path& path, const Options& options, int in, int out)
             found = true;
             inputs[k].column = column;
             if (!map.unit.isEmpty()) {
-                const int unit = unitIndex(path.inputs[k], map.unit);
+                int unit = unitIndex(path.inputs[k], map.unit);
+                for (const Path& variant : path.variants)
+                    if (unit < 0 && unitIndex(variant.inputs[k], map.unit) >= 0)
+                        unit = 0; // offered while another record is chosen: found row by row
                 if (unit < 0) {
                     summary.usage = true;
                     summary.error = QStringLiteral("--map %1=%2: '%3' is not a unit of %2; its units are %4")
@@ -199,6 +210,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
                     return summary;
                 }
                 inputs[k].fixedUnit = unit;
+                inputs[k].fixedName = map.unit;
                 inputs[k].unitColumn = -1;
             }
         }
@@ -263,33 +275,6 @@ Summary Run(const Path& path, const Options& options, int in, int out)
                                  QString::number(columns)));
         ++summary.read;
         std::vector<Hint> own; // what the table itself refuses: a unit or an entry it does not know
-        for (std::size_t k = 0; k < path.inputs.size(); ++k) {
-            Source& s = inputs[k];
-            texts[k] = s.column >= 0 ? fromBytes(fields[std::size_t(s.column)]) : QString();
-            units[k] = s.fixedUnit;
-            if (s.unitColumn < 0)
-                continue;
-            const std::string_view cell = fields[std::size_t(s.unitColumn)];
-            if (cell == s.lastUnit && s.lastIndex >= 0) {
-                units[k] = s.lastIndex;
-                continue;
-            }
-            const QString unit = fromBytes(cell);
-            if (unit.trimmed().isEmpty())
-                continue;
-            const Input& input = path.inputs[k];
-            const int index = unitIndex(input, unit);
-            if (index >= 0) {
-                units[k] = index;
-                s.lastUnit = std::string(cell);
-                s.lastIndex = index;
-                continue;
-            }
-            own.push_back({InputHintKind::NotANumber,
-                           refusedText("%1: the unit %2 is not offered; the units here are %3.", input.label,
-                                       QuotedInputText(unit), input.listUnits.join(QStringLiteral(", "))),
-                           true});
-        }
         for (std::size_t k = 0; k < path.choices.size(); ++k) {
             const QString text = fromBytes(fields[std::size_t(choices[k].column)]);
             const QString trimmed = text.trimmed();
@@ -300,6 +285,38 @@ Summary Run(const Path& path, const Options& options, int in, int out)
                      refusedText("%1: %2 is none of %3.", path.choices[k].label, QuotedInputText(text),
                                  path.choices[k].entries.join(QStringLiteral(", "))),
                      true});
+        }
+        // The units are read against the records the picks switch to.
+        const Path& active = VariantFor(path, picks);
+        for (std::size_t k = 0; k < path.inputs.size(); ++k) {
+            Source& s = inputs[k];
+            const Input& input = active.inputs[k];
+            texts[k] = s.column >= 0 ? fromBytes(fields[std::size_t(s.column)]) : QString();
+            units[k] = s.fixedUnit;
+            if (!s.fixedName.isEmpty() && &active != &path) {
+                units[k] = unitIndex(input, s.fixedName);
+                if (units[k] < 0)
+                    own.push_back({InputHintKind::NotANumber, unitRefused(input, s.fixedName), true});
+            }
+            if (s.unitColumn < 0)
+                continue;
+            const std::string_view cell = fields[std::size_t(s.unitColumn)];
+            if (cell == s.lastUnit && s.lastIndex >= 0 && s.lastPath == &active) {
+                units[k] = s.lastIndex;
+                continue;
+            }
+            const QString unit = fromBytes(cell);
+            if (unit.trimmed().isEmpty())
+                continue;
+            const int index = unitIndex(input, unit);
+            if (index >= 0) {
+                units[k] = index;
+                s.lastUnit = std::string(cell);
+                s.lastIndex = index;
+                s.lastPath = &active;
+                continue;
+            }
+            own.push_back({InputHintKind::NotANumber, unitRefused(input, unit), true});
         }
         buffer += reader.raw();
         if (!own.empty()) {
@@ -317,13 +334,7 @@ Summary Run(const Path& path, const Options& options, int in, int out)
                 buffer += sep;
                 appendText(buffer, row.values[r], sep);
                 buffer += sep;
-                if (!row.values[r].isEmpty())
-                    appendText(
-                        buffer,
-                        path.results[r].unitRecord
-                            ? path.results[r].unitRecord->unitNames[std::size_t(path.results[r].opensIn)]
-                            : path.results[r].unit,
-                        sep);
+                appendText(buffer, row.units[r], sep);
                 buffer += sep;
                 appendText(buffer, row.categories[r], sep);
             }

@@ -86,29 +86,9 @@ QString csvField(const QString& text)
 
 class TableAgreesWithCalc : public ::testing::TestWithParam<int> {};
 
-// The calculators `table` does not compute yet: the osmolar gap and MDRD 6 (a unit read against the
-// record the BUN-or-urea choice shows), the age calculator (dates) and Fick (the per-m2 mode). The
-// command refuses them and says so; any other calculator must give the form's texts.
-constexpr int kNoTablePathYet[] = {16, 17, 20, 22};
-
-bool hasNoTablePathYet(int id)
-{
-    return std::find(std::begin(kNoTablePathYet), std::end(kNoTablePathYet), id) != std::end(kNoTablePathYet);
-}
-
 TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
 {
     const int id = kCalculators[GetParam()].id;
-    if (hasNoTablePathYet(id)) {
-        const CliResult refused =
-            runCli({QStringLiteral("table"), QString::number(id)}, QByteArray("x\n1\n"));
-        EXPECT_EQ(refused.exitCode, 1)
-            << kCalculators[GetParam()].name << " has a table path now: list it no more";
-        EXPECT_TRUE(refused.err.contains("has no table path yet; use calc or batch"))
-            << refused.err.toStdString();
-        EXPECT_TRUE(refused.out.isEmpty());
-        return;
-    }
     const CliResult described = runCli({QStringLiteral("describe"), QString::number(id)});
     ASSERT_EQ(described.exitCode, 0) << described.err.toStdString();
     const QJsonObject words = QJsonDocument::fromJson(described.out).object();
@@ -139,6 +119,9 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
     for (int row = 0; row < kRows; ++row) {
         QStringList cells;
         QJsonArray steps;
+        // A row gives every value at once: on the form the modes are picked before the boxes are
+        // typed, as a list may switch the units of a box or a check box empty one.
+        QJsonArray typed;
         for (const QJsonValue in : inputs) {
             const QStringList units = in[QLatin1String("units")].toVariant().toStringList();
             const QString text = randomText(rng, units);
@@ -146,9 +129,9 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
             if (!in[QLatin1String("unitList")].isNull()) {
                 const int unit = int(rng.bounded(units.size()));
                 cells << units[unit];
-                steps.append(QStringLiteral("%1=#%2").arg(in[QLatin1String("unitList")].toInt()).arg(unit));
+                typed.append(QStringLiteral("%1=#%2").arg(in[QLatin1String("unitList")].toInt()).arg(unit));
             }
-            steps.append(QStringLiteral("%1=%2").arg(in[QLatin1String("edit")].toInt()).arg(text));
+            typed.append(QStringLiteral("%1=%2").arg(in[QLatin1String("edit")].toInt()).arg(text));
         }
         for (const QJsonValue list : lists) {
             const QStringList entries = list[QLatin1String("entries")].toVariant().toStringList();
@@ -164,6 +147,8 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
                              .arg(check[QLatin1String("check")].toInt())
                              .arg(on ? QStringLiteral("on") : QStringLiteral("off")));
         }
+        for (const QJsonValue step : typed)
+            steps.append(step);
         for (const QJsonValue date : dates) {
             const QString when = QDate(1950, 1, 1).addDays(rng.bounded(27000)).toString(Qt::ISODate) +
                                  QStringLiteral("T00:00:00");
@@ -202,6 +187,15 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
         const std::vector<QString>& got = table[std::size_t(row + 1)];
         const QJsonObject form = QJsonDocument::fromJson(forms[row]).object();
         ASSERT_FALSE(form.isEmpty()) << forms[row].toStdString();
+        // A unit the list does not offer once a choice has switched its record: the form cannot
+        // pick it, the table refuses the row.
+        if (form.value(QLatin1String("error")).toString().contains(QLatin1String("has no entry"))) {
+            bool refused = got.back().contains(QLatin1String("is not offered"));
+            for (qsizetype r = 0; r < results.size(); ++r)
+                refused = refused && got[base + std::size_t(3 * r)].isEmpty();
+            EXPECT_TRUE(refused) << forms[row].toStdString() << "\ntable hints: " << got.back().toStdString();
+            continue;
+        }
         QStringList hints;
         for (const QJsonValue hint : form.value(QLatin1String("hints")).toArray())
             hints << hint[QLatin1String("text")].toString();
@@ -215,7 +209,13 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
             const QString value = form.value(QLatin1String("fields")).toObject().value(item).toString();
             const QString category =
                 form.value(QLatin1String("categories")).toObject().value(item).toString();
-            const QString unit = value.isEmpty() ? QString() : results[r][QLatin1String("unit")].toString();
+            // A result with a unit list: the unit it shows.
+            const QString unitList = QString::number(results[r][QLatin1String("unitList")].toInt());
+            const QString unit =
+                value.isEmpty() ? QString()
+                : results[r][QLatin1String("unitList")].isNull()
+                    ? results[r][QLatin1String("unit")].toString()
+                    : form.value(QLatin1String("lists"))[unitList][QLatin1String("text")].toString();
             const std::size_t at = base + std::size_t(3 * r);
             same = same && got[at] == value && got[at + 1] == unit && got[at + 2] == category;
         }

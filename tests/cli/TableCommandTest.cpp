@@ -83,6 +83,47 @@ INSTANTIATE_TEST_SUITE_P(
                   "category,hints\n60,FEMALE,1.0,mg/dl,64,ml/min/1.73m2,KDIGO G2: mildly decreased,,,,\n60,"
                   "other,1.0,mg/dl,,,,,,,\"Sex: \xe2\x80\x9cother\xe2\x80\x9d is none of Male, Female.\"\n",
                   "2 rows read, 1 computed, 1 refused"},
+        // Dates as yyyy-MM-dd or with the time of day; a missing or unreadable date refuses the row.
+        TableCase{
+            "AgeFromIsoDates",
+            {QStringLiteral("age-calculator")},
+            "date-of-birth,current-date\n2000-01-01,2007-01-01\n2000-01-01T12:00:00,2000-01-02T06:00:00\n"
+            ",2007-01-01\n01/02/2000,2007-01-01\n1752-09-13,2007-01-01\n",
+            1,
+            "date-of-birth,current-date,age,age_unit,age_category,hints\n2000-01-01,2007-01-01,\"2557 "
+            "Days\nor 365 weeks and 2 days\nor 84.0 months\nor 7.0 years\",,,\n2000-01-01T12:00:00,"
+            "2000-01-02T06:00:00,0 Days,,,\n,2007-01-01,,,,Date of Birth is missing.\n01/02/2000,"
+            "2007-01-01,,,,Date of Birth: \xe2\x80\x9c"
+            "01/02/2000\xe2\x80\x9d is not a date from "
+            "1752-09-14 to 9999-12-31; write it as 2024-01-31 or 2024-01-31T08:30:00.\n1752-09-13,"
+            "2007-01-01,,,,Date of Birth: \xe2\x80\x9c"
+            "1752-09-13\xe2\x80\x9d is not a date from "
+            "1752-09-14 to 9999-12-31; write it as 2024-01-31 or 2024-01-31T08:30:00.\n",
+            "5 rows read, 2 computed, 3 refused"},
+        // The check box picks the cardiac index, its unit and the BSA box, which is not read without it.
+        TableCase{
+            "FickPerSquareMetreReadsTheBsa",
+            {QStringLiteral("22")},
+            "vo2,hb,sao2,svo2,bsa,use-bsa\n250,15,98,70,2.0,on\n250,15,98,70,,on\n250,15,98,70,-3,off\n",
+            1,
+            "vo2,hb,sao2,svo2,bsa,use-bsa,cardiac-output,cardiac-output_unit,cardiac-output_category,"
+            "hints\n250,15,98,70,2.0,on,2.2,L/min/m2,,\n250,15,98,70,,on,,,,BSA is missing: the cardiac "
+            "index needs it.\n250,15,98,70,-3,off,4.4,L/min,,\n",
+            "3 rows read, 2 computed, 1 refused"},
+        // The nitrogen's unit is read against the record the choice names: urea has g/l, BUN not.
+        TableCase{
+            "BunOrUreaUnitsFollowTheChoice",
+            {QStringLiteral("16")},
+            "sodium,bun-or-urea,bun-or-urea_unit,glucose,measured-osmolality,bun-or-urea-choice\n"
+            "140,14,g/l,5,300,BUN\n140,14,mg/dL,5,300,BUN\n140,0.84,g/l,5,300,Urea\n",
+            1,
+            "sodium,bun-or-urea,bun-or-urea_unit,glucose,measured-osmolality,bun-or-urea-choice,"
+            "calculated-osmolality,calculated-osmolality_unit,calculated-osmolality_category,osmolar-gap,"
+            "osmolar-gap_unit,osmolar-gap_category,hints\n140,14,g/l,5,300,BUN,,,,,,,\"BUN or urea: the "
+            "unit \xe2\x80\x9cg/l\xe2\x80\x9d is not offered; the units here are mmol/l, mg/dL.\"\n"
+            "140,14,mg/dL,5,300,BUN,290.0,mosm/kg,,10.0,mosm/kg,Not raised (10 or less),\n140,0.84,g/l,5,"
+            "300,Urea,299.0,mosm/kg,,1.0,mosm/kg,Not raised (10 or less),\n",
+            "3 rows read, 2 computed, 1 refused"},
         // Damaged tables: named by line, the run stops there.
         TableCase{"AQuoteNeverClosedIsNamedByItsLine",
                   {QStringLiteral("bmi")},
