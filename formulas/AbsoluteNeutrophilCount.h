@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 // ANC in cells/mm3 from the total white cell count and the poly and band percentages, shown as
 // "%0.0f " (trailing blank). A total count of 0 (also empty or unreadable) gives nothing, so the

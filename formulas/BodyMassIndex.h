@@ -6,7 +6,6 @@
 #include "formulas/Working.h"
 
 #include <QString>
-#include <optional>
 
 // weight / (height in m)^2 in single precision, shown with "%0.1f"; nothing when the weight or the
 // height is 0 (the form then keeps its previous result). Units are the records' selectedUnit values.

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 enum class BsaEquation { Dubois = 0, Haycock = 1, Mosteller = 2 };
 

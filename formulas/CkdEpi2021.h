@@ -17,7 +17,7 @@ struct CkdEpi2021Input {
 };
 
 // 142 x min(Scr/k, 1)^a x max(Scr/k, 1)^-1.200 x 0.9938^age [x 1.012 female], Scr in mg/dl, k 0.7
-// (female) or 0.9, a -0.241 (female) or -0.302; ml/min/1.73 m2 with "%0.0f". Empty when the age,
+// (female) or 0.9, a -0.241 (female) or -0.302; ml/min/1.73 m2 with "%0.0f". Not computed when the age,
 // the creatinine or the sex is missing; "N/A" when the arithmetic is not finite.
 FormulaResult CkdEpi2021(const CkdEpi2021Input& input, Working* working = nullptr);
 

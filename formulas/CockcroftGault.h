@@ -8,7 +8,6 @@
 #include "formulas/Working.h"
 
 #include <QString>
-#include <optional>
 
 struct CockcroftInput {
     QString age;        // years

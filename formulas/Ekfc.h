@@ -26,6 +26,6 @@ enum class EkfcCondition {
 double EkfcQ(double age, bool male);
 
 // 107.3 x (Scr/Q)^-a x 0.990^(age - 40) [the last factor only above 40], a 0.322 when Scr/Q < 1
-// and 1.132 otherwise, Scr and Q in umol/l, in double. Empty when the age, the creatinine or the sex
+// and 1.132 otherwise, Scr and Q in umol/l, in double. Not computed when the age, the creatinine or the sex
 // is missing or the age is under 2. The eGFR is in ml/min/1.73 m2, "%0.0f".
 FormulaResult Ekfc(const EkfcInput& input, Working* working = nullptr);

@@ -19,7 +19,7 @@ struct FEUreaInput {
     int urineCreatinineUnit = 0;
 };
 
-// (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Empty when
+// (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Not computed when
 // an input is missing.
 FormulaResult FEUrea(const FEUreaInput& input, Working* working = nullptr);
 

@@ -50,7 +50,7 @@ inline constexpr Sex female = Sex::Female;
 
 // One row of a table of cases: its name (letters, digits and underscores; it becomes the test's
 // name, and may cite the source), what the computation reads, and what it gives: a text, nothing
-// (for forms that keep their result), or a struct of outputs.
+// (for forms that keep their result), or a FormulaResult of several.
 template <class Input, class Expected = const char*> struct Row {
     const char* name;
     Input input;
