@@ -44,7 +44,9 @@ BSADlg::BSADlg(QWidget* parent)
                  .unit = QStringLiteral("m2"),
                  .patientKind = PatientKind::BodySurfaceArea},
             },
-        .choices = {{ctl::Equation, QStringLiteral("BSA equation")}},
+        .choices = {{.control = ctl::Equation,
+                     .label = QStringLiteral("BSA equation"),
+                     .name = QStringLiteral("equation")}},
     });
 }
 

@@ -53,7 +53,9 @@ CAgeCalculator::CAgeCalculator(QWidget* parent)
         .savedSlots = {},
         .results = {{.field = ctl::Result, .label = QStringLiteral("Age")}},
         .choices = {{ctl::Birth, QStringLiteral("Date of birth")},
-                    {ctl::Current, QStringLiteral("Date of calculation")}},
+                    {.control = ctl::Current,
+                     .label = QStringLiteral("Date of calculation"),
+                     .name = QStringLiteral("current-date")}},
     });
 }
 

@@ -50,7 +50,9 @@ CAllowableBloodLoss::CAllowableBloodLoss(QWidget* parent)
             {
                 {.field = ctl::Result, .label = QStringLiteral("EABL"), .unit = QStringLiteral("mL")},
             },
-        .choices = {{ctl::AgeGroup, QStringLiteral("Age group")}},
+        .choices = {{.control = ctl::AgeGroup,
+                     .label = QStringLiteral("Age group"),
+                     .name = QStringLiteral("age")}},
     });
 }
 

@@ -30,7 +30,8 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
                 {.edit = ctl::Age,
                  .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kAdultAge},
+                 .plausible = &plausible::kAdultAge,
+                 .unit = QStringLiteral("Years")},
                 {.edit = ctl::Weight,
                  .unitList = ctl::WeightUnits,
                  .label = QStringLiteral("Weight"),
@@ -44,13 +45,14 @@ CBasalEnergyExpen::CBasalEnergyExpen(QWidget* parent)
                 {.edit = ctl::Correction,
                  .label = QStringLiteral("Correction"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kEnergyFactor},
+                 .plausible = &plausible::kEnergyFactor,
+                 .unit = QStringLiteral("(x B.E.E.)")},
             },
         .results =
             {
                 {.field = ctl::Result, .label = QStringLiteral("Energy"), .unitList = ctl::EnergyUnits},
             },
-        .choices = {{ctl::Gender, QStringLiteral("Sex"), PatientKind::Sex}},
+        .choices = {genderList(ctl::Gender)},
     });
 }
 

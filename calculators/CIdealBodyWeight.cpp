@@ -32,9 +32,12 @@ CIdealBodyWeight::CIdealBodyWeight(QWidget* parent)
             },
         .results =
             {
-                {.field = ctl::Result, .label = QStringLiteral("IBW"), .unitList = ctl::ResultWeightUnits},
+                {.field = ctl::Result,
+                 .label = QStringLiteral("IBW"),
+                 .unitList = ctl::ResultWeightUnits,
+                 .patientKind = PatientKind::IdealWeight},
             },
-        .choices = {{ctl::Gender, QStringLiteral("Sex"), PatientKind::Sex}},
+        .choices = {genderList(ctl::Gender)},
     });
 }
 

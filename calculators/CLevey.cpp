@@ -31,7 +31,8 @@ CLevey::CLevey(QWidget* parent)
                 {.edit = ctl::Age,
                  .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kAdultAge},
+                 .plausible = &plausible::kAdultAge,
+                 .unit = QStringLiteral("Years")},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = QStringLiteral("Plasma creatinine"),
@@ -56,8 +57,8 @@ CLevey::CLevey(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
-        .choices = {{ctl::Gender, QStringLiteral("Sex"), PatientKind::Sex},
-                    {ctl::Black, QStringLiteral("Black race")},
+        .choices = {genderList(ctl::Gender),
+                    blackRaceCheck(ctl::Black),
                     {ctl::NitrogenChoice, QStringLiteral("BUN or urea choice")}},
     });
 }

@@ -31,7 +31,8 @@ CLevey4Var::CLevey4Var(QWidget* parent)
                 {.edit = ctl::Age,
                  .label = QStringLiteral("Age"),
                  .feeds = {ctl::Result},
-                 .plausible = &plausible::kAdultAge},
+                 .plausible = &plausible::kAdultAge,
+                 .unit = QStringLiteral("Years")},
                 {.edit = ctl::Creatinine,
                  .unitList = ctl::CreatinineUnits,
                  .label = QStringLiteral("Plasma creatinine"),
@@ -45,8 +46,7 @@ CLevey4Var::CLevey4Var(QWidget* parent)
                  .unit = QStringLiteral("ml/min/1.73m2"),
                  .category = &GfrCategory},
             },
-        .choices = {{ctl::Gender, QStringLiteral("Sex"), PatientKind::Sex},
-                    {ctl::Black, QStringLiteral("Black race")}},
+        .choices = {genderList(ctl::Gender), blackRaceCheck(ctl::Black)},
     });
 }
 

@@ -44,7 +44,8 @@ CMifflinStJeor::CMifflinStJeor(QWidget* parent)
                 {.edit = ctl::Age,
                  .label = QStringLiteral("Age"),
                  .feeds = {ctl::Energy},
-                 .plausible = &plausible::kAdultAge},
+                 .plausible = &plausible::kAdultAge,
+                 .unit = QStringLiteral("Years")},
             },
         .results =
             {

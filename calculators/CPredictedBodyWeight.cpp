@@ -45,7 +45,10 @@ CPredictedBodyWeight::CPredictedBodyWeight(QWidget* parent)
             },
         .results =
             {
-                {.field = ctl::Predicted, .label = QStringLiteral("PBW"), .unitList = ctl::ResultUnit},
+                {.field = ctl::Predicted,
+                 .label = QStringLiteral("PBW"),
+                 .unitList = ctl::ResultUnit,
+                 .patientKind = PatientKind::IdealWeight},
                 {.field = ctl::Tidal6,
                  .label = QStringLiteral("Tidal volume 6 ml/kg"),
                  .unit = QStringLiteral("ml")},

@@ -59,7 +59,9 @@ CQCardFick::CQCardFick(QWidget* parent)
                  .label = QStringLiteral("Cardiac output"),
                  .unitList = ctl::ResultUnits},
             },
-        .choices = {{ctl::BsaSwitch, QStringLiteral("Per m2 (BSA)")}},
+        .choices = {{.control = ctl::BsaSwitch,
+                     .label = QStringLiteral("Per m2 (BSA)"),
+                     .name = QStringLiteral("use-bsa")}},
     });
 }
 

@@ -1,5 +1,18 @@
 #include "calculators/EquationForm.h"
 
+CalculatorForm::ChoiceSpec EquationForm::genderList(int listId)
+{
+    return {.control = listId,
+            .label = QStringLiteral("Sex"),
+            .patientKind = PatientKind::Sex,
+            .name = QStringLiteral("gender")};
+}
+
+CalculatorForm::ChoiceSpec EquationForm::blackRaceCheck(int checkId)
+{
+    return {.control = checkId, .label = QStringLiteral("Black race"), .name = QStringLiteral("black")};
+}
+
 void EquationForm::fillSexList(int listId)
 {
     addListEntries(listId, SexListEntries());

@@ -61,7 +61,7 @@ inline constexpr CalculatorDescriptor kCalculators[] = {
      {{1034, "3140-1", "m2"}},
      {{}, {"1010=70", "1012=175", "1026=#2"}, {{1034, "1.84"}}}},
     {2, "CCockCroftDlg", 202, "Estimated Clearance of Creatinine (Cockroft)", "Nephrology", 143, 2, 2,
-     {u"CrCl", u"Cockcroft-Gault", u"CG", u"creatinine clearance", u"renal function", u"drug dosing"}, 2, true,
+     {u"CrCl", u"Cockcroft-Gault", u"CG", u"creatinine clearance", u"renal function", u"drug dosing"}, 4, true,
      {{1046, "35591-7", "mL/min"}},
      {{}, {"1047=#0", "1037=40", "1010=154", "1040=#1", "1039=1.13", "1041=#2"}, {{1046, "86"}}}},
     {3, "ANCDlg", 203, "Absolute Neutrophil Count", "Hematology", 145, 3, 2,

@@ -159,19 +159,19 @@ QString itemName(const FormWords& words, int id)
 {
     for (const FormWords::Input& in : words.inputs) {
         if (in.edit == id)
-            return NameOf(in.label);
+            return in.name;
         if (in.unitList == id)
-            return NameOf(in.label) + QStringLiteral(" unit");
+            return in.name + QStringLiteral(" unit");
     }
     for (const FormWords::List& list : words.lists)
         if (list.list == id)
-            return NameOf(list.label);
+            return list.name;
     for (const FormWords::Check& check : words.checks)
         if (check.check == id)
-            return NameOf(check.label);
+            return check.name;
     for (const FormWords::Date& date : words.dates)
         if (date.picker == id)
-            return NameOf(date.label);
+            return date.name;
     return QString();
 }
 

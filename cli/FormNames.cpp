@@ -42,10 +42,19 @@ QString correctedLabel(const QString& label)
     return CorrectedEnglish(display::kTemplate, label);
 }
 
-// Whether a script's `name` calls the form's `label`, as the handheld spells it or as the window does.
-bool calls(const QString& label, const QString& name)
+// Whether a script's `name` calls a control: by its declared name, or by the words of its label as
+// the handheld spells them or as the window does.
+bool calls(const QString& declared, const QString& label, const QString& name)
 {
-    return NameOf(label) == name || NameOf(correctedLabel(label)) == name;
+    return declared == name || NameOf(label) == name || NameOf(correctedLabel(label)) == name;
+}
+
+const QString kUnitSuffix = QStringLiteral("-unit");
+
+// Whether `name` calls the unit list of a result: its name, or its label's words, then "-unit".
+bool callsUnitOf(const FormWords::Result& result, const QString& name)
+{
+    return name.endsWith(kUnitSuffix) && calls(result.name, result.label, name.chopped(kUnitSuffix.size()));
 }
 
 int findEntryAsSpelt(const QStringList& entries, const QString& text);
@@ -139,14 +148,14 @@ CalculatorChoice ChooseCalculator(const QString& argument)
 
 QByteArray DescribeFormJson(int id, const CalculatorForm& form, const FormWords& words)
 {
-    const auto named = [](QJsonObject object, const QString& label) {
+    const auto named = [](QJsonObject object, const QString& label, const QString& name) {
         object.insert(QStringLiteral("label"), label);
-        object.insert(QStringLiteral("name"), NameOf(label));
+        object.insert(QStringLiteral("name"), name);
         return object;
     };
     QJsonArray inputs;
     for (const FormWords::Input& in : words.inputs) {
-        QJsonObject o = named({{QStringLiteral("edit"), in.edit}}, in.label);
+        QJsonObject o = named({{QStringLiteral("edit"), in.edit}}, in.label, in.name);
         o.insert(QStringLiteral("unitList"), idOrNull(in.unitList));
         const QStringList units = in.unitList ? ListEntries(form, in.unitList)
                                               : (in.unit.isEmpty() ? QStringList() : QStringList{in.unit});
@@ -160,19 +169,19 @@ QByteArray DescribeFormJson(int id, const CalculatorForm& form, const FormWords&
     }
     QJsonArray lists;
     for (const FormWords::List& list : words.lists) {
-        QJsonObject o = named({{QStringLiteral("list"), list.list}}, list.label);
+        QJsonObject o = named({{QStringLiteral("list"), list.list}}, list.label, list.name);
         o.insert(QStringLiteral("entries"), QJsonArray::fromStringList(ListEntries(form, list.list)));
         lists.append(o);
     }
     QJsonArray checks;
     for (const FormWords::Check& check : words.checks)
-        checks.append(named({{QStringLiteral("check"), check.check}}, check.label));
+        checks.append(named({{QStringLiteral("check"), check.check}}, check.label, check.name));
     QJsonArray dates;
     for (const FormWords::Date& date : words.dates)
-        dates.append(named({{QStringLiteral("picker"), date.picker}}, date.label));
+        dates.append(named({{QStringLiteral("picker"), date.picker}}, date.label, date.name));
     QJsonArray results;
     for (const FormWords::Result& result : words.results) {
-        QJsonObject o{{QStringLiteral("item"), result.item}, {QStringLiteral("label"), result.label}};
+        QJsonObject o = named({{QStringLiteral("item"), result.item}}, result.label, result.name);
         o.insert(QStringLiteral("unitList"), idOrNull(result.unitList));
         if (result.unitList) {
             const auto* combo = qobject_cast<const QComboBox*>(form.item(result.unitList));
@@ -205,7 +214,7 @@ StepTranslation TranslateStep(const CalculatorForm& form, const FormWords& words
 
     const QString name = NameOf(key);
     for (const FormWords::Input& in : words.inputs) {
-        if (!calls(in.label, name))
+        if (!calls(in.name, in.label, name))
             continue;
         const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -240,31 +249,30 @@ StepTranslation TranslateStep(const CalculatorForm& form, const FormWords& words
         return {{QStringLiteral("%1=#%2").arg(list).arg(index)}, QString()};
     };
     for (const FormWords::List& list : words.lists)
-        if (calls(list.label, name))
+        if (calls(list.name, list.label, name))
             return pick(list.list, name);
     for (const FormWords::Result& result : words.results)
-        if (result.unitList && (NameOf(result.label) + QStringLiteral("-unit") == name ||
-                                NameOf(correctedLabel(result.label)) + QStringLiteral("-unit") == name))
+        if (result.unitList && callsUnitOf(result, name))
             return pick(result.unitList, name);
     for (const FormWords::Check& check : words.checks)
-        if (calls(check.label, name))
+        if (calls(check.name, check.label, name))
             return {{QStringLiteral("%1=%2").arg(check.check).arg(value)}, QString()};
     for (const FormWords::Date& date : words.dates)
-        if (calls(date.label, name))
+        if (calls(date.name, date.label, name))
             return {{QStringLiteral("%1=%2").arg(date.picker).arg(value)}, QString()};
 
     QStringList names;
     for (const FormWords::Input& in : words.inputs)
-        names << NameOf(in.label);
+        names << in.name;
     for (const FormWords::List& list : words.lists)
-        names << NameOf(list.label);
+        names << list.name;
     for (const FormWords::Result& result : words.results)
-        if (result.unitList)
-            names << NameOf(result.label) + QStringLiteral("-unit");
+        if (result.unitList && !names.contains(result.name + kUnitSuffix))
+            names << result.name + kUnitSuffix;
     for (const FormWords::Check& check : words.checks)
-        names << NameOf(check.label);
+        names << check.name;
     for (const FormWords::Date& date : words.dates)
-        names << NameOf(date.label);
+        names << date.name;
     return {{},
             QStringLiteral("the form has nothing called '%1'; its names are: %2").arg(key, listed(names))};
 }

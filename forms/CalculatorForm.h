@@ -66,6 +66,10 @@
 //   patient has (`plausible`'s hard limits, or a check between two inputs) does the same; the hint
 //   line says why. A unit of the box typed after the number ("5 kg") is taken. The frame does all of
 //   this around the form's own Calculate; the form just computes and shows.
+// - Every input, choice and result has a `label`; screen readers and quorvane-cli name the
+//   control by it ("Plasma creatinine", `plasma-creatinine=1.2`), never by the text painted near
+//   it. `.name` keeps an older script name where the label's words differ (`gender` for "Sex"); a
+//   box without a unit list names the unit painted beside it in `.unit`.
 // - A box's patient kind (what is carried in from other forms) is its plausible range's unless the
 //   input names `.patientKind`; a sex list is carried when its `choices` row names
 //   `PatientKind::Sex`.
@@ -149,6 +153,12 @@ public:
         // mmHg of a kind held in kPa: 7.501). A box whose list of units has no record carries only
         // while that list shows its first unit.
         double baseFactor = 1.0;
+        // The unit written beside a box without a unit list ("Years"); empty: its plausible
+        // range's unit, if any.
+        QString unit{};
+        // What quorvane-cli calls it (`age=60`) where that is not the words of `label`: scripts and
+        // batch files keep the names they were written with. Its label's words are taken too.
+        QString name{};
         bool required() const { return !feeds.empty(); }
         PatientKind kind() const
         {
@@ -170,6 +180,8 @@ public:
         int categoryUnit = -1;
         // Which of the patient's values the result is, handed to the next form (a MAP, a GCS).
         PatientKind patientKind = PatientKind::None;
+        // quorvane-cli's name for it, as for an input; its unit list is "<name>-unit".
+        QString name{};
     };
     const std::vector<ResultSpec>& results() const { return m_declaration.results; }
 
@@ -184,6 +196,8 @@ public:
         double tickedBelow = 0.0;
         // A list that opens unpicked, as no entry is a safe default (a region, an infusate).
         bool opensUnpicked = false;
+        // quorvane-cli's name for it, as for an input (`gender=female` for the list labelled "Sex").
+        QString name{};
     };
     const std::vector<ChoiceSpec>& choices() const { return m_declaration.choices; }
     // The calculator's name for the copy record and the Working... window: the template's caption,

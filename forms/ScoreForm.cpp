@@ -156,7 +156,8 @@ ScoreForm::ScoreForm(const score::Definition& definition, int templateId, QWidge
              // A range is in the record's unit, and a score's unit list has no record.
              .plausible = definition.items[k].otherUnits.empty() ? definition.items[k].plausible : nullptr,
              .patientKind = definition.items[k].patientKind,
-             .baseFactor = definition.items[k].baseFactor});
+             .baseFactor = definition.items[k].baseFactor,
+             .unit = definition.items[k].otherUnits.empty() ? definition.items[k].unit : QString()});
     }
     // Every check box and pick list is a choice the sums depend on.
     for (std::size_t k = 0; k < definition.items.size(); ++k)

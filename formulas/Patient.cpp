@@ -52,6 +52,7 @@ constexpr std::array kNames{
     NamedKind{PatientKind::Egfr, "egfr"},
     NamedKind{PatientKind::AlbuminCreatinineRatio, "acr"},
     NamedKind{PatientKind::BodySurfaceArea, "bsa"},
+    NamedKind{PatientKind::IdealWeight, "ideal-weight"},
 };
 
 } // namespace

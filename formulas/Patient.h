@@ -44,6 +44,7 @@ enum class PatientKind {
     Egfr, // an eGFR shown by an adult eGFR form, ml/min/1.73 m2
     AlbuminCreatinineRatio,
     BodySurfaceArea, // m2
+    IdealWeight,     // kg: an ideal or predicted body weight, the weight Cockcroft-Gault may use
 };
 
 // The kind a plausible range stands for; None for ranges that are no value of the patient as such

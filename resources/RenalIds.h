@@ -18,6 +18,9 @@ enum Id : int {
     PlasmaCreatinineLabel = 1043,
     Result = 1046,
     Gender = 1047,
+    WeightUsed = 2001,
+    IdealWeight = 2002,
+    IdealWeightUnits = 2003,
 };
 } // namespace CCockCroftDlg
 

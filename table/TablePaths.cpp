@@ -151,22 +151,36 @@ Path cockcroftGault()
               std::make_shared<PlasmaCreatinineResult>(),
               &plausible::kSerumCreatinine,
               {0},
-              true}},
-        .choices = {{QStringLiteral("Gender"), SexListEntries()}},
+              true},
+             {QStringLiteral("Ideal weight"),
+              std::make_shared<WeightResult>(),
+              &plausible::kWeight,
+              {0},
+              false}},
+        .choices = {{QStringLiteral("Gender"), SexListEntries()},
+                    {QStringLiteral("Weight used"), CockcroftWeightEntries(), 0}},
         .results = {{QStringLiteral("CrCl"), QStringLiteral("ml/min"), ByValue(&CockcroftCategory)}},
         .calculate =
             [](Sheet& s) {
                 const Sex sex = s.pickedSex(0);
                 if (sex == Sex::None)
                     return s.show(0, std::nullopt);
-                s.show(0, CockcroftClearance({
-                              .age = s.text(0),
-                              .weight = s.text(1),
-                              .creatinine = s.text(2),
-                              .weightUnit = s.unit(1),
-                              .creatinineUnit = s.unit(2),
-                              .sex = sex,
-                          }));
+                const CockcroftInput input{
+                    .age = s.text(0),
+                    .weight = s.text(1),
+                    .creatinine = s.text(2),
+                    .weightUnit = s.unit(1),
+                    .creatinineUnit = s.unit(2),
+                    .sex = sex,
+                    .weightUsed = CockcroftWeight(std::clamp(s.choice(1), 0, kCockcroftWeightCount - 1)),
+                    .idealWeight = s.text(3),
+                    .idealWeightUnit = s.unit(3),
+                };
+                const CockcroftWeightUsed used = CockcroftWeightOf(input);
+                if (!used.hint.isEmpty())
+                    s.addHint(used.refused ? InputHintKind::Missing : InputHintKind::NotApplicable, used.hint,
+                              used.refused ? 3 : -1);
+                s.show(0, CockcroftClearance(input));
             },
     };
 }
@@ -242,14 +256,13 @@ Path predictedBodyWeight()
                     {3},
                     false}},
         .choices = {{QStringLiteral("Sex"), SexListEntries()}},
-        // The form's fifth field is the unit written beside the adjusted weight.
+        // The adjusted weight is in the unit picked for the predicted one.
         .results = {{QStringLiteral("PBW"), QString(), {}, weight},
                     {QStringLiteral("Tidal volume 6 ml/kg"), QStringLiteral("ml")},
                     {QStringLiteral("Tidal volume 8 ml/kg"), QStringLiteral("ml")},
-                    {QStringLiteral("Adjusted body weight"), QString(), {}, weight},
-                    {QStringLiteral("Adjusted"), QString()}},
+                    {QStringLiteral("Adjusted body weight"), QString(), {}, weight}},
         .calculate =
-            [weight](Sheet& s) {
+            [](Sheet& s) {
                 const FormulaResult out = PredictedBodyWeight({
                     .height = s.text(0),
                     .heightUnit = s.unit(0),
@@ -269,9 +282,6 @@ Path predictedBodyWeight()
                     s.addHint(InputHintKind::NotApplicable, out[PredictedBodyWeightResult::Predicted].why);
                 if (!out[PredictedBodyWeightResult::Adjusted].why.isEmpty())
                     s.addHint(InputHintKind::NotApplicable, out[PredictedBodyWeightResult::Adjusted].why);
-                s.values[4] = out.shown(PredictedBodyWeightResult::Adjusted).isEmpty()
-                                  ? QString()
-                                  : weight->unitNames[std::size_t(s.resultUnit(0))];
             },
     };
 }

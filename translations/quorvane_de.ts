@@ -1082,6 +1082,41 @@
     </message>
 </context>
 <context>
+    <name>CockcroftGault</name>
+    <message>
+        <source>Actual %1 kg</source>
+        <translation>Aktuell %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used is ideal, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation>Verwendetes Gewicht ist ideal, aber kein Idealgewicht ist bekannt: Tragen Sie es ein oder berechnen Sie zuerst Idealgewicht oder Standardkörpergewicht.</translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation>Verwendetes Gewicht ist angepasst, aber kein Idealgewicht ist bekannt: Tragen Sie es ein oder berechnen Sie zuerst Idealgewicht oder Standardkörpergewicht.</translation>
+    </message>
+    <message>
+        <source>Ideal %1 kg</source>
+        <translation>Ideal %1 kg</translation>
+    </message>
+    <message>
+        <source>The actual weight is below the ideal weight: the clearance with the ideal weight is the higher.</source>
+        <translation>Das aktuelle Gewicht liegt unter dem Idealgewicht: Die Clearance mit dem Idealgewicht ist die höhere.</translation>
+    </message>
+    <message>
+        <source>Adjusted = actual %1 kg</source>
+        <translation>Angepasst = aktuell %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted: the actual weight is not above the ideal weight, so the actual weight is used.</source>
+        <translation>Verwendetes Gewicht ist angepasst: Das aktuelle Gewicht liegt nicht über dem Idealgewicht, daher wird das aktuelle Gewicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Adjusted %1 kg</source>
+        <translation>Angepasst %1 kg</translation>
+    </message>
+</context>
+<context>
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
@@ -2130,6 +2165,14 @@
         <source>Total body water</source>
         <translation>Gesamtkörperwasser</translation>
     </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Weight used</source>
+        <translation>Verwendetes Gewicht</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2777,6 +2820,18 @@
         <source>Ringer&apos;s lactate</source>
         <translation>Ringer-Laktat</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>Angepasst</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation>Ideal</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -3365,10 +3420,6 @@
     <message>
         <source>Estimated Clearence:</source>
         <translation>Geschätzte Clearance:</translation>
-    </message>
-    <message>
-        <source>Estimated Creatinine Clearance</source>
-        <translation>Geschätzte Kreatinin-Clearance</translation>
     </message>
     <message>
         <source>Estimated GFR:</source>
@@ -4158,6 +4209,14 @@
         <source>eGFR (EKFC)</source>
         <translation>eGFR (EKFC)</translation>
     </message>
+    <message>
+        <source>Ideal weight:</source>
+        <translation>Idealgew.:</translation>
+    </message>
+    <message>
+        <source>Weight used:</source>
+        <translation>Verwendet:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -4676,6 +4735,26 @@
     <message>
         <source>MELD-Na</source>
         <translation>MELD-Na</translation>
+    </message>
+    <message>
+        <source>Weight used: actual %1 kg</source>
+        <translation>Verwendetes Gewicht: aktuell %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used: ideal %1 kg</source>
+        <translation>Verwendetes Gewicht: ideal %1 kg</translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted = actual %1 kg (not above IBW %2 kg)</source>
+        <translation>Verwendetes Gewicht: angepasst = aktuell %1 kg (nicht über IBW %2 kg)</translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted %1 kg = IBW %2 + 0.4 × (%3 − %2)</source>
+        <translation>Verwendetes Gewicht: angepasst %1 kg = IBW %2 + 0.4 × (%3 − %2)</translation>
+    </message>
+    <message>
+        <source>no ideal weight is known for the weight chosen.</source>
+        <translation>Für das gewählte Gewicht ist kein Idealgewicht bekannt.</translation>
     </message>
 </context>
 <context>

@@ -1082,6 +1082,41 @@
     </message>
 </context>
 <context>
+    <name>CockcroftGault</name>
+    <message>
+        <source>Actual %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used is ideal, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted, but no ideal weight is known: type it, or calculate Ideal or Predicted Body Weight first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The actual weight is below the ideal weight: the clearance with the ideal weight is the higher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted = actual %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used is adjusted: the actual weight is not above the ideal weight, so the actual weight is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
@@ -2130,6 +2165,14 @@
         <source>Total body water</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -2777,6 +2820,18 @@
         <source>Ringer&apos;s lactate</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -3365,10 +3420,6 @@
     <message>
         <source>Estimated Clearence:</source>
         <translation>Estimated Clearance:</translation>
-    </message>
-    <message>
-        <source>Estimated Creatinine Clearance</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Estimated GFR:</source>
@@ -4158,6 +4209,14 @@
         <source>eGFR (EKFC)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ideal weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -4675,6 +4734,26 @@
     </message>
     <message>
         <source>MELD-Na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: actual %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: ideal %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted = actual %1 kg (not above IBW %2 kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight used: adjusted %1 kg = IBW %2 + 0.4 × (%3 − %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ideal weight is known for the weight chosen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -88,4 +88,37 @@ TEST(PatientFile, ADamagedOrForeignFileIsRefusedAndLeftAsItWas)
     }
 }
 
+// A predicted body weight is the ideal weight Cockcroft-Gault may use; without one, the ideal choice
+// gives no clearance rather than the actual weight's.
+TEST(PatientFile, APredictedWeightIsTheIdealWeightOfCockcroftGault)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("patient.json"));
+    const QStringList cockcroft{QStringLiteral("calc"),
+                                QStringLiteral("cockcroft_gault"),
+                                QStringLiteral("age=60"),
+                                QStringLiteral("weight=100"),
+                                QStringLiteral("plasma-creatinine=100"),
+                                QStringLiteral("weight-used=ideal")};
+    const CliResult none =
+        runCli(cockcroft + QStringList{QStringLiteral("--patient"), path, QStringLiteral("gender=male")});
+    ASSERT_EQ(none.exitCode, 0) << none.err.toStdString();
+    const QJsonObject empty = QJsonDocument::fromJson(none.out).object();
+    EXPECT_EQ(shownAt(empty, QStringLiteral("1046")), QString());
+    EXPECT_TRUE(none.out.contains("no ideal weight is known")) << none.out.toStdString();
+
+    ASSERT_EQ(runCli({QStringLiteral("calc"), QStringLiteral("pbw"), QStringLiteral("--patient"), path,
+                      QStringLiteral("height=175"), QStringLiteral("sex=male")})
+                  .exitCode,
+              0);
+    const CliResult ideal =
+        runCli(cockcroft + QStringList{QStringLiteral("--patient"), path, QStringLiteral("--format"),
+                                       QStringLiteral("text")});
+    ASSERT_EQ(ideal.exitCode, 0) << ideal.err.toStdString();
+    // 80 / 100 x 70.6 x 1.23 = 69.5: the ideal weight carried, not the 100 kg typed.
+    EXPECT_TRUE(ideal.out.contains("Ideal weight: 70.6 kg\n")) << ideal.out.toStdString();
+    EXPECT_TRUE(ideal.out.contains("Weight used: Ideal 70.6 kg\n")) << ideal.out.toStdString();
+    EXPECT_TRUE(ideal.out.contains("CrCl: 69 ml/min")) << ideal.out.toStdString();
+}
+
 } // namespace

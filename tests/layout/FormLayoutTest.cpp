@@ -236,7 +236,9 @@ TEST_P(LongerTexts, StillFit)
 
 // The KDIGO risk of an eGFR with albuminuria: "G2 A2: moderately increased risk".
 INSTANTIATE_TEST_SUITE_P(States, LongerTexts,
-                         ::testing::Values(LaterState{"CCkdEpi2021", {"1205=50", "1206=#0"}}),
+                         ::testing::Values(LaterState{"CCkdEpi2021", {"1205=50", "1206=#0"}},
+                                           // The adjusted weight, the longest entry of its list.
+                                           LaterState{"CCockCroftDlg", {"2002=70.6", "2001=#2"}}),
                          [](const ::testing::TestParamInfo<LaterState>& info) {
                              return std::string(info.param.formClass);
                          });

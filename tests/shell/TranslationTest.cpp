@@ -249,6 +249,7 @@ TEST_F(LanguageWindow, GermanShowsGermanWordsAndDecimalCommas)
     const std::unique_ptr<CalculatorForm> crcl = FormDriver::open(2);
     ASSERT_TRUE(crcl);
     EXPECT_EQ(entries(*crcl, 1047), (QStringList{"Männlich", "Weiblich"}));
+    EXPECT_EQ(entries(*crcl, 2001), (QStringList{"Aktuell", "Ideal", "Angepasst"}));
     EXPECT_GE(rowOf(QStringLiteral("Geschätzte Kreatinin-Clearance (Cockcroft-Gault)")), 0);
     for (const char* query : {"Kreatinin", "Cockroft", "Cockcroft"}) {
         view().setFindText(QString::fromUtf8(query));
