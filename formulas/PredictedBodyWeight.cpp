@@ -1,16 +1,19 @@
 #include "formulas/PredictedBodyWeight.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 FormulaResult computePredictedBodyWeight(const PredictedBodyWeightInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"PBW = 50 (men) or 45.5 (women) + 0.91 \u00d7 (height cm \u2212 152.4) kg; "
-                              u"adjusted = PBW + 0.4 \u00d7 (actual \u2212 PBW)"));
+    working::add(working, QCoreApplication::translate("Working",
+                                                      "PBW = 50 (men) or 45.5 (women) + 0.91 × (height cm − "
+                                                      "152.4) kg; adjusted = PBW + 0.4 × (actual − PBW)"));
     HeightResult height;
     const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
     WeightResult actual;
@@ -28,13 +31,14 @@ FormulaResult computePredictedBodyWeight(const PredictedBodyWeightInput& input, 
 
     const bool female = input.sex == Sex::Female;
     const float h = height.GetValue(0);
-    working::add(working,
-                 working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1) +
-                     (female ? QStringLiteral(", female") : QStringLiteral(", male")));
+    working::add(working, (female ? QCoreApplication::translate("Working", "%1, female")
+                                  : QCoreApplication::translate("Working", "%1, male"))
+                              .arg(working::conversion(QStringLiteral("Height"), typedHeight, height,
+                                                       input.heightUnit, 0, 1)));
     if (h < 152.4f)
         out.set(PredictedBodyWeightCondition::ShortHeight,
-                QStringLiteral(
-                    "Height under 152.4 cm (60 in): the PBW equation was not made for it; see the page."));
+                QCoreApplication::translate("Working", "Height under 152.4 cm (60 in): the PBW equation was "
+                                                       "not made for it; see the page."));
     float d = h - 152.4f;
     d = 0.91f * d;
     const float pbw = (female ? 45.5f : 50.0f) + d;
@@ -43,10 +47,10 @@ FormulaResult computePredictedBodyWeight(const PredictedBodyWeightInput& input, 
         for (const auto r : {R::Predicted, R::Tidal6, R::Tidal8})
             out.show(r, QStringLiteral("N/A"));
         out[R::Predicted].why =
-            female ? QStringLiteral("PBW N/A: the equation gives no weight at 102.4 cm or less.")
-                   : QStringLiteral("PBW N/A: the equation gives no weight at 97.4 cm or less.");
-        working::add(working, QStringLiteral("PBW = ") + working::fixed(double(pbw), 2) +
-                                  QStringLiteral(" kg: no weight for this height"));
+            QCoreApplication::translate("Working", "PBW N/A: the equation gives no weight at %1 cm or less.")
+                .arg(female ? QStringLiteral("102.4") : QStringLiteral("97.4"));
+        working::add(working, QCoreApplication::translate("Working", "PBW = %1 kg: no weight for this height")
+                                  .arg(working::fixed(double(pbw), 2)));
         return out;
     }
 
@@ -64,8 +68,8 @@ FormulaResult computePredictedBodyWeight(const PredictedBodyWeightInput& input, 
     // The working ends each result on the text the form shows, in the unit picked for it.
     const QString resultUnit =
         result.hasUnit(input.resultUnit) ? result.unitNames[std::size_t(input.resultUnit)] : QString();
-    working::add(working,
-                 QStringLiteral("PBW shown = ") + out.shown(R::Predicted) + QLatin1Char(' ') + resultUnit);
+    working::add(working, QCoreApplication::translate("Working", "PBW shown = %1 %2")
+                              .arg(out.shown(R::Predicted), display::text(display::kList, resultUnit)));
     working::add(working, QString::fromUtf16(u"6 ml/kg \u00d7 PBW = ") + out.shown(R::Tidal6) +
                               QString::fromUtf16(u" ml; 8 ml/kg \u00d7 PBW = ") + out.shown(R::Tidal8) +
                               QStringLiteral(" ml"));
@@ -82,19 +86,21 @@ FormulaResult computePredictedBodyWeight(const PredictedBodyWeightInput& input, 
             WeightResult adjusted;
             adjusted.SetValue(0, a);
             out.show(R::Adjusted, FormatResult(adjusted.GetValue(input.resultUnit), ResultFormat::Fixed1));
-            working::add(working, QString::fromUtf16(u"Adjusted = PBW + 0.4 \u00d7 (") +
-                                      working::fixed(double(w), 1) + QString::fromUtf16(u" \u2212 ") +
-                                      working::fixed(double(pbw), 2) + QStringLiteral(") = ") +
-                                      working::fixed(double(a), 2) + QStringLiteral(" kg"));
-            working::add(working, QStringLiteral("Adjusted shown = ") + out.shown(R::Adjusted) +
-                                      QLatin1Char(' ') + resultUnit);
+            working::add(working,
+                         QCoreApplication::translate("Working", "Adjusted = PBW + 0.4 × (%1 − %2) = %3 kg")
+                             .arg(working::fixed(double(w), 1), working::fixed(double(pbw), 2),
+                                  working::fixed(double(a), 2)));
+            working::add(working,
+                         QCoreApplication::translate("Working", "Adjusted shown = %1 %2")
+                             .arg(out.shown(R::Adjusted), display::text(display::kList, resultUnit)));
         } else {
             out.set(PredictedBodyWeightCondition::ActualNotAbove);
-            out[R::Adjusted].why =
-                QStringLiteral("No adjusted weight: the actual weight is not above 120 % of PBW.");
-            working::add(working, QStringLiteral("Actual weight not above 120 % of PBW (") +
-                                      working::fixed(double(limit), 2) +
-                                      QStringLiteral(" kg): no adjustment"));
+            out[R::Adjusted].why = QCoreApplication::translate(
+                "Working", "No adjusted weight: the actual weight is not above 120 % of PBW.");
+            working::add(working,
+                         QCoreApplication::translate(
+                             "Working", "Actual weight not above 120 % of PBW (%1 kg): no adjustment")
+                             .arg(working::fixed(double(limit), 2)));
         }
     }
     return out;
