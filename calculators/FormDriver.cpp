@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,6 +25,78 @@ std::optional<int> parseInt(const QString& text)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// A text as Qt's JSON writer writes it: UTF-8, the quote, the backslash and control characters
+// escaped (\b \f \n \r \t, else \u00XX), a lone surrogate as \uXXXX.
+QByteArray jsonString(const QString& text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    const auto* at = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = at + text.size();
+    while (at != end) {
+        const char16_t u = *at++;
+        if (u == u'"' || u == u'\\') {
+            out += '\\';
+            out += char(u);
+        } else if (u < 0x20) {
+            out += '\\';
+            switch (u) {
+            case 0x08:
+                out += 'b';
+                break;
+            case 0x0c:
+                out += 'f';
+                break;
+            case 0x0a:
+                out += 'n';
+                break;
+            case 0x0d:
+                out += 'r';
+                break;
+            case 0x09:
+                out += 't';
+                break;
+            default:
+                out += "u00";
+                out += kHex[u >> 4];
+                out += kHex[u & 0xf];
+            }
+        } else if (u < 0x80) {
+            out += char(u);
+        } else if (QChar::isHighSurrogate(u) && at != end && QChar::isLowSurrogate(*at)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *at++);
+            out += char(0xf0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3f));
+            out += char(0x80 | ((c >> 6) & 0x3f));
+            out += char(0x80 | (c & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += kHex[(u >> shift) & 0xf];
+        } else if (u < 0x800) {
+            out += char(0xc0 | (u >> 6));
+            out += char(0x80 | (u & 0x3f));
+        } else {
+            out += char(0xe0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3f));
+            out += char(0x80 | (u & 0x3f));
+        }
+    }
+    out += '"';
+    return out;
+}
+
+// {"key":value,...} of members already written as JSON.
+QByteArray jsonObject(const std::map<QString, QByteArray>& members)
+{
+    QByteArray out = "{";
+    for (const auto& [key, value] : members)
+        out += (out.size() > 1 ? "," : "") + jsonString(key) + ':' + value;
+    return out + '}';
 }
 
 } // namespace
@@ -149,9 +222,10 @@ FormDriver::SavedChoices FormDriver::close(const SavedChoices& saved)
 
 QByteArray FormDriver::describe(int catalogueId, const SavedChoices& saved) const
 {
-    QJsonObject fields;
-    QByteArray lists;
-    QJsonObject checks;
+    // Members in the order QJsonObject keeps them (by key), written straight out: building Qt's
+    // JSON values for each case cost more than the case's steps.
+    std::map<QString, QByteArray> fields;
+    std::map<QString, QByteArray> checks;
     std::vector<std::pair<int, const QComboBox*>> combos;
     for (const platform::Dialog::Control& control : m_form.controls()) {
         const int item = control.tpl->id;
@@ -159,45 +233,45 @@ QByteArray FormDriver::describe(int catalogueId, const SavedChoices& saved) cons
             continue;
         const QString key = QString::number(item);
         if (const auto* edit = qobject_cast<const QLineEdit*>(control.widget))
-            fields.insert(key, edit->text());
+            fields[key] = jsonString(edit->text());
         else if (const auto* label = qobject_cast<const QLabel*>(control.widget);
                  label && control.tpl->kind == platform::ControlKind::Static && !label->isHidden())
-            fields.insert(key, label->text());
+            fields[key] = jsonString(label->text());
         else if (const auto* combo = qobject_cast<const QComboBox*>(control.widget))
             combos.emplace_back(item, combo);
         else if (const auto* check = qobject_cast<const QCheckBox*>(control.widget))
-            checks.insert(key, check->isChecked());
+            checks[key] = check->isChecked() ? "true" : "false";
     }
     std::sort(combos.begin(), combos.end(), [](const auto& a, const auto& b) {
         return QString::number(a.first) < QString::number(b.first);
     });
+    QByteArray lists;
     for (const auto& [item, combo] : combos) {
-        QJsonArray entries;
+        QByteArray entries;
         for (int i = 0; i < combo->count(); ++i)
-            entries.append(combo->itemText(i));
+            entries += (i ? "," : "") + jsonString(combo->itemText(i));
         if (!lists.isEmpty())
             lists += ',';
-        lists += JsonText(QString::number(item)) + ":{\"text\":" + JsonText(combo->currentText()) +
-                 ",\"sel\":" + QByteArray::number(combo->currentIndex()) +
-                 ",\"items\":" + QJsonDocument(entries).toJson(QJsonDocument::Compact) + '}';
+        lists += jsonString(QString::number(item)) + ":{\"text\":" + jsonString(combo->currentText()) +
+                 ",\"sel\":" + QByteArray::number(combo->currentIndex()) + ",\"items\":[" + entries + "]}";
     }
     QByteArray savedText;
     for (const std::int32_t v : saved)
         savedText += (savedText.isEmpty() ? "" : ",") + QByteArray::number(v);
-    QJsonArray hints;
+    QByteArray hints;
     for (const CalculatorForm::Hint& hint : m_form.hints())
-        hints.append(QJsonObject{{QStringLiteral("item"), hint.item},
-                                 {QStringLiteral("kind"), CalculatorForm::hintKindName(hint.kind)},
-                                 {QStringLiteral("text"), hint.text}});
-    QJsonObject categories;
+        hints += (hints.isEmpty() ? "{\"item\":" : ",{\"item\":") + QByteArray::number(hint.item) +
+                 ",\"kind\":" + jsonString(CalculatorForm::hintKindName(hint.kind)) +
+                 ",\"text\":" + jsonString(hint.text) + '}';
+    std::map<QString, QByteArray> categories;
     for (const auto& [item, category] : m_form.shownCategories())
-        categories.insert(QString::number(item), category.text);
-    const QJsonArray working = QJsonArray::fromStringList(m_form.lastWorking().lines());
+        categories[QString::number(item)] = jsonString(category.text);
+    QByteArray working;
+    for (const QString& line : m_form.lastWorking().lines())
+        working += (working.isEmpty() ? "" : ",") + jsonString(line);
 
-    return "{\"id\":" + QByteArray::number(catalogueId) +
-           ",\"fields\":" + QJsonDocument(fields).toJson(QJsonDocument::Compact) + ",\"lists\":{" + lists +
-           "},\"checks\":" + QJsonDocument(checks).toJson(QJsonDocument::Compact) + ",\"saved\":[" +
-           savedText + "],\"hints\":" + QJsonDocument(hints).toJson(QJsonDocument::Compact) +
-           ",\"categories\":" + QJsonDocument(categories).toJson(QJsonDocument::Compact) +
-           ",\"working\":" + QJsonDocument(working).toJson(QJsonDocument::Compact) + "}";
+    return "{\"id\":" + QByteArray::number(catalogueId) + ",\"fields\":" + jsonObject(fields) +
+           ",\"lists\":{" + lists + "},\"checks\":" + jsonObject(checks) + ",\"saved\":[" + savedText +
+           "],\"hints\":[" + hints + "],\"categories\":" + jsonObject(categories) + ",\"working\":[" +
+           working + "]}";
 }

@@ -175,7 +175,8 @@ QString itemName(const FormWords& words, int id)
     return QString();
 }
 
-CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps)
+// Only the printed format is written out: the others would cost as much again as the case.
+CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps, Format format)
 {
     std::unique_ptr<CalculatorForm> form = FormDriver::open(id, saved);
     if (!form)
@@ -198,21 +199,29 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
     }
     if (!driver.calculated())
         driver.apply(QStringLiteral("calculate"));
-    // The form's own copy record where it declares its results; else one read from its words.
-    QString text = form->results().empty() ? recordText(*form, id, words) : form->copyRecordText();
-    // A form whose caption names nothing (the age calculator's is blank) is named as the catalogue
-    // names it.
-    if (text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\n')))
-        text = CalculatorName(id) + text.mid(text.indexOf(QLatin1Char('\n')));
-    const QByteArray csv = csvOf(caseRecord(*form, id, words));
-    ResultRecord record = resultRecordOf(*form, id, words);
+    CaseResult result;
+    if (format == Format::Text) {
+        // The form's own copy record where it declares its results; else one read from its words.
+        QString text = form->results().empty() ? recordText(*form, id, words) : form->copyRecordText();
+        // A form whose caption names nothing (the age calculator's is blank) is named as the
+        // catalogue names it.
+        if (text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\n')))
+            text = CalculatorName(id) + text.mid(text.indexOf(QLatin1Char('\n')));
+        result.text = text;
+    }
+    if (format == Format::Csv)
+        result.csv = csvOf(caseRecord(*form, id, words));
+    if (format == Format::Fhir)
+        result.record = resultRecordOf(*form, id, words);
     const SavedChoices out = driver.close(saved);
-    return {driver.describe(id, out), text, QString(), csv, std::move(record)};
+    if (format == Format::Json)
+        result.json = driver.describe(id, out);
+    return result;
 }
 
-CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps)
+CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps, Format format)
 {
-    CaseResult result = runFormCase(id, saved, steps);
+    CaseResult result = runFormCase(id, saved, steps, format);
     // All posted events, not only the form's, once the form is gone: Qt drops the entries of
     // destroyed objects from its posted-event list only when everything is delivered, and each
     // widget's destruction walks that list, so a batch would slow down case by case.
@@ -304,7 +313,7 @@ QString kindOf(const QJsonValue& value)
 }
 
 // One case of the batch input, or why it is not one.
-CaseResult runBatchLine(const QByteArray& line)
+CaseResult runBatchLine(const QByteArray& line, Format format)
 {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(line, &parseError);
@@ -353,7 +362,7 @@ CaseResult runBatchLine(const QByteArray& line)
             return failed(QStringLiteral("\"steps\" must hold texts, not %1").arg(kindOf(step)));
         steps << step.toString();
     }
-    return runCase(id, saved, steps);
+    return runCase(id, saved, steps, format);
 }
 
 void print(const CaseResult& result, Format format)
@@ -406,7 +415,7 @@ int runCalcCommand(const QStringList& arguments)
         if (!error.isEmpty())
             return cli::fail(1, error + QStringLiteral("; it is left as it was"));
     }
-    const CaseResult result = runCase(choice.id, saved, args.mid(1));
+    const CaseResult result = runCase(choice.id, saved, args.mid(1), *format);
     if (!result.error.isEmpty())
         return cli::fail(2, result.error);
     if (!patientFile.isEmpty()) {
@@ -453,7 +462,7 @@ int runBatchCommand(const QStringList& arguments)
         // Each case is a patient of its own: nothing typed in one case fills a box of the next.
         SessionPatient().clear();
         SessionHistory().clear();
-        CaseResult result = runBatchLine(bytes);
+        CaseResult result = runBatchLine(bytes, *format);
         if (!result.error.isEmpty())
             result.error = QStringLiteral("line %1: %2").arg(QString::number(number), result.error);
         if (*format != Format::Fhir) {

@@ -4,10 +4,18 @@
 
 #include <QStringList>
 
+// A command by the name the user types.
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&);
+};
+
+// quorvane-cli, on QCoreApplication alone.
 int runDataCommand(const QStringList& args);
+int runTableCommand(const QStringList& args);
+
+// quorvane-cli-forms, on QApplication.
 int runCalcCommand(const QStringList& args);
 int runBatchCommand(const QStringList& args);
 int runDescribeCommand(const QStringList& args);
 int runSkinCommand(const QStringList& args);
-// Needs no QApplication: it runs on QCoreApplication alone.
-int runTableCommand(const QStringList& args);

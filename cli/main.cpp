@@ -1,16 +1,20 @@
 // quorvane-cli: a headless front-end to the catalogue file, the calculator forms and skin files.
+// This program links QtCore alone: table and data run here; the commands that need the forms' widgets
+// run in quorvane-cli-forms, found from this program's own file.
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,67 +60,43 @@ constexpr const char* kUsage =
     "Options may stand anywhere after the command; -- ends them. Every command takes -h, --help.\n"
     "Exit codes: 0 done, 1 the operation reported an error, 2 usage error.\n";
 
-// The folder made for a run that was given no XDG_RUNTIME_DIR; removed with everything in it at exit.
-class PrivateRuntimeDir {
-public:
-    PrivateRuntimeDir()
-    {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            return;
-        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/quorvane-cli-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            return; // Qt then only warns
-        m_path = pattern;
-        qputenv("XDG_RUNTIME_DIR", m_path);
-    }
-    ~PrivateRuntimeDir()
-    {
-        if (!m_path.isEmpty())
-            QDir(QFile::decodeName(m_path)).removeRecursively();
-    }
-    PrivateRuntimeDir(const PrivateRuntimeDir&) = delete;
-    PrivateRuntimeDir& operator=(const PrivateRuntimeDir&) = delete;
-
-private:
-    QByteArray m_path;
+// Computed here, on QtCore alone.
+constexpr Command kCoreCommands[] = {
+    {"data", &runDataCommand},
+    {"table", &runTableCommand},
 };
 
-struct Command {
-    const char* name;
-    int (*run)(const QStringList&);
-};
+// Run by quorvane-cli-forms.
+constexpr const char* kFormCommands[] = {"describe", "calc", "batch", "skin"};
 
-constexpr Command kCommands[] = {
-    {"data", &runDataCommand},   {"describe", &runDescribeCommand}, {"calc", &runCalcCommand},
-    {"batch", &runBatchCommand}, {"skin", &runSkinCommand},
-};
+// Replaces this process by quorvane-cli-forms with argv[0] and argv[at...]; returns only when that
+// fails. The program is found beside this one's own file as the kernel names it, never through PATH
+// or the working folder.
+int runForms(int argc, char** argv, int at)
+{
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return cli::fail(1, QStringLiteral("cannot find its own program file (/proc/self/exe): %1")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    self[length] = '\0';
+    const QString own = QFile::decodeName(self);
+    const QByteArray forms = QFile::encodeName(QDir::cleanPath(
+        own.left(own.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1String(QUORVANE_FORMS_FROM_BIN)));
+    std::vector<char*> formsArgv{argv[0]};
+    for (int i = at; i < argc; ++i)
+        formsArgv.push_back(argv[i]);
+    formsArgv.push_back(nullptr);
+    ::execv(forms.constData(), formsArgv.data());
+    return cli::fail(1, QStringLiteral("cannot run %1, which runs the form commands: %2")
+                            .arg(QFile::decodeName(forms), QString::fromLocal8Bit(std::strerror(errno))));
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QStringList args = cli::takeArguments(argc, argv);
-
-    // The table command computes through the formulas alone: no platform plugin, no widget.
-    if (!args.isEmpty() && args.front() == QLatin1String("table")) {
-        int coreArgc = 1;
-        char* coreArgv[] = {argv[0], nullptr};
-        QCoreApplication core(coreArgc, coreArgv);
-        return cli::finish(runTableCommand(args.mid(1)));
-    }
-
-    // The forms are real widgets, but nothing is ever shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Spares every run the platform's warning about a missing runtime folder. A fixed name in the
-    // shared temporary folder could be made beforehand by someone else (or be a link to their
-    // folder): the run gets a private folder of its own, made by mkdtemp (mode 0700), removed at exit.
-    const PrivateRuntimeDir runtimeDir;
-    // Qt sees the program name only: -platform, -style, -reverse and the like are the user's.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION)); // the copy record names it
 
     // Options before the command are the program's; everything from the command on is the command's.
     QCommandLineParser parser;
@@ -144,10 +124,23 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
+    // Everything from the command on is positional, so it is the end of argv as given.
+    const int commandAt = argc - int(rest.size());
     const QString name = rest.takeFirst();
-    for (const Command& c : kCommands)
-        if (name == QLatin1String(c.name))
-            return cli::finish(c.run(rest));
+    for (const char* forms : kFormCommands)
+        if (name == QLatin1String(forms))
+            return runForms(argc, argv, commandAt);
+    for (const Command& c : kCoreCommands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        // Qt sees the program name only.
+        int coreArgc = 1;
+        char* coreArgv[] = {argv[0], nullptr};
+        QCoreApplication core(coreArgc, coreArgv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+        return cli::finish(c.run(rest));
+    }
     std::fprintf(stderr, "quorvane-cli: unknown command '%s'; try 'quorvane-cli --help'.\n",
                  name.toLocal8Bit().constData());
     return 2;

@@ -29,12 +29,16 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
 endif()
 set(QUORVANE_DEBUG_DIR "${CMAKE_BINARY_DIR}/debug")
 
-# quorvane_install_program(<target>)
-# Installs the program into bin/. In optimised builds the installed copy is stripped and carries a
+# quorvane_install_program(<target> [DESTINATION <dir>])
+# Installs the program into bin/ (or <dir>, relative to the prefix). In optimised builds the installed copy is stripped and carries a
 # debug link to <target>.debug, which the "debug" component installs under lib/debug/.build-id/,
 # where gdb looks for it by build id. The program in the build tree keeps its debug information.
 function(quorvane_install_program target)
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  cmake_parse_arguments(ARG "" "DESTINATION" "" ${ARGN})
+  if(NOT ARG_DESTINATION)
+    set(ARG_DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${ARG_DESTINATION})
   if(NOT QUORVANE_SPLIT_DEBUG)
     return()
   endif()
@@ -45,7 +49,7 @@ function(quorvane_install_program target)
                              "$<TARGET_FILE:${target}>" "${debug_file}"
                      VERBATIM)
   install(CODE "
-    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")
+    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ARG_DESTINATION}/${target}\")
     execute_process(COMMAND \"${QUORVANE_OBJCOPY}\" --strip-all --remove-section=.comment
                             --remove-section=.note \"--add-gnu-debuglink=${debug_file}\" \"\${program}\"
                     RESULT_VARIABLE failed)

@@ -76,9 +76,10 @@ if(QUORVANE_SPLIT_DEBUG)
   install(FILES "${quorvane_doc_build}/copyright" "${quorvane_doc_build}/changelog.gz"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorvane-dbgsym" COMPONENT debug EXCLUDE_FROM_ALL)
 endif()
-# What lintian would say of the data and why it is right, for the data package.
+# What lintian would say of each package and why it is right.
 install(FILES "${PROJECT_SOURCE_DIR}/dist/lintian/quorvane-data"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" COMPONENT data)
+install(FILES "${PROJECT_SOURCE_DIR}/dist/lintian/quorvane" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
 
 # Three packages: the program; what is the same on every architecture (the interpretation pages,
 # the skins, the icons), as quorvane-data; and the debug symbols as Debian's -dbgsym habit has them.

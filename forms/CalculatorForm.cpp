@@ -762,7 +762,7 @@ void CalculatorForm::showResult(int id, const std::optional<QString>& text)
     // No previous result ever stays beside new inputs: nothing empties the field.
     const bool blocked =
         std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();
-    setItemText(id, text && !blocked ? DisplayNumbers(*text) : QString());
+    setItemText(id, text && !blocked ? DisplayNumbers(display::resultText(*text)) : QString());
 }
 
 void CalculatorForm::clearFields(std::initializer_list<int> ids)

@@ -24,6 +24,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 void LoadBackground(BackgroundImage& image, int bitmapId, const QString& skinPath)
 {
     // Skin modules stay loaded for the whole run, so a bitmap decoded once is kept with its module.
@@ -103,14 +107,40 @@ void paintBackground(QPainter& painter, const QSize& client, const BackgroundIma
     painter.fillRect(QRect(QPoint(0, 0), client), gradient);
 }
 
+// Rows `top` to `top + rows` of the background scaled over the client area, at device pixels, on
+// the client's fill: every row as scaling the whole area gives it.
+QImage scaledRows(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image, int top,
+                  int rows)
+{
+    QImage scaled(QSize(client.width(), rows) * ratio, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
+    scaled.fill(fill.color());
+    QPainter painter(&scaled);
+    painter.translate(0, -top);
+    paintBackground(painter, client, image);
+    return scaled;
+}
+
 // The background scaled over the client area at device pixels, kept for every form that shows the
 // same picture at the same size and fill: all forms share one client size, so an opening lays it
 // unscaled instead of scaling it again. Null where it could not be laid pixel for pixel (a zoom that
 // is not whole) or where it would not cover what is under it (a picture with transparent parts).
+// Whether the background can be laid from a picture scaled ahead: at a whole zoom, on a solid fill,
+// from a picture that covers what is under it.
+bool scalesAhead(qreal ratio, const QBrush& fill, const BackgroundImage& image)
+{
+    return !image.bitmap.isNull() && !image.bitmap.hasAlphaChannel() && ratio >= 1 &&
+           ratio == std::floor(ratio) && fill.style() == Qt::SolidPattern;
+}
+
+bool isTall(const QSize& client)
+{
+    return client.height() > platform::Dialog::kClientHeight;
+}
+
 QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, const BackgroundImage& image)
 {
-    if (image.bitmap.isNull() || image.bitmap.hasAlphaChannel() || ratio < 1 || ratio != std::floor(ratio) ||
-        fill.style() != Qt::SolidPattern)
+    if (!scalesAhead(ratio, fill, image) || isTall(client))
         return {};
     struct Kept {
         qint64 bitmap;
@@ -132,13 +162,7 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
             return kept.back().scaled;
         }
     }
-    QImage scaled(client * ratio, QImage::Format_RGB32);
-    scaled.setDevicePixelRatio(ratio);
-    scaled.fill(fill.color());
-    {
-        QPainter painter(&scaled);
-        paintBackground(painter, client, image);
-    }
+    const QImage scaled = scaledRows(client, ratio, fill, image, 0, client.height());
     if (kept.size() == kKept)
         kept.erase(kept.begin());
     kept.push_back({image.bitmap.cacheKey(), nominal, client, ratio, fill.color().rgba(), scaled});
@@ -147,20 +171,29 @@ QImage scaledBackground(const QSize& client, qreal ratio, const QBrush& fill, co
 
 // The background within `part` of the client area: laid from its kept scaled picture where there is
 // one, made at the pixel ratio of the painter's device, else scaled as PaintForm does (over the whole
-// area: the painter's clip keeps it to the part).
+// area: the painter's clip, always set to the part or within it, keeps it to the part).
 void layBackground(QPainter& painter, const QRect& part, const QSize& client, const QBrush& fill,
-                   const BackgroundImage& image)
+                   const BackgroundImage& image, const QImage& whole = QImage())
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QImage scaled = painter.transform().type() <= QTransform::TxTranslate
-                              ? scaledBackground(client, ratio, fill, image)
-                              : QImage();
-    if (scaled.isNull()) {
-        paintBackground(painter, client, image);
+    const bool onDevicePixels = painter.transform().type() <= QTransform::TxTranslate;
+    const QImage scaled = !onDevicePixels ? QImage()
+                          : !whole.isNull() && whole.devicePixelRatio() == ratio
+                              ? whole
+                              : scaledBackground(client, ratio, fill, image);
+    const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
+    if (!scaled.isNull()) {
+        painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
         return;
     }
-    const QRect inside = part.intersected(QRect(QPoint(0, 0), client));
-    painter.drawImage(inside, scaled, QRect(inside.topLeft() * ratio, inside.size() * ratio));
+    // A client area taller than the screen (a score that scrolls) is not kept whole: such a picture
+    // would be several screens tall and shared by no other form. Only the part's rows are scaled.
+    if (onDevicePixels && !inside.isEmpty() && isTall(client) && scalesAhead(ratio, fill, image)) {
+        const QImage rows = scaledRows(client, ratio, fill, image, inside.top(), inside.height());
+        painter.drawImage(inside, rows, QRect(QPoint(inside.left(), 0) * ratio, inside.size() * ratio));
+        return;
+    }
+    paintBackground(painter, client, image);
 }
 
 // The label font, made smaller when the text would otherwise wrap beyond its rectangle: the
@@ -188,7 +221,8 @@ QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& te
         const int allowed = std::max(r.height(), metrics.height()) + 1;
         const QRect needed =
             metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
-        if (needed.height() <= allowed)
+        // A word wider than its box (a longer language's) runs into its neighbour: smaller, too.
+        if (needed.height() <= allowed && needed.width() <= r.width() + 1)
             break;
         fitted.setPixelSize(fitted.pixelSize() - 1);
     }
@@ -226,6 +260,114 @@ void drawStraight(QPainter& painter, const QRect& r, int flags, const QString& t
     painter.drawText(r, flags, text);
 }
 
+// Qt's rounding of a byte times a coverage (x * a / 255), for a channel of a source-over blend.
+inline uint mulByte(uint x, uint a)
+{
+    const uint t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// The white outline laid over `black` (the text alone, drawn where it lies in the picture, `step`
+// device pixels from every edge): four white copies of its coverage, `step` pixels off each way,
+// then the black one, with the bytes that laying the five pictures with QPainter gives. White copies
+// blend into white of some coverage, so their blends are done on the coverage alone, eight pixels at
+// a time; most of a label's picture is empty.
+void composeWhiteOutline(QImage& black, int step)
+{
+    const int width = black.width();
+    const int height = black.height();
+    // The coverage with `step` empty pixels more round it (and eight at the end of a row), so every
+    // copy's pixel is read without a bounds check.
+    const int stride = width + 2 * step + 8;
+    std::vector<uchar> coverage(std::size_t(stride) * (height + 2 * step), 0);
+    const auto coverageAt = [&](int x, int y) {
+        return coverage.data() + std::ptrdiff_t(y + step) * stride + (x + step);
+    };
+    // The rows and columns the text touches: only they and `step` pixels round them get white.
+    int top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+        uchar* to = coverageAt(0, y);
+        int first = width, last = -1;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 8 <= width; x += 8) {
+            const __m128i low =
+                _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), 24);
+            const __m128i high =
+                _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4)), 24);
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) == 0xffff)
+                continue; // stays empty
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + x), bytes);
+            first = std::min(first, x);
+            last = x + 7;
+        }
+#endif
+        for (; x < width; ++x) {
+            to[x] = uchar(from[x] >> 24);
+            if (to[x]) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= 0) {
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+    }
+    if (bottom < 0)
+        return; // no text: no outline
+    // Where a copy's pixel for the picture's pixel lies: right, down, left, up, the order they are laid.
+    const std::ptrdiff_t copies[4] = {-step, -std::ptrdiff_t(step) * stride, step,
+                                      std::ptrdiff_t(step) * stride};
+    const int end = std::min(width, right + 1 + step);
+    for (int y = std::max(0, top - step); y < std::min(height, bottom + 1 + step); ++y) {
+        auto* pixels = reinterpret_cast<quint32*>(black.scanLine(y));
+        const uchar* row = coverageAt(0, y);
+        int x = std::max(0, left - step);
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i half = _mm_set1_epi16(0x80);
+        const auto mul = [](__m128i v, __m128i a, __m128i round) {
+            const __m128i t = _mm_mullo_epi16(v, a);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), round), 8);
+        };
+        const auto load = [zero](const uchar* p) {
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        };
+        for (; x + 8 <= end; x += 8) {
+            const uchar* p = row + x;
+            const __m128i a[4] = {load(p + copies[0]), load(p + copies[1]), load(p + copies[2]),
+                                  load(p + copies[3])};
+            const __m128i any = _mm_or_si128(_mm_or_si128(a[0], a[1]), _mm_or_si128(a[2], a[3]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, zero)) == 0xffff)
+                continue; // no white here: the black copy as it is
+            const __m128i centre = load(p);
+            __m128i halo = zero;
+            for (const __m128i& copy : a)
+                halo = _mm_add_epi16(copy, mul(halo, _mm_sub_epi16(full, copy), half));
+            // The black copy over the white: its pixel plus the white's share its coverage leaves.
+            const __m128i share = _mm_packus_epi16(mul(halo, _mm_sub_epi16(full, centre), half), zero);
+            const __m128i pairs = _mm_unpacklo_epi8(share, share);
+            auto* at = reinterpret_cast<__m128i*>(pixels + x);
+            _mm_storeu_si128(at, _mm_add_epi8(_mm_loadu_si128(at), _mm_unpacklo_epi16(pairs, pairs)));
+            _mm_storeu_si128(at + 1, _mm_add_epi8(_mm_loadu_si128(at + 1), _mm_unpackhi_epi16(pairs, pairs)));
+        }
+#endif
+        for (; x < end; ++x) {
+            const uchar* p = row + x;
+            uint halo = 0;
+            for (const std::ptrdiff_t copy : copies)
+                halo = p[copy] + mulByte(halo, 255 - p[copy]);
+            pixels[x] += mulByte(halo, 255 - *p) * 0x01010101u;
+        }
+    }
+}
+
 // Null when the text must be drawn straight: at a zoom that is not whole (a picture would not land on
 // the same device pixels; 0 asks for no picture), or when it spills well over its box.
 std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags, const QString& text,
@@ -239,50 +381,50 @@ std::optional<OutlinedText> outline(const QFont& font, const QRect& r, int flags
     constexpr int margin = 2;
     const QSize inner =
         QSize(r.width(), std::max(r.height(), metrics.height()) + 1) + QSize(2 * margin, 2 * margin);
-    QImage black(inner * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QColor halo = labelHalo();
+    const bool white = halo == QColor(Qt::white);
+    // With a white halo the text is drawn where it lies in the outlined picture, one pixel more each
+    // way for the white copies, and the copies are blended in under it.
+    const int border = white ? 1 : 0;
+    QImage black((inner + QSize(2 * border, 2 * border)) * ratio, QImage::Format_ARGB32_Premultiplied);
     black.setDevicePixelRatio(ratio);
     black.fill(Qt::transparent);
     QRect drawn;
     {
         QPainter onPicture(&black);
+        onPicture.translate(border, border);
+        onPicture.setClipRect(QRect(QPoint(0, 0), inner)); // as a picture of the inner size clips it
         onPicture.setFont(font);
         onPicture.setPen(labelInk());
         onPicture.drawText(QRect(QPoint(margin, margin), r.size()), flags, text, &drawn);
     }
     if (!QRect(QPoint(1, 1), inner - QSize(2, 2)).contains(drawn))
         return std::nullopt;
-    QImage white(black.size(), QImage::Format_ARGB32_Premultiplied);
-    white.setDevicePixelRatio(ratio);
+    const QPoint at = r.topLeft() - QPoint(margin + 1, margin + 1);
+    if (white) {
+        composeWhiteOutline(black, int(ratio));
+        return OutlinedText{std::move(black), at};
+    }
+    OutlinedText made{QImage((inner + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied), at};
+    made.picture.setDevicePixelRatio(ratio);
+    // The dark palette's halo is a colour: its copies are laid by QPainter.
+    QImage copy(black.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.setDevicePixelRatio(ratio);
     const int width = black.width();
-    const int height = black.height();
-    const QColor halo = labelHalo();
-    if (halo == QColor(Qt::white)) {
-        for (int y = 0; y < height; ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
-            auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                to[x] = (from[x] >> 24) * 0x01010101u; // premultiplied white of the same coverage
-        }
-    } else {
-        for (int y = 0; y < height; ++y) {
-            const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
-            auto* to = reinterpret_cast<quint32*>(white.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const uint a = from[x] >> 24; // the halo's colour at the same coverage, premultiplied
-                const auto scaled = [a](int c) { return int((uint(c) * a + 127) / 255); };
-                to[x] = qRgba(scaled(halo.red()), scaled(halo.green()), scaled(halo.blue()), int(a));
-            }
+    for (int y = 0; y < black.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(black.constScanLine(y));
+        auto* to = reinterpret_cast<quint32*>(copy.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uint a = from[x] >> 24; // the halo's colour at the same coverage, premultiplied
+            const auto scaled = [a](int c) { return int((uint(c) * a + 127) / 255); };
+            to[x] = qRgba(scaled(halo.red()), scaled(halo.green()), scaled(halo.blue()), int(a));
         }
     }
-    // One pixel more each way for the white copies.
-    OutlinedText made{QImage((inner + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied),
-                      r.topLeft() - QPoint(margin + 1, margin + 1)};
-    made.picture.setDevicePixelRatio(ratio);
     made.picture.fill(Qt::transparent);
     {
         QPainter onPicture(&made.picture);
         for (const QPoint offset : kOutline)
-            onPicture.drawImage(QPoint(1, 1) + offset, white);
+            onPicture.drawImage(QPoint(1, 1) + offset, copy);
         onPicture.drawImage(QPoint(1, 1), black);
     }
     return made;
@@ -393,6 +535,20 @@ QColor BackgroundEdgeColour(const BackgroundImage& image)
             return Qt::white;
         return platform::IsDarkPalette() ? kDarkGradientBottom : kGradientBottom;
     }
+    // Every opening asks, for one of a skin's few pictures: the colour is kept with the picture's key.
+    struct Kept {
+        qint64 bitmap;
+        int width;
+        int height;
+        QColor colour;
+    };
+    static std::vector<Kept> kept; // the most recently used last
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->bitmap == picture.cacheKey() && it->width == image.width && it->height == image.height) {
+            std::rotate(it, it + 1, kept.end());
+            return kept.back().colour;
+        }
+    }
     // The last few rows, not the last alone: a skin may end in a rule of its own.
     const int first = std::max(0, row - 15);
     qint64 red = 0;
@@ -407,7 +563,11 @@ QColor BackgroundEdgeColour(const BackgroundImage& image)
         }
     }
     const qint64 count = qint64(width) * (row - first + 1);
-    return QColor(int(red / count), int(green / count), int(blue / count));
+    const QColor colour(int(red / count), int(green / count), int(blue / count));
+    if (kept.size() == 8)
+        kept.erase(kept.begin());
+    kept.push_back({picture.cacheKey(), image.width, image.height, colour});
+    return colour;
 }
 
 std::vector<PaintedLabel> PaintedLabels(const platform::Dialog& form)
@@ -566,6 +726,10 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
     const QBrush fill = client->palette().brush(client->backgroundRole());
     const qreal ratio = client->devicePixelRatioF();
     const std::vector<LabelDrawing> labels = layOutLabels(form, ratio);
+    // A tall client's background is kept by no one: scaled once here for all its labels' parts.
+    const QImage whole = isTall(area.size()) && scalesAhead(ratio, fill, image)
+                             ? scaledRows(area.size(), ratio, fill, image, 0, area.height())
+                             : QImage();
     qint64 bytes = 0;
     for (const LabelDrawing& label : labels) {
         const QRect r = label.extent.intersected(area);
@@ -578,7 +742,7 @@ const std::vector<FormCanvas::Piece>& FormCanvas::pieces(const platform::Dialog&
             onPiece.translate(-r.topLeft());
             onPiece.setClipRect(r);
             onPiece.fillRect(r, fill);
-            layBackground(onPiece, r, client->size(), fill, image);
+            layBackground(onPiece, r, client->size(), fill, image, whole);
             drawLabels(onPiece, labels, r);
         }
         bytes += piece.sizeInBytes();

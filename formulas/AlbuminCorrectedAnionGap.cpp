@@ -5,6 +5,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -52,30 +53,29 @@ AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, 
     out.corrected = FormatResult(corrected, ResultFormat::Fixed1);
     working::add(working, working::conversion(QStringLiteral("Albumin"), typedAlbumin, albumin,
                                               input.albuminUnit, 0, 1));
-    working::add(working, QStringLiteral("Corrected AG = ") + out.gap +
-                              QStringLiteral(" + 0.25 \u00d7 (40 \u2212 ") + working::fixed(double(alb), 1) +
-                              QStringLiteral(") = ") + out.corrected + QStringLiteral(" mmol/l"));
+    working::add(working,
+                 QCoreApplication::translate("Working", "Corrected AG = %1 + 0.25 × (40 − %2) = %3 mmol/l")
+                     .arg(out.gap, working::fixed(double(alb), 1), out.corrected));
 
     QStringList why;
     if (!(TextToFloat(out.corrected) > 12.0f))
-        why << QStringLiteral("the corrected gap is not raised (12 or less)");
+        why << QCoreApplication::translate("Working", "the corrected gap is not raised (12 or less)");
     if (!(hco3 < 22.0f))
-        why << QStringLiteral("HCO3 is not low (22 or more)");
+        why << QCoreApplication::translate("Working", "HCO3 is not low (22 or more)");
     if (!why.isEmpty()) {
         out.ratio = QStringLiteral("Not applicable");
-        out.ratioNotApplicable = QStringLiteral("Delta ratio not applicable: ") +
-                                 why.join(QStringLiteral("; ")) + QLatin1Char('.');
+        out.ratioNotApplicable = QCoreApplication::translate("Working", "Delta ratio not applicable: %1.")
+                                     .arg(why.join(QStringLiteral("; ")));
         working::add(working, out.ratioNotApplicable);
     } else {
         const float n = corrected - 12.0f;
         const float d = 24.0f - hco3;
         const float ratio = n / d;
         out.ratio = FormatResult(ratio, ResultFormat::Fixed2);
-        working::add(working, QStringLiteral("Delta ratio = (") + out.corrected +
-                                  QString::fromUtf16(u" \u2212 12) / (24 \u2212 ") + working::typed(hco3) +
-                                  QStringLiteral(") = ") + working::fixed(double(n), 2) +
-                                  QStringLiteral(" / ") + working::fixed(double(d), 2) +
-                                  QStringLiteral(" = ") + out.ratio);
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "Delta ratio = (%1 − 12) / (24 − %2) = %3 / %4 = %5")
+                                  .arg(out.corrected, working::typed(hco3), working::fixed(double(n), 2),
+                                       working::fixed(double(d), 2), out.ratio));
     }
     return out;
 }

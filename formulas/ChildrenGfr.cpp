@@ -1,10 +1,12 @@
 #include "formulas/ChildrenGfr.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 double U25K(double age, bool male)
@@ -29,8 +31,9 @@ namespace {
 
 ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(u"Bedside Schwartz = 0.413 \u00d7 height (cm) / Scr (mg/dl); "
-                                             u"CKiD U25 = K \u00d7 height (m) / Scr (mg/dl)"));
+    working::add(working, QCoreApplication::translate("Working",
+                                                      "Bedside Schwartz = 0.413 × height (cm) / Scr (mg/dl); "
+                                                      "CKiD U25 = K × height (m) / Scr (mg/dl)"));
     const float age = TextToFloat(input.age);
     HeightResult height;
     PlasmaCreatinineResult creatinine;
@@ -52,7 +55,7 @@ ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* wor
     constexpr int mgDl = unit::creatinine::mgDl;
     const double heightCm = double(height.GetValue(cm));
     const double scr = double(creatinine.GetValue(mgDl));
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+    working::add(working, QCoreApplication::translate("Working", "Age %1 years").arg(working::typed(age)));
     working::add(working,
                  working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, cm, 1));
     working::add(working, working::conversion(QStringLiteral("Scr"), typedScr, creatinine,
@@ -61,18 +64,22 @@ ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* wor
     ChildrenGfrOutput out;
     out.underTwo = age < 2.0f;
     if (age < 1.0f || age >= 18.0f) {
-        out.schwartzAge = QStringLiteral("Bedside Schwartz holds for ages 1 to 17.");
-        working::add(working, QStringLiteral("Bedside Schwartz: not shown, ") + out.schwartzAge);
+        out.schwartzAge = QCoreApplication::translate("Working", "Bedside Schwartz holds for ages 1 to 17.");
+        working::add(
+            working,
+            QCoreApplication::translate("Working", "Bedside Schwartz: not shown, %1").arg(out.schwartzAge));
     } else {
         const double e = 0.413 * heightCm / scr;
         out.schwartz = shownGfr(e);
-        working::add(working, QStringLiteral("Bedside Schwartz = 0.413 x ") + working::fixed(heightCm, 1) +
-                                  QStringLiteral(" / ") + working::fixed(scr, 3) + QStringLiteral(" = ") +
-                                  out.schwartz + QStringLiteral(" ml/min/1.73m2"));
+        working::add(
+            working,
+            QCoreApplication::translate("Working", "Bedside Schwartz = 0.413 x %1 / %2 = %3 ml/min/1.73m2")
+                .arg(working::fixed(heightCm, 1), working::fixed(scr, 3), display::resultText(out.schwartz)));
     }
     if (age < 1.0f || age >= 26.0f) {
-        out.u25Age = QStringLiteral("CKiD U25 holds for ages 1 to 25.");
-        working::add(working, QStringLiteral("CKiD U25: not shown, ") + out.u25Age);
+        out.u25Age = QCoreApplication::translate("Working", "CKiD U25 holds for ages 1 to 25.");
+        working::add(working,
+                     QCoreApplication::translate("Working", "CKiD U25: not shown, %1").arg(out.u25Age));
     } else if (!sexPicked) {
         working::missing(working, QStringLiteral("Sex (CKiD U25)"));
     } else {
@@ -80,12 +87,13 @@ ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* wor
         const double k = U25K(double(age), male);
         const double e = k * (heightCm / 100.0) / scr;
         out.u25 = shownGfr(e);
-        working::add(working, QStringLiteral("CKiD U25: K = ") + working::fixed(k, 2) +
-                                  (male ? QStringLiteral(" (male)") : QStringLiteral(" (female)")) +
-                                  QStringLiteral(", ") + working::fixed(k, 2) + QStringLiteral(" x ") +
-                                  working::fixed(heightCm / 100.0, 3) + QStringLiteral(" / ") +
-                                  working::fixed(scr, 3) + QStringLiteral(" = ") + out.u25 +
-                                  QStringLiteral(" ml/min/1.73m2"));
+        working::add(working,
+                     (male ? QCoreApplication::translate(
+                                 "Working", "CKiD U25: K = %1 (male), %1 x %2 / %3 = %4 ml/min/1.73m2")
+                           : QCoreApplication::translate(
+                                 "Working", "CKiD U25: K = %1 (female), %1 x %2 / %3 = %4 ml/min/1.73m2"))
+                         .arg(working::fixed(k, 2), working::fixed(heightCm / 100.0, 3),
+                              working::fixed(scr, 3), display::resultText(out.u25)));
     }
     return out;
 }

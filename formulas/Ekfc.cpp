@@ -1,10 +1,12 @@
 #include "formulas/Ekfc.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 double EkfcQ(double age, bool male)
@@ -22,9 +24,9 @@ namespace {
 
 EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
 {
-    working::add(working,
-                 QString::fromUtf16(u"eGFR = 107.3 \u00d7 (Scr/Q)^\u2212\u03b1 \u00d7 0.990^(age \u2212 40) "
-                                    u"[above 40], \u03b1 = 0.322 if Scr/Q < 1, else 1.132"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 "
+                                         "if Scr/Q < 1, else 1.132"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
@@ -38,7 +40,8 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     if (age == 0.0f || typed == 0.0f || !sexPicked)
         return {};
     if (age < 2.0f) {
-        working::add(working, QStringLiteral("No result: the equation holds from 2 years of age."));
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "No result: the equation holds from 2 years of age."));
         return {.egfr = QString(), .underTwo = true};
     }
     if (!creatinine.hasUnit(input.creatinineUnit))
@@ -53,19 +56,21 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     const double ageFactor = age > 40.0f ? std::pow(0.990, double(age) - 40.0) : 1.0;
     const double e = 107.3 * std::pow(ratio, -alpha) * ageFactor;
 
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
-                              (male ? QStringLiteral("male") : QStringLiteral("female")));
+    working::add(working, (male ? QCoreApplication::translate("Working", "Age %1 years, male")
+                                : QCoreApplication::translate("Working", "Age %1 years, female"))
+                              .arg(working::typed(age)));
     working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
                                               umolL, 1));
-    working::add(working, QStringLiteral("Q = ") + working::fixed(q, 1) +
-                              (age > 25.0f ? QStringLiteral(" umol/l (adult)")
-                                           : QStringLiteral(" umol/l (from the age, 2 to 25 years)")));
-    working::add(working, QStringLiteral("Scr/Q = ") + working::fixed(ratio, 4) +
-                              QString::fromUtf16(u", \u03b1 = ") + working::fixed(alpha, 3) +
-                              QStringLiteral(", age factor = ") + working::fixed(ageFactor, 4));
+    working::add(working, (age > 25.0f ? QCoreApplication::translate("Working", "Q = %1 umol/l (adult)")
+                                       : QCoreApplication::translate(
+                                             "Working", "Q = %1 umol/l (from the age, 2 to 25 years)"))
+                              .arg(working::fixed(q, 1)));
+    working::add(working,
+                 QCoreApplication::translate("Working", "Scr/Q = %1, α = %2, age factor = %3")
+                     .arg(working::fixed(ratio, 4), working::fixed(alpha, 3), working::fixed(ageFactor, 4)));
     const QString shown = std::isfinite(e) ? FormatFixed(e, 0) : QStringLiteral("N/A");
-    working::add(working, QStringLiteral("eGFR = ") + working::fixed(e, 2) + QStringLiteral(" = ") + shown +
-                              QStringLiteral(" ml/min/1.73m2"));
+    working::add(working, QCoreApplication::translate("Working", "eGFR = %1 = %2 ml/min/1.73m2")
+                              .arg(working::fixed(e, 2), display::resultText(shown)));
     return {.egfr = shown, .underTwo = false};
 }
 

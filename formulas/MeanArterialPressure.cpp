@@ -2,6 +2,7 @@
 
 #include "formulas/EquationSupport.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
@@ -13,7 +14,7 @@ namespace {
 MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressureInput& input,
                                                        Working* working)
 {
-    working::add(working, QStringLiteral("MAP = DBP + (SBP - DBP) / 3"));
+    working::add(working, QCoreApplication::translate("Working", "MAP = DBP + (SBP - DBP) / 3"));
     PressureResult systolic;
     PressureResult diastolic;
     const float typedSystolic = StoreTyped(systolic, input.systolicUnit, input.systolic);
@@ -39,15 +40,16 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
     working::add(working, working::conversion(QStringLiteral("DBP"), typedDiastolic, diastolic,
                                               input.diastolicUnit, unit, 2));
     if (s < d) {
-        working::add(working, QStringLiteral("No result: the systolic pressure is below the diastolic."));
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "No result: the systolic pressure is below the diastolic."));
         return {.map = QString(), .systolicBelowDiastolic = true};
     }
     const float map = d + (s - d) / 3.0f;
     const QString shown = FormatResult(map, unit == 0 ? ResultFormat::Fixed2 : ResultFormat::Fixed1);
-    working::add(working, QStringLiteral("MAP = ") + working::fixed(double(d), 2) + QStringLiteral(" + (") +
-                              working::fixed(double(s), 2) + QStringLiteral(" - ") +
-                              working::fixed(double(d), 2) + QStringLiteral(") / 3 = ") + shown +
-                              QLatin1Char(' ') + unitName);
+    working::add(working,
+                 QCoreApplication::translate("Working", "MAP = %1 + (%2 - %3) / 3 = %4 %5")
+                     .arg(working::fixed(double(d), 2), working::fixed(double(s), 2),
+                          working::fixed(double(d), 2), shown, display::text(display::kList, unitName)));
     return {.map = shown, .systolicBelowDiastolic = false};
 }
 

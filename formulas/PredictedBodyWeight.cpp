@@ -1,16 +1,19 @@
 #include "formulas/PredictedBodyWeight.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 PredictedBodyWeightOutput computePredictedBodyWeight(const PredictedBodyWeightInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"PBW = 50 (men) or 45.5 (women) + 0.91 \u00d7 (height cm \u2212 152.4) kg; "
-                              u"adjusted = PBW + 0.4 \u00d7 (actual \u2212 PBW)"));
+    working::add(working, QCoreApplication::translate("Working",
+                                                      "PBW = 50 (men) or 45.5 (women) + 0.91 × (height cm − "
+                                                      "152.4) kg; adjusted = PBW + 0.4 × (actual − PBW)"));
     HeightResult height;
     const float typedHeight = StoreTyped(height, input.heightUnit, input.height);
     WeightResult actual;
@@ -27,22 +30,25 @@ PredictedBodyWeightOutput computePredictedBodyWeight(const PredictedBodyWeightIn
 
     const bool female = input.sex == Sex::Female;
     const float h = height.GetValue(0);
-    working::add(working,
-                 working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1) +
-                     (female ? QStringLiteral(", female") : QStringLiteral(", male")));
+    working::add(working, (female ? QCoreApplication::translate("Working", "%1, female")
+                                  : QCoreApplication::translate("Working", "%1, male"))
+                              .arg(working::conversion(QStringLiteral("Height"), typedHeight, height,
+                                                       input.heightUnit, 0, 1)));
     if (h < 152.4f)
-        out.shortHeight = QStringLiteral("Height under 152.4 cm (60 in): the PBW equation was not made for "
-                                         "it; see the page.");
+        out.shortHeight =
+            QCoreApplication::translate("Working", "Height under 152.4 cm (60 in): the PBW equation was "
+                                                   "not made for it; see the page.");
     float d = h - 152.4f;
     d = 0.91f * d;
     const float pbw = (female ? 45.5f : 50.0f) + d;
     if (!(pbw > 0.0f)) {
         // Below about 100 cm the equation gives no weight: it is for adults.
         out.predicted = out.tidal6 = out.tidal8 = QStringLiteral("N/A");
-        out.noWeight = female ? QStringLiteral("PBW N/A: the equation gives no weight at 102.4 cm or less.")
-                              : QStringLiteral("PBW N/A: the equation gives no weight at 97.4 cm or less.");
-        working::add(working, QStringLiteral("PBW = ") + working::fixed(double(pbw), 2) +
-                                  QStringLiteral(" kg: no weight for this height"));
+        out.noWeight =
+            QCoreApplication::translate("Working", "PBW N/A: the equation gives no weight at %1 cm or less.")
+                .arg(female ? QStringLiteral("102.4") : QStringLiteral("97.4"));
+        working::add(working, QCoreApplication::translate("Working", "PBW = %1 kg: no weight for this height")
+                                  .arg(working::fixed(double(pbw), 2)));
         return out;
     }
 
@@ -60,7 +66,8 @@ PredictedBodyWeightOutput computePredictedBodyWeight(const PredictedBodyWeightIn
     // The working ends each result on the text the form shows, in the unit picked for it.
     const QString resultUnit =
         result.hasUnit(input.resultUnit) ? result.unitNames[std::size_t(input.resultUnit)] : QString();
-    working::add(working, QStringLiteral("PBW shown = ") + out.predicted + QLatin1Char(' ') + resultUnit);
+    working::add(working, QCoreApplication::translate("Working", "PBW shown = %1 %2")
+                              .arg(out.predicted, display::text(display::kList, resultUnit)));
     working::add(working, QString::fromUtf16(u"6 ml/kg \u00d7 PBW = ") + out.tidal6 +
                               QString::fromUtf16(u" ml; 8 ml/kg \u00d7 PBW = ") + out.tidal8 +
                               QStringLiteral(" ml"));
@@ -77,19 +84,20 @@ PredictedBodyWeightOutput computePredictedBodyWeight(const PredictedBodyWeightIn
             WeightResult adjusted;
             adjusted.SetValue(0, a);
             out.adjusted = FormatResult(adjusted.GetValue(input.resultUnit), ResultFormat::Fixed1);
-            working::add(working, QString::fromUtf16(u"Adjusted = PBW + 0.4 \u00d7 (") +
-                                      working::fixed(double(w), 1) + QString::fromUtf16(u" \u2212 ") +
-                                      working::fixed(double(pbw), 2) + QStringLiteral(") = ") +
-                                      working::fixed(double(a), 2) + QStringLiteral(" kg"));
             working::add(working,
-                         QStringLiteral("Adjusted shown = ") + out.adjusted + QLatin1Char(' ') + resultUnit);
+                         QCoreApplication::translate("Working", "Adjusted = PBW + 0.4 × (%1 − %2) = %3 kg")
+                             .arg(working::fixed(double(w), 1), working::fixed(double(pbw), 2),
+                                  working::fixed(double(a), 2)));
+            working::add(working, QCoreApplication::translate("Working", "Adjusted shown = %1 %2")
+                                      .arg(out.adjusted, display::text(display::kList, resultUnit)));
         } else {
             out.actualNotAbove = true;
-            out.noAdjusted =
-                QStringLiteral("No adjusted weight: the actual weight is not above 120 % of PBW.");
-            working::add(working, QStringLiteral("Actual weight not above 120 % of PBW (") +
-                                      working::fixed(double(limit), 2) +
-                                      QStringLiteral(" kg): no adjustment"));
+            out.noAdjusted = QCoreApplication::translate(
+                "Working", "No adjusted weight: the actual weight is not above 120 % of PBW.");
+            working::add(working,
+                         QCoreApplication::translate(
+                             "Working", "Actual weight not above 120 % of PBW (%1 kg): no adjustment")
+                             .arg(working::fixed(double(limit), 2)));
         }
     }
     return out;

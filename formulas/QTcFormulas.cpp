@@ -2,6 +2,7 @@
 
 #include "formulas/EquationSupport.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
@@ -13,10 +14,9 @@ namespace {
 
 QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"Bazett QT/RR^\u00bd; Fridericia QT/RR^\u2153; Framingham QT + 154 "
-                              u"\u00d7 (1 \u2212 RR); Hodges QT + 1.75 \u00d7 (HR \u2212 60); QT in ms, "
-                              u"RR in s"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "Bazett QT/RR^½; Fridericia QT/RR^⅓; Framingham QT + 154 "
+                                         "× (1 − RR); Hodges QT + 1.75 × (HR − 60); QT in ms, RR in s"));
     EcgIntervalResult qt;
     const float typedQt = StoreTyped(qt, input.qtUnit, input.qt);
     EcgIntervalResult rrRecord;
@@ -40,27 +40,28 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     if (typedRr != 0.0f) {
         rr = rrRecord.GetValue(0);
         rate = 60.0f / rr;
-        working::add(working,
-                     working::conversion(QStringLiteral("RR"), typedRr, rrRecord, input.rrUnit, 0, 3) +
-                         QStringLiteral("; HR = 60 / RR = ") + working::fixed(double(rate), 1) +
-                         QStringLiteral("/min"));
+        working::add(working, QCoreApplication::translate("Working", "%1; HR = 60 / RR = %2/min")
+                                  .arg(working::conversion(QStringLiteral("RR"), typedRr, rrRecord,
+                                                           input.rrUnit, 0, 3),
+                                       working::fixed(double(rate), 1)));
         if (typedRate != 0.0f) {
             // Both given: they must describe the same beat, or the user meant two different ECGs.
             const float given = rateRecord.GetValue(0);
             const float difference = std::fabs(given - rate);
             if (difference > 0.05f * given) {
                 out.rateConflict = true;
-                working::add(working, QStringLiteral("Heart rate ") + working::typed(given) +
-                                          QStringLiteral("/min and RR disagree by more than 5 %: no result"));
+                working::add(working,
+                             QCoreApplication::translate(
+                                 "Working", "Heart rate %1/min and RR disagree by more than 5 %: no result")
+                                 .arg(working::typed(given)));
                 return out;
             }
         }
     } else {
         rate = rateRecord.GetValue(0);
         rr = 60.0f / rate;
-        working::add(working, QStringLiteral("HR ") + working::typed(rate) +
-                                  QStringLiteral("/min; RR = 60 / HR = ") + working::fixed(double(rr), 3) +
-                                  QStringLiteral(" s"));
+        working::add(working, QCoreApplication::translate("Working", "HR %1/min; RR = 60 / HR = %2 s")
+                                  .arg(working::typed(rate), working::fixed(double(rr), 3)));
     }
 
     // Roots and quotients in double, narrowed once.
@@ -79,13 +80,14 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     out.framingham = FormatResult(framingham, ResultFormat::Fixed0);
     out.hodges = FormatResult(hodges, ResultFormat::Fixed0);
     const auto line = [&](const char16_t* name, float value, const QString& shown) {
-        working::add(working, QString::fromUtf16(name) + working::fixed(double(value), 1) +
-                                  QStringLiteral(" = ") + shown + QStringLiteral(" ms"));
+        working::add(working, QStringLiteral("%1 = %2 = %3 ms")
+                                  .arg(QString::fromUtf16(name), working::fixed(double(value), 1),
+                                       display::resultText(shown)));
     };
-    line(u"Bazett = ", bazett, out.bazett);
-    line(u"Fridericia = ", fridericia, out.fridericia);
-    line(u"Framingham = ", framingham, out.framingham);
-    line(u"Hodges = ", hodges, out.hodges);
+    line(u"Bazett", bazett, out.bazett);
+    line(u"Fridericia", fridericia, out.fridericia);
+    line(u"Framingham", framingham, out.framingham);
+    line(u"Hodges", hodges, out.hodges);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +16,17 @@ struct CliResult {
     QByteArray err;
 };
 
-inline CliResult runCli(const QStringList& args, const QByteArray& input = QByteArray())
+// `program` run with `env` (the test's own when empty) in `folder` (the test's when empty).
+inline CliResult runProgram(const QString& program, const QStringList& args,
+                            const QByteArray& input = QByteArray(), const QProcessEnvironment& env = {},
+                            const QString& folder = {})
 {
     QProcess p;
-    p.start(testsupport::buildDir() + QStringLiteral("/bin/quorvane-cli"), args);
+    if (!env.isEmpty())
+        p.setProcessEnvironment(env);
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    p.start(program, args);
     if (!p.waitForStarted(10000))
         return {};
     if (!input.isEmpty())
@@ -27,6 +35,11 @@ inline CliResult runCli(const QStringList& args, const QByteArray& input = QByte
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+inline CliResult runCli(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    return runProgram(testsupport::buildDir() + QStringLiteral("/bin/quorvane-cli"), args, input);
 }
 
 // What a calc object shows at `item`: a list's entry, else a field's text ("<absent>" for neither).

@@ -152,6 +152,83 @@ TEST_F(FrameFixture, OutlinedLabelsMatchTheTextDrawnFiveTimes)
     }
 }
 
+// The outline is laid without QPainter, from the text's coverage: its bytes must be those of laying
+// the white copies of that coverage and the text with QPainter, at both zooms (a label's width
+// in device pixels is rarely a multiple of eight, so the last pixels of a row are laid one by one).
+TEST_F(FrameFixture, OutlinedLabelsHaveTheBytesOfLayingTheCopiesWithAPainter)
+{
+    const auto withPainter = [](const QSize& client, qreal ratio, const QFont& font, const QRect& r,
+                                int flags, const QString& text) {
+        QImage black(client * ratio, QImage::Format_ARGB32_Premultiplied);
+        black.setDevicePixelRatio(ratio);
+        black.fill(Qt::transparent);
+        {
+            QPainter painter(&black);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(r, flags, text);
+        }
+        QImage white = black; // premultiplied white of the same coverage
+        for (int y = 0; y < white.height(); ++y) {
+            auto* pixels = reinterpret_cast<quint32*>(white.scanLine(y));
+            for (int x = 0; x < white.width(); ++x)
+                pixels[x] = (pixels[x] >> 24) * 0x01010101u;
+        }
+        QImage laid(black.size(), QImage::Format_ARGB32_Premultiplied);
+        laid.setDevicePixelRatio(ratio);
+        laid.fill(Qt::transparent);
+        {
+            QPainter painter(&laid);
+            for (const QPoint offset : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
+                painter.drawImage(offset, white);
+            painter.drawImage(QPoint(0, 0), black);
+        }
+        QImage image(black.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::gray);
+        QPainter(&image).drawImage(QPoint(0, 0), laid);
+        return image;
+    };
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    const int flags = Qt::TextWordWrap | Qt::AlignTop | Qt::TextDontClip | Qt::AlignLeft;
+    int compared = 0;
+    for (int id = 0; FindCalculatorForm(id); ++id) {
+        SCOPED_TRACE(id);
+        auto form = open(id);
+        ASSERT_NE(form, nullptr);
+        const QSize client = form->clientArea()->size();
+        for (const platform::Dialog::Control& control : form->controls()) {
+            const QString& text = control.text;
+            if (control.tpl->kind != platform::ControlKind::Static || text.isEmpty() ||
+                text.startsWith(QLatin1Char('-')))
+                continue;
+            SCOPED_TRACE(text.toStdString());
+            // Text that spills over its box is drawn straight, five times.
+            const QFontMetrics metrics(font);
+            const QRect room(
+                control.rect.topLeft() - QPoint(1, 1),
+                QSize(control.rect.width() + 2, std::max(control.rect.height(), metrics.height()) + 3));
+            if (!room.contains(metrics.boundingRect(control.rect, flags, text)))
+                continue;
+            for (const qreal ratio : {1.0, 2.0}) {
+                QImage image(client * ratio, QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::gray);
+                {
+                    QPainter painter(&image);
+                    painter.setFont(font);
+                    DrawOutlinedText(painter, control.rect, flags, text);
+                }
+                EXPECT_EQ(image, withPainter(client, ratio, font, control.rect, flags, text)) << ratio;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
 TEST_F(FrameFixture, LayerIsDrawnAgainExactlyWhenWhatItShowsChanges)
 {
     struct Change {

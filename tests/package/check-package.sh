@@ -67,7 +67,7 @@ if grep -q "^ Depends:" <<<"$datainfo"; then fail "quorvane-data depends on some
 # icons in quorvane-data; the Debian documents in both.
 contents=$(dpkg-deb --contents "$deb")
 datacontents=$(dpkg-deb --contents "$data")
-for path in usr/bin/quorvane usr/bin/quorvane-cli \
+for path in usr/bin/quorvane usr/bin/quorvane-cli usr/libexec/quorvane-cli-forms \
             usr/share/applications/org.quorvane.Quorvane.desktop \
             usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
             usr/share/bash-completion/completions/quorvane-cli \
@@ -86,10 +86,10 @@ for path in usr/share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \
   grep -qF " ./$path" <<<"$datacontents" || fail "quorvane-data lacks /$path"
 done
 if grep -q ' \./usr/share/quorvane/\| \./usr/share/icons/' <<<"$contents"; then fail "data in the program's package"; fi
-if grep -q ' \./usr/bin/\| \./usr/lib/' <<<"$datacontents"; then fail "programs in quorvane-data"; fi
-for program in quorvane quorvane-cli; do
-  grep -Eq "^-rwxr-xr-x root/root .* \./usr/bin/$program$" <<<"$contents" ||
-    fail "/usr/bin/$program is not an executable owned by root"
+if grep -q ' \./usr/bin/\| \./usr/lib/\| \./usr/libexec/' <<<"$datacontents"; then fail "programs in quorvane-data"; fi
+for program in bin/quorvane bin/quorvane-cli libexec/quorvane-cli-forms; do
+  grep -Eq "^-rwxr-xr-x root/root .* \./usr/$program$" <<<"$contents" ||
+    fail "/usr/$program is not an executable owned by root"
 done
 if grep -v ' root/root ' <<<"$contents"; then fail "entries not owned by root"; fi
 if grep -q '/usr/lib/debug' <<<"$contents"; then fail "debug files in the main package"; fi
@@ -99,6 +99,9 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 dpkg-deb -x "$data" "$root"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+# quorvane-cli needs QtCore alone; the form commands run the forms program from libexec.
+needed=$(readelf -d -W "$root/usr/bin/quorvane-cli" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
+if grep -q 'libQt6Gui\|libQt6Widgets' <<<"$needed"; then fail "quorvane-cli needs a GUI library: $needed"; fi
 out=$("$root/usr/bin/quorvane-cli" calc 0 1010=70 1012=175)
 grep -q '"1110":"22.9"' <<<"$out" || fail "extracted quorvane-cli calc printed $out"
 out=$("$root/usr/bin/quorvane-cli" skin info "$root/usr/share/quorvane/device/Program Files/Quorvane/Default.vmi")
@@ -117,18 +120,18 @@ bash "$(dirname "$0")/run-man-examples.sh" "$root/usr/share/man/man1/quorvane-cl
 # Stripped programs whose debug link and build id lead to the debug symbols package.
 dpkg-deb -x "$dbgsym" "$work/dbg"
 grep -q "^ Depends: quorvane (= 1.2.0)" <<<"$(dpkg-deb --info "$dbgsym")" || fail "dbgsym does not depend on quorvane"
-for program in quorvane quorvane-cli; do
-  sections=$(readelf -S -W "$root/usr/bin/$program")
+for program in bin/quorvane bin/quorvane-cli libexec/quorvane-cli-forms; do
+  sections=$(readelf -S -W "$root/usr/$program")
   if grep -q '\.debug_info' <<<"$sections"; then fail "$program is not stripped"; fi
   if grep -q ' \.symtab' <<<"$sections"; then fail "$program keeps its symbol table"; fi
   grep -q '\.gnu_debuglink' <<<"$sections" || fail "$program has no debug link"
   # Hardened as dpkg-buildflags would build it: stack protector, fortified calls, full RELRO.
-  symbols=$(readelf --dyn-syms -W "$root/usr/bin/$program")
+  symbols=$(readelf --dyn-syms -W "$root/usr/$program")
   grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
   grep -Eq ' __[a-z]+_chk(@| )' <<<"$symbols" || fail "$program calls no fortified function (_FORTIFY_SOURCE)"
-  dynamic=$(readelf -d -W "$root/usr/bin/$program")
+  dynamic=$(readelf -d -W "$root/usr/$program")
   grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
-  id=$(readelf -n "$root/usr/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+  id=$(readelf -n "$root/usr/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
   [ -n "$id" ] || fail "$program has no build id"
   debug="$work/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
   [ -f "$debug" ] || fail "no debug file for $program (build id $id)"
