@@ -757,8 +757,9 @@ QString CalculatorForm::fieldText(int id) const
     return itemText(id).left(kFieldReadLength);
 }
 
-void CalculatorForm::showResult(int id, const std::optional<QString>& text)
+void CalculatorForm::showResult(int id, const ShownResult& result)
 {
+    const std::optional<QString>& text = result.text;
     // No previous result ever stays beside new inputs: nothing empties the field.
     const bool blocked =
         std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();

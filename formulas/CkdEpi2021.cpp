@@ -71,7 +71,7 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
 
 } // namespace
 
-QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
+FormulaResult CkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
     const QString out = computeCkdEpi2021(input, working);
     working::results(working, {{QStringLiteral("eGFR"), out, QStringLiteral("ml/min/1.73m2")}});

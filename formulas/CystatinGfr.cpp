@@ -10,7 +10,7 @@
 
 namespace {
 
-CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* working)
+FormulaResult computeCystatinGfr(const CystatinGfrInput& input, Working* working)
 {
     working::add(working, QCoreApplication::translate(
                               "Working", "eGFRcys = 133 × min(Scys/0.8, 1)^−0.499 × "
@@ -31,7 +31,7 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     if (!sexKnown)
         working::missing(working, QStringLiteral("Sex"));
     if (age == 0.0f || typedCystatin == 0.0f || !sexKnown)
-        return {};
+        return FormulaResult::named<CystatinGfrResult>();
 
     const bool female = input.sex == Sex::Female;
     working::add(working, (female ? QCoreApplication::translate("Working", "Age %1 years, female")
@@ -48,16 +48,17 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     e = e * ageFactor;
     if (female)
         e = e * 0.932f;
-    CystatinGfrOutput out;
-    out.cystatin = FormatResult(e, ResultFormat::Fixed0);
+    FormulaResult out = FormulaResult::named<CystatinGfrResult>();
+    out.show(CystatinGfrResult::Cystatin, FormatResult(e, ResultFormat::Fixed0));
     working::add(
         working,
         QCoreApplication::translate("Working", "Scys/0.8 = %1; min term = %2, max term = %3, 0.996^age = %4")
             .arg(working::fixed(double(s), 4), working::fixed(double(cys.low), 4),
                  working::fixed(double(cys.high), 4), working::fixed(double(ageFactor), 4)));
     // Every digit the arithmetic kept, so the rounding to the shown number is plain.
-    working::add(working, QCoreApplication::translate("Working", "eGFRcys = %1 = %2 ml/min/1.73m2")
-                              .arg(working::num(e), display::resultText(out.cystatin)));
+    working::add(working,
+                 QCoreApplication::translate("Working", "eGFRcys = %1 = %2 ml/min/1.73m2")
+                     .arg(working::num(e), display::resultText(out.shown(CystatinGfrResult::Cystatin))));
 
     working::add(working, QCoreApplication::translate(
                               "Working", "eGFRcr-cys = 135 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−0.544 "
@@ -85,7 +86,7 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     c = c * ageCombined;
     if (female)
         c = c * 0.963f;
-    out.combined = FormatResult(c, ResultFormat::Fixed0);
+    out.show(CystatinGfrResult::Combined, FormatResult(c, ResultFormat::Fixed0));
     working::add(working,
                  QCoreApplication::translate(
                      "Working", "Scr/κ = %1; creatinine terms %2, %3; cystatin terms %4, %5; 0.9961^age = %6")
@@ -93,19 +94,21 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
                           working::fixed(double(cr.high), 4), working::fixed(double(cysCombined.low), 4),
                           working::fixed(double(cysCombined.high), 4),
                           working::fixed(double(ageCombined), 4)));
-    working::add(working, QCoreApplication::translate("Working", "eGFRcr-cys = %1 = %2 ml/min/1.73m2")
-                              .arg(working::num(c), display::resultText(out.combined)));
+    working::add(working,
+                 QCoreApplication::translate("Working", "eGFRcr-cys = %1 = %2 ml/min/1.73m2")
+                     .arg(working::num(c), display::resultText(out.shown(CystatinGfrResult::Combined))));
     return out;
 }
 
 } // namespace
 
-CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
+FormulaResult CystatinGfr(const CystatinGfrInput& input, Working* working)
 {
-    const CystatinGfrOutput out = computeCystatinGfr(input, working);
-    working::results(working,
-                     {{QStringLiteral("eGFRcys"), out.cystatin, QStringLiteral("ml/min/1.73m2")},
-                      {QStringLiteral("eGFRcr-cys"), out.combined, QStringLiteral("ml/min/1.73m2")}});
+    const FormulaResult out = computeCystatinGfr(input, working);
+    working::results(working, {{QStringLiteral("eGFRcys"), out.shown(CystatinGfrResult::Cystatin),
+                                QStringLiteral("ml/min/1.73m2")},
+                               {QStringLiteral("eGFRcr-cys"), out.shown(CystatinGfrResult::Combined),
+                                QStringLiteral("ml/min/1.73m2")}});
     working::reference(
         working, QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C); "
                                 "Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));

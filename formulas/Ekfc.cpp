@@ -22,7 +22,7 @@ double EkfcQ(double age, bool male)
 
 namespace {
 
-EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
+FormulaResult computeEkfc(const EkfcInput& input, Working* working)
 {
     working::add(working, QCoreApplication::translate(
                               "Working", "eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 "
@@ -42,10 +42,12 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     if (age < 2.0f) {
         working::add(working, QCoreApplication::translate(
                                   "Working", "No result: the equation holds from 2 years of age."));
-        return {.egfr = QString(), .underTwo = true};
+        FormulaResult out;
+        out.set(EkfcCondition::UnderTwo);
+        return out;
     }
     if (!creatinine.hasUnit(input.creatinineUnit))
-        return {.egfr = QStringLiteral("N/A"), .underTwo = false};
+        return QStringLiteral("N/A");
 
     constexpr int umolL = unit::creatinine::umolL;
     const bool male = input.sex == Sex::Male;
@@ -71,15 +73,15 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     const QString shown = std::isfinite(e) ? FormatFixed(e, 0) : QStringLiteral("N/A");
     working::add(working, QCoreApplication::translate("Working", "eGFR = %1 = %2 ml/min/1.73m2")
                               .arg(working::fixed(e, 2), display::resultText(shown)));
-    return {.egfr = shown, .underTwo = false};
+    return shown;
 }
 
 } // namespace
 
-EkfcOutput Ekfc(const EkfcInput& input, Working* working)
+FormulaResult Ekfc(const EkfcInput& input, Working* working)
 {
-    const EkfcOutput out = computeEkfc(input, working);
-    working::results(working, {{QStringLiteral("eGFR"), out.egfr, QStringLiteral("ml/min/1.73m2")}});
+    const FormulaResult out = computeEkfc(input, working);
+    working::results(working, {{QStringLiteral("eGFR"), out.shown(), QStringLiteral("ml/min/1.73m2")}});
     working::reference(working, QStringLiteral("Pottel H et al. Ann Intern Med 2021;174:183-91 (EKFC)"));
     return out;
 }

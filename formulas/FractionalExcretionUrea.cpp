@@ -63,7 +63,7 @@ QString computeFEUrea(const FEUreaInput& input, Working* working)
 
 } // namespace
 
-QString FEUrea(const FEUreaInput& input, Working* working)
+FormulaResult FEUrea(const FEUreaInput& input, Working* working)
 {
     const QString out = computeFEUrea(input, working);
     working::results(working, {{QStringLiteral("FEUrea"), out, QStringLiteral("%")}});

@@ -29,7 +29,7 @@ QString risk(double baseline, double exponent)
 
 namespace {
 
-KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+FormulaResult computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
     working::add(working, QCoreApplication::translate(
                               "Working", "Risk = 1 − S0^exp(−0.2201 (age/10 − 7.036) + 0.2467 (male "
@@ -52,9 +52,13 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
     if (!regionPicked)
         working::missing(working, QStringLiteral("Region"));
     if (age == 0.0f || !sexPicked || egfr == 0.0f || typedAcr == 0.0f || !regionPicked)
-        return {};
-    if (!ratio.hasUnit(input.acrUnit))
-        return {.twoYear = QStringLiteral("N/A"), .fiveYear = QStringLiteral("N/A")};
+        return FormulaResult::named<KidneyFailureRiskResult>();
+    if (!ratio.hasUnit(input.acrUnit)) {
+        FormulaResult out = FormulaResult::named<KidneyFailureRiskResult>();
+        out.show(KidneyFailureRiskResult::TwoYear, QStringLiteral("N/A"));
+        out.show(KidneyFailureRiskResult::FiveYear, QStringLiteral("N/A"));
+        return out;
+    }
 
     constexpr int mgPerG = unit::acr::mgG;
     const double acr = double(ratio.GetValue(mgPerG));
@@ -78,16 +82,19 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
     const QString region = input.region == kfre::northAmerica
                                ? QCoreApplication::translate("Working", "North America")
                                : QCoreApplication::translate("Working", "elsewhere");
-    KidneyFailureRiskOutput out{.twoYear = risk(baseline.twoYear, exponent),
-                                .fiveYear = risk(baseline.fiveYear, exponent),
-                                .egfrAbovePopulation = egfr >= 60.0f};
+    using R = KidneyFailureRiskResult;
+    FormulaResult out = FormulaResult::named<R>();
+    out.show(R::TwoYear, risk(baseline.twoYear, exponent));
+    out.show(R::FiveYear, risk(baseline.fiveYear, exponent));
+    if (egfr >= 60.0f)
+        out.set(KidneyFailureRiskCondition::EgfrAbovePopulation);
     working::add(working, QCoreApplication::translate("Working", "2 years: 1 - %1^%2 = %3 % (%4)")
                               .arg(working::fixed(baseline.twoYear, 4), working::fixed(exponent, 4),
-                                   display::resultText(out.twoYear), region));
+                                   display::resultText(out.shown(R::TwoYear)), region));
     working::add(working, QCoreApplication::translate("Working", "5 years: 1 - %1^%2 = %3 % (%4)")
                               .arg(working::fixed(baseline.fiveYear, 4), working::fixed(exponent, 4),
-                                   display::resultText(out.fiveYear), region));
-    if (out.egfrAbovePopulation)
+                                   display::resultText(out.shown(R::FiveYear)), region));
+    if (out.has(KidneyFailureRiskCondition::EgfrAbovePopulation))
         working::add(working, QCoreApplication::translate(
                                   "Working", "The equation was made for eGFR below 60 (CKD G3 to G5)."));
     return out;
@@ -95,11 +102,13 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
 
 } // namespace
 
-KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+FormulaResult KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
-    const KidneyFailureRiskOutput out = computeKidneyFailureRisk(input, working);
-    working::results(working, {{QStringLiteral("2-year risk"), out.twoYear, QStringLiteral("%")},
-                               {QStringLiteral("5-year risk"), out.fiveYear, QStringLiteral("%")}});
+    const FormulaResult out = computeKidneyFailureRisk(input, working);
+    working::results(
+        working,
+        {{QStringLiteral("2-year risk"), out.shown(KidneyFailureRiskResult::TwoYear), QStringLiteral("%")},
+         {QStringLiteral("5-year risk"), out.shown(KidneyFailureRiskResult::FiveYear), QStringLiteral("%")}});
     working::reference(working, QStringLiteral("Tangri N et al. JAMA 2011;305:1553-9; JAMA 2016;315:164-74"));
     return out;
 }

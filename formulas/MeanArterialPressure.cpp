@@ -11,8 +11,7 @@
 
 namespace {
 
-MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressureInput& input,
-                                                       Working* working)
+FormulaResult computeMeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
 {
     working::add(working, QCoreApplication::translate("Working", "MAP = DBP + (SBP - DBP) / 3"));
     PressureResult systolic;
@@ -29,7 +28,7 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
     // A unit outside the list has no factor: no number, and no name to index.
     if (!systolic.hasUnit(input.systolicUnit) || !diastolic.hasUnit(input.diastolicUnit) ||
         !systolic.hasUnit(input.resultUnit))
-        return {.map = QStringLiteral("N/A"), .systolicBelowDiastolic = false};
+        return QStringLiteral("N/A");
     // In the result unit throughout: the formula is linear, so no unit changes the mean.
     const int unit = input.resultUnit;
     const float s = systolic.GetValue(unit);
@@ -42,7 +41,7 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
     if (s < d) {
         working::add(working, QCoreApplication::translate(
                                   "Working", "No result: the systolic pressure is below the diastolic."));
-        return {.map = QString(), .systolicBelowDiastolic = true};
+        return FormulaResult::notComputed(SystolicBelowDiastolicHint());
     }
     const float map = d + (s - d) / 3.0f;
     const QString shown = FormatResult(map, unit == 0 ? ResultFormat::Fixed2 : ResultFormat::Fixed1);
@@ -50,18 +49,18 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
                  QCoreApplication::translate("Working", "MAP = %1 + (%2 - %3) / 3 = %4 %5")
                      .arg(working::fixed(double(d), 2), working::fixed(double(s), 2),
                           working::fixed(double(d), 2), shown, display::text(display::kList, unitName)));
-    return {.map = shown, .systolicBelowDiastolic = false};
+    return shown;
 }
 
 } // namespace
 
-MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
+FormulaResult MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
 {
-    const MeanArterialPressureOutput out = computeMeanArterialPressure(input, working);
+    const FormulaResult out = computeMeanArterialPressure(input, working);
     const PressureResult pressure;
     const QString unitName =
         pressure.hasUnit(input.resultUnit) ? pressure.unitNames[std::size_t(input.resultUnit)] : QString();
-    working::results(working, {{QStringLiteral("MAP"), out.map, unitName}});
+    working::results(working, {{QStringLiteral("MAP"), out.shown(), unitName}});
     working::reference(working, QStringLiteral("Target: Evans L et al. Intensive Care Med 2021;47:1181-1247 "
                                                "(Surviving Sepsis Campaign 2021)"));
     return out;

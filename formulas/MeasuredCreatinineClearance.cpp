@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-QString MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
+FormulaResult MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
 {
     using namespace working;
     equation(

@@ -70,7 +70,7 @@ QString computeMifflinStJeor(const MifflinInput& input, Working* working)
 
 } // namespace
 
-QString MifflinStJeor(const MifflinInput& input, Working* working)
+FormulaResult MifflinStJeor(const MifflinInput& input, Working* working)
 {
     const QString out = computeMifflinStJeor(input, working);
     const EnergyResult energy;

@@ -41,7 +41,7 @@ QString computePaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
 
 } // namespace
 
-QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
+FormulaResult PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
 {
     const QString out = computePaO2FiO2Ratio(input, working);
     working::results(working, {{QStringLiteral("P/F"), out, QStringLiteral("mmHg")}});

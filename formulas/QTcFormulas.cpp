@@ -12,7 +12,7 @@
 
 namespace {
 
-QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* working)
+FormulaResult computeQTcFormulas(const QTcFormulasInput& input, Working* working)
 {
     working::add(working, QCoreApplication::translate(
                               "Working", "Bazett QT/RR^½; Fridericia QT/RR^⅓; Framingham QT + 154 "
@@ -24,7 +24,8 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     HeartRateResult rateRecord;
     const float typedRate = StoreTyped(rateRecord, 0, input.rate);
 
-    QTcFormulasOutput out;
+    using R = QTcFormulasResult;
+    FormulaResult out = FormulaResult::named<R>();
     if (typedQt == 0.0f)
         working::missing(working, QStringLiteral("QT"));
     if (typedRate == 0.0f && typedRr == 0.0f)
@@ -49,7 +50,7 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
             const float given = rateRecord.GetValue(0);
             const float difference = std::fabs(given - rate);
             if (difference > 0.05f * given) {
-                out.rateConflict = true;
+                out.set(QTcFormulasCondition::RateConflict);
                 working::add(working,
                              QCoreApplication::translate(
                                  "Working", "Heart rate %1/min and RR disagree by more than 5 %: no result")
@@ -75,31 +76,33 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     hodges = 1.75f * hodges;
     hodges = qtMs + hodges;
 
-    out.bazett = FormatResult(bazett, ResultFormat::Fixed0);
-    out.fridericia = FormatResult(fridericia, ResultFormat::Fixed0);
-    out.framingham = FormatResult(framingham, ResultFormat::Fixed0);
-    out.hodges = FormatResult(hodges, ResultFormat::Fixed0);
+    out.show(R::Bazett, FormatResult(bazett, ResultFormat::Fixed0));
+    out.show(R::Fridericia, FormatResult(fridericia, ResultFormat::Fixed0));
+    out.show(R::Framingham, FormatResult(framingham, ResultFormat::Fixed0));
+    out.show(R::Hodges, FormatResult(hodges, ResultFormat::Fixed0));
     const auto line = [&](const char16_t* name, float value, const QString& shown) {
         working::add(working, QStringLiteral("%1 = %2 = %3 ms")
                                   .arg(QString::fromUtf16(name), working::fixed(double(value), 1),
                                        display::resultText(shown)));
     };
-    line(u"Bazett", bazett, out.bazett);
-    line(u"Fridericia", fridericia, out.fridericia);
-    line(u"Framingham", framingham, out.framingham);
-    line(u"Hodges", hodges, out.hodges);
+    line(u"Bazett", bazett, out.shown(R::Bazett));
+    line(u"Fridericia", fridericia, out.shown(R::Fridericia));
+    line(u"Framingham", framingham, out.shown(R::Framingham));
+    line(u"Hodges", hodges, out.shown(R::Hodges));
     return out;
 }
 
 } // namespace
 
-QTcFormulasOutput QTcFormulas(const QTcFormulasInput& input, Working* working)
+FormulaResult QTcFormulas(const QTcFormulasInput& input, Working* working)
 {
-    const QTcFormulasOutput out = computeQTcFormulas(input, working);
-    working::results(working, {{QStringLiteral("QTc Bazett"), out.bazett, QStringLiteral("ms")},
-                               {QStringLiteral("QTc Fridericia"), out.fridericia, QStringLiteral("ms")},
-                               {QStringLiteral("QTc Framingham"), out.framingham, QStringLiteral("ms")},
-                               {QStringLiteral("QTc Hodges"), out.hodges, QStringLiteral("ms")}});
+    using R = QTcFormulasResult;
+    const FormulaResult out = computeQTcFormulas(input, working);
+    working::results(working,
+                     {{QStringLiteral("QTc Bazett"), out.shown(R::Bazett), QStringLiteral("ms")},
+                      {QStringLiteral("QTc Fridericia"), out.shown(R::Fridericia), QStringLiteral("ms")},
+                      {QStringLiteral("QTc Framingham"), out.shown(R::Framingham), QStringLiteral("ms")},
+                      {QStringLiteral("QTc Hodges"), out.shown(R::Hodges), QStringLiteral("ms")}});
     working::reference(working,
                        QStringLiteral("Bazett 1920; Fridericia 1920; Sagie A et al. Am J Cardiol "
                                       "1992;70:797-801; Hodges M et al. J Am Coll Cardiol 1983;1:694"));
