@@ -41,8 +41,10 @@ struct Input {
     // switchedRecords[k]. Prepared() makes the path one variant per record.
     int switchedBy = -1;
     std::vector<std::shared_ptr<Result>> switchedRecords{};
-    // A box the form switches off: it is read only while check choice `readWhenOn` is on.
-    int readWhenOn = -1;
+    // A box that one mode alone uses: read only while choice `readWhile` shows one of `readPicks`
+    // (a check box: 1 is on); -1: always read.
+    int readWhile = -1;
+    std::vector<int> readPicks{};
     // A date picker's date: yyyy-MM-dd, or yyyy-MM-ddTHH:mm:ss as `calc` takes it.
     bool date = false;
 };

@@ -142,6 +142,11 @@ Path serumAnionGap()
 
 Path cockcroftGault()
 {
+    constexpr int weightChoice = 1;
+    Input ideal{
+        QStringLiteral("Ideal weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, false};
+    ideal.readWhile = weightChoice;
+    ideal.readPicks = {int(CockcroftWeight::Ideal), int(CockcroftWeight::Adjusted)};
     return {
         .id = 2,
         .inputs =
@@ -152,11 +157,7 @@ Path cockcroftGault()
               &plausible::kSerumCreatinine,
               {0},
               true},
-             {QStringLiteral("Ideal weight"),
-              std::make_shared<WeightResult>(),
-              &plausible::kWeight,
-              {0},
-              false}},
+             ideal},
         .choices = {{QStringLiteral("Gender"), SexListEntries()},
                     {QStringLiteral("Weight used"), CockcroftWeightEntries(), 0}},
         .results = {{QStringLiteral("CrCl"), QStringLiteral("ml/min"), ByValue(&CockcroftCategory)}},
@@ -172,14 +173,19 @@ Path cockcroftGault()
                     .weightUnit = s.unit(1),
                     .creatinineUnit = s.unit(2),
                     .sex = sex,
-                    .weightUsed = CockcroftWeight(std::clamp(s.choice(1), 0, kCockcroftWeightCount - 1)),
+                    .weightUsed =
+                        CockcroftWeight(std::clamp(s.choice(weightChoice), 0, kCockcroftWeightCount - 1)),
                     .idealWeight = s.text(3),
                     .idealWeightUnit = s.unit(3),
                 };
                 const CockcroftWeightUsed used = CockcroftWeightOf(input);
-                if (!used.hint.isEmpty())
-                    s.addHint(used.refused ? InputHintKind::Missing : InputHintKind::NotApplicable, used.hint,
-                              used.refused ? 3 : -1);
+                // A typed ideal weight refused has its own hint already.
+                const bool refusedBox = std::any_of(s.hints.begin(), s.hints.end(),
+                                                    [](const Hint& h) { return h.input == 3 && h.emptied; });
+                if (used.refused && !refusedBox)
+                    s.addHint(InputHintKind::Missing, used.hint, 3);
+                else if (!used.refused && !used.hint.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, used.hint);
                 s.show(0, CockcroftClearance(input));
             },
     };
@@ -1116,7 +1122,8 @@ Path fickCardiacOutput()
 {
     constexpr int perSquareMetre = 0; // the check box's choice
     Input bsa{QStringLiteral("BSA"), nullptr, &plausible::kBodySurfaceArea, {0}, false};
-    bsa.readWhenOn = perSquareMetre;
+    bsa.readWhile = perSquareMetre;
+    bsa.readPicks = {1};
     return {
         .id = 22,
         .inputs = {{QStringLiteral("VO2"),
