@@ -22,7 +22,19 @@ constexpr int kSumRow = 39;
 constexpr int kLabelWidth = 70;
 constexpr int kBoxX = 75;
 constexpr int kRight = 148;
-constexpr int kTitleHeight = 14;
+// The default skin's pictures draw a title band over the top 34 of their 320 rows, edged by a line
+// 1.5 rows thick, and a picture is stretched over the whole form: the title sits inside the band and
+// the first row below its edge, which moves down as a taller form stretches the picture.
+constexpr int kPictureRows = 320;
+constexpr int kBandRows = 36;
+constexpr int kMinHeight = 177;
+constexpr int kTitleLine = 8;
+
+// The first dialog unit below the band's edge on a form `cy` units tall.
+int belowBand(int cy)
+{
+    return (cy * kBandRows + kPictureRows - 1) / kPictureRows + 1;
+}
 // A list's template height is that of its dropped list, which Qt sizes itself; one row keeps the
 // list in its row for the Tab order.
 constexpr int kListHeight = 12;
@@ -87,8 +99,14 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
     tpl.cx = 156;
     tpl.fontFace = kShellFont;
     std::vector<ControlTemplate>& c = tpl.controls;
-    c.push_back(platform::Label(platform::kNoId, definition.name, 4, 1, kRight - 4, 8, Center));
-    int y = kTitleHeight;
+    // The rows' height under the first: items, the separator, the sums.
+    const int below = int(definition.items.size()) * kRow + 6 + int(definition.sums.size()) * kSumRow;
+    int top = 0;
+    while (top < belowBand(std::max(kMinHeight, top + below)))
+        ++top;
+    c.push_back(platform::Label(platform::kNoId, definition.name, 4, std::max(1, (top - kTitleLine) / 2),
+                                kRight - 4, kTitleLine, Center));
+    int y = top;
     for (std::size_t k = 0; k < definition.items.size(); ++k, y += kRow) {
         const Item& item = definition.items[k];
         const int id = itemControl(int(k));
@@ -128,7 +146,7 @@ platform::DialogTemplate ScoreForm::LayOut(const score::Definition& definition, 
         c.push_back(platform::TextField(itemControl(int(definition.items.size() + k)), QString(), kBoxX, y,
                                         34, 13, ResultField));
     }
-    tpl.cy = std::max(177, y);
+    tpl.cy = std::max(kMinHeight, y);
     return tpl;
 }
 

@@ -755,6 +755,9 @@ void Dialog::resizeEvent(QResizeEvent* event)
     layoutChildren();
 }
 
+// Room kept round a control scrolled into view: the widest focus band (high contrast) and its edge.
+constexpr int kFocusRoom = 6;
+
 void Dialog::setScrolledHeight(int pixels)
 {
     m_scrolledHeight = pixels;
@@ -771,10 +774,16 @@ void Dialog::setScrolledHeight(int pixels)
         m_scroll->show();
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now && m_client->isAncestorOf(now))
-                m_scroll->ensureWidgetVisible(now, 0, 4);
+                scrollIntoView(now);
         });
     }
     layoutChildren();
+}
+
+void Dialog::scrollIntoView(QWidget* control)
+{
+    if (m_scroll)
+        m_scroll->ensureWidgetVisible(control, 0, kFocusRoom);
 }
 
 void Dialog::setCentredContent(bool centred)

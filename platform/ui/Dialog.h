@@ -122,6 +122,9 @@ public:
     // The controls need `pixels` of height (a form laid out from a table): while the window is lower,
     // the client area scrolls, and a control that takes the focus is scrolled into view.
     void setScrolledHeight(int pixels);
+    // Scrolls a control of a scrolled client area into view with room for its focus frame, as its
+    // taking the focus does; nothing without a scrolled area.
+    void scrollIntoView(QWidget* control);
     int scrolledHeight() const { return m_scrolledHeight; }
 
     // A window made larger than the template's screen (maximised, resized) keeps the client area and

@@ -98,7 +98,7 @@ bool labelCut(const QLabel* label, QString* why)
 }
 
 // Every fault of one form as it shows now.
-QStringList faultsOf(const CalculatorForm& form)
+QStringList faultsOf(CalculatorForm& form)
 {
     QStringList faults;
     const QRect client(QPoint(0, 0), form.clientArea()->size());
@@ -126,6 +126,8 @@ QStringList faultsOf(const CalculatorForm& form)
         // the high-contrast look the widest band.
         if (w->focusPolicy() & Qt::TabFocus && w->isEnabled()) {
             const int out = kWidestFocusBand + 1;
+            // A control below a tall form's fold is scrolled into view when it takes the focus.
+            form.scrollIntoView(w);
             // The frame is the window's child: it may lie over a scroll bar, not off the window.
             const QRect frame =
                 QRect(form.clientArea()->mapTo(&form, w->pos()), w->size()).adjusted(-out, -out, out, out);
