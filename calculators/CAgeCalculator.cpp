@@ -130,7 +130,7 @@ void CAgeCalculator::OnCalculate()
             picker->commitTypedText();
     const double born = pickerDays(ctl::Birth);
     const double now = pickerDays(ctl::Current);
-    const QString age = AgeText(born, now, working());
+    const QString age = AgeText(born, now, working()).shown();
     showResult(ctl::Result, age);
     if (age == QLatin1String("N/A"))
         addHint(ctl::Birth, HintKind::NotApplicable,

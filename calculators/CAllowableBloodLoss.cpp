@@ -96,7 +96,7 @@ void CAllowableBloodLoss::OnAgeGroupChanged()
 
 void CAllowableBloodLoss::OnCalculate()
 {
-    const AllowableBloodLossOutput out = AllowableBloodLoss(
+    const FormulaResult out = AllowableBloodLoss(
         {
             .startingHct = fieldText(ctl::StartingHct),
             .allowableHct = fieldText(ctl::AllowableHct),
@@ -105,8 +105,8 @@ void CAllowableBloodLoss::OnCalculate()
             .ageGroup = ageGroup,
         },
         working());
-    lastResult = out.millilitres;
-    setFieldText(ctl::Result, out.text);
+    lastResult = static_cast<float>(out.only().value.value_or(0.0));
+    setFieldText(ctl::Result, out.shown());
 }
 
 void CAllowableBloodLoss::OnReset()

@@ -66,7 +66,7 @@ void CAnionGapAlbumin::OnInitForm() {}
 
 void CAnionGapAlbumin::OnCalculate()
 {
-    const AnionGapAlbuminOutput out = AnionGapAlbumin(
+    const FormulaResult out = AnionGapAlbumin(
         {
             .sodium = fieldText(ctl::Sodium),
             .chloride = fieldText(ctl::Chloride),
@@ -75,11 +75,11 @@ void CAnionGapAlbumin::OnCalculate()
             .albuminUnit = albumin.selectedUnit,
         },
         working());
-    showResult(ctl::Gap, out.gap);
-    showResult(ctl::Corrected, out.corrected);
-    showResult(ctl::Ratio, out.ratio);
-    if (!out.ratioNotApplicable.isEmpty())
-        addHint(ctl::Ratio, HintKind::NotApplicable, out.ratioNotApplicable);
+    showResult(ctl::Gap, out[AnionGapAlbuminResult::Gap]);
+    showResult(ctl::Corrected, out[AnionGapAlbuminResult::Corrected]);
+    showResult(ctl::Ratio, out[AnionGapAlbuminResult::Ratio]);
+    if (!out[AnionGapAlbuminResult::Ratio].why.isEmpty())
+        addHint(ctl::Ratio, HintKind::NotApplicable, out[AnionGapAlbuminResult::Ratio].why);
 }
 
 void CAnionGapAlbumin::OnReset()

@@ -74,7 +74,7 @@ void CChildrenGfr::OnCalculate()
 {
     // Bedside Schwartz needs no sex: only CKiD U25 waits for one.
     const Sex picked = SexOfPick(listSelection(ctl::Sex));
-    const ChildrenGfrOutput out = ChildrenGfr(
+    const FormulaResult out = ChildrenGfr(
         {
             .age = fieldText(ctl::Age),
             .sex = picked,
@@ -84,15 +84,15 @@ void CChildrenGfr::OnCalculate()
             .creatinineUnit = creatinine.selectedUnit,
         },
         working());
-    m_underTwo = out.underTwo;
-    if (picked == Sex::None && out.u25Age.isEmpty())
+    m_underTwo = out.has(ChildrenGfrCondition::UnderTwo);
+    if (picked == Sex::None && out[ChildrenGfrResult::U25].why.isEmpty())
         addHint(ctl::Sex, HintKind::Missing, tr("Sex is not picked: CKiD U25 needs Male or Female."));
-    if (!out.schwartzAge.isEmpty())
-        addHint(ctl::Schwartz, HintKind::NotApplicable, out.schwartzAge);
-    if (!out.u25Age.isEmpty())
-        addHint(ctl::U25, HintKind::NotApplicable, out.u25Age);
-    showResult(ctl::Schwartz, out.schwartz);
-    showResult(ctl::U25, out.u25);
+    if (!out[ChildrenGfrResult::Schwartz].why.isEmpty())
+        addHint(ctl::Schwartz, HintKind::NotApplicable, out[ChildrenGfrResult::Schwartz].why);
+    if (!out[ChildrenGfrResult::U25].why.isEmpty())
+        addHint(ctl::U25, HintKind::NotApplicable, out[ChildrenGfrResult::U25].why);
+    showResult(ctl::Schwartz, out[ChildrenGfrResult::Schwartz]);
+    showResult(ctl::U25, out[ChildrenGfrResult::U25]);
 }
 
 void CChildrenGfr::OnReset()

@@ -4,6 +4,8 @@
 #include "calculators/EquationForm.h"
 
 class CChildrenGfr : public EquationForm {
+    Q_OBJECT
+
 public:
     explicit CChildrenGfr(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

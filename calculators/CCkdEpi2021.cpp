@@ -69,13 +69,14 @@ void CCkdEpi2021::OnInitForm()
 void CCkdEpi2021::OnCalculate()
 {
     const QString egfr = CkdEpi2021(
-        {
-            .age = fieldText(ctl::Age),
-            .sex = pickedSex(ctl::Sex),
-            .creatinine = fieldText(ctl::Creatinine),
-            .creatinineUnit = creatinine.selectedUnit,
-        },
-        working());
+                             {
+                                 .age = fieldText(ctl::Age),
+                                 .sex = pickedSex(ctl::Sex),
+                                 .creatinine = fieldText(ctl::Creatinine),
+                                 .creatinineUnit = creatinine.selectedUnit,
+                             },
+                             working())
+                             .shown();
     showResult(ctl::Egfr, egfr);
     // The grid follows the eGFR as shown: none while the frame refuses an input it needs.
     const KdigoPlace place =

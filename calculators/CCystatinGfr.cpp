@@ -69,7 +69,7 @@ void CCystatinGfr::OnInitForm()
 
 void CCystatinGfr::OnCalculate()
 {
-    const CystatinGfrOutput out = CystatinGfr(
+    const FormulaResult out = CystatinGfr(
         {
             .age = fieldText(ctl::Age),
             .sex = pickedSex(ctl::Sex),
@@ -78,8 +78,8 @@ void CCystatinGfr::OnCalculate()
             .creatinineUnit = creatinine.selectedUnit,
         },
         working());
-    showResult(ctl::EgfrCys, out.cystatin);
-    showResult(ctl::EgfrCrCys, out.combined);
+    showResult(ctl::EgfrCys, out[CystatinGfrResult::Cystatin]);
+    showResult(ctl::EgfrCrCys, out[CystatinGfrResult::Combined]);
 }
 
 void CCystatinGfr::OnReset()

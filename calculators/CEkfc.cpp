@@ -58,7 +58,7 @@ void CEkfc::OnInitForm()
 
 void CEkfc::OnCalculate()
 {
-    const EkfcOutput out = Ekfc(
+    const FormulaResult out = Ekfc(
         {
             .age = fieldText(ctl::Age),
             .sex = pickedSex(ctl::Sex),
@@ -66,10 +66,10 @@ void CEkfc::OnCalculate()
             .creatinineUnit = creatinine.selectedUnit,
         },
         working());
-    if (out.underTwo)
+    if (out.has(EkfcCondition::UnderTwo))
         addHint(ctl::Age, HintKind::NotApplicable,
                 tr("EKFC holds from 2 years of age: no eGFR (see the page for infants)."));
-    showResult(ctl::Egfr, out.egfr);
+    showResult(ctl::Egfr, out);
 }
 
 void CEkfc::OnReset()

@@ -4,6 +4,8 @@
 #include "calculators/EquationForm.h"
 
 class CEkfc : public EquationForm {
+    Q_OBJECT
+
 public:
     explicit CEkfc(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

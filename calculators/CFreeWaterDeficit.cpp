@@ -91,7 +91,7 @@ void CFreeWaterDeficit::OnCalculate()
     const int fluid = listSelection(ctl::Infusate);
     if (fluid < 0)
         addHint(ctl::Infusate, HintKind::Missing, tr("Infusate is not picked: no change per litre."));
-    const FreeWaterDeficitOutput out = FreeWaterDeficit(
+    const FormulaResult out = FreeWaterDeficit(
         {
             .weight = fieldText(ctl::Weight),
             .weightUnit = weight.selectedUnit,
@@ -102,11 +102,11 @@ void CFreeWaterDeficit::OnCalculate()
             .infusate = fluid,
         },
         working());
-    if (!out.noDeficit.isEmpty())
-        addHint(ctl::Deficit, HintKind::NotApplicable, out.noDeficit);
-    showResult(ctl::TotalBodyWater, out.totalBodyWater);
-    showResult(ctl::Deficit, out.deficit);
-    showResult(ctl::Change, out.change);
+    if (!out[FreeWaterDeficitResult::Deficit].why.isEmpty())
+        addHint(ctl::Deficit, HintKind::NotApplicable, out[FreeWaterDeficitResult::Deficit].why);
+    showResult(ctl::TotalBodyWater, out[FreeWaterDeficitResult::TotalBodyWater]);
+    showResult(ctl::Deficit, out[FreeWaterDeficitResult::Deficit]);
+    showResult(ctl::Change, out[FreeWaterDeficitResult::Change]);
 }
 
 void CFreeWaterDeficit::OnReset()

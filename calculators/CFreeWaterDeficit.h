@@ -4,6 +4,8 @@
 #include "calculators/EquationForm.h"
 
 class CFreeWaterDeficit : public EquationForm {
+    Q_OBJECT
+
 public:
     explicit CFreeWaterDeficit(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

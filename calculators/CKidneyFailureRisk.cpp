@@ -73,7 +73,7 @@ void CKidneyFailureRisk::OnCalculate()
     if (region != kfre::northAmerica && region != kfre::elsewhere)
         addHint(ctl::Region, HintKind::Missing,
                 tr("Region is not picked: pick North America or Elsewhere (the baseline risk differs)."));
-    const KidneyFailureRiskOutput out = KidneyFailureRisk(
+    const FormulaResult out = KidneyFailureRisk(
         {
             .age = fieldText(ctl::Age),
             .sex = pickedSex(ctl::Sex),
@@ -83,11 +83,11 @@ void CKidneyFailureRisk::OnCalculate()
             .region = region,
         },
         working());
-    if (out.egfrAbovePopulation)
+    if (out.has(KidneyFailureRiskCondition::EgfrAbovePopulation))
         addHint(ctl::Egfr, HintKind::Implausible,
                 tr("The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page."));
-    showResult(ctl::TwoYear, out.twoYear);
-    showResult(ctl::FiveYear, out.fiveYear);
+    showResult(ctl::TwoYear, out[KidneyFailureRiskResult::TwoYear]);
+    showResult(ctl::FiveYear, out[KidneyFailureRiskResult::FiveYear]);
 }
 
 void CKidneyFailureRisk::OnReset()

@@ -4,6 +4,8 @@
 #include "calculators/EquationForm.h"
 
 class CKidneyFailureRisk : public EquationForm {
+    Q_OBJECT
+
 public:
     explicit CKidneyFailureRisk(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;

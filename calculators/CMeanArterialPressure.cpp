@@ -63,15 +63,15 @@ void CMeanArterialPressure::OnInitForm() {}
 
 void CMeanArterialPressure::OnCalculate()
 {
-    const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = fieldText(ctl::Systolic),
-                                                                 .systolicUnit = systolic.selectedUnit,
-                                                                 .diastolic = fieldText(ctl::Diastolic),
-                                                                 .diastolicUnit = diastolic.selectedUnit,
-                                                                 .resultUnit = map.selectedUnit},
-                                                                working());
-    if (out.systolicBelowDiastolic)
-        addHint(ctl::Systolic, HintKind::Impossible, SystolicBelowDiastolicHint());
-    showResult(ctl::Map, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
+    const FormulaResult out = MeanArterialPressure({.systolic = fieldText(ctl::Systolic),
+                                                    .systolicUnit = systolic.selectedUnit,
+                                                    .diastolic = fieldText(ctl::Diastolic),
+                                                    .diastolicUnit = diastolic.selectedUnit,
+                                                    .resultUnit = map.selectedUnit},
+                                                   working());
+    if (!out.why().isEmpty())
+        addHint(ctl::Systolic, HintKind::Impossible, out.why());
+    showResult(ctl::Map, out);
 }
 
 void CMeanArterialPressure::OnReset()

@@ -105,9 +105,9 @@ void CPlasmaOsmolarGap::OnCalculate()
     input.bunUnit = bun.selectedUnit;
     input.ureaUnit = urea.selectedUnit;
     input.glucoseUnit = glucose.selectedUnit;
-    const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(input, working());
-    showResult(ctl::Calculated, shown.calculated);
-    showResult(ctl::Gap, shown.gap);
+    const FormulaResult shown = PlasmaOsmolarGap(input, working());
+    showResult(ctl::Calculated, shown[PlasmaOsmolarGapResult::Calculated]);
+    showResult(ctl::Gap, shown[PlasmaOsmolarGapResult::Gap]);
 }
 
 void CPlasmaOsmolarGap::OnReset()

@@ -73,7 +73,7 @@ void CPredictedBodyWeight::OnInitForm()
 
 void CPredictedBodyWeight::OnCalculate()
 {
-    const PredictedBodyWeightOutput out = PredictedBodyWeight(
+    const FormulaResult out = PredictedBodyWeight(
         {
             .height = fieldText(ctl::Height),
             .heightUnit = height.selectedUnit,
@@ -83,18 +83,18 @@ void CPredictedBodyWeight::OnCalculate()
             .resultUnit = resultWeight.selectedUnit,
         },
         working());
-    showResult(ctl::Predicted, out.predicted);
-    showResult(ctl::Tidal6, out.tidal6);
-    showResult(ctl::Tidal8, out.tidal8);
-    showResult(ctl::Adjusted, out.adjusted);
-    if (!out.shortHeight.isEmpty())
-        addHint(ctl::Height, HintKind::NotApplicable, out.shortHeight);
-    if (!out.noWeight.isEmpty())
-        addHint(ctl::Predicted, HintKind::NotApplicable, out.noWeight);
-    if (!out.noAdjusted.isEmpty())
-        addHint(ctl::Adjusted, HintKind::NotApplicable, out.noAdjusted);
+    showResult(ctl::Predicted, out[PredictedBodyWeightResult::Predicted]);
+    showResult(ctl::Tidal6, out[PredictedBodyWeightResult::Tidal6]);
+    showResult(ctl::Tidal8, out[PredictedBodyWeightResult::Tidal8]);
+    showResult(ctl::Adjusted, out[PredictedBodyWeightResult::Adjusted]);
+    if (out.has(PredictedBodyWeightCondition::ShortHeight))
+        addHint(ctl::Height, HintKind::NotApplicable, out.words(PredictedBodyWeightCondition::ShortHeight));
+    if (!out[PredictedBodyWeightResult::Predicted].why.isEmpty())
+        addHint(ctl::Predicted, HintKind::NotApplicable, out[PredictedBodyWeightResult::Predicted].why);
+    if (!out[PredictedBodyWeightResult::Adjusted].why.isEmpty())
+        addHint(ctl::Adjusted, HintKind::NotApplicable, out[PredictedBodyWeightResult::Adjusted].why);
     // The adjusted weight is in the unit picked for the predicted one.
-    setFieldText(ctl::AdjustedUnit, out.adjusted.isEmpty()
+    setFieldText(ctl::AdjustedUnit, out.shown(PredictedBodyWeightResult::Adjusted).isEmpty()
                                         ? QString()
                                         : resultWeight.unitNames[size_t(resultWeight.selectedUnit)]);
 }

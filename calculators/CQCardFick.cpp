@@ -126,7 +126,7 @@ void CQCardFick::OnResultUnitChanged()
 
 void CQCardFick::OnCalculate()
 {
-    const FickOutput out = CardiacOutputFick(
+    const FormulaResult out = CardiacOutputFick(
         {
             .vo2 = fieldText(ctl::Vo2),
             .hb = fieldText(ctl::Hb),
@@ -140,8 +140,8 @@ void CQCardFick::OnCalculate()
     if (mode == FickMode::PerSquareMetre && TextToFloat(fieldText(ctl::Bsa)) == 0.0f)
         addHint(ctl::Bsa, HintKind::Missing,
                 CalculatorForm::tr("BSA is missing: the cardiac index needs it."));
-    lastResult = out.litresPerMinute;
-    showResult(ctl::Result, out.text);
+    lastResult = static_cast<float>(out.only().value.value_or(0.0));
+    showResult(ctl::Result, out);
 }
 
 void CQCardFick::OnReset()

@@ -63,7 +63,7 @@ void CQTcFormulas::OnInitForm() {}
 
 void CQTcFormulas::OnCalculate()
 {
-    const QTcFormulasOutput out = QTcFormulas(
+    const FormulaResult out = QTcFormulas(
         {
             .qt = fieldText(ctl::QtInterval),
             .qtUnit = qt.selectedUnit,
@@ -72,14 +72,14 @@ void CQTcFormulas::OnCalculate()
             .rrUnit = rr.selectedUnit,
         },
         working());
-    if (out.rateConflict)
+    if (out.has(QTcFormulasCondition::RateConflict))
         addHint(ctl::Rate, HintKind::Implausible, RateConflictHint());
     else if (TextToFloat(fieldText(ctl::Rate)) == 0.0f && TextToFloat(fieldText(ctl::Rr)) == 0.0f)
         addHint(ctl::Rate, HintKind::Missing, RateMissingHint());
-    showResult(ctl::Bazett, out.bazett);
-    showResult(ctl::Fridericia, out.fridericia);
-    showResult(ctl::Framingham, out.framingham);
-    showResult(ctl::Hodges, out.hodges);
+    showResult(ctl::Bazett, out[QTcFormulasResult::Bazett]);
+    showResult(ctl::Fridericia, out[QTcFormulasResult::Fridericia]);
+    showResult(ctl::Framingham, out[QTcFormulasResult::Framingham]);
+    showResult(ctl::Hodges, out[QTcFormulasResult::Hodges]);
 }
 
 void CQTcFormulas::OnReset()

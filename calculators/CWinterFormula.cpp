@@ -56,7 +56,7 @@ void CWinterFormula::OnInitForm() {}
 
 void CWinterFormula::OnCalculate()
 {
-    const WinterFormulaOutput out = WinterFormula(
+    const FormulaResult out = WinterFormula(
         {
             .bicarbonate = fieldText(ctl::Bicarbonate),
             .paco2 = fieldText(ctl::Paco2),
@@ -64,11 +64,11 @@ void CWinterFormula::OnCalculate()
             .resultUnit = expected.selectedUnit,
         },
         working());
-    if (!out.notApplicable.isEmpty())
-        addHint(ctl::Expected, HintKind::NotApplicable, out.notApplicable);
-    showResult(ctl::Expected, out.expected);
-    showResult(ctl::Range, out.range);
-    showResult(ctl::Measured, out.measured);
+    if (!out[WinterFormulaResult::Expected].why.isEmpty())
+        addHint(ctl::Expected, HintKind::NotApplicable, out[WinterFormulaResult::Expected].why);
+    showResult(ctl::Expected, out[WinterFormulaResult::Expected]);
+    showResult(ctl::Range, out[WinterFormulaResult::Range]);
+    showResult(ctl::Measured, out[WinterFormulaResult::Measured]);
 }
 
 void CWinterFormula::OnReset()

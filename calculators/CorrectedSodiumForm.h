@@ -11,8 +11,8 @@
 class CorrectedSodiumForm : public CalculatorForm {
 protected:
     // The form's pure computation: sodium text, correcting text, the correcting record's unit.
-    using Correction = QString (*)(QStringView sodium, QStringView correcting, int correctingUnit,
-                                   Working* working);
+    using Correction = FormulaResult (*)(QStringView sodium, QStringView correcting, int correctingUnit,
+                                         Working* working);
 
     CorrectedSodiumForm(int templateId, Correction correction, QWidget* parent);
     // Called once from the form's constructor with the record behind list 1093 (saved slot 0).

@@ -749,12 +749,13 @@ QString CalculatorForm::fieldText(int id) const
     return itemText(id).left(kFieldReadLength);
 }
 
-void CalculatorForm::showResult(int id, const std::optional<QString>& text)
+void CalculatorForm::showResult(int id, const ShownResult& result)
 {
+    const std::optional<QString>& text = result.text;
     // No previous result ever stays beside new inputs: nothing empties the field.
     const bool blocked =
         std::find(m_blockedResults.begin(), m_blockedResults.end(), id) != m_blockedResults.end();
-    setItemText(id, text && !blocked ? DisplayNumbers(*text) : QString());
+    setItemText(id, text && !blocked ? DisplayNumbers(display::resultText(*text)) : QString());
 }
 
 void CalculatorForm::clearFields(std::initializer_list<int> ids)

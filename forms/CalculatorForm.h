@@ -101,6 +101,7 @@
 #include "forms/FormPainting.h"
 #include "formulas/Category.h"
 #include "formulas/CopyRecord.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/History.h"
 #include "formulas/InputHints.h"
 #include "formulas/Patient.h"
@@ -415,9 +416,10 @@ protected:
     // For Calculate and Reset.
     QString fieldText(int id) const; // what the device reads of a field: its first 19 characters
     void setFieldText(int id, const QString& text) { setItemText(id, text); }
-    // Shows a computed text; nothing empties the field, and so does a result whose required input is
-    // missing, whatever the text.
-    void showResult(int id, const std::optional<QString>& text);
+    // Shows a computed text: a formula's only result, one of its results, or a text. Nothing empties the
+    // field, and so does a result whose required input is missing, whatever the text.
+    void showResult(int id, const FormulaResult& single) { showResult(id, single.only()); }
+    void showResult(int id, const ShownResult& result);
     void clearFields(std::initializer_list<int> ids);
     // Index of the selected entry of a combo box, -1 when none is.
     int listSelection(int id) const;

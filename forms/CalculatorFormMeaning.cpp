@@ -4,6 +4,7 @@
 #include "forms/CalculatorForm.h"
 #include "forms/ResultMeaning.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "platform/ui/ColourScheme.h"
 #include "quantities/NumberText.h"
 
@@ -466,8 +467,12 @@ QString CalculatorForm::copyRecordText() const
     CopyRecord record;
     record.calculator = calculatorCaption();
     record.inputs = m_calculated ? m_calculatedInputs : inputValues();
+    // The units as the lists show them ("in", not the record's "inchs").
+    for (CopyRecord::Value& input : record.inputs)
+        input.unit = display::text(display::kList, input.unit);
     for (const ResultSpec& result : m_declaration.results) {
-        QString unit = result.unitList != 0 ? itemText(result.unitList) : result.unit;
+        QString unit =
+            result.unitList != 0 ? itemText(result.unitList) : display::text(display::kList, result.unit);
         QString category;
         for (const CategoryRow& row : m_categoryLines)
             if (row.field == result.field && row.line->category())

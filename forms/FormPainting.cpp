@@ -221,7 +221,8 @@ QFont fittedFont(const QFont& font, const QRect& r, int flags, const QString& te
         const int allowed = std::max(r.height(), metrics.height()) + 1;
         const QRect needed =
             metrics.boundingRect(QRect(0, 0, r.width(), 100000), flags & ~Qt::TextDontClip, text);
-        if (needed.height() <= allowed)
+        // A word wider than its box (a longer language's) runs into its neighbour: smaller, too.
+        if (needed.height() <= allowed && needed.width() <= r.width() + 1)
             break;
         fitted.setPixelSize(fitted.pixelSize() - 1);
     }

@@ -5,6 +5,7 @@
 #include "catalogue/Calculators.h"
 #include "formulas/History.h"
 #include "formulas/ResultRecord.h"
+#include "platform/core/DisplayText.h"
 #include "platform/core/MessageBox.h"
 #include "quantities/NumberText.h"
 
@@ -274,7 +275,7 @@ void CalculatorForm::addHistoryRow()
     QStringList inputs;
     for (const CopyRecord::Value& input : m_calculatedInputs)
         if (!input.value.trimmed().isEmpty())
-            inputs << joined(input.label, input.value.trimmed(), input.unit);
+            inputs << joined(input.label, input.value.trimmed(), display::text(display::kList, input.unit));
     QStringList results;
     QStringList categories;
     const std::vector<std::pair<int, Category>> shown = shownCategories();

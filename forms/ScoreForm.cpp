@@ -311,19 +311,20 @@ std::vector<CopyRecord::Value> ScoreForm::choiceValues() const
         const std::optional<double> points = score::PointsOf(item, given[k], given);
         const QString scored =
             points && item.scores ? QStringLiteral(" (%1)").arg(score::PointsText(*points)) : QString();
+        const QString label = display::text(display::kLabel, item.label);
         if (item.kind == Item::Kind::Check)
-            values.push_back({item.label,
-                              (given[k].choice > 0 ? QStringLiteral("Yes") : QStringLiteral("No")) + scored,
-                              {},
-                              {}});
+            values.push_back({label, (given[k].choice > 0 ? tr("Yes") : tr("No")) + scored, {}, {}});
         else if (item.kind == Item::Kind::Pick)
             values.push_back(
-                {item.label,
-                 given[k].choice >= 0 ? item.choices[std::size_t(given[k].choice)].label + scored : QString(),
+                {label,
+                 given[k].choice >= 0
+                     ? display::text(display::kList, item.choices[std::size_t(given[k].choice)].label) +
+                           scored
+                     : QString(),
                  {},
                  {}});
         else if (points && item.scores)
-            values.push_back({item.label + QStringLiteral(" points"), score::PointsText(*points), {}, {}});
+            values.push_back({tr("%1 points").arg(label), score::PointsText(*points), {}, {}});
     }
     return values;
 }

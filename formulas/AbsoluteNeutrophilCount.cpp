@@ -4,8 +4,8 @@
 
 #include "quantities/NumberText.h"
 
-std::optional<QString> AbsoluteNeutrophilCount(QStringView totalWbc, QStringView polys, QStringView bands,
-                                               Working* working)
+FormulaResult AbsoluteNeutrophilCount(QStringView totalWbc, QStringView polys, QStringView bands,
+                                      Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("ANC = total WBC %1 (polys + bands) %2 100")

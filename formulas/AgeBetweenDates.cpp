@@ -23,7 +23,7 @@ constexpr double kHalfSecondInDays = 5.787037037037037e-06;
 
 } // namespace
 
-QString AgeText(double birthDays, double currentDays, Working* working)
+FormulaResult AgeText(double birthDays, double currentDays, Working* working)
 {
     using namespace working;
     equation(working,

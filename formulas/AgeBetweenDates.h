@@ -3,10 +3,11 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
 
 // The age text for two automation dates (days since 1899-12-30, fraction = time of day): up to four
 // lines joined by "\n", or "N/A" when the birth date lies a whole day or more after the current date.
-QString AgeText(double birthDays, double currentDays, Working* working = nullptr);
+FormulaResult AgeText(double birthDays, double currentDays, Working* working = nullptr);

@@ -5,11 +5,12 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
 
-AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
+FormulaResult computeAnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
 {
     working::equation(
         working,
@@ -21,7 +22,8 @@ AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, 
     PlasmaAlbuminResult albumin;
     const float typedAlbumin = StoreTyped(albumin, input.albuminUnit, input.albumin);
 
-    AnionGapAlbuminOutput out;
+    using R = AnionGapAlbuminResult;
+    FormulaResult out = FormulaResult::named<R>();
     if (na == 0.0f)
         working::missing(working, QStringLiteral("Na"));
     if (cl == 0.0f)
@@ -33,12 +35,13 @@ AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, 
 
     const float t = hco3 + cl;
     const float gap = na - t;
-    out.gap = FormatResult(gap, ResultFormat::Fixed1);
+    const QString shownGap = FormatResult(gap, ResultFormat::Fixed1);
+    out.show(R::Gap, shownGap);
     working::add(working, QStringLiteral("Na ") + working::typed(na) + QStringLiteral(", Cl ") +
                               working::typed(cl) + QStringLiteral(", HCO3 ") + working::typed(hco3) +
                               QStringLiteral(" mmol/l"));
     working::add(working, QStringLiteral("AG = ") + working::typed(na) + QString::fromUtf16(u" \u2212 ") +
-                              working::fixed(double(t), 1) + QStringLiteral(" = ") + out.gap +
+                              working::fixed(double(t), 1) + QStringLiteral(" = ") + shownGap +
                               QStringLiteral(" mmol/l"));
 
     if (typedAlbumin == 0.0f) {
@@ -49,45 +52,48 @@ AnionGapAlbuminOutput computeAnionGapAlbumin(const AnionGapAlbuminInput& input, 
     float a = 40.0f - alb;
     a = 0.25f * a;
     const float corrected = gap + a;
-    out.corrected = FormatResult(corrected, ResultFormat::Fixed1);
+    const QString shownCorrected = FormatResult(corrected, ResultFormat::Fixed1);
+    out.show(R::Corrected, shownCorrected);
     working::add(working, working::conversion(QStringLiteral("Albumin"), typedAlbumin, albumin,
                                               input.albuminUnit, 0, 1));
-    working::add(working, QStringLiteral("Corrected AG = ") + out.gap +
-                              QStringLiteral(" + 0.25 \u00d7 (40 \u2212 ") + working::fixed(double(alb), 1) +
-                              QStringLiteral(") = ") + out.corrected + QStringLiteral(" mmol/l"));
+    working::add(working,
+                 QCoreApplication::translate("Working", "Corrected AG = %1 + 0.25 × (40 − %2) = %3 mmol/l")
+                     .arg(out.shown(R::Gap), working::fixed(double(alb), 1), out.shown(R::Corrected)));
 
     QStringList why;
-    if (!(TextToFloat(out.corrected) > 12.0f))
-        why << QStringLiteral("the corrected gap is not raised (12 or less)");
+    if (!(TextToFloat(out.shown(R::Corrected)) > 12.0f))
+        why << QCoreApplication::translate("Working", "the corrected gap is not raised (12 or less)");
     if (!(hco3 < 22.0f))
-        why << QStringLiteral("HCO3 is not low (22 or more)");
+        why << QCoreApplication::translate("Working", "HCO3 is not low (22 or more)");
     if (!why.isEmpty()) {
-        out.ratio = QStringLiteral("Not applicable");
-        out.ratioNotApplicable = QStringLiteral("Delta ratio not applicable: ") +
-                                 why.join(QStringLiteral("; ")) + QLatin1Char('.');
-        working::add(working, out.ratioNotApplicable);
+        out.show(R::Ratio, QStringLiteral("Not applicable"));
+        out[R::Ratio].why = QCoreApplication::translate("Working", "Delta ratio not applicable: %1.")
+                                .arg(why.join(QStringLiteral("; ")));
+        working::add(working, out[R::Ratio].why);
     } else {
         const float n = corrected - 12.0f;
         const float d = 24.0f - hco3;
         const float ratio = n / d;
-        out.ratio = FormatResult(ratio, ResultFormat::Fixed2);
-        working::add(working, QStringLiteral("Delta ratio = (") + out.corrected +
-                                  QString::fromUtf16(u" \u2212 12) / (24 \u2212 ") + working::typed(hco3) +
-                                  QStringLiteral(") = ") + working::fixed(double(n), 2) +
-                                  QStringLiteral(" / ") + working::fixed(double(d), 2) +
-                                  QStringLiteral(" = ") + out.ratio);
+        out.show(R::Ratio, FormatResult(ratio, ResultFormat::Fixed2));
+        working::add(
+            working,
+            QCoreApplication::translate("Working", "Delta ratio = (%1 − 12) / (24 − %2) = %3 / %4 = %5")
+                .arg(out.shown(R::Corrected), working::typed(hco3), working::fixed(double(n), 2),
+                     working::fixed(double(d), 2), out.shown(R::Ratio)));
     }
     return out;
 }
 
 } // namespace
 
-AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
+FormulaResult AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working)
 {
-    const AnionGapAlbuminOutput out = computeAnionGapAlbumin(input, working);
-    working::results(working, {{QStringLiteral("AG"), out.gap, QStringLiteral("mmol/l")},
-                               {QStringLiteral("Corrected AG"), out.corrected, QStringLiteral("mmol/l")},
-                               {QStringLiteral("Delta ratio"), out.ratio, {}}});
+    using R = AnionGapAlbuminResult;
+    const FormulaResult out = computeAnionGapAlbumin(input, working);
+    working::results(working,
+                     {{QStringLiteral("AG"), out.shown(R::Gap), QStringLiteral("mmol/l")},
+                      {QStringLiteral("Corrected AG"), out.shown(R::Corrected), QStringLiteral("mmol/l")},
+                      {QStringLiteral("Delta ratio"), out.shown(R::Ratio), {}}});
     working::reference(working, QStringLiteral("Figge J et al. Crit Care Med 1998;26:1807-1810"));
     return out;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -15,20 +16,21 @@ struct AnionGapAlbuminInput {
     int albuminUnit = 0; // an albumin unit
 };
 
-struct AnionGapAlbuminOutput {
-    QString gap;       // Na - (Cl + HCO3), mmol/l, "%0.1f"
-    QString corrected; // gap + 0.25 x (40 - albumin g/l), "%0.1f"; empty without albumin
-    QString ratio;     // (corrected gap - 12) / (24 - HCO3), "%0.2f"; "Not applicable" (see below)
-    // Why the ratio does not apply: it reads a raised gap against a low bicarbonate, so it is given
-    // only when the corrected gap as shown is above 12 and HCO3 below 22. Empty when it applies.
-    QString ratioNotApplicable;
-    friend bool operator==(const AnionGapAlbuminOutput&, const AnionGapAlbuminOutput&) = default;
+// The results, in the form's order:
+enum class AnionGapAlbuminResult {
+    Gap,       // Na - (Cl + HCO3), mmol/l, "%0.1f"
+    Corrected, // gap + 0.25 x (40 - albumin g/l), "%0.1f"; not computed without albumin
+    // (corrected gap - 12) / (24 - HCO3), "%0.2f". It reads a raised gap against a low bicarbonate,
+    // so it is given only when the corrected gap as shown is above 12 and HCO3 below 22; otherwise
+    // it shows "Not applicable" and says why.
+    Ratio,
+    Count
 };
 
-// Empty texts for what a missing input leaves undefined: the gap needs Na, Cl and HCO3; the
+// Not computed, what a missing input leaves undefined: the gap needs Na, Cl and HCO3; the
 // corrected gap and the ratio also the albumin. The ratio uses the corrected gap, so that a low
 // albumin does not hide a raised gap.
-AnionGapAlbuminOutput AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working = nullptr);
+FormulaResult AnionGapAlbumin(const AnionGapAlbuminInput& input, Working* working = nullptr);
 
 // The gap and the corrected gap are read against the serum anion gap's range (Category.h), the
 // same as the serum anion gap form's.

@@ -4,7 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* working)
+FormulaResult AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* working)
 {
     using namespace working;
     equation(working,

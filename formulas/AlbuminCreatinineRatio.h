@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -15,4 +16,4 @@ struct AlbuminCreatinineInput {
 };
 
 // The ratio text ("%0.1f") in resultUnit.
-QString AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* working = nullptr);
+FormulaResult AlbuminCreatinineRatio(const AlbuminCreatinineInput& input, Working* working = nullptr);

@@ -36,7 +36,7 @@ QStringList BloodLossAgeGroupNames()
             QStringLiteral("Full Term Neonates"), QStringLiteral("Premature Neonates")};
 }
 
-AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input, Working* working)
+FormulaResult AllowableBloodLoss(const AllowableBloodLossInput& input, Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("EABL (ml) = weight \u00D7 blood volume per kg \u00D7 (starting Hct "
@@ -77,5 +77,5 @@ AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input
     reference(working, QStringLiteral(
                            "Gross JB. Anesthesiology 1983;58:277\u2013280 (the simple form, a lower bound of "
                            "Bourke and Smith's exponential form)"));
-    return {eabl, shown};
+    return FormulaResult::withValue(shown, double(eabl));
 }

@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -29,10 +30,7 @@ struct AllowableBloodLossInput {
     int ageGroup = 0;   // list position, see BloodLossAgeGroup; anything else has no blood volume
 };
 
-struct AllowableBloodLossOutput {
-    float millilitres = 0.0f; // kept by the form as its last result
-    QString text;             // "%0.0f"; "N/A" when undefined (a starting haematocrit of 0)
-};
-
-// EABL = weight x volume / Hs x (Hs - Ha) x 1000, in millilitres.
-AllowableBloodLossOutput AllowableBloodLoss(const AllowableBloodLossInput& input, Working* working = nullptr);
+// EABL = weight x volume / Hs x (Hs - Ha) x 1000, in millilitres, "%0.0f"; "N/A" when undefined (a
+// starting haematocrit of 0). The value is the float millilitres, which the form keeps as its last
+// result.
+FormulaResult AllowableBloodLoss(const AllowableBloodLossInput& input, Working* working = nullptr);

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* working)
+FormulaResult AlveolarArterialGradient(const AlveolarArterialInput& input, Working* working)
 {
     using namespace working;
     equation(working,

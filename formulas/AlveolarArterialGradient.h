@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -21,4 +22,4 @@ struct AlveolarArterialInput {
 // PAO2 - PaO2 by the alveolar gas equation, with the barometric pressure 760 mmHg x exp(-h / 7000 m).
 // A gradient below 0 (including minus infinity from a quotient of 0) is "Negative"; otherwise
 // "%0.1f" in kPa or "%0.0f" in mmHg and cmH20, "N/A" when undefined.
-QString AlveolarArterialGradient(const AlveolarArterialInput& input, Working* working = nullptr);
+FormulaResult AlveolarArterialGradient(const AlveolarArterialInput& input, Working* working = nullptr);

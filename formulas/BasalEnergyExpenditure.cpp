@@ -8,7 +8,7 @@
 namespace {
 } // namespace
 
-QString BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working)
+FormulaResult BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working)
 {
     using namespace working;
     const bool female = input.sex == Sex::Female;

@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Sex.h"
 #include "formulas/Working.h"
 
@@ -20,4 +21,4 @@ struct BasalEnergyInput {
 
 // Harris-Benedict (rounded coefficients) times the correction factor, shown with "%0.0f" in the
 // energy unit.
-QString BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working = nullptr);
+FormulaResult BasalEnergyExpenditure(const BasalEnergyInput& input, Working* working = nullptr);

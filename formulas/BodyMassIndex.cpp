@@ -4,8 +4,8 @@
 #include "formulas/WorkingSteps.h"
 #include "quantities/NumberText.h"
 
-std::optional<QString> BodyMassIndex(const QString& weightText, int weightUnit, const QString& heightText,
-                                     int heightUnit, Working* working)
+FormulaResult BodyMassIndex(const QString& weightText, int weightUnit, const QString& heightText,
+                            int heightUnit, Working* working)
 {
     using namespace working;
     if (working)

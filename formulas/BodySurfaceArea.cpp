@@ -31,8 +31,8 @@ float powerLaw(float w, float h, double heightPower, double factor, double weigh
 }
 } // namespace
 
-std::optional<QString> BodySurfaceArea(const QString& weightText, int weightUnit, const QString& heightText,
-                                       int heightUnit, int equation, Working* working)
+FormulaResult BodySurfaceArea(const QString& weightText, int weightUnit, const QString& heightText,
+                              int heightUnit, int equation, Working* working)
 {
     using namespace working;
     switch (static_cast<BsaEquation>(equation)) {

@@ -1,10 +1,12 @@
 #include "formulas/ChildrenGfr.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 double U25K(double age, bool male)
@@ -27,10 +29,11 @@ QString shownGfr(double e)
 
 namespace {
 
-ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* working)
+FormulaResult computeChildrenGfr(const ChildrenGfrInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(u"Bedside Schwartz = 0.413 \u00d7 height (cm) / Scr (mg/dl); "
-                                             u"CKiD U25 = K \u00d7 height (m) / Scr (mg/dl)"));
+    working::add(working, QCoreApplication::translate("Working",
+                                                      "Bedside Schwartz = 0.413 × height (cm) / Scr (mg/dl); "
+                                                      "CKiD U25 = K × height (m) / Scr (mg/dl)"));
     const float age = TextToFloat(input.age);
     HeightResult height;
     PlasmaCreatinineResult creatinine;
@@ -44,60 +47,73 @@ ChildrenGfrOutput computeChildrenGfr(const ChildrenGfrInput& input, Working* wor
     if (typedScr == 0.0f)
         working::missing(working, QStringLiteral("Creatinine"));
     if (age == 0.0f || typedHeight == 0.0f || typedScr == 0.0f)
-        return {};
-    if (!height.hasUnit(input.heightUnit) || !creatinine.hasUnit(input.creatinineUnit))
-        return {.schwartz = QStringLiteral("N/A"), .u25 = QStringLiteral("N/A")};
+        return FormulaResult::named<ChildrenGfrResult>();
+    if (!height.hasUnit(input.heightUnit) || !creatinine.hasUnit(input.creatinineUnit)) {
+        FormulaResult out = FormulaResult::named<ChildrenGfrResult>();
+        out.show(ChildrenGfrResult::Schwartz, QStringLiteral("N/A"));
+        out.show(ChildrenGfrResult::U25, QStringLiteral("N/A"));
+        return out;
+    }
 
     constexpr int cm = unit::height::cm;
     constexpr int mgDl = unit::creatinine::mgDl;
     const double heightCm = double(height.GetValue(cm));
     const double scr = double(creatinine.GetValue(mgDl));
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+    working::add(working, QCoreApplication::translate("Working", "Age %1 years").arg(working::typed(age)));
     working::add(working,
                  working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, cm, 1));
     working::add(working, working::conversion(QStringLiteral("Scr"), typedScr, creatinine,
                                               input.creatinineUnit, mgDl, 3));
 
-    ChildrenGfrOutput out;
-    out.underTwo = age < 2.0f;
+    using R = ChildrenGfrResult;
+    FormulaResult out = FormulaResult::named<R>();
+    if (age < 2.0f)
+        out.set(ChildrenGfrCondition::UnderTwo);
     if (age < 1.0f || age >= 18.0f) {
-        out.schwartzAge = QStringLiteral("Bedside Schwartz holds for ages 1 to 17.");
-        working::add(working, QStringLiteral("Bedside Schwartz: not shown, ") + out.schwartzAge);
+        out[R::Schwartz].why =
+            QCoreApplication::translate("Working", "Bedside Schwartz holds for ages 1 to 17.");
+        working::add(working, QCoreApplication::translate("Working", "Bedside Schwartz: not shown, %1")
+                                  .arg(out[R::Schwartz].why));
     } else {
         const double e = 0.413 * heightCm / scr;
-        out.schwartz = shownGfr(e);
-        working::add(working, QStringLiteral("Bedside Schwartz = 0.413 x ") + working::fixed(heightCm, 1) +
-                                  QStringLiteral(" / ") + working::fixed(scr, 3) + QStringLiteral(" = ") +
-                                  out.schwartz + QStringLiteral(" ml/min/1.73m2"));
+        out.show(R::Schwartz, shownGfr(e));
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "Bedside Schwartz = 0.413 x %1 / %2 = %3 ml/min/1.73m2")
+                                  .arg(working::fixed(heightCm, 1), working::fixed(scr, 3),
+                                       display::resultText(out.shown(R::Schwartz))));
     }
     if (age < 1.0f || age >= 26.0f) {
-        out.u25Age = QStringLiteral("CKiD U25 holds for ages 1 to 25.");
-        working::add(working, QStringLiteral("CKiD U25: not shown, ") + out.u25Age);
+        out[R::U25].why = QCoreApplication::translate("Working", "CKiD U25 holds for ages 1 to 25.");
+        working::add(working,
+                     QCoreApplication::translate("Working", "CKiD U25: not shown, %1").arg(out[R::U25].why));
     } else if (!sexPicked) {
         working::missing(working, QStringLiteral("Sex (CKiD U25)"));
     } else {
         const bool male = input.sex == Sex::Male;
         const double k = U25K(double(age), male);
         const double e = k * (heightCm / 100.0) / scr;
-        out.u25 = shownGfr(e);
-        working::add(working, QStringLiteral("CKiD U25: K = ") + working::fixed(k, 2) +
-                                  (male ? QStringLiteral(" (male)") : QStringLiteral(" (female)")) +
-                                  QStringLiteral(", ") + working::fixed(k, 2) + QStringLiteral(" x ") +
-                                  working::fixed(heightCm / 100.0, 3) + QStringLiteral(" / ") +
-                                  working::fixed(scr, 3) + QStringLiteral(" = ") + out.u25 +
-                                  QStringLiteral(" ml/min/1.73m2"));
+        out.show(R::U25, shownGfr(e));
+        working::add(working,
+                     (male ? QCoreApplication::translate(
+                                 "Working", "CKiD U25: K = %1 (male), %1 x %2 / %3 = %4 ml/min/1.73m2")
+                           : QCoreApplication::translate(
+                                 "Working", "CKiD U25: K = %1 (female), %1 x %2 / %3 = %4 ml/min/1.73m2"))
+                         .arg(working::fixed(k, 2), working::fixed(heightCm / 100.0, 3),
+                              working::fixed(scr, 3), display::resultText(out.shown(R::U25))));
     }
     return out;
 }
 
 } // namespace
 
-ChildrenGfrOutput ChildrenGfr(const ChildrenGfrInput& input, Working* working)
+FormulaResult ChildrenGfr(const ChildrenGfrInput& input, Working* working)
 {
-    const ChildrenGfrOutput out = computeChildrenGfr(input, working);
-    working::results(working,
-                     {{QStringLiteral("Bedside Schwartz"), out.schwartz, QStringLiteral("ml/min/1.73m2")},
-                      {QStringLiteral("CKiD U25"), out.u25, QStringLiteral("ml/min/1.73m2")}});
+    using R = ChildrenGfrResult;
+    const FormulaResult out = computeChildrenGfr(input, working);
+    working::results(
+        working,
+        {{QStringLiteral("Bedside Schwartz"), out.shown(R::Schwartz), QStringLiteral("ml/min/1.73m2")},
+         {QStringLiteral("CKiD U25"), out.shown(R::U25), QStringLiteral("ml/min/1.73m2")}});
     working::reference(working,
                        QStringLiteral("Schwartz GJ et al. J Am Soc Nephrol 2009;20:629-37; Pierce CB et "
                                       "al. Kidney Int 2021;99:948-56"));

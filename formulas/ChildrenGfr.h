@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -16,13 +17,12 @@ struct ChildrenGfrInput {
     int creatinineUnit = 0;
 };
 
-struct ChildrenGfrOutput {
-    QString schwartz{}; // ml/min/1.73 m2, "%0.1f"; empty without an answer
-    QString u25{};      // ml/min/1.73 m2, "%0.1f"
-    // Why a result is not shown for this age, in words for the hint line; empty when it is.
-    QString schwartzAge{};
-    QString u25Age{};
-    bool underTwo = false; // the KDIGO G stages are for 2 years and older
+// The results, in the form's order, ml/min/1.73 m2 with "%0.1f"; each says why it is not computed
+// for the age.
+enum class ChildrenGfrResult { Schwartz, U25, Count };
+// What the computation met besides its results.
+enum class ChildrenGfrCondition {
+    UnderTwo, // the KDIGO G stages are for 2 years and older
 };
 
 // The CKiD U25 constant K for the age and sex: boys 39.0 x 1.008^(age - 12) under 12, 39.0 x
@@ -31,6 +31,6 @@ struct ChildrenGfrOutput {
 double U25K(double age, bool male);
 
 // Bedside Schwartz 0.413 x height cm / Scr mg/dl for ages 1 to 17; CKiD U25 K x height m / Scr
-// mg/dl for ages 1 to 25; in double. Empty when the age, the height or the creatinine is missing;
-// U25 is also empty without a sex.
-ChildrenGfrOutput ChildrenGfr(const ChildrenGfrInput& input, Working* working = nullptr);
+// mg/dl for ages 1 to 25; in double. Not computed when the age, the height or the creatinine is missing;
+// U25 is also not computed without a sex.
+FormulaResult ChildrenGfr(const ChildrenGfrInput& input, Working* working = nullptr);

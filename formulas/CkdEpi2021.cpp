@@ -1,9 +1,12 @@
 #include "formulas/CkdEpi2021.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,9 +14,9 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
     // The working's lines are built only when there is a working: a table of millions of rows has none.
     if (working)
-        working::add(working, QString::fromUtf16(
-                                  u"eGFRcr = 142 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
-                                  u"\u22121.200 \u00d7 0.9938^age \u00d7 1.012 [if female]"));
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "eGFRcr = 142 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−1.200 × "
+                                             "0.9938^age × 1.012 [if female]"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
@@ -32,12 +35,13 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
     const float kappa = female ? 0.7f : 0.9f;
     const double alpha = female ? -0.241 : -0.302;
     if (working) {
-        working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years"));
+        working::add(working,
+                     QCoreApplication::translate("Working", "Age %1 years").arg(working::typed(age)));
         working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine,
                                                   input.creatinineUnit, unit::creatinine::mgDl, 3));
-        working::add(working, SexName(input.sex) + QString::fromUtf16(u": \u03ba = ") +
-                                  working::fixed(double(kappa), 1) + QString::fromUtf16(u", \u03b1 = ") +
-                                  working::fixed(alpha, 3));
+        working::add(working, QCoreApplication::translate("Working", "%1: κ = %2, α = %3")
+                                  .arg(display::text(display::kList, SexName(input.sex)),
+                                       working::fixed(double(kappa), 1), working::fixed(alpha, 3)));
     }
 
     const float ratio = scr / kappa;
@@ -51,20 +55,23 @@ QString computeCkdEpi2021(const CkdEpi2021Input& input, Working* working)
 
     const QString shown = FormatResult(e, ResultFormat::Fixed0);
     if (working) {
-        working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(ratio), 4));
-        working::add(working, QStringLiteral("min term = ") + working::fixed(double(knee.low), 4) +
-                                  QStringLiteral(", max term = ") + working::fixed(double(knee.high), 4) +
-                                  QStringLiteral(", 0.9938^age = ") + working::fixed(double(ageFactor), 4));
+        working::add(
+            working,
+            QCoreApplication::translate("Working", "Scr/κ = %1").arg(working::fixed(double(ratio), 4)));
+        working::add(working,
+                     QCoreApplication::translate("Working", "min term = %1, max term = %2, 0.9938^age = %3")
+                         .arg(working::fixed(double(knee.low), 4), working::fixed(double(knee.high), 4),
+                              working::fixed(double(ageFactor), 4)));
         // Every digit the arithmetic kept: two decimals could print 75.50 beside a shown 75.
-        working::add(working, QStringLiteral("eGFR = ") + working::num(e) + QStringLiteral(" = ") + shown +
-                                  QStringLiteral(" ml/min/1.73m2"));
+        working::add(working, QCoreApplication::translate("Working", "eGFR = %1 = %2 ml/min/1.73m2")
+                                  .arg(working::num(e), display::resultText(shown)));
     }
     return shown;
 }
 
 } // namespace
 
-QString CkdEpi2021(const CkdEpi2021Input& input, Working* working)
+FormulaResult CkdEpi2021(const CkdEpi2021Input& input, Working* working)
 {
     const QString out = computeCkdEpi2021(input, working);
     working::results(working, {{QStringLiteral("eGFR"), out, QStringLiteral("ml/min/1.73m2")}});
@@ -104,11 +111,12 @@ QString KdigoRiskText(GfrStage g, AlbuminuriaStage a)
 {
     static const char* const gNames[] = {"G1", "G2", "G3a", "G3b", "G4", "G5"};
     static const char* const aNames[] = {"A1", "A2", "A3"};
-    static const char* const risks[] = {"low risk", "moderately increased risk", "high risk",
-                                        "very high risk"};
+    static const char* const risks[] = {
+        QT_TRANSLATE_NOOP("Working", "low risk"), QT_TRANSLATE_NOOP("Working", "moderately increased risk"),
+        QT_TRANSLATE_NOOP("Working", "high risk"), QT_TRANSLATE_NOOP("Working", "very high risk")};
     return QLatin1String(gNames[static_cast<int>(g)]) + QLatin1Char(' ') +
            QLatin1String(aNames[static_cast<int>(a)]) + QStringLiteral(": ") +
-           QLatin1String(risks[static_cast<int>(KdigoRiskOf(g, a))]);
+           QCoreApplication::translate("Working", risks[static_cast<int>(KdigoRiskOf(g, a))]);
 }
 
 AcrUnit AcrUnitOf(int recordUnit)
@@ -131,7 +139,8 @@ KdigoPlace KdigoPlaceOf(const QString& shownEgfr, const QString& acr, int acrUni
     }
     if (place.g && place.a) {
         place.text = KdigoRiskText(*place.g, *place.a);
-        working::add(working, QStringLiteral("KDIGO 2024 heat map: ") + place.text);
+        working::add(working, QCoreApplication::translate("Working", "KDIGO 2024 heat map: %1")
+                                  .arg(display::resultText(place.text)));
     }
     return place;
 }

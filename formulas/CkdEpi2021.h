@@ -3,6 +3,7 @@
 
 #include "formulas/Category.h"
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -16,9 +17,9 @@ struct CkdEpi2021Input {
 };
 
 // 142 x min(Scr/k, 1)^a x max(Scr/k, 1)^-1.200 x 0.9938^age [x 1.012 female], Scr in mg/dl, k 0.7
-// (female) or 0.9, a -0.241 (female) or -0.302; ml/min/1.73 m2 with "%0.0f". Empty when the age,
+// (female) or 0.9, a -0.241 (female) or -0.302; ml/min/1.73 m2 with "%0.0f". Not computed when the age,
 // the creatinine or the sex is missing; "N/A" when the arithmetic is not finite.
-QString CkdEpi2021(const CkdEpi2021Input& input, Working* working = nullptr);
+FormulaResult CkdEpi2021(const CkdEpi2021Input& input, Working* working = nullptr);
 
 // The KDIGO heat map of CKD prognosis by G and A category (KDIGO 2012 and 2024): low, moderately
 // increased, high and very high risk.

@@ -106,7 +106,7 @@ CockcroftWeightUsed CockcroftWeightOf(const CockcroftInput& input)
     return used;
 }
 
-std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* working)
+FormulaResult CockcroftClearance(const CockcroftInput& input, Working* working)
 {
     using namespace working;
     const bool female = input.sex == Sex::Female;

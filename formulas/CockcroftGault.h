@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Sex.h"
 #include "formulas/Working.h"
 
@@ -50,4 +51,4 @@ CockcroftWeightUsed CockcroftWeightOf(const CockcroftInput& input);
 
 // The clearance text ("%0.0f"), or nothing when weight or creatinine is zero or the weight chosen
 // is not known.
-std::optional<QString> CockcroftClearance(const CockcroftInput& input, Working* working = nullptr);
+FormulaResult CockcroftClearance(const CockcroftInput& input, Working* working = nullptr);

@@ -1,5 +1,7 @@
 #include "formulas/CopyRecord.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString valueLine(const CopyRecord::Value& v, const QString& emptyText)
@@ -24,13 +26,14 @@ QString CopyRecordText(const CopyRecord& record)
 {
     QString text = record.calculator + QLatin1Char('\n');
     for (const CopyRecord::Value& v : record.inputs)
-        text += valueLine(v, QStringLiteral("(empty)"));
+        text += valueLine(v, QCoreApplication::translate("CopyRecord", "(empty)"));
     for (const CopyRecord::Value& v : record.results)
-        text += valueLine(v, QStringLiteral("(no result)"));
+        text += valueLine(v, QCoreApplication::translate("CopyRecord", "(no result)"));
     for (const QString& warning : record.warnings)
-        text += QStringLiteral("Warning: ") + warning + QLatin1Char('\n');
+        text += QCoreApplication::translate("CopyRecord", "Warning: %1").arg(warning) + QLatin1Char('\n');
     // ISO date and 24-hour time, whatever the locale: a note may be read anywhere.
-    text += QStringLiteral("Calculated: ") + record.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+    text += QCoreApplication::translate("CopyRecord", "Calculated: %1")
+                .arg(record.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) +
             QLatin1Char('\n');
     text += record.program + QLatin1Char(' ') + record.version + QLatin1Char('\n');
     return text;

@@ -4,8 +4,8 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringView albumin, int albuminUnit,
-                                int resultUnit, Working* working)
+FormulaResult CorrectedCalciumAlbumin(QStringView calcium, int calciumUnit, QStringView albumin,
+                                      int albuminUnit, int resultUnit, Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Corrected Ca (mmol/L) = Ca + 0.02 \u00D7 (40 \u2212 albumin (g/l))"));

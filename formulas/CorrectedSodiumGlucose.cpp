@@ -4,7 +4,8 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString CorrectedSodiumGlucose(QStringView sodium, QStringView glucose, int glucoseUnit, Working* working)
+FormulaResult CorrectedSodiumGlucose(QStringView sodium, QStringView glucose, int glucoseUnit,
+                                     Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Corrected Na = Na + 2/7 \u00D7 (glucose (mmol/l) \u2212 5)"));

@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -9,5 +10,5 @@
 
 // Sodium (mmol/L) corrected for a glucose above 5 mmol/l, 2/7 mmol/L per mmol/l, shown in mmol/l
 // with "%0.0f ". `glucoseUnit` is the glucose record's selectedUnit. Always shown.
-QString CorrectedSodiumGlucose(QStringView sodium, QStringView glucose, int glucoseUnit,
-                               Working* working = nullptr);
+FormulaResult CorrectedSodiumGlucose(QStringView sodium, QStringView glucose, int glucoseUnit,
+                                     Working* working = nullptr);

@@ -4,8 +4,8 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString CorrectedSodiumLipid(QStringView sodium, QStringView triglyceride, int triglycerideUnit,
-                             Working* working)
+FormulaResult CorrectedSodiumLipid(QStringView sodium, QStringView triglyceride, int triglycerideUnit,
+                                   Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Corrected Na = Na + 0.2 \u00D7 triglyceride (mmol/l)"));

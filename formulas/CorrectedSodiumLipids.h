@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -9,5 +10,5 @@
 
 // Sodium (mmol/L) corrected for triglycerides, 0.2 mmol/L per mmol/l, shown in mmol/l with
 // "%0.0f ". `triglycerideUnit` is the triglyceride record's selectedUnit. Always shown.
-QString CorrectedSodiumLipid(QStringView sodium, QStringView triglyceride, int triglycerideUnit,
-                             Working* working = nullptr);
+FormulaResult CorrectedSodiumLipid(QStringView sodium, QStringView triglyceride, int triglycerideUnit,
+                                   Working* working = nullptr);

@@ -4,7 +4,8 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString CorrectedSodiumProtein(QStringView sodium, QStringView protein, int proteinUnit, Working* working)
+FormulaResult CorrectedSodiumProtein(QStringView sodium, QStringView protein, int proteinUnit,
+                                     Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Corrected Na = Na + 0.025 \u00D7 (total protein (g/L) \u2212 80)"));

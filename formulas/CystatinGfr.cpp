@@ -1,17 +1,20 @@
 #include "formulas/CystatinGfr.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* working)
+FormulaResult computeCystatinGfr(const CystatinGfrInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"eGFRcys = 133 \u00d7 min(Scys/0.8, 1)^\u22120.499 \u00d7 max(Scys/0.8, 1)^"
-                              u"\u22121.328 \u00d7 0.996^age \u00d7 0.932 [if female]"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "eGFRcys = 133 × min(Scys/0.8, 1)^−0.499 × "
+                                         "max(Scys/0.8, 1)^−1.328 × 0.996^age × 0.932 [if female]"));
     const float age = TextToFloat(input.age);
     CystatinCResult cystatin;
     const float typedCystatin = StoreTyped(cystatin, 0, input.cystatin);
@@ -28,12 +31,14 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     if (!sexKnown)
         working::missing(working, QStringLiteral("Sex"));
     if (age == 0.0f || typedCystatin == 0.0f || !sexKnown)
-        return {};
+        return FormulaResult::named<CystatinGfrResult>();
 
     const bool female = input.sex == Sex::Female;
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
-                              (female ? QStringLiteral("female") : QStringLiteral("male")));
-    working::add(working, QStringLiteral("Scys ") + working::typed(typedCystatin) + QStringLiteral(" mg/L"));
+    working::add(working, (female ? QCoreApplication::translate("Working", "Age %1 years, female")
+                                  : QCoreApplication::translate("Working", "Age %1 years, male"))
+                              .arg(working::typed(age)));
+    working::add(working,
+                 QCoreApplication::translate("Working", "Scys %1 mg/L").arg(working::typed(typedCystatin)));
 
     const float s = scys / 0.8f;
     const KneeFactors cys = KneeTerm(s, -0.499, -1.328);
@@ -43,22 +48,25 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     e = e * ageFactor;
     if (female)
         e = e * 0.932f;
-    CystatinGfrOutput out;
-    out.cystatin = FormatResult(e, ResultFormat::Fixed0);
-    working::add(working, QStringLiteral("Scys/0.8 = ") + working::fixed(double(s), 4) +
-                              QStringLiteral("; min term = ") + working::fixed(double(cys.low), 4) +
-                              QStringLiteral(", max term = ") + working::fixed(double(cys.high), 4) +
-                              QStringLiteral(", 0.996^age = ") + working::fixed(double(ageFactor), 4));
+    FormulaResult out = FormulaResult::named<CystatinGfrResult>();
+    out.show(CystatinGfrResult::Cystatin, FormatResult(e, ResultFormat::Fixed0));
+    working::add(
+        working,
+        QCoreApplication::translate("Working", "Scys/0.8 = %1; min term = %2, max term = %3, 0.996^age = %4")
+            .arg(working::fixed(double(s), 4), working::fixed(double(cys.low), 4),
+                 working::fixed(double(cys.high), 4), working::fixed(double(ageFactor), 4)));
     // Every digit the arithmetic kept, so the rounding to the shown number is plain.
-    working::add(working, QStringLiteral("eGFRcys = ") + working::num(e) + QStringLiteral(" = ") +
-                              out.cystatin + QStringLiteral(" ml/min/1.73m2"));
+    working::add(working,
+                 QCoreApplication::translate("Working", "eGFRcys = %1 = %2 ml/min/1.73m2")
+                     .arg(working::num(e), display::resultText(out.shown(CystatinGfrResult::Cystatin))));
 
-    working::add(working, QString::fromUtf16(
-                              u"eGFRcr-cys = 135 \u00d7 min(Scr/\u03ba, 1)^\u03b1 \u00d7 max(Scr/\u03ba, 1)^"
-                              u"\u22120.544 \u00d7 min(Scys/0.8, 1)^\u22120.323 \u00d7 max(Scys/0.8, 1)^"
-                              u"\u22120.778 \u00d7 0.9961^age \u00d7 0.963 [if female]"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "eGFRcr-cys = 135 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−0.544 "
+                                         "× min(Scys/0.8, 1)^−0.323 × max(Scys/0.8, 1)^−0.778 × "
+                                         "0.9961^age × 0.963 [if female]"));
     if (typedCreatinine == 0.0f) {
-        working::add(working, QStringLiteral("No creatinine: eGFRcr-cys not computed"));
+        working::add(working,
+                     QCoreApplication::translate("Working", "No creatinine: eGFRcr-cys not computed"));
         return out;
     }
     const float kappa = female ? 0.7f : 0.9f;
@@ -78,27 +86,29 @@ CystatinGfrOutput computeCystatinGfr(const CystatinGfrInput& input, Working* wor
     c = c * ageCombined;
     if (female)
         c = c * 0.963f;
-    out.combined = FormatResult(c, ResultFormat::Fixed0);
-    working::add(working, QString::fromUtf16(u"Scr/\u03ba = ") + working::fixed(double(r), 4) +
-                              QStringLiteral("; creatinine terms ") + working::fixed(double(cr.low), 4) +
-                              QStringLiteral(", ") + working::fixed(double(cr.high), 4) +
-                              QStringLiteral("; cystatin terms ") +
-                              working::fixed(double(cysCombined.low), 4) + QStringLiteral(", ") +
-                              working::fixed(double(cysCombined.high), 4) +
-                              QStringLiteral("; 0.9961^age = ") + working::fixed(double(ageCombined), 4));
-    working::add(working, QStringLiteral("eGFRcr-cys = ") + working::num(c) + QStringLiteral(" = ") +
-                              out.combined + QStringLiteral(" ml/min/1.73m2"));
+    out.show(CystatinGfrResult::Combined, FormatResult(c, ResultFormat::Fixed0));
+    working::add(working,
+                 QCoreApplication::translate(
+                     "Working", "Scr/κ = %1; creatinine terms %2, %3; cystatin terms %4, %5; 0.9961^age = %6")
+                     .arg(working::fixed(double(r), 4), working::fixed(double(cr.low), 4),
+                          working::fixed(double(cr.high), 4), working::fixed(double(cysCombined.low), 4),
+                          working::fixed(double(cysCombined.high), 4),
+                          working::fixed(double(ageCombined), 4)));
+    working::add(working,
+                 QCoreApplication::translate("Working", "eGFRcr-cys = %1 = %2 ml/min/1.73m2")
+                     .arg(working::num(c), display::resultText(out.shown(CystatinGfrResult::Combined))));
     return out;
 }
 
 } // namespace
 
-CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working)
+FormulaResult CystatinGfr(const CystatinGfrInput& input, Working* working)
 {
-    const CystatinGfrOutput out = computeCystatinGfr(input, working);
-    working::results(working,
-                     {{QStringLiteral("eGFRcys"), out.cystatin, QStringLiteral("ml/min/1.73m2")},
-                      {QStringLiteral("eGFRcr-cys"), out.combined, QStringLiteral("ml/min/1.73m2")}});
+    const FormulaResult out = computeCystatinGfr(input, working);
+    working::results(working, {{QStringLiteral("eGFRcys"), out.shown(CystatinGfrResult::Cystatin),
+                                QStringLiteral("ml/min/1.73m2")},
+                               {QStringLiteral("eGFRcr-cys"), out.shown(CystatinGfrResult::Combined),
+                                QStringLiteral("ml/min/1.73m2")}});
     working::reference(
         working, QStringLiteral("Inker LA et al. N Engl J Med 2012;367:20-29 (CKD-EPI 2012 cystatin C); "
                                 "Inker LA et al. N Engl J Med 2021;385:1737-49 (CKD-EPI 2021 cr-cys)"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -14,14 +15,15 @@ struct CystatinGfrInput {
     int creatinineUnit = 0;
 };
 
-struct CystatinGfrOutput {
-    QString cystatin; // eGFRcys, ml/min/1.73 m2, "%0.0f"
-    QString combined; // eGFRcr-cys, ml/min/1.73 m2, "%0.0f"; empty without a creatinine
-    friend bool operator==(const CystatinGfrOutput&, const CystatinGfrOutput&) = default;
+// The results, in the form's order, ml/min/1.73 m2 with "%0.0f":
+enum class CystatinGfrResult {
+    Cystatin, // eGFRcys
+    Combined, // eGFRcr-cys; not computed without a creatinine
+    Count
 };
 
 // eGFRcys = 133 x min(Scys/0.8, 1)^-0.499 x max(Scys/0.8, 1)^-1.328 x 0.996^age [x 0.932 female];
 // eGFRcr-cys = 135 x min(Scr/k, 1)^a x max(Scr/k, 1)^-0.544 x min(Scys/0.8, 1)^-0.323 x
 // max(Scys/0.8, 1)^-0.778 x 0.9961^age [x 0.963 female], k 0.7 (female) or 0.9, a -0.219 (female)
-// or -0.144. Both empty when the age, the cystatin C or the sex is missing.
-CystatinGfrOutput CystatinGfr(const CystatinGfrInput& input, Working* working = nullptr);
+// or -0.144. Neither computed when the age, the cystatin C or the sex is missing.
+FormulaResult CystatinGfr(const CystatinGfrInput& input, Working* working = nullptr);

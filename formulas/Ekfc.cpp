@@ -1,10 +1,12 @@
 #include "formulas/Ekfc.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 double EkfcQ(double age, bool male)
@@ -20,11 +22,11 @@ double EkfcQ(double age, bool male)
 
 namespace {
 
-EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
+FormulaResult computeEkfc(const EkfcInput& input, Working* working)
 {
-    working::add(working,
-                 QString::fromUtf16(u"eGFR = 107.3 \u00d7 (Scr/Q)^\u2212\u03b1 \u00d7 0.990^(age \u2212 40) "
-                                    u"[above 40], \u03b1 = 0.322 if Scr/Q < 1, else 1.132"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 "
+                                         "if Scr/Q < 1, else 1.132"));
     const float age = TextToFloat(input.age);
     PlasmaCreatinineResult creatinine;
     const float typed = StoreTyped(creatinine, input.creatinineUnit, input.creatinine);
@@ -38,11 +40,14 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     if (age == 0.0f || typed == 0.0f || !sexPicked)
         return {};
     if (age < 2.0f) {
-        working::add(working, QStringLiteral("No result: the equation holds from 2 years of age."));
-        return {.egfr = QString(), .underTwo = true};
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "No result: the equation holds from 2 years of age."));
+        FormulaResult out;
+        out.set(EkfcCondition::UnderTwo);
+        return out;
     }
     if (!creatinine.hasUnit(input.creatinineUnit))
-        return {.egfr = QStringLiteral("N/A"), .underTwo = false};
+        return QStringLiteral("N/A");
 
     constexpr int umolL = unit::creatinine::umolL;
     const bool male = input.sex == Sex::Male;
@@ -53,28 +58,30 @@ EkfcOutput computeEkfc(const EkfcInput& input, Working* working)
     const double ageFactor = age > 40.0f ? std::pow(0.990, double(age) - 40.0) : 1.0;
     const double e = 107.3 * std::pow(ratio, -alpha) * ageFactor;
 
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
-                              (male ? QStringLiteral("male") : QStringLiteral("female")));
+    working::add(working, (male ? QCoreApplication::translate("Working", "Age %1 years, male")
+                                : QCoreApplication::translate("Working", "Age %1 years, female"))
+                              .arg(working::typed(age)));
     working::add(working, working::conversion(QStringLiteral("Scr"), typed, creatinine, input.creatinineUnit,
                                               umolL, 1));
-    working::add(working, QStringLiteral("Q = ") + working::fixed(q, 1) +
-                              (age > 25.0f ? QStringLiteral(" umol/l (adult)")
-                                           : QStringLiteral(" umol/l (from the age, 2 to 25 years)")));
-    working::add(working, QStringLiteral("Scr/Q = ") + working::fixed(ratio, 4) +
-                              QString::fromUtf16(u", \u03b1 = ") + working::fixed(alpha, 3) +
-                              QStringLiteral(", age factor = ") + working::fixed(ageFactor, 4));
+    working::add(working, (age > 25.0f ? QCoreApplication::translate("Working", "Q = %1 umol/l (adult)")
+                                       : QCoreApplication::translate(
+                                             "Working", "Q = %1 umol/l (from the age, 2 to 25 years)"))
+                              .arg(working::fixed(q, 1)));
+    working::add(working,
+                 QCoreApplication::translate("Working", "Scr/Q = %1, α = %2, age factor = %3")
+                     .arg(working::fixed(ratio, 4), working::fixed(alpha, 3), working::fixed(ageFactor, 4)));
     const QString shown = std::isfinite(e) ? FormatFixed(e, 0) : QStringLiteral("N/A");
-    working::add(working, QStringLiteral("eGFR = ") + working::fixed(e, 2) + QStringLiteral(" = ") + shown +
-                              QStringLiteral(" ml/min/1.73m2"));
-    return {.egfr = shown, .underTwo = false};
+    working::add(working, QCoreApplication::translate("Working", "eGFR = %1 = %2 ml/min/1.73m2")
+                              .arg(working::fixed(e, 2), display::resultText(shown)));
+    return shown;
 }
 
 } // namespace
 
-EkfcOutput Ekfc(const EkfcInput& input, Working* working)
+FormulaResult Ekfc(const EkfcInput& input, Working* working)
 {
-    const EkfcOutput out = computeEkfc(input, working);
-    working::results(working, {{QStringLiteral("eGFR"), out.egfr, QStringLiteral("ml/min/1.73m2")}});
+    const FormulaResult out = computeEkfc(input, working);
+    working::results(working, {{QStringLiteral("eGFR"), out.shown(), QStringLiteral("ml/min/1.73m2")}});
     working::reference(working, QStringLiteral("Pottel H et al. Ann Intern Med 2021;174:183-91 (EKFC)"));
     return out;
 }

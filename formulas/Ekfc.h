@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -15,9 +16,9 @@ struct EkfcInput {
     int creatinineUnit = 0;
 };
 
-struct EkfcOutput {
-    QString egfr{};        // ml/min/1.73 m2, "%0.0f"; empty without an answer
-    bool underTwo = false; // the age is under 2 years, where the equation was not made: no eGFR
+// What the computation met besides its result.
+enum class EkfcCondition {
+    UnderTwo, // the age is under 2 years, where the equation was not made: no eGFR
 };
 
 // Q, the median creatinine of healthy people of the age and sex, in umol/l: 80 (men) and 62
@@ -25,6 +26,6 @@ struct EkfcOutput {
 double EkfcQ(double age, bool male);
 
 // 107.3 x (Scr/Q)^-a x 0.990^(age - 40) [the last factor only above 40], a 0.322 when Scr/Q < 1
-// and 1.132 otherwise, Scr and Q in umol/l, in double. Empty when the age, the creatinine or the sex
-// is missing or the age is under 2.
-EkfcOutput Ekfc(const EkfcInput& input, Working* working = nullptr);
+// and 1.132 otherwise, Scr and Q in umol/l, in double. Not computed when the age, the creatinine or the sex
+// is missing or the age is under 2. The eGFR is in ml/min/1.73 m2, "%0.0f".
+FormulaResult Ekfc(const EkfcInput& input, Working* working = nullptr);

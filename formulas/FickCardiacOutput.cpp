@@ -4,7 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-FickOutput CardiacOutputFick(const FickInput& input, Working* working)
+FormulaResult CardiacOutputFick(const FickInput& input, Working* working)
 {
     using namespace working;
     equation(
@@ -45,13 +45,13 @@ FickOutput CardiacOutputFick(const FickInput& input, Working* working)
         const QString shown = FormatResult(output, ResultFormat::Fixed1);
         result(working, QStringLiteral("Cardiac output"), shown, QStringLiteral("l/min"));
         cite();
-        return {output, shown};
+        return FormulaResult::withValue(shown, double(output));
     }
     const float bsa = TextToFloat(input.bsa);
     read(working, QStringLiteral("BSA"), input.bsa, bsa, QStringLiteral("m2"));
     if (bsa == 0.0f) {
         noResult(working, QStringLiteral("the cardiac index needs the BSA."));
-        return {0.0f, QString()};
+        return FormulaResult::withValue(QString(), 0.0);
     }
     const float index = output / bsa;
     step(working, QStringLiteral("CI"),
@@ -60,5 +60,5 @@ FickOutput CardiacOutputFick(const FickInput& input, Working* working)
     const QString shown = FormatResult(index, ResultFormat::Fixed1);
     result(working, QStringLiteral("Cardiac index"), shown, QStringLiteral("l/min/m2"));
     cite();
-    return {index, shown};
+    return FormulaResult::withValue(shown, double(index));
 }

@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -23,12 +24,8 @@ struct FickInput {
     QString bsa; // m2; used only per square metre
 };
 
-struct FickOutput {
-    float litresPerMinute = 0.0f; // kept by the form as its last result (per m2 in that mode)
-    QString text;                 // "%0.1f"; "N/A" for equal saturations or no haemoglobin; empty
-                                  // per square metre without a BSA
-};
-
-// CO = VO2 / ((SaO2 - SvO2) x Hb x 13.4). Per square metre the cardiac index is that output divided
-// by the BSA typed: VO2 is never indexed first, so the BSA divides exactly once.
-FickOutput CardiacOutputFick(const FickInput& input, Working* working = nullptr);
+// CO = VO2 / ((SaO2 - SvO2) x Hb x 13.4), l/min, "%0.1f"; "N/A" for equal saturations or no
+// haemoglobin; not computed per square metre without a BSA. The value is the float output (per m2 in
+// that mode), which the form keeps as its last result. Per square metre the cardiac index is that output
+// divided by the BSA typed: VO2 is never indexed first, so the BSA divides exactly once.
+FormulaResult CardiacOutputFick(const FickInput& input, Working* working = nullptr);

@@ -4,7 +4,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString FractionalExcretionOfSodium(const FENaInput& input, Working* working)
+FormulaResult FractionalExcretionOfSodium(const FENaInput& input, Working* working)
 {
     using namespace working;
     equation(working,

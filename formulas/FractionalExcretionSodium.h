@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -16,4 +17,4 @@ struct FENaInput {
 };
 
 // The percentage text with two decimals and a trailing blank ("%0.2f ").
-QString FractionalExcretionOfSodium(const FENaInput& input, Working* working = nullptr);
+FormulaResult FractionalExcretionOfSodium(const FENaInput& input, Working* working = nullptr);

@@ -5,6 +5,7 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -12,8 +13,8 @@ namespace {
 QString computeFEUrea(const FEUreaInput& input, Working* working)
 {
     working::add(working,
-                 QString::fromUtf16(u"FEUrea = (urine urea \u00d7 plasma creatinine) / (plasma urea \u00d7 "
-                                    u"urine creatinine) \u00d7 100 %"));
+                 QCoreApplication::translate("Working", "FEUrea = (urine urea × plasma creatinine) / (plasma "
+                                                        "urea × urine creatinine) × 100 %"));
     PlasmaUreaOrBunResult plasmaUrea;
     const float typedPlasmaUrea = StoreTyped(plasmaUrea, input.plasmaUreaUnit, input.plasmaUrea);
     UrineUreaOrUunResult urineUrea;
@@ -55,15 +56,14 @@ QString computeFEUrea(const FEUreaInput& input, Working* working)
     const float f = n / d;
     const float p = f * 100.0f;
     const QString shown = FormatResult(p, ResultFormat::Fixed1);
-    working::add(working, QStringLiteral("FEUrea = ") + working::fixed(double(n), 1) + QStringLiteral(" / ") +
-                              working::fixed(double(d), 1) + QString::fromUtf16(u" \u00d7 100 = ") + shown +
-                              QStringLiteral(" %"));
+    working::add(working, QCoreApplication::translate("Working", "FEUrea = %1 / %2 × 100 = %3 %")
+                              .arg(working::fixed(double(n), 1), working::fixed(double(d), 1), shown));
     return shown;
 }
 
 } // namespace
 
-QString FEUrea(const FEUreaInput& input, Working* working)
+FormulaResult FEUrea(const FEUreaInput& input, Working* working)
 {
     const QString out = computeFEUrea(input, working);
     working::results(working, {{QStringLiteral("FEUrea"), out, QStringLiteral("%")}});

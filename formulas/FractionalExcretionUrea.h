@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -18,9 +19,9 @@ struct FEUreaInput {
     int urineCreatinineUnit = 0;
 };
 
-// (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Empty when
+// (urine urea x plasma creatinine) / (plasma urea x urine creatinine) x 100, "%0.1f". Not computed when
 // an input is missing.
-QString FEUrea(const FEUreaInput& input, Working* working = nullptr);
+FormulaResult FEUrea(const FEUreaInput& input, Working* working = nullptr);
 
 // At most 35 % suggests a prerenal cause, above 50 % intrinsic renal injury, between them neither.
 std::optional<Category> FEUreaCategory(double percent);

@@ -4,6 +4,7 @@
 
 #include "formulas/Category.h"
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -38,18 +39,19 @@ struct FreeWaterDeficitInput {
     int infusate = infusate::none;
 };
 
-struct FreeWaterDeficitOutput {
-    QString totalBodyWater{}; // litres, "%0.1f"; empty without an answer
-    QString deficit{};        // litres, "%0.1f"; "Not applicable" when the sodium is not above the target
-    QString change{};         // mmol/l per litre of the infusate, "%0.2f"; empty without an infusate
-    QString noDeficit{};      // why the deficit is not applicable, for the hint line
+// The results, in the form's order:
+enum class FreeWaterDeficitResult {
+    TotalBodyWater, // litres, "%0.1f"
+    Deficit,        // litres, "%0.1f"; "Not applicable", saying why, when the sodium is not above the target
+    Change,         // mmol/l per litre of the infusate, "%0.2f"; not computed without an infusate
+    Count
 };
 
 // TBW = weight x 0.6 (under 18; men under 65), 0.5 (women under 65; men from 65) or 0.45 (women
 // from 65); deficit = TBW x (Na / target - 1); change per litre = (infusate Na + K - Na) / (TBW + 1);
-// in double. Empty when the weight, the age or the sodium is missing, or the sex for an adult; the
+// in double. None computed when the weight, the age or the sodium is missing, or the sex for an adult; the
 // deficit also without a target, the change without an infusate.
-FreeWaterDeficitOutput FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working = nullptr);
+FormulaResult FreeWaterDeficit(const FreeWaterDeficitInput& input, Working* working = nullptr);
 
 // The change per litre, mmol/l: the limits of a day's correction (chronic hyponatraemia 8 to 10
 // mmol/l in 24 h, hypernatraemia about 10 to 12 mmol/l a day).

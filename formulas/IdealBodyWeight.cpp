@@ -4,7 +4,8 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString IdealBodyWeight(const QString& heightText, int heightUnit, Sex sex, int resultUnit, Working* working)
+FormulaResult IdealBodyWeight(const QString& heightText, int heightUnit, Sex sex, int resultUnit,
+                              Working* working)
 {
     using namespace working;
     equation(

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CalculatorForm", text);
-}
-
 // What follows a number looks like a unit name ("st", "mmol", "%"), not like a slip of the number
 // itself ("e+", ".3", a letter of another script, an O or l typed for a digit).
 bool looksLikeUnit(const QString& rest)
@@ -74,9 +69,11 @@ QString TypedUnitHint(const QString& label, const QString& typed, const NumberRe
                       const QString& unit, bool switched)
 {
     if (switched)
-        return tr("%1: %2 read as %3 %4; the unit list now shows %4.")
+        return QCoreApplication::translate("CalculatorForm",
+                                           "%1: %2 read as %3 %4; the unit list now shows %4.")
             .arg(label, QuotedInputText(typed), reading.numberPart, unit);
-    return tr("%1: %2 read as %3 %4.").arg(label, QuotedInputText(typed), reading.numberPart, unit);
+    return QCoreApplication::translate("CalculatorForm", "%1: %2 read as %3 %4.")
+        .arg(label, QuotedInputText(typed), reading.numberPart, unit);
 }
 
 std::optional<InputTextHint> TextHintOf(const QString& label, const QString& text, bool required,
@@ -90,26 +87,33 @@ std::optional<InputTextHint> TextHintOf(const QString& label, const QString& tex
                                         const QStringList& listUnits)
 {
     if (reading.shape == TextShape::NotANumber) {
-        QString hint = tr("%1: %2 is not a number.").arg(label, QuotedInputText(text));
+        QString hint = QCoreApplication::translate("CalculatorForm", "%1: %2 is not a number.")
+                           .arg(label, QuotedInputText(text));
         // A unit the box does not offer: say which it does.
         if (!listUnits.isEmpty() && looksLikeUnit(reading.rest))
-            hint += QLatin1Char(' ') + tr("The units here are %1.").arg(listUnits.join(QStringLiteral(", ")));
+            hint += QLatin1Char(' ') + QCoreApplication::translate("CalculatorForm", "The units here are %1.")
+                                           .arg(listUnits.join(QStringLiteral(", ")));
         return InputTextHint{InputHintKind::NotANumber, hint, true};
     }
     if (reading.tooLarge)
-        return InputTextHint{InputHintKind::NotANumber,
-                             tr("%1: %2 is too large to calculate with.").arg(label, QuotedInputText(text)),
-                             true};
+        return InputTextHint{
+            InputHintKind::NotANumber,
+            QCoreApplication::translate("CalculatorForm", "%1: %2 is too large to calculate with.")
+                .arg(label, QuotedInputText(text)),
+            true};
     if (required && reading.value == 0.0f)
-        return InputTextHint{InputHintKind::Missing,
-                             reading.shape == TextShape::Empty ? tr("%1 is missing.").arg(label)
-                                                               : tr("%1 is 0: a result needs it.").arg(label),
-                             true};
+        return InputTextHint{
+            InputHintKind::Missing,
+            reading.shape == TextShape::Empty
+                ? QCoreApplication::translate("CalculatorForm", "%1 is missing.").arg(label)
+                : QCoreApplication::translate("CalculatorForm", "%1 is 0: a result needs it.").arg(label),
+            true};
     if (reading.commaCouldGroupThousands)
-        return InputTextHint{InputHintKind::NotANumber,
-                             tr("%1: %2 read as %3 (decimal comma).")
-                                 .arg(label, QuotedInputText(text), ShortNumber(reading.value)),
-                             false};
+        return InputTextHint{
+            InputHintKind::NotANumber,
+            QCoreApplication::translate("CalculatorForm", "%1: %2 read as %3 (decimal comma).")
+                .arg(label, QuotedInputText(text), ShortNumber(reading.value)),
+            false};
     return std::nullopt;
 }
 
@@ -120,5 +124,5 @@ QString SexNotPickedHint()
 
 QString CheckTheInputsText()
 {
-    return tr("Check the inputs");
+    return QCoreApplication::translate("CalculatorForm", "Check the inputs");
 }

@@ -1,10 +1,12 @@
 #include "formulas/KidneyFailureRisk.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -27,12 +29,12 @@ QString risk(double baseline, double exponent)
 
 namespace {
 
-KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+FormulaResult computeKidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"Risk = 1 \u2212 S0^exp(\u22120.2201 (age/10 \u2212 7.036) + 0.2467 (male "
-                              u"\u2212 0.5642) \u2212 0.5567 (eGFR/5 \u2212 7.222) + 0.4510 (ln ACR "
-                              u"\u2212 5.137))"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "Risk = 1 − S0^exp(−0.2201 (age/10 − 7.036) + 0.2467 (male "
+                                         "− 0.5642) − 0.5567 (eGFR/5 − 7.222) + 0.4510 (ln ACR "
+                                         "− 5.137))"));
     const float age = TextToFloat(input.age);
     const float egfr = TextToFloat(input.egfr);
     AlbuminCreatinineRatioResult ratio;
@@ -50,9 +52,13 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
     if (!regionPicked)
         working::missing(working, QStringLiteral("Region"));
     if (age == 0.0f || !sexPicked || egfr == 0.0f || typedAcr == 0.0f || !regionPicked)
-        return {};
-    if (!ratio.hasUnit(input.acrUnit))
-        return {.twoYear = QStringLiteral("N/A"), .fiveYear = QStringLiteral("N/A")};
+        return FormulaResult::named<KidneyFailureRiskResult>();
+    if (!ratio.hasUnit(input.acrUnit)) {
+        FormulaResult out = FormulaResult::named<KidneyFailureRiskResult>();
+        out.show(KidneyFailureRiskResult::TwoYear, QStringLiteral("N/A"));
+        out.show(KidneyFailureRiskResult::FiveYear, QStringLiteral("N/A"));
+        return out;
+    }
 
     constexpr int mgPerG = unit::acr::mgG;
     const double acr = double(ratio.GetValue(mgPerG));
@@ -62,38 +68,47 @@ KidneyFailureRiskOutput computeKidneyFailureRisk(const KidneyFailureRiskInput& i
     const double exponent = std::exp(sum);
     const Baseline baseline = input.region == kfre::northAmerica ? kNorthAmerica : kElsewhere;
 
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
-                              (male == 1.0 ? QStringLiteral("male") : QStringLiteral("female")) +
-                              QStringLiteral(", eGFR ") + working::typed(egfr) +
-                              QStringLiteral(" ml/min/1.73m2"));
     working::add(working,
-                 working::conversion(QStringLiteral("ACR"), typedAcr, ratio, input.acrUnit, mgPerG, 1) +
-                     QStringLiteral(", ln ACR = ") + working::fixed(std::log(acr), 4));
-    working::add(working, QStringLiteral("Sum = ") + working::fixed(sum, 4) +
-                              QStringLiteral(", exp(sum) = ") + working::fixed(exponent, 4));
-    const QString region =
-        input.region == kfre::northAmerica ? QStringLiteral("North America") : QStringLiteral("elsewhere");
-    KidneyFailureRiskOutput out{.twoYear = risk(baseline.twoYear, exponent),
-                                .fiveYear = risk(baseline.fiveYear, exponent),
-                                .egfrAbovePopulation = egfr >= 60.0f};
-    working::add(working, QStringLiteral("2 years: 1 - ") + working::fixed(baseline.twoYear, 4) +
-                              QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
-                              out.twoYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
-    working::add(working, QStringLiteral("5 years: 1 - ") + working::fixed(baseline.fiveYear, 4) +
-                              QStringLiteral("^") + working::fixed(exponent, 4) + QStringLiteral(" = ") +
-                              out.fiveYear + QStringLiteral(" % (") + region + QLatin1Char(')'));
-    if (out.egfrAbovePopulation)
-        working::add(working, QStringLiteral("The equation was made for eGFR below 60 (CKD G3 to G5)."));
+                 (male == 1.0
+                      ? QCoreApplication::translate("Working", "Age %1 years, male, eGFR %2 ml/min/1.73m2")
+                      : QCoreApplication::translate("Working", "Age %1 years, female, eGFR %2 ml/min/1.73m2"))
+                     .arg(working::typed(age), working::typed(egfr)));
+    working::add(working, QCoreApplication::translate("Working", "%1, ln ACR = %2")
+                              .arg(working::conversion(QStringLiteral("ACR"), typedAcr, ratio, input.acrUnit,
+                                                       mgPerG, 1),
+                                   working::fixed(std::log(acr), 4)));
+    working::add(working, QCoreApplication::translate("Working", "Sum = %1, exp(sum) = %2")
+                              .arg(working::fixed(sum, 4), working::fixed(exponent, 4)));
+    const QString region = input.region == kfre::northAmerica
+                               ? QCoreApplication::translate("Working", "North America")
+                               : QCoreApplication::translate("Working", "elsewhere");
+    using R = KidneyFailureRiskResult;
+    FormulaResult out = FormulaResult::named<R>();
+    out.show(R::TwoYear, risk(baseline.twoYear, exponent));
+    out.show(R::FiveYear, risk(baseline.fiveYear, exponent));
+    if (egfr >= 60.0f)
+        out.set(KidneyFailureRiskCondition::EgfrAbovePopulation);
+    working::add(working, QCoreApplication::translate("Working", "2 years: 1 - %1^%2 = %3 % (%4)")
+                              .arg(working::fixed(baseline.twoYear, 4), working::fixed(exponent, 4),
+                                   display::resultText(out.shown(R::TwoYear)), region));
+    working::add(working, QCoreApplication::translate("Working", "5 years: 1 - %1^%2 = %3 % (%4)")
+                              .arg(working::fixed(baseline.fiveYear, 4), working::fixed(exponent, 4),
+                                   display::resultText(out.shown(R::FiveYear)), region));
+    if (out.has(KidneyFailureRiskCondition::EgfrAbovePopulation))
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "The equation was made for eGFR below 60 (CKD G3 to G5)."));
     return out;
 }
 
 } // namespace
 
-KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
+FormulaResult KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working)
 {
-    const KidneyFailureRiskOutput out = computeKidneyFailureRisk(input, working);
-    working::results(working, {{QStringLiteral("2-year risk"), out.twoYear, QStringLiteral("%")},
-                               {QStringLiteral("5-year risk"), out.fiveYear, QStringLiteral("%")}});
+    const FormulaResult out = computeKidneyFailureRisk(input, working);
+    working::results(
+        working,
+        {{QStringLiteral("2-year risk"), out.shown(KidneyFailureRiskResult::TwoYear), QStringLiteral("%")},
+         {QStringLiteral("5-year risk"), out.shown(KidneyFailureRiskResult::FiveYear), QStringLiteral("%")}});
     working::reference(working, QStringLiteral("Tangri N et al. JAMA 2011;305:1553-9; JAMA 2016;315:164-74"));
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "formulas/Category.h"
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -25,17 +26,17 @@ struct KidneyFailureRiskInput {
     int region = kfre::none;
 };
 
-struct KidneyFailureRiskOutput {
-    QString twoYear;  // percent, "%0.1f"; empty without an answer
-    QString fiveYear; // percent, "%0.1f"
-    // The eGFR is 60 or more: outside the population the equation was made for.
-    bool egfrAbovePopulation = false;
+// The results, in the form's order, percent with "%0.1f":
+enum class KidneyFailureRiskResult { TwoYear, FiveYear, Count };
+// What the computation met besides its results.
+enum class KidneyFailureRiskCondition {
+    EgfrAbovePopulation, // the eGFR is 60 or more: outside the population the equation was made for
 };
 
 // Risk(t) = 1 - S0(t)^exp(-0.2201 (age/10 - 7.036) + 0.2467 (male - 0.5642) - 0.5567 (eGFR/5 - 7.222)
 // + 0.4510 (ln ACR mg/g - 5.137)), S0 0.9750 and 0.9240 (North America) or 0.9832 and 0.9365, in
-// double. Empty when an input or the region is missing; "N/A" when the arithmetic is not finite.
-KidneyFailureRiskOutput KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working = nullptr);
+// double. Not computed when an input or the region is missing; "N/A" when the arithmetic is not finite.
+FormulaResult KidneyFailureRisk(const KidneyFailureRiskInput& input, Working* working = nullptr);
 
 // The risk as shown, percent: the thresholds of KDIGO 2024 for 2 years (over 10 % multidisciplinary
 // care, over 40 % preparation for kidney replacement therapy) and of NICE NG203 for 5 years (over

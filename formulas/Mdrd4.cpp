@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-QString FourVariableGfr(const FourVariableGfrInput& input, Working* working)
+FormulaResult FourVariableGfr(const FourVariableGfrInput& input, Working* working)
 {
     using namespace working;
     equation(

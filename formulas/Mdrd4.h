@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Sex.h"
 #include "formulas/Working.h"
 
@@ -17,4 +18,4 @@ struct FourVariableGfrInput {
 };
 
 // The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
-QString FourVariableGfr(const FourVariableGfrInput& input, Working* working = nullptr);
+FormulaResult FourVariableGfr(const FourVariableGfrInput& input, Working* working = nullptr);

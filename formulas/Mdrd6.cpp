@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-QString SixVariableGfr(const SixVariableGfrInput& input, Working* working)
+FormulaResult SixVariableGfr(const SixVariableGfrInput& input, Working* working)
 {
     using namespace working;
     equation(

@@ -3,6 +3,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Sex.h"
 #include "formulas/Working.h"
 
@@ -23,4 +24,4 @@ struct SixVariableGfrInput {
 };
 
 // The estimate text ("%0.0f"); "N/A" when a zero or negative input leaves it undefined.
-QString SixVariableGfr(const SixVariableGfrInput& input, Working* working = nullptr);
+FormulaResult SixVariableGfr(const SixVariableGfrInput& input, Working* working = nullptr);

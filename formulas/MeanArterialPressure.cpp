@@ -2,6 +2,7 @@
 
 #include "formulas/EquationSupport.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
@@ -10,10 +11,9 @@
 
 namespace {
 
-MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressureInput& input,
-                                                       Working* working)
+FormulaResult computeMeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
 {
-    working::add(working, QStringLiteral("MAP = DBP + (SBP - DBP) / 3"));
+    working::add(working, QCoreApplication::translate("Working", "MAP = DBP + (SBP - DBP) / 3"));
     PressureResult systolic;
     PressureResult diastolic;
     const float typedSystolic = StoreTyped(systolic, input.systolicUnit, input.systolic);
@@ -28,7 +28,7 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
     // A unit outside the list has no factor: no number, and no name to index.
     if (!systolic.hasUnit(input.systolicUnit) || !diastolic.hasUnit(input.diastolicUnit) ||
         !systolic.hasUnit(input.resultUnit))
-        return {.map = QStringLiteral("N/A"), .systolicBelowDiastolic = false};
+        return QStringLiteral("N/A");
     // In the result unit throughout: the formula is linear, so no unit changes the mean.
     const int unit = input.resultUnit;
     const float s = systolic.GetValue(unit);
@@ -39,27 +39,28 @@ MeanArterialPressureOutput computeMeanArterialPressure(const MeanArterialPressur
     working::add(working, working::conversion(QStringLiteral("DBP"), typedDiastolic, diastolic,
                                               input.diastolicUnit, unit, 2));
     if (s < d) {
-        working::add(working, QStringLiteral("No result: the systolic pressure is below the diastolic."));
-        return {.map = QString(), .systolicBelowDiastolic = true};
+        working::add(working, QCoreApplication::translate(
+                                  "Working", "No result: the systolic pressure is below the diastolic."));
+        return FormulaResult::notComputed(SystolicBelowDiastolicHint());
     }
     const float map = d + (s - d) / 3.0f;
     const QString shown = FormatResult(map, unit == 0 ? ResultFormat::Fixed2 : ResultFormat::Fixed1);
-    working::add(working, QStringLiteral("MAP = ") + working::fixed(double(d), 2) + QStringLiteral(" + (") +
-                              working::fixed(double(s), 2) + QStringLiteral(" - ") +
-                              working::fixed(double(d), 2) + QStringLiteral(") / 3 = ") + shown +
-                              QLatin1Char(' ') + unitName);
-    return {.map = shown, .systolicBelowDiastolic = false};
+    working::add(working,
+                 QCoreApplication::translate("Working", "MAP = %1 + (%2 - %3) / 3 = %4 %5")
+                     .arg(working::fixed(double(d), 2), working::fixed(double(s), 2),
+                          working::fixed(double(d), 2), shown, display::text(display::kList, unitName)));
+    return shown;
 }
 
 } // namespace
 
-MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
+FormulaResult MeanArterialPressure(const MeanArterialPressureInput& input, Working* working)
 {
-    const MeanArterialPressureOutput out = computeMeanArterialPressure(input, working);
+    const FormulaResult out = computeMeanArterialPressure(input, working);
     const PressureResult pressure;
     const QString unitName =
         pressure.hasUnit(input.resultUnit) ? pressure.unitNames[std::size_t(input.resultUnit)] : QString();
-    working::results(working, {{QStringLiteral("MAP"), out.map, unitName}});
+    working::results(working, {{QStringLiteral("MAP"), out.shown(), unitName}});
     working::reference(working, QStringLiteral("Target: Evans L et al. Intensive Care Med 2021;47:1181-1247 "
                                                "(Surviving Sepsis Campaign 2021)"));
     return out;

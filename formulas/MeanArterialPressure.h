@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -16,15 +17,10 @@ struct MeanArterialPressureInput {
     int resultUnit = 0;
 };
 
-struct MeanArterialPressureOutput {
-    QString map{}; // in the result unit: mmHg and cmH20 "%0.1f", kPa "%0.2f"; empty without an answer
-    bool systolicBelowDiastolic = false;
-};
-
-// MAP = DBP + (SBP - DBP) / 3. Empty when a pressure is missing or the systolic is below the
-// diastolic.
-MeanArterialPressureOutput MeanArterialPressure(const MeanArterialPressureInput& input,
-                                                Working* working = nullptr);
+// MAP = DBP + (SBP - DBP) / 3, in the result unit: mmHg and cmH20 "%0.1f", kPa "%0.2f". Not computed
+// when a pressure is missing, or (saying why: SystolicBelowDiastolicHint) when the systolic is below
+// the diastolic.
+FormulaResult MeanArterialPressure(const MeanArterialPressureInput& input, Working* working = nullptr);
 
 // MAP in mmHg: below 65 under the initial target in septic shock; 65 or more at or above it.
 std::optional<Category> MapCategory(double mmHg);

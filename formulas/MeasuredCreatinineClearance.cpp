@@ -4,7 +4,9 @@
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 
-QString MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
+#include <QCoreApplication>
+
+FormulaResult MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
 {
     using namespace working;
     equation(
@@ -47,8 +49,8 @@ QString MeasuredClearance(const MeasuredClearanceInput& input, Working* working)
     const float r = clearance.GetValue(input.clearanceUnit);
     if (input.clearanceUnit == 1)
         step(working, QStringLiteral("Per 1.72 m2"),
-             num(q) + QStringLiteral(" \u00D7 1.72 \u00F7 ") + num(s) + QStringLiteral(" (factor ") +
-                 num(clearance.factors[1]) + QLatin1Char(')'),
+             QCoreApplication::translate("Working", "%1 × 1.72 ÷ %2 (factor %3)")
+                 .arg(num(q), num(s), num(clearance.factors[1])),
              r, QStringLiteral("ml/min/1.72m2"));
     const QString shown = FormatResult(r, ResultFormat::Fixed1Blank);
     result(working, QStringLiteral("Clearance"), shown,

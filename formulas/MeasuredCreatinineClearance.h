@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -18,4 +19,4 @@ struct MeasuredClearanceInput {
 };
 
 // The clearance text ("%0.1f ", trailing blank included) in clearanceUnit.
-QString MeasuredClearance(const MeasuredClearanceInput& input, Working* working = nullptr);
+FormulaResult MeasuredClearance(const MeasuredClearanceInput& input, Working* working = nullptr);

@@ -1,17 +1,20 @@
 #include "formulas/MifflinStJeor.h"
 
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 QString computeMifflinStJeor(const MifflinInput& input, Working* working)
 {
     working::add(working,
-                 QString::fromUtf16(u"REE = 10 \u00d7 weight (kg) + 6.25 \u00d7 height (cm) \u2212 5 \u00d7 "
-                                    u"age (y) + 5 (men) or \u2212 161 (women), kcal/day"));
+                 QCoreApplication::translate("Working", "REE = 10 × weight (kg) + 6.25 × height (cm) − 5 × "
+                                                        "age (y) + 5 (men) or − 161 (women), kcal/day"));
     WeightResult weight;
     const float typedWeight = StoreTyped(weight, input.weightUnit, input.weight);
     HeightResult height;
@@ -37,8 +40,9 @@ QString computeMifflinStJeor(const MifflinInput& input, Working* working)
                  working::conversion(QStringLiteral("Weight"), typedWeight, weight, input.weightUnit, 0, 1));
     working::add(working,
                  working::conversion(QStringLiteral("Height"), typedHeight, height, input.heightUnit, 0, 1));
-    working::add(working, QStringLiteral("Age ") + working::typed(age) + QStringLiteral(" years, ") +
-                              (female ? QStringLiteral("female: \u2212 161") : QStringLiteral("male: + 5")));
+    working::add(working, (female ? QCoreApplication::translate("Working", "Age %1 years, female: − 161")
+                                  : QCoreApplication::translate("Working", "Age %1 years, male: + 5"))
+                              .arg(working::typed(age)));
 
     const float a = 10.0f * w;
     const float b = 6.25f * h;
@@ -50,23 +54,23 @@ QString computeMifflinStJeor(const MifflinInput& input, Working* working)
     EnergyResult energy;
     energy.SetValue(unit::energy::kcal, kcal);
     const QString shown = FormatResult(energy.GetValue(input.resultUnit), ResultFormat::Fixed0);
-    working::add(working, QStringLiteral("REE = ") + working::fixed(double(a), 1) + QStringLiteral(" + ") +
-                              working::fixed(double(b), 2) + QString::fromUtf16(u" \u2212 ") +
-                              working::fixed(double(c), 1) +
-                              (female ? QString::fromUtf16(u" \u2212 161 = ") : QStringLiteral(" + 5 = ")) +
-                              working::fixed(double(kcal), 2) + QStringLiteral(" kcal/day"));
+    working::add(working,
+                 (female ? QCoreApplication::translate("Working", "REE = %1 + %2 − %3 − 161 = %4 kcal/day")
+                         : QCoreApplication::translate("Working", "REE = %1 + %2 − %3 + 5 = %4 kcal/day"))
+                     .arg(working::fixed(double(a), 1), working::fixed(double(b), 2),
+                          working::fixed(double(c), 1), working::fixed(double(kcal), 2)));
     if (input.resultUnit != unit::energy::kcal)
-        working::add(working, QStringLiteral("= ") + shown + QLatin1Char(' ') +
-                                  energy.unitNames[input.resultUnit] +
-                                  QStringLiteral("/day (1 kcal = 4.186 kJ)"));
+        working::add(working,
+                     QCoreApplication::translate("Working", "= %1 %2/day (1 kcal = 4.186 kJ)")
+                         .arg(shown, display::text(display::kList, energy.unitNames[input.resultUnit])));
     else
-        working::add(working, QStringLiteral("= ") + shown + QStringLiteral(" kcal/day"));
+        working::add(working, QCoreApplication::translate("Working", "= %1 kcal/day").arg(shown));
     return shown;
 }
 
 } // namespace
 
-QString MifflinStJeor(const MifflinInput& input, Working* working)
+FormulaResult MifflinStJeor(const MifflinInput& input, Working* working)
 {
     const QString out = computeMifflinStJeor(input, working);
     const EnergyResult energy;

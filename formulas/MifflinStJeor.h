@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -17,5 +18,5 @@ struct MifflinInput {
 };
 
 // 10 x weight (kg) + 6.25 x height (cm) - 5 x age + 5 (men) or - 161 (women), in kcal/day, shown in
-// the result unit per day with "%0.0f". Empty when an input is missing.
-QString MifflinStJeor(const MifflinInput& input, Working* working = nullptr);
+// the result unit per day with "%0.0f". Not computed when an input is missing.
+FormulaResult MifflinStJeor(const MifflinInput& input, Working* working = nullptr);

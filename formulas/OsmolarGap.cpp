@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Working* working)
+FormulaResult PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Calculated osmolality = 2 \u00D7 Na + glucose + urea (all mmol/l)"));
@@ -50,10 +50,13 @@ PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Worki
     const float gap = measured - calculated;
     step(working, QStringLiteral("Gap"), num(measured) + QStringLiteral(" \u2212 ") + num(calculated), gap,
          QStringLiteral("mosm/kg"));
-    const PlasmaOsmolarGapTexts shown{FormatResult(calculated, ResultFormat::Fixed1),
-                                      FormatResult(gap, ResultFormat::Fixed1)};
-    result(working, QStringLiteral("Calculated osmolality"), shown.calculated, QStringLiteral("mosm/kg"));
-    result(working, QStringLiteral("Osmolar gap"), shown.gap, QStringLiteral("mosm/kg"));
+    using R = PlasmaOsmolarGapResult;
+    FormulaResult shown = FormulaResult::named<R>();
+    shown.show(R::Calculated, FormatResult(calculated, ResultFormat::Fixed1));
+    shown.show(R::Gap, FormatResult(gap, ResultFormat::Fixed1));
+    result(working, QStringLiteral("Calculated osmolality"), shown.shown(R::Calculated),
+           QStringLiteral("mosm/kg"));
+    result(working, QStringLiteral("Osmolar gap"), shown.shown(R::Gap), QStringLiteral("mosm/kg"));
     reference(working, QStringLiteral("Hoffman RS et al. J Toxicol Clin Toxicol 1993;31:81\u201393"));
     return shown;
 }

@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -19,13 +20,14 @@ struct PlasmaOsmolarGapInput {
     int glucoseUnit = 0;
 };
 
-// What Calculate shows, both always written with "%0.1f".
-struct PlasmaOsmolarGapTexts {
-    QString calculated; // 2 Na + glucose + urea, mosm/kg
-    QString gap;        // measured - calculated
+// What Calculate shows, both always computed, with "%0.1f".
+enum class PlasmaOsmolarGapResult {
+    Calculated, // 2 Na + glucose + urea, mosm/kg
+    Gap,        // measured - calculated
+    Count
 };
 
-PlasmaOsmolarGapTexts PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Working* working = nullptr);
+FormulaResult PlasmaOsmolarGap(const PlasmaOsmolarGapInput& input, Working* working = nullptr);
 
 // The entries of the list that says what the nitrogen field holds, in index order.
 QStringList NitrogenChoices();

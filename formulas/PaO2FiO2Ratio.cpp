@@ -6,13 +6,15 @@
 #include "quantities/Result.h"
 #include "quantities/Units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
 
 QString computePaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
 {
-    working::add(working, QStringLiteral("P/F = PaO2 (mmHg) / FiO2, FiO2 as a fraction (% / 100)"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "P/F = PaO2 (mmHg) / FiO2, FiO2 as a fraction (% / 100)"));
     PressureResult pao2;
     const float typedPao2 = StoreTyped(pao2, input.pao2Unit, input.pao2);
     const float fio2 = TextToFloat(input.fio2);
@@ -39,7 +41,7 @@ QString computePaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
 
 } // namespace
 
-QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
+FormulaResult PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working)
 {
     const QString out = computePaO2FiO2Ratio(input, working);
     working::results(working, {{QStringLiteral("P/F"), out, QStringLiteral("mmHg")}});

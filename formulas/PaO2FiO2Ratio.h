@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ struct PaO2FiO2Input {
     QString fio2;     // percent
 };
 
-// PaO2 (mmHg) / (FiO2 % / 100), mmHg, "%0.0f". Empty when an input is missing.
-QString PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working = nullptr);
+// PaO2 (mmHg) / (FiO2 % / 100), mmHg, "%0.0f". Not computed when an input is missing.
+FormulaResult PaO2FiO2Ratio(const PaO2FiO2Input& input, Working* working = nullptr);
 
 // Berlin (with PEEP or CPAP of 5 cmH2O or more): severe at most 100, moderate at most 200, mild at
 // most 300; above 300 outside the ARDS range.

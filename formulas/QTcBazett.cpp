@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-QString CorrectedQT(const QTcInput& input, Working* working)
+FormulaResult CorrectedQT(const QTcInput& input, Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Bazett: QTc = QT \u00F7 \u221ARR (both in s)"));

@@ -2,6 +2,7 @@
 // The arithmetic alone, with no widget; the form is in calculators/.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -16,4 +17,4 @@ struct QTcInput {
 
 // Bazett: QT / sqrt(RR), both in seconds, shown in the result unit with "%0.3f" in "s" and "%0.2f"
 // in "ms" and "box"; "N/A" for an R-R interval of 0 or below.
-QString CorrectedQT(const QTcInput& input, Working* working = nullptr);
+FormulaResult CorrectedQT(const QTcInput& input, Working* working = nullptr);

@@ -2,6 +2,7 @@
 
 #include "formulas/EquationSupport.h"
 #include "formulas/WorkingSteps.h"
+#include "platform/core/DisplayText.h"
 #include "quantities/NumberText.h"
 #include "quantities/Result.h"
 #include "quantities/Units.h"
@@ -11,12 +12,11 @@
 
 namespace {
 
-QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* working)
+FormulaResult computeQTcFormulas(const QTcFormulasInput& input, Working* working)
 {
-    working::add(working, QString::fromUtf16(
-                              u"Bazett QT/RR^\u00bd; Fridericia QT/RR^\u2153; Framingham QT + 154 "
-                              u"\u00d7 (1 \u2212 RR); Hodges QT + 1.75 \u00d7 (HR \u2212 60); QT in ms, "
-                              u"RR in s"));
+    working::add(working, QCoreApplication::translate(
+                              "Working", "Bazett QT/RR^½; Fridericia QT/RR^⅓; Framingham QT + 154 "
+                                         "× (1 − RR); Hodges QT + 1.75 × (HR − 60); QT in ms, RR in s"));
     EcgIntervalResult qt;
     const float typedQt = StoreTyped(qt, input.qtUnit, input.qt);
     EcgIntervalResult rrRecord;
@@ -24,7 +24,8 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     HeartRateResult rateRecord;
     const float typedRate = StoreTyped(rateRecord, 0, input.rate);
 
-    QTcFormulasOutput out;
+    using R = QTcFormulasResult;
+    FormulaResult out = FormulaResult::named<R>();
     if (typedQt == 0.0f)
         working::missing(working, QStringLiteral("QT"));
     if (typedRate == 0.0f && typedRr == 0.0f)
@@ -40,27 +41,28 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     if (typedRr != 0.0f) {
         rr = rrRecord.GetValue(0);
         rate = 60.0f / rr;
-        working::add(working,
-                     working::conversion(QStringLiteral("RR"), typedRr, rrRecord, input.rrUnit, 0, 3) +
-                         QStringLiteral("; HR = 60 / RR = ") + working::fixed(double(rate), 1) +
-                         QStringLiteral("/min"));
+        working::add(working, QCoreApplication::translate("Working", "%1; HR = 60 / RR = %2/min")
+                                  .arg(working::conversion(QStringLiteral("RR"), typedRr, rrRecord,
+                                                           input.rrUnit, 0, 3),
+                                       working::fixed(double(rate), 1)));
         if (typedRate != 0.0f) {
             // Both given: they must describe the same beat, or the user meant two different ECGs.
             const float given = rateRecord.GetValue(0);
             const float difference = std::fabs(given - rate);
             if (difference > 0.05f * given) {
-                out.rateConflict = true;
-                working::add(working, QStringLiteral("Heart rate ") + working::typed(given) +
-                                          QStringLiteral("/min and RR disagree by more than 5 %: no result"));
+                out.set(QTcFormulasCondition::RateConflict);
+                working::add(working,
+                             QCoreApplication::translate(
+                                 "Working", "Heart rate %1/min and RR disagree by more than 5 %: no result")
+                                 .arg(working::typed(given)));
                 return out;
             }
         }
     } else {
         rate = rateRecord.GetValue(0);
         rr = 60.0f / rate;
-        working::add(working, QStringLiteral("HR ") + working::typed(rate) +
-                                  QStringLiteral("/min; RR = 60 / HR = ") + working::fixed(double(rr), 3) +
-                                  QStringLiteral(" s"));
+        working::add(working, QCoreApplication::translate("Working", "HR %1/min; RR = 60 / HR = %2 s")
+                                  .arg(working::typed(rate), working::fixed(double(rr), 3)));
     }
 
     // Roots and quotients in double, narrowed once.
@@ -74,30 +76,33 @@ QTcFormulasOutput computeQTcFormulas(const QTcFormulasInput& input, Working* wor
     hodges = 1.75f * hodges;
     hodges = qtMs + hodges;
 
-    out.bazett = FormatResult(bazett, ResultFormat::Fixed0);
-    out.fridericia = FormatResult(fridericia, ResultFormat::Fixed0);
-    out.framingham = FormatResult(framingham, ResultFormat::Fixed0);
-    out.hodges = FormatResult(hodges, ResultFormat::Fixed0);
+    out.show(R::Bazett, FormatResult(bazett, ResultFormat::Fixed0));
+    out.show(R::Fridericia, FormatResult(fridericia, ResultFormat::Fixed0));
+    out.show(R::Framingham, FormatResult(framingham, ResultFormat::Fixed0));
+    out.show(R::Hodges, FormatResult(hodges, ResultFormat::Fixed0));
     const auto line = [&](const char16_t* name, float value, const QString& shown) {
-        working::add(working, QString::fromUtf16(name) + working::fixed(double(value), 1) +
-                                  QStringLiteral(" = ") + shown + QStringLiteral(" ms"));
+        working::add(working, QStringLiteral("%1 = %2 = %3 ms")
+                                  .arg(QString::fromUtf16(name), working::fixed(double(value), 1),
+                                       display::resultText(shown)));
     };
-    line(u"Bazett = ", bazett, out.bazett);
-    line(u"Fridericia = ", fridericia, out.fridericia);
-    line(u"Framingham = ", framingham, out.framingham);
-    line(u"Hodges = ", hodges, out.hodges);
+    line(u"Bazett", bazett, out.shown(R::Bazett));
+    line(u"Fridericia", fridericia, out.shown(R::Fridericia));
+    line(u"Framingham", framingham, out.shown(R::Framingham));
+    line(u"Hodges", hodges, out.shown(R::Hodges));
     return out;
 }
 
 } // namespace
 
-QTcFormulasOutput QTcFormulas(const QTcFormulasInput& input, Working* working)
+FormulaResult QTcFormulas(const QTcFormulasInput& input, Working* working)
 {
-    const QTcFormulasOutput out = computeQTcFormulas(input, working);
-    working::results(working, {{QStringLiteral("QTc Bazett"), out.bazett, QStringLiteral("ms")},
-                               {QStringLiteral("QTc Fridericia"), out.fridericia, QStringLiteral("ms")},
-                               {QStringLiteral("QTc Framingham"), out.framingham, QStringLiteral("ms")},
-                               {QStringLiteral("QTc Hodges"), out.hodges, QStringLiteral("ms")}});
+    using R = QTcFormulasResult;
+    const FormulaResult out = computeQTcFormulas(input, working);
+    working::results(working,
+                     {{QStringLiteral("QTc Bazett"), out.shown(R::Bazett), QStringLiteral("ms")},
+                      {QStringLiteral("QTc Fridericia"), out.shown(R::Fridericia), QStringLiteral("ms")},
+                      {QStringLiteral("QTc Framingham"), out.shown(R::Framingham), QStringLiteral("ms")},
+                      {QStringLiteral("QTc Hodges"), out.shown(R::Hodges), QStringLiteral("ms")}});
     working::reference(working,
                        QStringLiteral("Bazett 1920; Fridericia 1920; Sagie A et al. Am J Cardiol "
                                       "1992;70:797-801; Hodges M et al. J Am Coll Cardiol 1983;1:694"));

@@ -23,7 +23,7 @@ bool inBand(const Band& band, double value)
 QString numberText(const Item& item, const Answer& answer)
 {
     const auto withUnit = [](const QString& value, const QString& unit) {
-        return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+        return unit.isEmpty() ? value : value + QLatin1Char(' ') + display::text(display::kList, unit);
     };
     if (answer.unit == 0)
         return withUnit(answer.number.trimmed(), item.unit);
@@ -328,7 +328,9 @@ std::vector<SumHint> SumHints(const Definition& definition, const std::vector<An
         const std::size_t unit = std::size_t(answers[k].unit);
         const QString unitName =
             unit == 0 || unit > item.otherUnits.size() ? item.unit : item.otherUnits[unit - 1].name;
-        const QString typed = (answers[k].number.trimmed() + QLatin1Char(' ') + unitName).trimmed();
+        const QString typed =
+            (answers[k].number.trimmed() + QLatin1Char(' ') + display::text(display::kList, unitName))
+                .trimmed();
         hints.push_back(
             {int(k),
              (item.scores ? QCoreApplication::translate("ScoreForm", "%1 %2 is not possible: no points.")

@@ -4,7 +4,8 @@
 
 #include "quantities/NumberText.h"
 
-QString SerumAnionGap(QStringView sodium, QStringView chloride, QStringView bicarbonate, Working* working)
+FormulaResult SerumAnionGap(QStringView sodium, QStringView chloride, QStringView bicarbonate,
+                            Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Anion gap = Na \u2212 (Cl + HCO3)"));

@@ -4,7 +4,8 @@
 
 #include "quantities/NumberText.h"
 
-QString UrinaryAnionGap(QStringView sodium, QStringView potassium, QStringView chloride, Working* working)
+FormulaResult UrinaryAnionGap(QStringView sodium, QStringView potassium, QStringView chloride,
+                              Working* working)
 {
     using namespace working;
     equation(working, QStringLiteral("Urinary anion gap = Na + K \u2212 Cl"));

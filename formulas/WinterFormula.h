@@ -2,6 +2,7 @@
 // (Albert, Dell and Winters, Ann Intern Med 1967), and what a measured PaCO2 says against it.
 #pragma once
 
+#include "formulas/FormulaResult.h"
 #include "formulas/Working.h"
 
 #include <QString>
@@ -13,16 +14,18 @@ struct WinterFormulaInput {
     int resultUnit = 0; // a pressure unit
 };
 
-struct WinterFormulaOutput {
-    QString expected{}; // 1.5 x HCO3 + 8 in the result unit, "%0.1f" (an odd HCO3 gives a half mmHg)
-    QString range{};    // "24.0 to 28.0", the same unit and format
-    QString measured{}; // what the measured PaCO2 says; empty without one
-    // Why the formula does not apply (HCO3 not low), for the hint line; the fields then say so.
-    QString notApplicable{};
+// The results, in the form's order:
+enum class WinterFormulaResult {
+    // 1.5 x HCO3 + 8 in the result unit, "%0.1f" (an odd HCO3 gives a half mmHg); says why when the
+    // formula does not apply (HCO3 not low)
+    Expected,
+    Range,    // "24.0 to 28.0", the same unit and format
+    Measured, // what the measured PaCO2 says; not computed without one
+    Count
 };
 
 // Expected PaCO2 = 1.5 x HCO3 + 8 +/- 2 mmHg, in double. A measured PaCO2 above the range is an
 // added respiratory acidosis, below it an added respiratory alkalosis; the edges are in the range.
 // For a metabolic acidosis only: HCO3 22 mmol/l or more gives "N/A" and a range "Not applicable".
-// Empty without HCO3.
-WinterFormulaOutput WinterFormula(const WinterFormulaInput& input, Working* working = nullptr);
+// None computed without HCO3.
+FormulaResult WinterFormula(const WinterFormulaInput& input, Working* working = nullptr);

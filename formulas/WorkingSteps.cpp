@@ -18,9 +18,10 @@ namespace {
 template <class T> QString shortest(T value)
 {
     if (std::isnan(value))
-        return QStringLiteral("undefined");
+        return QCoreApplication::translate("Working", "undefined");
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("infinite") : QStringLiteral("-infinite");
+        return value > 0 ? QCoreApplication::translate("Working", "infinite")
+                         : QCoreApplication::translate("Working", "-infinite");
     std::array<char, 64> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     if (error != std::errc())
@@ -62,7 +63,7 @@ QString num(double value)
 
 QString fixed(double value, int decimals)
 {
-    return FormatFixed(value, decimals);
+    return display::resultText(FormatFixed(value, decimals)); // "N/A" in the window's words
 }
 
 QString typed(float value)
@@ -165,7 +166,8 @@ void result(Working* w, const QString& labelText, const QString& shown, const QS
 {
     if (w)
         add(w, QCoreApplication::translate("Working", "Result: %1")
-                   .arg(label(labelText) + QStringLiteral(" = ") + withUnit(shown.trimmed(), unit)));
+                   .arg(label(labelText) + QStringLiteral(" = ") +
+                        withUnit(display::resultText(shown.trimmed()), unit)));
 }
 
 void results(Working* w, std::initializer_list<Shown> shown)

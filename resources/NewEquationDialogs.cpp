@@ -43,11 +43,11 @@ Controls sexList(int y, int listId)
     return {Label(kNoId, QStringLiteral("Sex:"), 2, y + 2, 53, 8, Right), ComboBox(listId, 58, y, 40, 40)};
 }
 
-// Age and sex on one row: the age box at 29, the sex list at 82.
+// Age and sex on one row: the age box at 29, the sex list at 96 (room for a longer word than "Sex:").
 Controls ageAndSex(int y, int ageId, int sexId)
 {
     return {Label(kNoId, QStringLiteral("Age:"), 2, y + 2, 25, 8, Right), EditBox(ageId, 29, y, 28, 13),
-            Label(kNoId, QStringLiteral("Sex:"), 60, y + 2, 20, 8, Right), ComboBox(sexId, 82, y, 46, 40)};
+            Label(kNoId, QStringLiteral("Sex:"), 59, y + 2, 35, 8, Right), ComboBox(sexId, 96, y, 46, 40)};
 }
 
 Controls separator(int y)

@@ -4,6 +4,7 @@
 #include "catalogue/Calculators.h"
 #include "formulas/History.h"
 #include "formulas/Patient.h"
+#include "formulas/Scores.h"
 #include "platform/core/DisplayText.h"
 #include "resources/Resources.h"
 
@@ -75,6 +76,11 @@ void showCalculator(const CalculatorDescriptor& row)
     FormDriver driver(*form);
     driver.apply(QStringLiteral("calculate"));
     lookUpCategories(*form, driver);
+    // A score's bands, those that hang on one item's points too ("3 in one") and no sum reaches.
+    if (const score::Definition* definition = score::FindScore(QString::fromUtf8(row.name)))
+        for (const score::Sum& sum : definition->sums)
+            for (const score::SumCategory& band : sum.categories)
+                display::textWithNumbers(display::kCategory, band.category.text);
     // Each entry of each list and each check box, as a user tries them: lists that follow a pick
     // (BUN or urea), hints that name a choice, results that appear only with one.
     for (const platform::ControlTemplate& c : form->dialogTemplate().controls) {
@@ -100,14 +106,26 @@ void showCalculator(const CalculatorDescriptor& row)
     for (const std::int32_t value : row.example.saved)
         if (k < saved.size())
             saved[k++] = value;
-    form = FormDriver::open(row.id, saved);
-    FormDriver example(*form);
     QStringList steps;
     for (const char* step : row.example.steps)
         steps << QString::fromUtf8(step);
-    example.applyAll(steps);
-    example.apply(QStringLiteral("calculate"));
-    form->copyRecordText();
+    const auto calculateExample = [&](const QString& change) {
+        form = FormDriver::open(row.id, saved);
+        FormDriver example(*form);
+        example.applyAll(steps);
+        if (!change.isEmpty())
+            example.apply(change);
+        example.apply(QStringLiteral("calculate"));
+        form->copyRecordText();
+    };
+    calculateExample(QString());
+    // Each box of the example emptied, unreadable, zero, negative and far too large: the hints, the
+    // working of a result that cannot be, and what a result shows instead of a number.
+    const std::vector<platform::ControlTemplate> controls = form->dialogTemplate().controls;
+    for (const platform::ControlTemplate& c : controls)
+        if (c.kind == platform::ControlKind::Edit && c.id != platform::kNoId)
+            for (const char* text : {"", "5..5", "0", "-3", "99999"})
+                calculateExample(QStringLiteral("%1=%2").arg(c.id).arg(QLatin1String(text)));
 }
 
 bool hasLetter(const QString& text)

@@ -20,8 +20,9 @@ Sex Sheet::pickedSex(int index)
     return picked;
 }
 
-void Sheet::show(int result, const std::optional<QString>& text)
+void Sheet::show(int result, const ShownResult& shown)
 {
+    const std::optional<QString>& text = shown.text;
     const auto r = std::size_t(result);
     values[r] = text && !blocked[r] ? *text : QString();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "formulas/Category.h"
+#include "formulas/FormulaResult.h"
 #include "formulas/InputHints.h"
 #include "formulas/Plausibility.h"
 #include "formulas/Sex.h"
@@ -88,7 +89,9 @@ public:
     // A sex list's pick, or Sex::None with the form's hint.
     Sex pickedSex(int index);
     // Shows a result; nothing, or a result whose input was refused, shows empty.
-    void show(int result, const std::optional<QString>& text);
+    // A formula's only result, or a text (nothing: empty).
+    void show(int result, const FormulaResult& single) { show(result, single.only()); }
+    void show(int result, const ShownResult& shown);
     const QString& shown(int result) const { return values[std::size_t(result)]; }
     // A hint of the form's own; one about an input (by index) counts as that input's.
     void addHint(InputHintKind kind, const QString& text, int input = -1);

@@ -263,7 +263,7 @@ Path predictedBodyWeight()
                     {QStringLiteral("Adjusted body weight"), QString(), {}, weight}},
         .calculate =
             [](Sheet& s) {
-                const PredictedBodyWeightOutput out = PredictedBodyWeight({
+                const FormulaResult out = PredictedBodyWeight({
                     .height = s.text(0),
                     .heightUnit = s.unit(0),
                     .sex = s.pickedSex(0),
@@ -271,16 +271,17 @@ Path predictedBodyWeight()
                     .weightUnit = s.unit(1),
                     .resultUnit = s.resultUnit(0),
                 });
-                s.show(0, out.predicted);
-                s.show(1, out.tidal6);
-                s.show(2, out.tidal8);
-                s.show(3, out.adjusted);
-                if (!out.shortHeight.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.shortHeight);
-                if (!out.noWeight.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.noWeight);
-                if (!out.noAdjusted.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.noAdjusted);
+                s.show(0, out[PredictedBodyWeightResult::Predicted]);
+                s.show(1, out[PredictedBodyWeightResult::Tidal6]);
+                s.show(2, out[PredictedBodyWeightResult::Tidal8]);
+                s.show(3, out[PredictedBodyWeightResult::Adjusted]);
+                if (out.has(PredictedBodyWeightCondition::ShortHeight))
+                    s.addHint(InputHintKind::NotApplicable,
+                              out.words(PredictedBodyWeightCondition::ShortHeight));
+                if (!out[PredictedBodyWeightResult::Predicted].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[PredictedBodyWeightResult::Predicted].why);
+                if (!out[PredictedBodyWeightResult::Adjusted].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[PredictedBodyWeightResult::Adjusted].why);
             },
     };
 }
@@ -346,7 +347,7 @@ Path fourQtFormulas()
                     {QStringLiteral("QTc Hodges"), QStringLiteral("ms")}},
         .calculate =
             [](Sheet& s) {
-                const QTcFormulasOutput out = QTcFormulas({
+                const FormulaResult out = QTcFormulas({
                     .qt = s.text(0),
                     .qtUnit = s.unit(0),
                     .rate = s.text(1),
@@ -354,14 +355,14 @@ Path fourQtFormulas()
                     .rrUnit = s.unit(2),
                 });
                 constexpr int rate = 1;
-                if (out.rateConflict)
+                if (out.has(QTcFormulasCondition::RateConflict))
                     s.addHint(InputHintKind::Implausible, RateConflictHint(), rate);
                 else if (TextToFloat(s.text(1)) == 0.0f && TextToFloat(s.text(2)) == 0.0f)
                     s.addHint(InputHintKind::Missing, RateMissingHint(), rate);
-                s.show(1, out.bazett);
-                s.show(0, out.fridericia);
-                s.show(2, out.framingham);
-                s.show(3, out.hodges);
+                s.show(1, out[QTcFormulasResult::Bazett]);
+                s.show(0, out[QTcFormulasResult::Fridericia]);
+                s.show(2, out[QTcFormulasResult::Framingham]);
+                s.show(3, out[QTcFormulasResult::Hodges]);
             },
     };
 }
@@ -495,7 +496,7 @@ Path bodySurfaceArea()
 // The three sodium corrections share one form: sodium and the value that corrects it.
 Path correctedSodium(int id, const QString& label, std::shared_ptr<Result> record,
                      const PlausibleRange& range,
-                     QString (*correction)(QStringView, QStringView, int, Working*))
+                     FormulaResult (*correction)(QStringView, QStringView, int, Working*))
 {
     return {
         .id = id,
@@ -556,15 +557,15 @@ Path cystatinGfr()
                     {QStringLiteral("eGFRcr-cys"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
         .calculate =
             [](Sheet& s) {
-                const CystatinGfrOutput out = CystatinGfr({
+                const FormulaResult out = CystatinGfr({
                     .age = s.text(0),
                     .sex = s.pickedSex(0),
                     .cystatin = s.text(1),
                     .creatinine = s.text(2),
                     .creatinineUnit = s.unit(2),
                 });
-                s.show(0, out.cystatin);
-                s.show(1, out.combined);
+                s.show(0, out[CystatinGfrResult::Cystatin]);
+                s.show(1, out[CystatinGfrResult::Combined]);
             },
     };
 }
@@ -618,18 +619,18 @@ Path anionGapAlbumin()
                     {QStringLiteral("Delta ratio"), QString(), ByValue(&DeltaRatioCategory)}},
         .calculate =
             [](Sheet& s) {
-                const AnionGapAlbuminOutput out = AnionGapAlbumin({
+                const FormulaResult out = AnionGapAlbumin({
                     .sodium = s.text(0),
                     .chloride = s.text(1),
                     .bicarbonate = s.text(2),
                     .albumin = s.text(3),
                     .albuminUnit = s.unit(3),
                 });
-                s.show(0, out.gap);
-                s.show(1, out.corrected);
-                s.show(2, out.ratio);
-                if (!out.ratioNotApplicable.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.ratioNotApplicable);
+                s.show(0, out[AnionGapAlbuminResult::Gap]);
+                s.show(1, out[AnionGapAlbuminResult::Corrected]);
+                s.show(2, out[AnionGapAlbuminResult::Ratio]);
+                if (!out[AnionGapAlbuminResult::Ratio].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[AnionGapAlbuminResult::Ratio].why);
             },
     };
 }
@@ -701,14 +702,14 @@ Path meanArterialPressure()
                      std::make_shared<PressureResult>(), unit::pressure::mmHg, unit::pressure::mmHg}},
         .calculate =
             [](Sheet& s) {
-                const MeanArterialPressureOutput out = MeanArterialPressure({.systolic = s.text(0),
-                                                                             .systolicUnit = s.unit(0),
-                                                                             .diastolic = s.text(1),
-                                                                             .diastolicUnit = s.unit(1),
-                                                                             .resultUnit = s.resultUnit(0)});
-                if (out.systolicBelowDiastolic)
-                    s.addHint(InputHintKind::Impossible, SystolicBelowDiastolicHint());
-                s.show(0, out.map.isEmpty() ? std::nullopt : std::optional<QString>(out.map));
+                const FormulaResult out = MeanArterialPressure({.systolic = s.text(0),
+                                                                .systolicUnit = s.unit(0),
+                                                                .diastolic = s.text(1),
+                                                                .diastolicUnit = s.unit(1),
+                                                                .resultUnit = s.resultUnit(0)});
+                if (!out.why().isEmpty())
+                    s.addHint(InputHintKind::Impossible, out.why());
+                s.show(0, out);
             },
     };
 }
@@ -789,8 +790,7 @@ Path allowableBloodLoss()
                                               .allowableHct = s.text(1),
                                               .weight = s.text(2),
                                               .weightUnit = s.unit(2),
-                                              .ageGroup = s.choice(0)})
-                              .text);
+                                              .ageGroup = s.choice(0)}));
             },
     };
 }
@@ -813,15 +813,15 @@ Path winterFormula()
                     {QStringLiteral("PaCO2 verdict"), QString()}},
         .calculate =
             [](Sheet& s) {
-                const WinterFormulaOutput out = WinterFormula({.bicarbonate = s.text(0),
-                                                               .paco2 = s.text(1),
-                                                               .paco2Unit = s.unit(1),
-                                                               .resultUnit = s.resultUnit(0)});
-                if (!out.notApplicable.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.notApplicable);
-                s.show(0, out.expected);
-                s.show(1, out.range);
-                s.show(2, out.measured);
+                const FormulaResult out = WinterFormula({.bicarbonate = s.text(0),
+                                                         .paco2 = s.text(1),
+                                                         .paco2Unit = s.unit(1),
+                                                         .resultUnit = s.resultUnit(0)});
+                if (!out[WinterFormulaResult::Expected].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[WinterFormulaResult::Expected].why);
+                s.show(0, out[WinterFormulaResult::Expected]);
+                s.show(1, out[WinterFormulaResult::Range]);
+                s.show(2, out[WinterFormulaResult::Measured]);
             },
     };
 }
@@ -856,18 +856,18 @@ Path freeWaterDeficit()
                     s.addHint(InputHintKind::Missing,
                               QCoreApplication::translate("EquationForm",
                                                           "Infusate is not picked: no change per litre."));
-                const FreeWaterDeficitOutput out = FreeWaterDeficit({.weight = s.text(0),
-                                                                     .weightUnit = s.unit(0),
-                                                                     .age = s.text(1),
-                                                                     .sex = sex,
-                                                                     .sodium = s.text(2),
-                                                                     .target = s.text(3),
-                                                                     .infusate = fluid});
-                if (!out.noDeficit.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.noDeficit);
-                s.show(0, out.totalBodyWater);
-                s.show(1, out.deficit);
-                s.show(2, out.change);
+                const FormulaResult out = FreeWaterDeficit({.weight = s.text(0),
+                                                            .weightUnit = s.unit(0),
+                                                            .age = s.text(1),
+                                                            .sex = sex,
+                                                            .sodium = s.text(2),
+                                                            .target = s.text(3),
+                                                            .infusate = fluid});
+                if (!out[FreeWaterDeficitResult::Deficit].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[FreeWaterDeficitResult::Deficit].why);
+                s.show(0, out[FreeWaterDeficitResult::TotalBodyWater]);
+                s.show(1, out[FreeWaterDeficitResult::Deficit]);
+                s.show(2, out[FreeWaterDeficitResult::Change]);
             },
     };
 }
@@ -886,17 +886,17 @@ Path ekfc()
         .results = {{QStringLiteral("eGFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
         .calculate =
             [](Sheet& s) {
-                const EkfcOutput out = Ekfc({.age = s.text(0),
-                                             .sex = s.pickedSex(0),
-                                             .creatinine = s.text(1),
-                                             .creatinineUnit = s.unit(1)});
-                if (out.underTwo)
+                const FormulaResult out = Ekfc({.age = s.text(0),
+                                                .sex = s.pickedSex(0),
+                                                .creatinine = s.text(1),
+                                                .creatinineUnit = s.unit(1)});
+                if (out.has(EkfcCondition::UnderTwo))
                     s.addHint(InputHintKind::NotApplicable,
                               QCoreApplication::translate(
                                   "EquationForm",
                                   "EKFC holds from 2 years of age: no eGFR (see the page for infants)."),
                               0);
-                s.show(0, out.egfr);
+                s.show(0, out);
             },
     };
 }
@@ -927,25 +927,25 @@ Path kidneyFailureRisk()
                               QCoreApplication::translate("EquationForm",
                                                           "Region is not picked: pick North America or "
                                                           "Elsewhere (the baseline risk differs)."));
-                const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = s.text(0),
-                                                                       .sex = s.pickedSex(0),
-                                                                       .egfr = s.text(1),
-                                                                       .acr = s.text(2),
-                                                                       .acrUnit = s.unit(2),
-                                                                       .region = region});
-                if (out.egfrAbovePopulation)
+                const FormulaResult out = KidneyFailureRisk({.age = s.text(0),
+                                                             .sex = s.pickedSex(0),
+                                                             .egfr = s.text(1),
+                                                             .acr = s.text(2),
+                                                             .acrUnit = s.unit(2),
+                                                             .region = region});
+                if (out.has(KidneyFailureRiskCondition::EgfrAbovePopulation))
                     s.addHint(InputHintKind::Implausible,
                               QCoreApplication::translate("EquationForm",
                                                           "The equation is for eGFR below 60 (CKD G3 to G5): "
                                                           "check the risk against the page."),
                               1);
-                s.show(0, out.twoYear);
-                s.show(1, out.fiveYear);
+                s.show(0, out[KidneyFailureRiskResult::TwoYear]);
+                s.show(1, out[KidneyFailureRiskResult::FiveYear]);
             },
     };
 }
 
-ChildrenGfrOutput childrenGfrOf(const Sheet& s)
+FormulaResult childrenGfrOf(const Sheet& s)
 {
     return ChildrenGfr({.age = s.text(0),
                         .sex = SexOfPick(s.choice(0)),
@@ -959,7 +959,7 @@ Path childrenGfr()
 {
     // Under 2 years a normal GFR is lower than the KDIGO stages assume: no stage is drawn.
     const auto stage = [](double gfr, const Sheet& s) -> std::optional<Category> {
-        if (childrenGfrOf(s).underTwo)
+        if (childrenGfrOf(s).has(ChildrenGfrCondition::UnderTwo))
             return Category{QStringLiteral("Under 2 years: no KDIGO G stage"), Severity::Note};
         return GfrCategory(gfr);
     };
@@ -979,17 +979,17 @@ Path childrenGfr()
         .calculate =
             [](Sheet& s) {
                 // Bedside Schwartz needs no sex: only CKiD U25 waits for one.
-                const ChildrenGfrOutput out = childrenGfrOf(s);
-                if (SexOfPick(s.choice(0)) == Sex::None && out.u25Age.isEmpty())
+                const FormulaResult out = childrenGfrOf(s);
+                if (SexOfPick(s.choice(0)) == Sex::None && out[ChildrenGfrResult::U25].why.isEmpty())
                     s.addHint(InputHintKind::Missing,
                               QCoreApplication::translate(
                                   "CChildrenGfr", "Sex is not picked: CKiD U25 needs Male or Female."));
-                if (!out.schwartzAge.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.schwartzAge);
-                if (!out.u25Age.isEmpty())
-                    s.addHint(InputHintKind::NotApplicable, out.u25Age);
-                s.show(0, out.schwartz);
-                s.show(1, out.u25);
+                if (!out[ChildrenGfrResult::Schwartz].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[ChildrenGfrResult::Schwartz].why);
+                if (!out[ChildrenGfrResult::U25].why.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, out[ChildrenGfrResult::U25].why);
+                s.show(0, out[ChildrenGfrResult::Schwartz]);
+                s.show(1, out[ChildrenGfrResult::U25]);
             },
     };
 }
@@ -1021,7 +1021,7 @@ Path osmolarGap()
                     {QStringLiteral("Osmolar gap"), QStringLiteral("mosm/kg"), ByValue(&OsmolarGapCategory)}},
         .calculate =
             [](Sheet& s) {
-                const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap({
+                const FormulaResult shown = PlasmaOsmolarGap({
                     .sodium = s.text(0),
                     .nitrogen = s.text(1),
                     .glucose = s.text(2),
@@ -1031,8 +1031,8 @@ Path osmolarGap()
                     .ureaUnit = s.unit(1),
                     .glucoseUnit = s.unit(2),
                 });
-                s.show(0, shown.calculated);
-                s.show(1, shown.gap);
+                s.show(0, shown[PlasmaOsmolarGapResult::Calculated]);
+                s.show(1, shown[PlasmaOsmolarGapResult::Gap]);
             },
     };
 }
@@ -1100,7 +1100,7 @@ Path ageBetweenDates()
         .results = {{QStringLiteral("Age"), QString()}},
         .calculate =
             [](Sheet& s) {
-                const QString age = AgeText(pickerDays(s.text(0)), pickerDays(s.text(1)));
+                const QString age = AgeText(pickerDays(s.text(0)), pickerDays(s.text(1))).shown();
                 s.show(0, age);
                 if (age == QLatin1String("N/A") && !s.values[0].isEmpty())
                     s.addHint(
@@ -1146,7 +1146,7 @@ Path fickCardiacOutput()
             [](Sheet& s) {
                 const FickMode mode =
                     s.choice(perSquareMetre) == 1 ? FickMode::PerSquareMetre : FickMode::Absolute;
-                const FickOutput out = CardiacOutputFick({
+                const FormulaResult out = CardiacOutputFick({
                     .vo2 = s.text(0),
                     .hb = s.text(1),
                     .hbUnit = s.unit(1),
@@ -1160,7 +1160,7 @@ Path fickCardiacOutput()
                               QCoreApplication::translate("CalculatorForm",
                                                           "BSA is missing: the cardiac index needs it."),
                               4);
-                s.show(0, out.text);
+                s.show(0, out);
             },
     };
 }

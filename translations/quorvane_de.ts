@@ -12,7 +12,7 @@
     <name>CChildrenGfr</name>
     <message>
         <source>Sex is not picked: CKiD U25 needs Male or Female.</source>
-        <translation>Kein Geschlecht gewählt: CKiD U25 braucht Männlich oder Weiblich.</translation>
+        <translation>Kein Geschlecht gewählt: CKiD U25 rechnet je nach Geschlecht, bitte männlich oder weiblich wählen.</translation>
     </message>
 </context>
 <context>
@@ -216,36 +216,8 @@
         <translation>Nicht angezeigt: %1</translation>
     </message>
     <message>
-        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
-        <translation>%1: %2 gelesen als %3 %4; die Einheitenliste zeigt jetzt %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 %4.</source>
-        <translation>%1: %2 gelesen als %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a number.</source>
-        <translation>%1: %2 ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>The units here are %1.</source>
-        <translation>Die Einheiten hier sind %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 is too large to calculate with.</source>
-        <translation>%1: %2 ist zu groß zum Rechnen.</translation>
-    </message>
-    <message>
         <source>%1 is missing.</source>
         <translation>%1 fehlt.</translation>
-    </message>
-    <message>
-        <source>%1 is 0: a result needs it.</source>
-        <translation>%1 ist 0: Das Ergebnis braucht den Wert.</translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 (decimal comma).</source>
-        <translation>%1: %2 gelesen als %3 (Dezimalkomma).</translation>
     </message>
     <message>
         <source>Missing: %1.</source>
@@ -322,6 +294,34 @@
     <message>
         <source>Heart rate or RR is missing.</source>
         <translation>Herzfrequenz oder RR fehlt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
+        <translation>%1: %2 als %3 %4 gelesen; die Einheitenliste zeigt jetzt %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 %4.</source>
+        <translation>%1: %2 als %3 %4 gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number.</source>
+        <translation>%1: %2 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The units here are %1.</source>
+        <translation>Die Einheiten hier sind %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large to calculate with.</source>
+        <translation>%1: %2 ist zu groß zum Rechnen.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: a result needs it.</source>
+        <translation>%1 ist 0: Das Ergebnis braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 (decimal comma).</source>
+        <translation>%1: %2 als %3 gelesen (Dezimalkomma).</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Estimated Clearance of Creatinine (Cockroft)</source>
-        <translation>Geschätzte Kreatinin-Clearance (Cockcroft-Gault)</translation>
+        <translation>Kreatinin-Clearance (Cockcroft)</translation>
     </message>
     <message>
         <source>FEUrea</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Fractional Excretion of Sodium</source>
-        <translation>Fraktionelle Natriumausscheidung</translation>
+        <translation>Fraktionelle Na-Exkretion</translation>
     </message>
     <message>
         <source>GFR (Levey 4 Variable Equation)</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Microalbuminuria</source>
-        <translation>Mikroalbuminurie</translation>
+        <translation>Albuminurie (ACR)</translation>
     </message>
     <message>
         <source>Nephrology</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Predicted Body Weight</source>
-        <translation>Standardkörpergewicht</translation>
+        <translation>Sollgewicht (PBW)</translation>
     </message>
     <message>
         <source>Pulmonology</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Kidney Failure Risk</source>
-        <translation>Nierenversagensrisiko</translation>
+        <translation>Nierenversagen (KFRE)</translation>
     </message>
     <message>
         <source>eGFR (Children)</source>
@@ -1065,6 +1065,72 @@
         <source>Raises Na: chronic hyponatraemia at most %1-%2 mmol/l in %3 h</source>
         <translation>Hebt Na: chron. Hyponatriämie max. %1–%2 mmol/l in %3 h</translation>
     </message>
+    <message>
+        <source>%1 Days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 Days
+or %2 weeks and %3 days
+or %4 months
+or %5 years</source>
+        <translation>%1 Tage
+oder %2 Wochen und %3 Tage
+oder %4 Monate
+oder %5 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 Days / or %2 weeks and %3 days / or %4 months / or %5 years</source>
+        <translation>%1 Tage / oder %2 Wochen und %3 Tage / oder %4 Monate / oder %5 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation>Darüber: zusätzliche respiratorische Azidose</translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation>Darunter: zusätzliche respiratorische Alkalose</translation>
+    </message>
+    <message>
+        <source>G2 A1: low risk</source>
+        <translation>G2 A1: geringes Risiko</translation>
+    </message>
+    <message>
+        <source>G2 A2: moderately increased risk</source>
+        <translation>G2 A2: mäßig erhöhtes Risiko</translation>
+    </message>
+    <message>
+        <source>G5 A1: very high risk</source>
+        <translation>G5 A1: sehr hohes Risiko</translation>
+    </message>
+    <message>
+        <source>G5 A2: very high risk</source>
+        <translation>G5 A2: sehr hohes Risiko</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>n. b.</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>G2 A3: high risk</source>
+        <translation>G2 A3: hohes Risiko</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Low–medium: %1 in one: urgent ward review (RCP)</source>
+        <translation>Niedrig–mittel: %1 in einem Parameter: dringliche Beurteilung auf Station (RCP)</translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1117,22 +1183,29 @@
     </message>
 </context>
 <context>
+    <name>CopyRecord</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>(no result)</source>
+        <translation>(kein Ergebnis)</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Calculated: %1</source>
+        <translation>Berechnet: %1</translation>
+    </message>
+</context>
+<context>
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
-        <translation>Geschlecht wählen: männlich oder weiblich.</translation>
-    </message>
-    <message>
-        <source>Infusate is not picked: no change per litre.</source>
-        <translation>Keine Infusionslösung gewählt: keine Änderung pro Liter.</translation>
-    </message>
-    <message>
-        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
-        <translation>Keine Region gewählt: Nordamerika oder Übrige Welt wählen (anderes Basisrisiko).</translation>
-    </message>
-    <message>
-        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
-        <translation>Die Formel gilt für eGFR unter 60 (CKD G3 bis G5): Risiko anhand der Seite prüfen.</translation>
+        <translation>Kein Geschlecht gewählt: bitte männlich oder weiblich wählen.</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +2239,22 @@
         <translation>Gesamtkörperwasser</translation>
     </message>
     <message>
+        <source>Adjusted weight</source>
+        <translation>Angepasstes Gewicht</translation>
+    </message>
+    <message>
+        <source>Albumin (corrected AG and delta ratio)</source>
+        <translation>Albumin (korrigierte AG und Delta-Quotient)</translation>
+    </message>
+    <message>
+        <source>Cl</source>
+        <translation>Cl</translation>
+    </message>
+    <message>
+        <source>Na</source>
+        <translation>Na</translation>
+    </message>
+    <message>
         <source>Ideal weight</source>
         <translation>Idealgewicht</translation>
     </message>
@@ -2234,11 +2323,11 @@
     </message>
     <message>
         <source>Female</source>
-        <translation>Weiblich</translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <source>Female (+1)</source>
-        <translation>Weiblich (+1)</translation>
+        <translation>weiblich (+1)</translation>
     </message>
     <message>
         <source>Full Term Neonates</source>
@@ -2278,11 +2367,11 @@
     </message>
     <message>
         <source>Male</source>
-        <translation>Männlich</translation>
+        <translation>männlich</translation>
     </message>
     <message>
         <source>Male (+0)</source>
-        <translation>Männlich (+0)</translation>
+        <translation>männlich (+0)</translation>
     </message>
     <message>
         <source>Moderately</source>
@@ -2821,6 +2910,42 @@
         <translation>Ringer-Laktat</translation>
     </message>
     <message>
+        <source>10^9/l</source>
+        <translation>10^9/l</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Raumluft</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Wach</translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Slightly</source>
+        <translation>Gering</translation>
+    </message>
+    <message>
+        <source>≤ limit</source>
+        <translation>≤ Norm</translation>
+    </message>
+    <message>
+        <source>ml/day</source>
+        <translation>ml/Tag</translation>
+    </message>
+    <message>
         <source>Actual</source>
         <translation>Aktuell</translation>
     </message>
@@ -3105,6 +3230,18 @@
     <message>
         <source>%1 %2 is not possible.</source>
         <translation>%1 %2 ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
     </message>
 </context>
 <context>
@@ -3459,7 +3596,7 @@
     </message>
     <message>
         <source>Gender:</source>
-        <translation>Geschl.:</translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>Glomerular Filtration Rate</source>
@@ -3759,7 +3896,7 @@
     </message>
     <message>
         <source>Sex:</source>
-        <translation>m/w:</translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>Sodium:</source>
@@ -4735,6 +4872,446 @@
     <message>
         <source>MELD-Na</source>
         <translation>MELD-Na</translation>
+    </message>
+    <message>
+        <source>%1 %2 is taken as %3 (bounds %4–%5)</source>
+        <translation>%1 %2 wird als %3 gerechnet (Grenzen %4–%5)</translation>
+    </message>
+    <message>
+        <source>Dialysis: creatinine is taken as %1</source>
+        <translation>Dialyse: Kreatinin wird als %1 gerechnet</translation>
+    </message>
+    <message>
+        <source>MELD(i) under 12: no sodium term</source>
+        <translation>MELD(i) unter 12: kein Natriumterm</translation>
+    </message>
+    <message>
+        <source>Expected PaCO2 = 1.5 × HCO3 + 8 ± 2 mmHg</source>
+        <translation>Erwarteter PaCO2 = 1.5 × HCO3 + 8 ± 2 mmHg</translation>
+    </message>
+    <message>
+        <source>Winter&apos;s formula is for a metabolic acidosis: HCO3 %1 is not low (22 or more).</source>
+        <translation>Die Winters-Formel gilt für eine metabolische Azidose: HCO3 %1 ist nicht erniedrigt (22 oder mehr).</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Nicht anwendbar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Expected = 1.5 x %1 + 8 = %2 mmHg (%3 to %4 mmHg)</source>
+        <translation>Erwartet = 1.5 × %1 + 8 = %2 mmHg (%3 bis %4 mmHg)</translation>
+    </message>
+    <message>
+        <source>In %1: %2 (%3)</source>
+        <translation>In %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation>Darüber: zusätzliche respiratorische Azidose</translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation>Darunter: zusätzliche respiratorische Alkalose</translation>
+    </message>
+    <message>
+        <source>Within: appropriate compensation</source>
+        <translation>Im Bereich: angemessene Kompensation</translation>
+    </message>
+    <message>
+        <source>Measured against the range: %1</source>
+        <translation>Gemessen am Bereich: %1</translation>
+    </message>
+    <message>
+        <source>Expected PaCO2</source>
+        <translation>Erwarteter PaCO2</translation>
+    </message>
+    <message>
+        <source>Expected range</source>
+        <translation>Erwarteter Bereich</translation>
+    </message>
+    <message>
+        <source>PaCO2 verdict</source>
+        <translation>PaCO2-Bewertung</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>-infinite</source>
+        <translation>-unendlich</translation>
+    </message>
+    <message>
+        <source>Corrected AG = %1 + 0.25 × (40 − %2) = %3 mmol/l</source>
+        <translation>Korrigierte AG = %1 + 0.25 × (40 − %2) = %3 mmol/l</translation>
+    </message>
+    <message>
+        <source>the corrected gap is not raised (12 or less)</source>
+        <translation>die korrigierte Anionenlücke ist nicht erhöht (12 oder weniger)</translation>
+    </message>
+    <message>
+        <source>HCO3 is not low (22 or more)</source>
+        <translation>HCO3 ist nicht erniedrigt (22 oder mehr)</translation>
+    </message>
+    <message>
+        <source>Delta ratio not applicable: %1.</source>
+        <translation>Delta-Quotient nicht anwendbar: %1.</translation>
+    </message>
+    <message>
+        <source>Delta ratio = (%1 − 12) / (24 − %2) = %3 / %4 = %5</source>
+        <translation>Delta-Quotient = (%1 − 12) / (24 − %2) = %3 / %4 = %5</translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz = 0.413 × height (cm) / Scr (mg/dl); CKiD U25 = K × height (m) / Scr (mg/dl)</source>
+        <translation>Bedside-Schwartz = 0.413 × Größe (cm) / Krea. (mg/dl); CKiD U25 = K × Größe (m) / Krea. (mg/dl)</translation>
+    </message>
+    <message>
+        <source>Age %1 years</source>
+        <translation>Alter %1 Jahre</translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz holds for ages 1 to 17.</source>
+        <translation>Bedside-Schwartz gilt für das Alter von 1 bis 17 Jahren.</translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz: not shown, %1</source>
+        <translation>Bedside-Schwartz: nicht angezeigt, %1</translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz = 0.413 x %1 / %2 = %3 ml/min/1.73m2</source>
+        <translation>Bedside-Schwartz = 0.413 × %1 / %2 = %3 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>CKiD U25 holds for ages 1 to 25.</source>
+        <translation>CKiD U25 gilt für das Alter von 1 bis 25 Jahren.</translation>
+    </message>
+    <message>
+        <source>CKiD U25: not shown, %1</source>
+        <translation>CKiD U25: nicht angezeigt, %1</translation>
+    </message>
+    <message>
+        <source>CKiD U25: K = %1 (male), %1 x %2 / %3 = %4 ml/min/1.73m2</source>
+        <translation>CKiD U25: K = %1 (männlich), %1 × %2 / %3 = %4 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>CKiD U25: K = %1 (female), %1 x %2 / %3 = %4 ml/min/1.73m2</source>
+        <translation>CKiD U25: K = %1 (weiblich), %1 × %2 / %3 = %4 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>eGFRcr = 142 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−1.200 × 0.9938^age × 1.012 [if female]</source>
+        <translation>eGFRcr = 142 × min(Krea./κ, 1)^α × max(Krea./κ, 1)^−1.200 × 0.9938^Alter × 1.012 [bei Frauen]</translation>
+    </message>
+    <message>
+        <source>%1: κ = %2, α = %3</source>
+        <translation>%1: κ = %2, α = %3</translation>
+    </message>
+    <message>
+        <source>min term = %1, max term = %2, 0.9938^age = %3</source>
+        <translation>Min-Term = %1, Max-Term = %2, 0.9938^Alter = %3</translation>
+    </message>
+    <message>
+        <source>eGFR = %1 = %2 ml/min/1.73m2</source>
+        <translation>eGFR = %1 = %2 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>KDIGO 2024 heat map: %1</source>
+        <translation>KDIGO-2024-Risikomatrix: %1</translation>
+    </message>
+    <message>
+        <source>eGFRcys = 133 × min(Scys/0.8, 1)^−0.499 × max(Scys/0.8, 1)^−1.328 × 0.996^age × 0.932 [if female]</source>
+        <translation>eGFRcys = 133 × min(Cys/0.8, 1)^−0.499 × max(Cys/0.8, 1)^−1.328 × 0.996^Alter × 0.932 [bei Frauen]</translation>
+    </message>
+    <message>
+        <source>Age %1 years, female</source>
+        <translation>Alter %1 Jahre, weiblich</translation>
+    </message>
+    <message>
+        <source>Age %1 years, male</source>
+        <translation>Alter %1 Jahre, männlich</translation>
+    </message>
+    <message>
+        <source>Scys %1 mg/L</source>
+        <translation>Cystatin C %1 mg/l</translation>
+    </message>
+    <message>
+        <source>Scys/0.8 = %1; min term = %2, max term = %3, 0.996^age = %4</source>
+        <translation>Cys/0.8 = %1; Min-Term = %2, Max-Term = %3, 0.996^Alter = %4</translation>
+    </message>
+    <message>
+        <source>eGFRcys = %1 = %2 ml/min/1.73m2</source>
+        <translation>eGFRcys = %1 = %2 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>eGFRcr-cys = 135 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−0.544 × min(Scys/0.8, 1)^−0.323 × max(Scys/0.8, 1)^−0.778 × 0.9961^age × 0.963 [if female]</source>
+        <translation>eGFRcr-cys = 135 × min(Krea./κ, 1)^α × max(Krea./κ, 1)^−0.544 × min(Cys/0.8, 1)^−0.323 × max(Cys/0.8, 1)^−0.778 × 0.9961^Alter × 0.963 [bei Frauen]</translation>
+    </message>
+    <message>
+        <source>No creatinine: eGFRcr-cys not computed</source>
+        <translation>Kein Kreatinin: eGFRcr-cys nicht berechnet</translation>
+    </message>
+    <message>
+        <source>Scr/κ = %1; creatinine terms %2, %3; cystatin terms %4, %5; 0.9961^age = %6</source>
+        <translation>Krea./κ = %1; Kreatinin-Terme %2, %3; Cystatin-Terme %4, %5; 0.9961^Alter = %6</translation>
+    </message>
+    <message>
+        <source>eGFRcr-cys = %1 = %2 ml/min/1.73m2</source>
+        <translation>eGFRcr-cys = %1 = %2 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>No result: the equation holds from 2 years of age.</source>
+        <translation>Kein Ergebnis: Die Formel gilt ab einem Alter von 2 Jahren.</translation>
+    </message>
+    <message>
+        <source>Q = %1 umol/l (adult)</source>
+        <translation>Q = %1 µmol/l (Erwachsene)</translation>
+    </message>
+    <message>
+        <source>Q = %1 umol/l (from the age, 2 to 25 years)</source>
+        <translation>Q = %1 µmol/l (nach Alter, 2 bis 25 Jahre)</translation>
+    </message>
+    <message>
+        <source>Scr/Q = %1, α = %2, age factor = %3</source>
+        <translation>Krea./Q = %1, α = %2, Altersfaktor = %3</translation>
+    </message>
+    <message>
+        <source>FEUrea = (urine urea × plasma creatinine) / (plasma urea × urine creatinine) × 100 %</source>
+        <translation>FEHarnstoff = (Urin-Harnstoff × Plasma-Kreatinin) / (Plasma-Harnstoff × Urin-Kreatinin) × 100 %</translation>
+    </message>
+    <message>
+        <source>FEUrea = %1 / %2 × 100 = %3 %</source>
+        <translation>FEHarnstoff = %1 / %2 × 100 = %3 %</translation>
+    </message>
+    <message>
+        <source>Deficit = TBW × (Na / target − 1); change per litre = (infusate Na + K − Na) / (TBW + 1)</source>
+        <translation>Defizit = GKW × (Na / Ziel − 1); Änderung pro Liter = (Na + K der Infusion − Na) / (GKW + 1)</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>man 65 or older</source>
+        <translation>Mann ab 65</translation>
+    </message>
+    <message>
+        <source>man under 65</source>
+        <translation>Mann unter 65</translation>
+    </message>
+    <message>
+        <source>woman 65 or older</source>
+        <translation>Frau ab 65</translation>
+    </message>
+    <message>
+        <source>woman under 65</source>
+        <translation>Frau unter 65</translation>
+    </message>
+    <message>
+        <source>TBW = %1 x %2 (%3) = %4 L</source>
+        <translation>GKW = %1 × %2 (%3) = %4 l</translation>
+    </message>
+    <message>
+        <source>Deficit = %1 x (%2 / %3 - 1) = %4 L</source>
+        <translation>Defizit = %1 × (%2 / %3 − 1) = %4 l</translation>
+    </message>
+    <message>
+        <source>No free water deficit: sodium %1 is not above the target %2.</source>
+        <translation>Kein Freiwasserdefizit: Natrium %1 liegt nicht über dem Zielwert %2.</translation>
+    </message>
+    <message>
+        <source>Change = (%1 + %2 - %3) / (%4 + 1) = %5 mmol/l per litre of %6</source>
+        <translation>Änderung = (%1 + %2 − %3) / (%4 + 1) = %5 mmol/l pro Liter %6</translation>
+    </message>
+    <message>
+        <source>Risk = 1 − S0^exp(−0.2201 (age/10 − 7.036) + 0.2467 (male − 0.5642) − 0.5567 (eGFR/5 − 7.222) + 0.4510 (ln ACR − 5.137))</source>
+        <translation>Risiko = 1 − S0^exp(−0.2201 (Alter/10 − 7.036) + 0.2467 (männlich − 0.5642) − 0.5567 (eGFR/5 − 7.222) + 0.4510 (ln ACR − 5.137))</translation>
+    </message>
+    <message>
+        <source>Age %1 years, male, eGFR %2 ml/min/1.73m2</source>
+        <translation>Alter %1 Jahre, männlich, eGFR %2 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>Age %1 years, female, eGFR %2 ml/min/1.73m2</source>
+        <translation>Alter %1 Jahre, weiblich, eGFR %2 ml/min/1.73 m²</translation>
+    </message>
+    <message>
+        <source>%1, ln ACR = %2</source>
+        <translation>%1, ln ACR = %2</translation>
+    </message>
+    <message>
+        <source>Sum = %1, exp(sum) = %2</source>
+        <translation>Summe = %1, exp(Summe) = %2</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation>andere Regionen</translation>
+    </message>
+    <message>
+        <source>2 years: 1 - %1^%2 = %3 % (%4)</source>
+        <translation>2 Jahre: 1 − %1^%2 = %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>5 years: 1 - %1^%2 = %3 % (%4)</source>
+        <translation>5 Jahre: 1 − %1^%2 = %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>The equation was made for eGFR below 60 (CKD G3 to G5).</source>
+        <translation>Die Formel wurde für eine eGFR unter 60 entwickelt (CKD G3 bis G5).</translation>
+    </message>
+    <message>
+        <source>MAP = DBP + (SBP - DBP) / 3</source>
+        <translation>MAD = DBD + (SBD − DBD) / 3</translation>
+    </message>
+    <message>
+        <source>No result: the systolic pressure is below the diastolic.</source>
+        <translation>Kein Ergebnis: Der systolische Druck liegt unter dem diastolischen.</translation>
+    </message>
+    <message>
+        <source>MAP = %1 + (%2 - %3) / 3 = %4 %5</source>
+        <translation>MAD = %1 + (%2 − %3) / 3 = %4 %5</translation>
+    </message>
+    <message>
+        <source>%1 × 1.72 ÷ %2 (factor %3)</source>
+        <translation>%1 × 1.72 ÷ %2 (Faktor %3)</translation>
+    </message>
+    <message>
+        <source>REE = 10 × weight (kg) + 6.25 × height (cm) − 5 × age (y) + 5 (men) or − 161 (women), kcal/day</source>
+        <translation>Ruheumsatz = 10 × Gewicht (kg) + 6.25 × Größe (cm) − 5 × Alter (J.) + 5 (Männer) bzw. − 161 (Frauen), kcal/Tag</translation>
+    </message>
+    <message>
+        <source>Age %1 years, female: − 161</source>
+        <translation>Alter %1 Jahre, weiblich: − 161</translation>
+    </message>
+    <message>
+        <source>Age %1 years, male: + 5</source>
+        <translation>Alter %1 Jahre, männlich: + 5</translation>
+    </message>
+    <message>
+        <source>REE = %1 + %2 − %3 − 161 = %4 kcal/day</source>
+        <translation>Ruheumsatz = %1 + %2 − %3 − 161 = %4 kcal/Tag</translation>
+    </message>
+    <message>
+        <source>REE = %1 + %2 − %3 + 5 = %4 kcal/day</source>
+        <translation>Ruheumsatz = %1 + %2 − %3 + 5 = %4 kcal/Tag</translation>
+    </message>
+    <message>
+        <source>= %1 %2/day (1 kcal = 4.186 kJ)</source>
+        <translation>= %1 %2/Tag (1 kcal = 4.186 kJ)</translation>
+    </message>
+    <message>
+        <source>= %1 kcal/day</source>
+        <translation>= %1 kcal/Tag</translation>
+    </message>
+    <message>
+        <source>P/F = PaO2 (mmHg) / FiO2, FiO2 as a fraction (% / 100)</source>
+        <translation>P/F = PaO2 (mmHg) / FiO2, FiO2 als Anteil (% / 100)</translation>
+    </message>
+    <message>
+        <source>PBW = 50 (men) or 45.5 (women) + 0.91 × (height cm − 152.4) kg; adjusted = PBW + 0.4 × (actual − PBW)</source>
+        <translation>Sollgewicht = 50 (Männer) bzw. 45.5 (Frauen) + 0.91 × (Größe cm − 152.4) kg; angepasst = Sollgewicht + 0.4 × (tatsächlich − Sollgewicht)</translation>
+    </message>
+    <message>
+        <source>%1, female</source>
+        <translation>%1, weiblich</translation>
+    </message>
+    <message>
+        <source>%1, male</source>
+        <translation>%1, männlich</translation>
+    </message>
+    <message>
+        <source>Height under 152.4 cm (60 in): the PBW equation was not made for it; see the page.</source>
+        <translation>Größe unter 152.4 cm (60 in): Dafür wurde die Sollgewichtsformel nicht entwickelt; siehe Info-Seite.</translation>
+    </message>
+    <message>
+        <source>PBW N/A: the equation gives no weight at %1 cm or less.</source>
+        <translation>Kein Sollgewicht: Die Formel ergibt bei %1 cm oder weniger kein Gewicht.</translation>
+    </message>
+    <message>
+        <source>PBW = %1 kg: no weight for this height</source>
+        <translation>Sollgewicht = %1 kg: kein Gewicht für diese Größe</translation>
+    </message>
+    <message>
+        <source>PBW shown = %1 %2</source>
+        <translation>Angezeigtes Sollgewicht = %1 %2</translation>
+    </message>
+    <message>
+        <source>Adjusted = PBW + 0.4 × (%1 − %2) = %3 kg</source>
+        <translation>Angepasst = Sollgewicht + 0.4 × (%1 − %2) = %3 kg</translation>
+    </message>
+    <message>
+        <source>Adjusted shown = %1 %2</source>
+        <translation>Angezeigtes angepasstes Gewicht = %1 %2</translation>
+    </message>
+    <message>
+        <source>No adjusted weight: the actual weight is not above 120 % of PBW.</source>
+        <translation>Kein angepasstes Gewicht: Das tatsächliche Gewicht liegt nicht über 120 % des Sollgewichts.</translation>
+    </message>
+    <message>
+        <source>Actual weight not above 120 % of PBW (%1 kg): no adjustment</source>
+        <translation>Tatsächliches Gewicht nicht über 120 % des Sollgewichts (%1 kg): keine Anpassung</translation>
+    </message>
+    <message>
+        <source>Bazett QT/RR^½; Fridericia QT/RR^⅓; Framingham QT + 154 × (1 − RR); Hodges QT + 1.75 × (HR − 60); QT in ms, RR in s</source>
+        <translation>Bazett QT/RR^½; Fridericia QT/RR^⅓; Framingham QT + 154 × (1 − RR); Hodges QT + 1.75 × (HF − 60); QT in ms, RR in s</translation>
+    </message>
+    <message>
+        <source>%1; HR = 60 / RR = %2/min</source>
+        <translation>%1; HF = 60 / RR = %2/min</translation>
+    </message>
+    <message>
+        <source>Heart rate %1/min and RR disagree by more than 5 %: no result</source>
+        <translation>Herzfrequenz %1/min und RR weichen um mehr als 5 % voneinander ab: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>HR %1/min; RR = 60 / HR = %2 s</source>
+        <translation>HF %1/min; RR = 60 / HF = %2 s</translation>
+    </message>
+    <message>
+        <source>%1 + 4.56 ln(bili) + 0.82 (137 - Na) - 0.24 (137 - Na) ln(bili) + 9.09 ln(INR) + 11.14 ln(Cr) + 1.85 (3.5 - alb) - 1.83 (3.5 - alb) ln(Cr) + 6</source>
+        <translation>%1 + 4.56 ln(Bili) + 0.82 (137 − Na) − 0.24 (137 − Na) ln(Bili) + 9.09 ln(INR) + 11.14 ln(Krea.) + 1.85 (3.5 − Alb) − 1.83 (3.5 − Alb) ln(Krea.) + 6</translation>
+    </message>
+    <message>
+        <source>(0.957 ln(Cr) + 0.378 ln(bili) + 1.120 ln(INR) + 0.643) x 10, to a whole number</source>
+        <translation>(0.957 ln(Krea.) + 0.378 ln(Bili) + 1.120 ln(INR) + 0.643) × 10, ganzzahlig gerundet</translation>
+    </message>
+    <message>
+        <source>MELD(i) + 1.32 (137 - Na) - 0.033 MELD(i) (137 - Na)</source>
+        <translation>MELD(i) + 1.32 (137 − Na) − 0.033 MELD(i) (137 − Na)</translation>
+    </message>
+    <message>
+        <source>Scr/κ = %1</source>
+        <translation>Krea./κ = %1</translation>
+    </message>
+    <message>
+        <source>eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 if Scr/Q &lt; 1, else 1.132</source>
+        <translation>eGFR = 107.3 × (Krea./Q)^−α × 0.990^(Alter − 40) [über 40], α = 0.322 bei Krea./Q &lt; 1, sonst 1.132</translation>
+    </message>
+    <message>
+        <source>low risk</source>
+        <translation>geringes Risiko</translation>
+    </message>
+    <message>
+        <source>moderately increased risk</source>
+        <translation>mäßig erhöhtes Risiko</translation>
+    </message>
+    <message>
+        <source>high risk</source>
+        <translation>hohes Risiko</translation>
+    </message>
+    <message>
+        <source>very high risk</source>
+        <translation>sehr hohes Risiko</translation>
     </message>
     <message>
         <source>Weight used: actual %1 kg</source>

@@ -216,35 +216,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The units here are %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 is too large to calculate with.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is 0: a result needs it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 read as %3 (decimal comma).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -321,6 +293,34 @@
     </message>
     <message>
         <source>Heart rate or RR is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 %4; the unit list now shows %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The units here are %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is too large to calculate with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is 0: a result needs it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3 (decimal comma).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1065,6 +1065,69 @@
         <source>Raises Na: chronic hyponatraemia at most %1-%2 mmol/l in %3 h</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Days
+or %2 weeks and %3 days
+or %4 months
+or %5 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Days / or %2 weeks and %3 days / or %4 months / or %5 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 A1: low risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 A2: moderately increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G5 A1: very high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G5 A2: very high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 A3: high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low–medium: %1 in one: urgent ward review (RCP)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryLine</name>
@@ -1117,21 +1180,28 @@
     </message>
 </context>
 <context>
+    <name>CopyRecord</name>
+    <message>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EquationForm</name>
     <message>
         <source>Sex is not picked: pick Male or Female.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Infusate is not picked: no change per litre.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Region is not picked: pick North America or Elsewhere (the baseline risk differs).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The equation is for eGFR below 60 (CKD G3 to G5): check the risk against the page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2166,6 +2236,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adjusted weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albumin (corrected AG and delta ratio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Ideal weight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2821,6 +2907,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>10^9/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slightly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≤ limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ml/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Actual</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3104,6 +3226,18 @@
     </message>
     <message>
         <source>%1 %2 is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4734,6 +4868,446 @@
     </message>
     <message>
         <source>MELD-Na</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is taken as %3 (bounds %4–%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialysis: creatinine is taken as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD(i) under 12: no sodium term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected PaCO2 = 1.5 × HCO3 + 8 ± 2 mmHg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winter&apos;s formula is for a metabolic acidosis: HCO3 %1 is not low (22 or more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected = 1.5 x %1 + 8 = %2 mmHg (%3 to %4 mmHg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above: added respiratory acidosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below: added respiratory alkalosis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within: appropriate compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured against the range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected PaCO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PaCO2 verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected AG = %1 + 0.25 × (40 − %2) = %3 mmol/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the corrected gap is not raised (12 or less)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCO3 is not low (22 or more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta ratio not applicable: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta ratio = (%1 − 12) / (24 − %2) = %3 / %4 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz = 0.413 × height (cm) / Scr (mg/dl); CKiD U25 = K × height (m) / Scr (mg/dl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz holds for ages 1 to 17.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz: not shown, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedside Schwartz = 0.413 x %1 / %2 = %3 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CKiD U25 holds for ages 1 to 25.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CKiD U25: not shown, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CKiD U25: K = %1 (male), %1 x %2 / %3 = %4 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CKiD U25: K = %1 (female), %1 x %2 / %3 = %4 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFRcr = 142 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−1.200 × 0.9938^age × 1.012 [if female]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: κ = %2, α = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min term = %1, max term = %2, 0.9938^age = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFR = %1 = %2 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDIGO 2024 heat map: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFRcys = 133 × min(Scys/0.8, 1)^−0.499 × max(Scys/0.8, 1)^−1.328 × 0.996^age × 0.932 [if female]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years, female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years, male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scys %1 mg/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scys/0.8 = %1; min term = %2, max term = %3, 0.996^age = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFRcys = %1 = %2 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFRcr-cys = 135 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−0.544 × min(Scys/0.8, 1)^−0.323 × max(Scys/0.8, 1)^−0.778 × 0.9961^age × 0.963 [if female]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No creatinine: eGFRcr-cys not computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scr/κ = %1; creatinine terms %2, %3; cystatin terms %4, %5; 0.9961^age = %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFRcr-cys = %1 = %2 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result: the equation holds from 2 years of age.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = %1 umol/l (adult)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q = %1 umol/l (from the age, 2 to 25 years)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scr/Q = %1, α = %2, age factor = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEUrea = (urine urea × plasma creatinine) / (plasma urea × urine creatinine) × 100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEUrea = %1 / %2 × 100 = %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deficit = TBW × (Na / target − 1); change per litre = (infusate Na + K − Na) / (TBW + 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>man 65 or older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>man under 65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>woman 65 or older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>woman under 65</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TBW = %1 x %2 (%3) = %4 L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deficit = %1 x (%2 / %3 - 1) = %4 L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free water deficit: sodium %1 is not above the target %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change = (%1 + %2 - %3) / (%4 + 1) = %5 mmol/l per litre of %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk = 1 − S0^exp(−0.2201 (age/10 − 7.036) + 0.2467 (male − 0.5642) − 0.5567 (eGFR/5 − 7.222) + 0.4510 (ln ACR − 5.137))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years, male, eGFR %2 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years, female, eGFR %2 ml/min/1.73m2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, ln ACR = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum = %1, exp(sum) = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 years: 1 - %1^%2 = %3 % (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 years: 1 - %1^%2 = %3 % (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equation was made for eGFR below 60 (CKD G3 to G5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP = DBP + (SBP - DBP) / 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result: the systolic pressure is below the diastolic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP = %1 + (%2 - %3) / 3 = %4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × 1.72 ÷ %2 (factor %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REE = 10 × weight (kg) + 6.25 × height (cm) − 5 × age (y) + 5 (men) or − 161 (women), kcal/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years, female: − 161</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age %1 years, male: + 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REE = %1 + %2 − %3 − 161 = %4 kcal/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REE = %1 + %2 − %3 + 5 = %4 kcal/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= %1 %2/day (1 kcal = 4.186 kJ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= %1 kcal/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/F = PaO2 (mmHg) / FiO2, FiO2 as a fraction (% / 100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBW = 50 (men) or 45.5 (women) + 0.91 × (height cm − 152.4) kg; adjusted = PBW + 0.4 × (actual − PBW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height under 152.4 cm (60 in): the PBW equation was not made for it; see the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBW N/A: the equation gives no weight at %1 cm or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBW = %1 kg: no weight for this height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBW shown = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted = PBW + 0.4 × (%1 − %2) = %3 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted shown = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No adjusted weight: the actual weight is not above 120 % of PBW.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual weight not above 120 % of PBW (%1 kg): no adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bazett QT/RR^½; Fridericia QT/RR^⅓; Framingham QT + 154 × (1 − RR); Hodges QT + 1.75 × (HR − 60); QT in ms, RR in s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; HR = 60 / RR = %2/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart rate %1/min and RR disagree by more than 5 %: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HR %1/min; RR = 60 / HR = %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + 4.56 ln(bili) + 0.82 (137 - Na) - 0.24 (137 - Na) ln(bili) + 9.09 ln(INR) + 11.14 ln(Cr) + 1.85 (3.5 - alb) - 1.83 (3.5 - alb) ln(Cr) + 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0.957 ln(Cr) + 0.378 ln(bili) + 1.120 ln(INR) + 0.643) x 10, to a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MELD(i) + 1.32 (137 - Na) - 0.033 MELD(i) (137 - Na)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scr/κ = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eGFR = 107.3 × (Scr/Q)^−α × 0.990^(age − 40) [above 40], α = 0.322 if Scr/Q &lt; 1, else 1.132</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderately increased risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very high risk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

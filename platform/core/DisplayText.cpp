@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace display {
 
@@ -33,6 +34,12 @@ QString textWithNumbers(const char* context, const QString& source)
     for (qsizetype k = numbers.size(); k >= 1; --k)
         shown.replace(QLatin1Char('%') + QString::number(k), numbers[k - 1]);
     return shown;
+}
+
+QString resultText(const QString& source)
+{
+    const bool words = std::any_of(source.begin(), source.end(), [](QChar c) { return c.isLetter(); });
+    return words ? textWithNumbers(kCategory, source) : source;
 }
 
 QString templateText(const QString& source)

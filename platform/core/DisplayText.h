@@ -26,6 +26,10 @@ QString text(const char* context, const QString& source);
 // are part of the word.
 QString textWithNumbers(const char* context, const QString& source);
 
+// A result field's text as the window shows it: one with words ("N/A", "24.0 to 28.0", "G2 A3: high
+// risk") is looked up as a category with its numbers as arguments; a plain number is left alone.
+QString resultText(const QString& source);
+
 // A painted label of a template: a leading "+" (large) or a "-" rule keeps its meaning, and the
 // words after the "+" are what is translated.
 QString templateText(const QString& source);

@@ -2,6 +2,7 @@
 
 #include "platform/core/DisplayText.h"
 
+#include "platform/ui/ColourScheme.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/DatePickerEdit.h"
 
@@ -98,6 +99,63 @@ public:
         static QPointer<CompactComboStyle> style;
         if (!style) {
             style = new CompactComboStyle;
+            style->setParent(QCoreApplication::instance()); // goes with the application
+        }
+        return style;
+    }
+};
+
+// A check box whose box stands out from any form: the styles draw its frame in a shade of the
+// window colour (1.3:1 to 1.7:1 on the forms' backgrounds), where a control's parts need 3:1. The
+// frame takes the text's colour and the box the input fields' base, with the mark in their text.
+class CheckBoxStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameLineEdit) {
+            // The edit box's edge, the text's colour faded as far as 4.5:1 on the window allows.
+            const QPalette& p = option->palette;
+            painter->save();
+            painter->setPen(FadedText(p.color(QPalette::WindowText), p.color(QPalette::Window)));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+            return;
+        }
+        if (element != PE_IndicatorCheckBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QPalette& p = option->palette;
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal line = std::max<qreal>(1.0, option->rect.height() / 13.0);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(p.color(QPalette::WindowText), line));
+        painter->setBrush(p.color(QPalette::Base));
+        painter->drawRect(box.adjusted(line / 2 - 0.5, line / 2 - 0.5, 0.5 - line / 2, 0.5 - line / 2));
+        QPen mark(p.color(QPalette::Text), line * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter->setPen(mark);
+        const qreal w = box.width();
+        const qreal h = box.height();
+        if (option->state & State_On) {
+            const QPointF tick[] = {box.topLeft() + QPointF(w * 0.22, h * 0.52),
+                                    box.topLeft() + QPointF(w * 0.42, h * 0.72),
+                                    box.topLeft() + QPointF(w * 0.78, h * 0.28)};
+            painter->drawPolyline(tick, 3);
+        } else if (option->state & State_NoChange) {
+            painter->drawLine(box.topLeft() + QPointF(w * 0.25, h * 0.5),
+                              box.topLeft() + QPointF(w * 0.75, h * 0.5));
+        }
+        painter->restore();
+    }
+
+    static QStyle* instance()
+    {
+        static QPointer<CheckBoxStyle> style;
+        if (!style) {
+            style = new CheckBoxStyle;
             style->setParent(QCoreApplication::instance()); // goes with the application
         }
         return style;
@@ -303,6 +361,7 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
+        edit->setStyle(CheckBoxStyle::instance());
         edit->setAlignment(textAlignment(style) | Qt::AlignVCenter);
         edit->setReadOnly(style.testFlag(ControlStyle::ReadOnly));
         return edit;
@@ -331,8 +390,11 @@ QWidget* Dialog::createControl(const ControlTemplate& c, QWidget* parent)
         }
         return combo;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(c.text, parent);
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(c.text, parent);
+        check->setStyle(CheckBoxStyle::instance());
+        return check;
+    }
     case ControlKind::Button: {
         auto* button = new QPushButton(c.text, parent);
         button->setAutoDefault(false);

@@ -19,8 +19,10 @@ class AncTable : public ::testing::TestWithParam<AncRow> {};
 TEST_P(AncTable, ShowsCountOrKeepsPrevious)
 {
     const AncRow& row = GetParam();
-    const std::optional<QString> text = AbsoluteNeutrophilCount(
-        QString::fromLatin1(row.wbc), QString::fromLatin1(row.polys), QString::fromLatin1(row.bands));
+    const std::optional<QString> text =
+        AbsoluteNeutrophilCount(QString::fromLatin1(row.wbc), QString::fromLatin1(row.polys),
+                                QString::fromLatin1(row.bands))
+            .text();
     if (!row.expected) {
         EXPECT_FALSE(text.has_value()) << text.value_or(QString()).toStdString();
         return;

@@ -20,7 +20,7 @@ using AgeTextTest = tabletest::TableTest<Dates>;
 
 TEST_P(AgeTextTest, ShowsTheSpan)
 {
-    EXPECT_EQ(AgeText(input().birth, input().current), expected());
+    EXPECT_EQ(AgeText(input().birth, input().current).shown(), expected());
 }
 
 constexpr double d0 = kJan1st2000;

@@ -19,7 +19,7 @@ using AlbuminCreatinineRatioTest = TableTest<AlbuminCreatinineInput>;
 
 TEST_P(AlbuminCreatinineRatioTest, Ratio)
 {
-    EXPECT_EQ(AlbuminCreatinineRatio(input()), expected());
+    EXPECT_EQ(AlbuminCreatinineRatio(input()).shown(), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,10 +30,10 @@ class BloodLossTable : public ::testing::TestWithParam<BloodLossRow> {};
 TEST_P(BloodLossTable, ShowsAllowableLoss)
 {
     const BloodLossRow& row = GetParam();
-    const AllowableBloodLossOutput out =
+    const FormulaResult out =
         AllowableBloodLoss({QString::fromLatin1(row.startingHct), QString::fromLatin1(row.allowableHct),
                             QString::fromLatin1(row.weight), row.weightUnit, row.ageGroup});
-    EXPECT_EQ(out.text, QString::fromLatin1(row.expected)) << out.millilitres;
+    EXPECT_EQ(out.shown(), QString::fromLatin1(row.expected)) << *out.only().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,10 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BloodLoss, KeepsTheUnroundedLossForTheForm)
 {
-    const AllowableBloodLossOutput out =
+    const FormulaResult out =
         AllowableBloodLoss({QStringLiteral("45"), QStringLiteral("30"), QStringLiteral("154"), kLb, kMen});
     // ((69.853935 kg x 0.075) / 45 x 15) x 1000, one float rounding per step.
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(out.millilitres), std::bit_cast<std::uint32_t>(1746.3484f));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(*out.only().value)),
+              std::bit_cast<std::uint32_t>(1746.3484f));
 }
 
 } // namespace

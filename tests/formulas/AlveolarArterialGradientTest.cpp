@@ -89,7 +89,8 @@ TEST_P(GradientUnits, SamePatientSameGradient)
         AlveolarArterialGradient({tabletest::typedIn(pao2KPa, pressure.factors[pao2Unit]), pao2Unit,
                                   tabletest::typedIn(paco2KPa, pressure.factors[paco2Unit]), paco2Unit,
                                   tabletest::typedIn(1000.0, altitude.factors[altitudeUnit]), altitudeUnit,
-                                  QStringLiteral("30"), QStringLiteral("0.8"), resultUnit});
+                                  QStringLiteral("30"), QStringLiteral("0.8"), resultUnit})
+            .shown();
 
     // 83.55 mmHg = 11.14 kPa = 113.58 cmH20, none near a rounding boundary.
     const char* expected[] = {"11.1", "84", "114"};

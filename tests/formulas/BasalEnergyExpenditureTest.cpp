@@ -38,7 +38,8 @@ TEST_P(BeeTable, ShowsEnergy)
     const QString text =
         BasalEnergyExpenditure({QString::fromLatin1(row.age), QString::fromLatin1(row.weight), row.weightUnit,
                                 QString::fromLatin1(row.height), row.heightUnit, row.sex,
-                                QString::fromLatin1(row.correction), row.energyUnit});
+                                QString::fromLatin1(row.correction), row.energyUnit})
+            .shown();
     EXPECT_EQ(text, QString::fromLatin1(row.expected));
 }
 
@@ -71,9 +72,11 @@ TEST_P(BeeUnits, SamePatientSameEnergy)
     const HeightResult height;
     const double kg = gender == kFemale ? 60.0 : 70.0;
     const double cm = gender == kFemale ? 165.0 : 175.0;
-    const QString text = BasalEnergyExpenditure(
-        {QStringLiteral("30"), tabletest::typedIn(kg, weight.factors[weightUnit]), weightUnit,
-         tabletest::typedIn(cm, height.factors[heightUnit]), heightUnit, gender, QStringLiteral("1"), kKcal});
+    const QString text =
+        BasalEnergyExpenditure({QStringLiteral("30"), tabletest::typedIn(kg, weight.factors[weightUnit]),
+                                weightUnit, tabletest::typedIn(cm, height.factors[heightUnit]), heightUnit,
+                                gender, QStringLiteral("1"), kKcal})
+            .shown();
     EXPECT_EQ(text, gender == kFemale ? QStringLiteral("1387") : QStringLiteral("1696"));
 }
 

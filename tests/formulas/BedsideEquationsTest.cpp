@@ -14,13 +14,13 @@ namespace {
 
 using namespace tabletest;
 
-QTcFormulasOutput qtc(const char* bazett, const char* fridericia, const char* framingham, const char* hodges)
+FormulaResult qtc(const char* bazett, const char* fridericia, const char* framingham, const char* hodges)
 {
-    return {text(bazett), text(fridericia), text(framingham), text(hodges)};
+    return results<QTcFormulasResult>({bazett, fridericia, framingham, hodges});
 }
 
-using QTcRow = Row<QTcFormulasInput, QTcFormulasOutput>;
-using QTcTest = TableTest<QTcFormulasInput, QTcFormulasOutput>;
+using QTcRow = Row<QTcFormulasInput, FormulaResult>;
+using QTcTest = TableTest<QTcFormulasInput, FormulaResult>;
 
 TEST_P(QTcTest, FourFormulas)
 {
@@ -49,9 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QTcFormulasConflict, RateAndRrThatDisagreeGiveNoResult)
 {
-    const QTcFormulasOutput out = QTcFormulas({"400", ecg::ms, "60", "0.8", ecg::s});
-    EXPECT_TRUE(out.rateConflict);
-    EXPECT_EQ(out, (QTcFormulasOutput{{}, {}, {}, {}, true}));
+    const FormulaResult out = QTcFormulas({"400", ecg::ms, "60", "0.8", ecg::s});
+    EXPECT_TRUE(out.has(QTcFormulasCondition::RateConflict));
+    FormulaResult none = qtc("", "", "", "");
+    none.set(QTcFormulasCondition::RateConflict);
+    EXPECT_EQ(out, none);
 }
 
 using MifflinRow = Row<MifflinInput, const char*>;
@@ -59,7 +61,7 @@ using MifflinTest = TableTest<MifflinInput, const char*>;
 
 TEST_P(MifflinTest, RestingEnergy)
 {
-    EXPECT_EQ(MifflinStJeor(input()), expected());
+    EXPECT_EQ(MifflinStJeor(input()).shown(), expected());
 }
 
 constexpr int kJ = 0;
@@ -105,21 +107,22 @@ const char* const kShort =
     "Height under 152.4 cm (60 in): the PBW equation was not made for it; see the page.";
 const char* const kNotAbove120 = "No adjusted weight: the actual weight is not above 120 % of PBW.";
 
-PredictedBodyWeightOutput pbw(const char* predicted, const char* v6, const char* v8,
-                              const char* adjusted = "", bool notAbove = false, PbwNotes notes = {})
+FormulaResult pbw(const char* predicted, const char* v6, const char* v8, const char* adjusted = "",
+                  bool notAbove = false, PbwNotes notes = {})
 {
-    return {text(predicted),
-            text(v6),
-            text(v8),
-            text(adjusted),
-            notAbove,
-            text(notes.shortHeight),
-            text(notes.noWeight),
-            text(notes.noAdjusted)};
+    using R = PredictedBodyWeightResult;
+    FormulaResult out = results<R>({predicted, v6, v8, adjusted});
+    if (notAbove)
+        out.set(PredictedBodyWeightCondition::ActualNotAbove);
+    if (*notes.shortHeight)
+        out.set(PredictedBodyWeightCondition::ShortHeight, text(notes.shortHeight));
+    out[R::Predicted].why = text(notes.noWeight);
+    out[R::Adjusted].why = text(notes.noAdjusted);
+    return out;
 }
 
-using PbwRow = Row<PredictedBodyWeightInput, PredictedBodyWeightOutput>;
-using PbwTest = TableTest<PredictedBodyWeightInput, PredictedBodyWeightOutput>;
+using PbwRow = Row<PredictedBodyWeightInput, FormulaResult>;
+using PbwTest = TableTest<PredictedBodyWeightInput, FormulaResult>;
 
 TEST_P(PbwTest, WeightsAndVolumes)
 {
@@ -162,14 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
         PbwRow{"NoSexPicked", {"175", 0, Sex::None, "", kg, kg}, pbw("", "", "")}),
     RowName{});
 
-AnionGapAlbuminOutput gaps(const char* gap, const char* corrected, const char* ratio, const char* why = "")
+FormulaResult gaps(const char* gap, const char* corrected, const char* ratio, const char* why = "")
 {
-    return {text(gap), text(corrected), text(ratio), text(why)};
+    FormulaResult out = results<AnionGapAlbuminResult>({gap, corrected, ratio});
+    out[AnionGapAlbuminResult::Ratio].why = text(why);
+    return out;
 }
 const char* const kNa = "Not applicable";
 
-using GapRow = Row<AnionGapAlbuminInput, AnionGapAlbuminOutput>;
-using GapTest = TableTest<AnionGapAlbuminInput, AnionGapAlbuminOutput>;
+using GapRow = Row<AnionGapAlbuminInput, FormulaResult>;
+using GapTest = TableTest<AnionGapAlbuminInput, FormulaResult>;
 
 TEST_P(GapTest, GapsAndRatio)
 {
@@ -213,7 +218,7 @@ using RatioTest = TableTest<PaO2FiO2Input, const char*>;
 
 TEST_P(RatioTest, PaO2OverFiO2)
 {
-    EXPECT_EQ(PaO2FiO2Ratio(input()), expected());
+    EXPECT_EQ(PaO2FiO2Ratio(input()).shown(), expected());
 }
 
 constexpr int kPa = 0;

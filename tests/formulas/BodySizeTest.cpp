@@ -16,11 +16,11 @@ std::optional<QString> compute(const bodysize::Case& c)
     const QString h = QString::fromLatin1(c.height);
     switch (c.form) {
     case bodysize::Bmi:
-        return BodyMassIndex(w, c.weightUnit, h, c.heightUnit);
+        return BodyMassIndex(w, c.weightUnit, h, c.heightUnit).text();
     case bodysize::Bsa:
-        return BodySurfaceArea(w, c.weightUnit, h, c.heightUnit, c.choice);
+        return BodySurfaceArea(w, c.weightUnit, h, c.heightUnit, c.choice).text();
     case bodysize::Ibw:
-        return IdealBodyWeight(h, c.heightUnit, SexOfPick(c.choice), c.resultUnit);
+        return IdealBodyWeight(h, c.heightUnit, SexOfPick(c.choice), c.resultUnit).text();
     }
     return std::nullopt;
 }
@@ -43,27 +43,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, BodySizeComputation, ::testing::ValuesIn(bodysiz
 
 TEST(BodyMassIndex, NothingWhenWeightOrHeightIsZero)
 {
-    EXPECT_FALSE(BodyMassIndex(QStringLiteral("70"), 0, QString(), 0).has_value());
-    EXPECT_FALSE(BodyMassIndex(QStringLiteral("0.0"), 0, QStringLiteral("175"), 0).has_value());
-    EXPECT_FALSE(BodyMassIndex(QStringLiteral("abc"), 0, QStringLiteral("175"), 0).has_value());
+    EXPECT_FALSE(BodyMassIndex(QStringLiteral("70"), 0, QString(), 0).computed());
+    EXPECT_FALSE(BodyMassIndex(QStringLiteral("0.0"), 0, QStringLiteral("175"), 0).computed());
+    EXPECT_FALSE(BodyMassIndex(QStringLiteral("abc"), 0, QStringLiteral("175"), 0).computed());
     EXPECT_EQ(BodyMassIndex(QStringLiteral("-70"), 0, QStringLiteral("175"), 0), QStringLiteral("-22.9"))
         << "negative values are not refused";
     EXPECT_EQ(BodyMassIndex(QStringLiteral("70"), 0, QStringLiteral("5.75"), 2), QStringLiteral("22.8"))
         << "feet (30.48 cm)";
     EXPECT_EQ(BodyMassIndex(QStringLiteral("70"), 0, QStringLiteral("1.75"), 3), QStringLiteral("22.9"))
         << "metres";
-    EXPECT_FALSE(BodyMassIndex(QStringLiteral("70kg"), 0, QStringLiteral("175"), 0).has_value())
+    EXPECT_FALSE(BodyMassIndex(QStringLiteral("70kg"), 0, QStringLiteral("175"), 0).computed())
         << "a number followed by letters is no number";
 }
 
 TEST(BodySurfaceArea, NothingWithoutBothValuesOrForAnUnknownEquation)
 {
     for (int equation = 0; equation < 3; ++equation) {
-        EXPECT_FALSE(BodySurfaceArea(QString(), 0, QStringLiteral("175"), 0, equation).has_value());
-        EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("0"), 0, equation).has_value());
+        EXPECT_FALSE(BodySurfaceArea(QString(), 0, QStringLiteral("175"), 0, equation).computed());
+        EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("0"), 0, equation).computed());
     }
-    EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("175"), 0, 3).has_value());
-    EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("175"), 0, -1).has_value());
+    EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("175"), 0, 3).computed());
+    EXPECT_FALSE(BodySurfaceArea(QStringLiteral("70"), 0, QStringLiteral("175"), 0, -1).computed());
     EXPECT_EQ(BodySurfaceAreaEquations(),
               (QStringList{QStringLiteral("Dubois et al"), QStringLiteral("Haycock et al"),
                            QStringLiteral("Mosteller et al")}));

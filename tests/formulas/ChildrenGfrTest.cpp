@@ -22,9 +22,9 @@ class ChildrenGfrCases : public testing::TestWithParam<ChildRow> {};
 
 TEST_P(ChildrenGfrCases, SchwartzAndU25)
 {
-    const ChildrenGfrOutput out = ChildrenGfr(GetParam().input);
-    EXPECT_EQ(out.schwartz, text(GetParam().schwartz));
-    EXPECT_EQ(out.u25, text(GetParam().u25));
+    const FormulaResult out = ChildrenGfr(GetParam().input);
+    EXPECT_EQ(out.shown(ChildrenGfrResult::Schwartz), text(GetParam().schwartz));
+    EXPECT_EQ(out.shown(ChildrenGfrResult::U25), text(GetParam().u25));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,11 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChildrenGfr, AgesOutsideEachEquationAreNamed)
 {
-    EXPECT_FALSE(ChildrenGfr({"18", male, "175", cm, "1.0", creatinine::mgDl}).schwartzAge.isEmpty());
-    EXPECT_TRUE(ChildrenGfr({"17.9", male, "175", cm, "1.0", creatinine::mgDl}).schwartzAge.isEmpty());
-    EXPECT_FALSE(ChildrenGfr({"26", male, "175", cm, "1.0", creatinine::mgDl}).u25Age.isEmpty());
-    EXPECT_TRUE(ChildrenGfr({"1.5", male, "80", cm, "0.3", creatinine::mgDl}).underTwo);
-    EXPECT_FALSE(ChildrenGfr({"2", male, "85", cm, "0.3", creatinine::mgDl}).underTwo);
+    EXPECT_FALSE(ChildrenGfr({"18", male, "175", cm, "1.0", creatinine::mgDl})[ChildrenGfrResult::Schwartz]
+                     .why.isEmpty());
+    EXPECT_TRUE(ChildrenGfr({"17.9", male, "175", cm, "1.0", creatinine::mgDl})[ChildrenGfrResult::Schwartz]
+                    .why.isEmpty());
+    EXPECT_FALSE(
+        ChildrenGfr({"26", male, "175", cm, "1.0", creatinine::mgDl})[ChildrenGfrResult::U25].why.isEmpty());
+    EXPECT_TRUE(
+        ChildrenGfr({"1.5", male, "80", cm, "0.3", creatinine::mgDl}).has(ChildrenGfrCondition::UnderTwo));
+    EXPECT_FALSE(
+        ChildrenGfr({"2", male, "85", cm, "0.3", creatinine::mgDl}).has(ChildrenGfrCondition::UnderTwo));
 }
 
 TEST(U25K, BandsByAgeAndSex)

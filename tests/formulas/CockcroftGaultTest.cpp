@@ -17,7 +17,7 @@ using CockcroftTest = TableTest<CockcroftInput, std::optional<const char*>>;
 
 TEST_P(CockcroftTest, Clearance)
 {
-    EXPECT_EQ(CockcroftClearance(input()), expected());
+    EXPECT_EQ(CockcroftClearance(input()).text(), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ TEST(CockcroftProperties, MoreCreatinineNeverRaisesClearance)
         double previous = 1e9;
         for (int c = 20; c <= 2000; c += 7) {
             const std::optional<QString> result =
-                CockcroftClearance({"40", "70", QString::number(c), Kg, Umol, g});
+                CockcroftClearance({"40", "70", QString::number(c), Kg, Umol, g}).text();
             ASSERT_TRUE(result.has_value());
             const double clearance = shown(*result);
             EXPECT_LE(clearance, previous) << "creatinine " << c;
@@ -103,7 +103,7 @@ TEST_P(CockcroftWeightTest, UsesTheWeightChosen)
                                .weightUsed = row.used,
                                .idealWeight = QString::fromUtf8(row.ideal),
                                .idealWeightUnit = row.idealUnit};
-    const std::optional<QString> clearance = CockcroftClearance(input);
+    const std::optional<QString> clearance = CockcroftClearance(input).text();
     if (row.clearance)
         EXPECT_EQ(clearance, QString::fromUtf8(*row.clearance));
     else

@@ -95,9 +95,9 @@ private:
 using Shown = std::map<int, QString>; // result field -> text
 using Adapter = std::function<Shown(const Example&)>;
 
-QString value(const std::optional<QString>& text)
+QString value(const FormulaResult& single)
 {
-    return text.value_or(QString());
+    return single.shown();
 }
 
 // A score row: item k is control 2001 + k (unticked, unpicked, empty unless a step says otherwise),
@@ -160,11 +160,11 @@ const std::map<std::string, Adapter>& adapters()
          }},
         {"UrinaryAnionGapDlg",
          [](const Example& e) {
-             return Shown{{1072, UrinaryAnionGap(e.text(1062), e.text(1063), e.text(1064))}};
+             return Shown{{1072, UrinaryAnionGap(e.text(1062), e.text(1063), e.text(1064)).shown()}};
          }},
         {"SerumAnionGapDlg",
          [](const Example& e) {
-             return Shown{{1072, SerumAnionGap(e.text(1076), e.text(1075), e.text(1074))}};
+             return Shown{{1072, SerumAnionGap(e.text(1076), e.text(1075), e.text(1074)).shown()}};
          }},
         {"CAlveolarArterialGrad",
          [](const Example& e) {
@@ -177,7 +177,8 @@ const std::map<std::string, Adapter>& adapters()
                                                   .altitudeUnit = e.unit(1086, 2),
                                                   .fio2 = e.text(1080, QStringLiteral("21")),
                                                   .respiratoryQuotient = e.text(1081, QStringLiteral("0.8")),
-                                                  .resultUnit = e.unit(1088, 3)})}};
+                                                  .resultUnit = e.unit(1088, 3)})
+                            .shown()}};
          }},
         {"CBasalEnergyExpen",
          [](const Example& e) {
@@ -188,24 +189,28 @@ const std::map<std::string, Adapter>& adapters()
                                                          .heightUnit = e.unit(1095, 1),
                                                          .sex = SexOfPick(e.pick(1092, -1)),
                                                          .correction = e.text(1093, QStringLiteral("1")),
-                                                         .energyUnit = e.unit(1097, 2)})}};
+                                                         .energyUnit = e.unit(1097, 2)})
+                                     .shown()}};
          }},
         {"CCorrectedCaAlbumin",
          [](const Example& e) {
              return Shown{{1117, CorrectedCalciumAlbumin(e.text(1089), e.unit(1092, 0), e.text(1090),
-                                                         e.unit(1093, 1), e.unit(1094, 2))}};
+                                                         e.unit(1093, 1), e.unit(1094, 2))
+                                     .shown()}};
          }},
         {"CCorrectedSodiumProtein",
          [](const Example& e) {
-             return Shown{{1117, CorrectedSodiumProtein(e.text(1089), e.text(1090), e.unit(1093, 0))}};
+             return Shown{
+                 {1117, CorrectedSodiumProtein(e.text(1089), e.text(1090), e.unit(1093, 0)).shown()}};
          }},
         {"CCorrectedSodiumLipid",
          [](const Example& e) {
-             return Shown{{1117, CorrectedSodiumLipid(e.text(1089), e.text(1090), e.unit(1093, 0))}};
+             return Shown{{1117, CorrectedSodiumLipid(e.text(1089), e.text(1090), e.unit(1093, 0)).shown()}};
          }},
         {"CCorrectedSodiumGlucose",
          [](const Example& e) {
-             return Shown{{1117, CorrectedSodiumGlucose(e.text(1089), e.text(1090), e.unit(1093, 0))}};
+             return Shown{
+                 {1117, CorrectedSodiumGlucose(e.text(1089), e.text(1090), e.unit(1093, 0)).shown()}};
          }},
         {"CMeasuredCreatClearence",
          [](const Example& e) {
@@ -216,7 +221,8 @@ const std::map<std::string, Adapter>& adapters()
                                                     .bodySurfaceArea = e.text(1124, QStringLiteral("1.72")),
                                                     .urinaryCreatinineUnit = e.unit(1126, 0),
                                                     .plasmaCreatinineUnit = e.unit(1127, 1),
-                                                    .clearanceUnit = e.unit(1128, 2)})}};
+                                                    .clearanceUnit = e.unit(1128, 2)})
+                                     .shown()}};
          }},
         {"CFENa",
          [](const Example& e) {
@@ -225,12 +231,14 @@ const std::map<std::string, Adapter>& adapters()
                                                               .urinarySodium = e.text(1090),
                                                               .urinaryCreatinine = e.text(1092),
                                                               .plasmaCreatinineUnit = e.unit(1094, 0),
-                                                              .urinaryCreatinineUnit = e.unit(1095, 1)})}};
+                                                              .urinaryCreatinineUnit = e.unit(1095, 1)})
+                                     .shown()}};
          }},
         {"CIdealBodyWeight",
          [](const Example& e) {
              return Shown{{1133, IdealBodyWeight(e.text(1089), e.unit(1095, 0), SexOfPick(e.pick(1092, -1)),
-                                                 e.unit(1094, 1))}};
+                                                 e.unit(1094, 1))
+                                     .shown()}};
          }},
         {"CMicroalbuminuria",
          [](const Example& e) {
@@ -238,22 +246,23 @@ const std::map<std::string, Adapter>& adapters()
                                                          .creatinine = e.text(1090),
                                                          .albuminUnit = e.unit(1094, 0),
                                                          .creatinineUnit = e.unit(1092, 1),
-                                                         .resultUnit = e.unit(1095, 2)})}};
+                                                         .resultUnit = e.unit(1095, 2)})
+                                     .shown()}};
          }},
         {"CPlasmaOsmolarGap",
          [](const Example& e) {
              // The nitrogen list opens on "BUN" when the flag in slot 2 is set; the unit list follows it.
              const int choice = e.pick(1092, e.saved(2) != 0 ? 0 : 1);
-             const PlasmaOsmolarGapTexts t =
-                 PlasmaOsmolarGap({.sodium = e.text(1089),
-                                   .nitrogen = e.text(1090),
-                                   .glucose = e.text(1091),
-                                   .measured = e.text(1093),
-                                   .nitrogenChoice = choice,
-                                   .bunUnit = choice == 0 ? e.unit(1094, 0) : e.saved(0),
-                                   .ureaUnit = choice != 0 ? e.pick(1094, 0) : 0,
-                                   .glucoseUnit = e.unit(1095, 1)});
-             return Shown{{1137, t.calculated}, {1138, t.gap}};
+             const FormulaResult t = PlasmaOsmolarGap({.sodium = e.text(1089),
+                                                       .nitrogen = e.text(1090),
+                                                       .glucose = e.text(1091),
+                                                       .measured = e.text(1093),
+                                                       .nitrogenChoice = choice,
+                                                       .bunUnit = choice == 0 ? e.unit(1094, 0) : e.saved(0),
+                                                       .ureaUnit = choice != 0 ? e.pick(1094, 0) : 0,
+                                                       .glucoseUnit = e.unit(1095, 1)});
+             return Shown{{1137, t.shown(PlasmaOsmolarGapResult::Calculated)},
+                          {1138, t.shown(PlasmaOsmolarGapResult::Gap)}};
          }},
         {"CLevey",
          [](const Example& e) {
@@ -268,7 +277,8 @@ const std::map<std::string, Adapter>& adapters()
                                                  .ureaUnit = choice != 0 ? e.pick(1098, 0) : 0,
                                                  .albuminUnit = e.unit(1095, 2),
                                                  .sex = SexOfPick(e.pick(1097, -1)),
-                                                 .black = e.on(1143)})}};
+                                                 .black = e.on(1143)})
+                                     .shown()}};
          }},
         {"CLevey4Var",
          [](const Example& e) {
@@ -276,7 +286,8 @@ const std::map<std::string, Adapter>& adapters()
                                                   .creatinine = e.text(1090),
                                                   .creatinineUnit = e.unit(1092, 0),
                                                   .sex = SexOfPick(e.pick(1097, -1)),
-                                                  .black = e.on(1143)})}};
+                                                  .black = e.on(1143)})
+                                     .shown()}};
          }},
         {"CQTc",
          [](const Example& e) {
@@ -284,11 +295,12 @@ const std::map<std::string, Adapter>& adapters()
                                               .qtUnit = e.unit(1092, 0),
                                               .rr = e.text(1090),
                                               .rrUnit = e.unit(1094, 1),
-                                              .resultUnit = e.unit(1095, 2)})}};
+                                              .resultUnit = e.unit(1095, 2)})
+                                     .shown()}};
          }},
         {"CAgeCalculator",
          [](const Example& e) {
-             return Shown{{1172, AgeText(e.days(1169), e.days(1170))}};
+             return Shown{{1172, AgeText(e.days(1169), e.days(1170)).shown()}};
          }},
         {"CAllowableBloodLoss",
          [](const Example& e) {
@@ -297,7 +309,7 @@ const std::map<std::string, Adapter>& adapters()
                                                      .weight = e.text(1090),
                                                      .weightUnit = e.unit(1094, 0),
                                                      .ageGroup = e.pick(1095, e.saved(1))})
-                                     .text}};
+                                     .shown()}};
          }},
         {"CQCardFick",
          [](const Example& e) {
@@ -310,33 +322,37 @@ const std::map<std::string, Adapter>& adapters()
                                            .svo2 = e.text(1092),
                                            .mode = e.on(1148) ? FickMode::PerSquareMetre : FickMode::Absolute,
                                            .bsa = e.text(1094)})
-                            .text}};
+                            .shown()}};
          }},
         {"CCkdEpi2021",
          [](const Example& e) {
              return Shown{{1207, CkdEpi2021({.age = e.text(1201),
                                              .sex = SexOfPick(e.pick(1202, -1)),
                                              .creatinine = e.text(1203),
-                                             .creatinineUnit = e.unit(1204, 0)})}};
+                                             .creatinineUnit = e.unit(1204, 0)})
+                                     .shown()}};
          }},
         {"CCystatinGfr",
          [](const Example& e) {
-             const CystatinGfrOutput out = CystatinGfr({.age = e.text(1211),
-                                                        .sex = SexOfPick(e.pick(1212, -1)),
-                                                        .cystatin = e.text(1213),
-                                                        .creatinine = e.text(1214),
-                                                        .creatinineUnit = e.unit(1215, 0)});
-             return Shown{{1216, out.cystatin}, {1217, out.combined}};
+             const FormulaResult out = CystatinGfr({.age = e.text(1211),
+                                                    .sex = SexOfPick(e.pick(1212, -1)),
+                                                    .cystatin = e.text(1213),
+                                                    .creatinine = e.text(1214),
+                                                    .creatinineUnit = e.unit(1215, 0)});
+             return Shown{{1216, out.shown(CystatinGfrResult::Cystatin)},
+                          {1217, out.shown(CystatinGfrResult::Combined)}};
          }},
         {"CQTcFormulas",
          [](const Example& e) {
-             const QTcFormulasOutput out = QTcFormulas({.qt = e.text(1221),
-                                                        .qtUnit = e.unit(1222, 0),
-                                                        .rate = e.text(1223),
-                                                        .rr = e.text(1224),
-                                                        .rrUnit = e.unit(1225, 1)});
-             return Shown{
-                 {1226, out.bazett}, {1227, out.fridericia}, {1228, out.framingham}, {1229, out.hodges}};
+             const FormulaResult out = QTcFormulas({.qt = e.text(1221),
+                                                    .qtUnit = e.unit(1222, 0),
+                                                    .rate = e.text(1223),
+                                                    .rr = e.text(1224),
+                                                    .rrUnit = e.unit(1225, 1)});
+             return Shown{{1226, out.shown(QTcFormulasResult::Bazett)},
+                          {1227, out.shown(QTcFormulasResult::Fridericia)},
+                          {1228, out.shown(QTcFormulasResult::Framingham)},
+                          {1229, out.shown(QTcFormulasResult::Hodges)}};
          }},
         {"CMifflinStJeor",
          [](const Example& e) {
@@ -346,27 +362,32 @@ const std::map<std::string, Adapter>& adapters()
                                                 .heightUnit = e.unit(1234, 1),
                                                 .age = e.text(1235),
                                                 .sex = SexOfPick(e.pick(1236, -1)),
-                                                .resultUnit = e.unit(1238, 2)})}};
+                                                .resultUnit = e.unit(1238, 2)})
+                                     .shown()}};
          }},
         {"CPredictedBodyWeight",
          [](const Example& e) {
-             const PredictedBodyWeightOutput out = PredictedBodyWeight({.height = e.text(1242),
-                                                                        .heightUnit = e.unit(1243, 0),
-                                                                        .sex = SexOfPick(e.pick(1241, -1)),
-                                                                        .weight = e.text(1244),
-                                                                        .weightUnit = e.unit(1245, 1),
-                                                                        .resultUnit = e.unit(1247, 2)});
-             return Shown{
-                 {1246, out.predicted}, {1248, out.tidal6}, {1249, out.tidal8}, {1250, out.adjusted}};
+             const FormulaResult out = PredictedBodyWeight({.height = e.text(1242),
+                                                            .heightUnit = e.unit(1243, 0),
+                                                            .sex = SexOfPick(e.pick(1241, -1)),
+                                                            .weight = e.text(1244),
+                                                            .weightUnit = e.unit(1245, 1),
+                                                            .resultUnit = e.unit(1247, 2)});
+             return Shown{{1246, out.shown(PredictedBodyWeightResult::Predicted)},
+                          {1248, out.shown(PredictedBodyWeightResult::Tidal6)},
+                          {1249, out.shown(PredictedBodyWeightResult::Tidal8)},
+                          {1250, out.shown(PredictedBodyWeightResult::Adjusted)}};
          }},
         {"CAnionGapAlbumin",
          [](const Example& e) {
-             const AnionGapAlbuminOutput out = AnionGapAlbumin({.sodium = e.text(1261),
-                                                                .chloride = e.text(1262),
-                                                                .bicarbonate = e.text(1263),
-                                                                .albumin = e.text(1264),
-                                                                .albuminUnit = e.unit(1265, 0)});
-             return Shown{{1266, out.gap}, {1267, out.corrected}, {1268, out.ratio}};
+             const FormulaResult out = AnionGapAlbumin({.sodium = e.text(1261),
+                                                        .chloride = e.text(1262),
+                                                        .bicarbonate = e.text(1263),
+                                                        .albumin = e.text(1264),
+                                                        .albuminUnit = e.unit(1265, 0)});
+             return Shown{{1266, out.shown(AnionGapAlbuminResult::Gap)},
+                          {1267, out.shown(AnionGapAlbuminResult::Corrected)},
+                          {1268, out.shown(AnionGapAlbuminResult::Ratio)}};
          }},
         {"CFEUrea",
          [](const Example& e) {
@@ -377,7 +398,8 @@ const std::map<std::string, Adapter>& adapters()
                                          .plasmaCreatinine = e.text(1275),
                                          .plasmaCreatinineUnit = e.unit(1276, 2),
                                          .urineCreatinine = e.text(1277),
-                                         .urineCreatinineUnit = e.unit(1278, 3)})}};
+                                         .urineCreatinineUnit = e.unit(1278, 3)})
+                                     .shown()}};
          }},
         {"CMeanArterialPressure",
          [](const Example& e) {
@@ -386,17 +408,18 @@ const std::map<std::string, Adapter>& adapters()
                                                        .diastolic = e.text(2003),
                                                        .diastolicUnit = e.unit(2004, 1),
                                                        .resultUnit = e.unit(2006, 2)})
-                                     .map}};
+                                     .shown()}};
          }},
         {"CKidneyFailureRisk",
          [](const Example& e) {
-             const KidneyFailureRiskOutput out = KidneyFailureRisk({.age = e.text(2001),
-                                                                    .sex = SexOfPick(e.pick(2002, -1)),
-                                                                    .egfr = e.text(2003),
-                                                                    .acr = e.text(2004),
-                                                                    .acrUnit = e.unit(2005, 0),
-                                                                    .region = e.pick(2006, kfre::none)});
-             return Shown{{2007, out.twoYear}, {2008, out.fiveYear}};
+             const FormulaResult out = KidneyFailureRisk({.age = e.text(2001),
+                                                          .sex = SexOfPick(e.pick(2002, -1)),
+                                                          .egfr = e.text(2003),
+                                                          .acr = e.text(2004),
+                                                          .acrUnit = e.unit(2005, 0),
+                                                          .region = e.pick(2006, kfre::none)});
+             return Shown{{2007, out.shown(KidneyFailureRiskResult::TwoYear)},
+                          {2008, out.shown(KidneyFailureRiskResult::FiveYear)}};
          }},
         {"CEkfc",
          [](const Example& e) {
@@ -404,43 +427,48 @@ const std::map<std::string, Adapter>& adapters()
                                        .sex = SexOfPick(e.pick(2002, -1)),
                                        .creatinine = e.text(2003),
                                        .creatinineUnit = e.unit(2004, 0)})
-                                     .egfr}};
+                                     .shown()}};
          }},
         {"CChildrenGfr",
          [](const Example& e) {
-             const ChildrenGfrOutput out = ChildrenGfr({.age = e.text(2001),
-                                                        .sex = SexOfPick(e.pick(2002, -1)),
-                                                        .height = e.text(2003),
-                                                        .heightUnit = e.unit(2004, 0),
-                                                        .creatinine = e.text(2005),
-                                                        .creatinineUnit = e.unit(2006, 1)});
-             return Shown{{2007, out.schwartz}, {2008, out.u25}};
+             const FormulaResult out = ChildrenGfr({.age = e.text(2001),
+                                                    .sex = SexOfPick(e.pick(2002, -1)),
+                                                    .height = e.text(2003),
+                                                    .heightUnit = e.unit(2004, 0),
+                                                    .creatinine = e.text(2005),
+                                                    .creatinineUnit = e.unit(2006, 1)});
+             return Shown{{2007, out.shown(ChildrenGfrResult::Schwartz)},
+                          {2008, out.shown(ChildrenGfrResult::U25)}};
          }},
         {"CFreeWaterDeficit",
          [](const Example& e) {
-             const FreeWaterDeficitOutput out =
-                 FreeWaterDeficit({.weight = e.text(2001),
-                                   .weightUnit = e.unit(2002, 0),
-                                   .age = e.text(2003),
-                                   .sex = SexOfPick(e.pick(2004, -1)),
-                                   .sodium = e.text(2005),
-                                   .target = e.text(2006, QStringLiteral("140")),
-                                   .infusate = e.pick(2007, infusate::none)});
-             return Shown{{2008, out.totalBodyWater}, {2009, out.deficit}, {2010, out.change}};
+             const FormulaResult out = FreeWaterDeficit({.weight = e.text(2001),
+                                                         .weightUnit = e.unit(2002, 0),
+                                                         .age = e.text(2003),
+                                                         .sex = SexOfPick(e.pick(2004, -1)),
+                                                         .sodium = e.text(2005),
+                                                         .target = e.text(2006, QStringLiteral("140")),
+                                                         .infusate = e.pick(2007, infusate::none)});
+             return Shown{{2008, out.shown(FreeWaterDeficitResult::TotalBodyWater)},
+                          {2009, out.shown(FreeWaterDeficitResult::Deficit)},
+                          {2010, out.shown(FreeWaterDeficitResult::Change)}};
          }},
         {"CWinterFormula",
          [](const Example& e) {
-             const WinterFormulaOutput out = WinterFormula({.bicarbonate = e.text(2001),
-                                                            .paco2 = e.text(2002),
-                                                            .paco2Unit = e.unit(2003, 0),
-                                                            .resultUnit = e.unit(2005, 1)});
-             return Shown{{2004, out.expected}, {2006, out.range}, {2007, out.measured}};
+             const FormulaResult out = WinterFormula({.bicarbonate = e.text(2001),
+                                                      .paco2 = e.text(2002),
+                                                      .paco2Unit = e.unit(2003, 0),
+                                                      .resultUnit = e.unit(2005, 1)});
+             return Shown{{2004, out.shown(WinterFormulaResult::Expected)},
+                          {2006, out.shown(WinterFormulaResult::Range)},
+                          {2007, out.shown(WinterFormulaResult::Measured)}};
          }},
         {"CPaO2FiO2",
          [](const Example& e) {
              return Shown{
                  {1284,
-                  PaO2FiO2Ratio({.pao2 = e.text(1281), .pao2Unit = e.unit(1282, 0), .fio2 = e.text(1283)})}};
+                  PaO2FiO2Ratio({.pao2 = e.text(1281), .pao2Unit = e.unit(1282, 0), .fio2 = e.text(1283)})
+                      .shown()}};
          }},
     };
     return all;

@@ -20,9 +20,9 @@ class EkfcCases : public testing::TestWithParam<EkfcRow> {};
 
 TEST_P(EkfcCases, Egfr)
 {
-    const EkfcOutput out = Ekfc(GetParam().input);
-    EXPECT_EQ(out.egfr, text(GetParam().egfr));
-    EXPECT_EQ(out.underTwo, GetParam().underTwo);
+    const FormulaResult out = Ekfc(GetParam().input);
+    EXPECT_EQ(out.shown(), text(GetParam().egfr));
+    EXPECT_EQ(out.has(EkfcCondition::UnderTwo), GetParam().underTwo);
 }
 
 INSTANTIATE_TEST_SUITE_P(

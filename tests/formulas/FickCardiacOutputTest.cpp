@@ -25,10 +25,10 @@ class FickTable : public ::testing::TestWithParam<FickRow> {};
 TEST_P(FickTable, ShowsCardiacOutput)
 {
     const FickRow& row = GetParam();
-    const FickOutput out = CardiacOutputFick(
+    const FormulaResult out = CardiacOutputFick(
         {QString::fromLatin1(row.vo2), QString::fromLatin1(row.hb), row.hbUnit, QString::fromLatin1(row.sao2),
          QString::fromLatin1(row.svo2), row.mode, QString::fromLatin1(row.bsa)});
-    EXPECT_EQ(out.text, QString::fromLatin1(row.expected)) << out.litresPerMinute;
+    EXPECT_EQ(out.shown(), QString::fromLatin1(row.expected)) << *out.only().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(

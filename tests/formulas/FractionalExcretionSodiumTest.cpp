@@ -14,7 +14,7 @@ using FENaTest = TableTest<FENaInput>;
 
 TEST_P(FENaTest, Percentage)
 {
-    EXPECT_EQ(FractionalExcretionOfSodium(input()), expected());
+    EXPECT_EQ(FractionalExcretionOfSodium(input()).shown(), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,10 +21,10 @@ class FreeWaterCases : public testing::TestWithParam<WaterRow> {};
 
 TEST_P(FreeWaterCases, DeficitAndChange)
 {
-    const FreeWaterDeficitOutput out = FreeWaterDeficit(GetParam().input);
-    EXPECT_EQ(out.totalBodyWater, text(GetParam().tbw));
-    EXPECT_EQ(out.deficit, text(GetParam().deficit));
-    EXPECT_EQ(out.change, text(GetParam().change));
+    const FormulaResult out = FreeWaterDeficit(GetParam().input);
+    EXPECT_EQ(out.shown(FreeWaterDeficitResult::TotalBodyWater), text(GetParam().tbw));
+    EXPECT_EQ(out.shown(FreeWaterDeficitResult::Deficit), text(GetParam().deficit));
+    EXPECT_EQ(out.shown(FreeWaterDeficitResult::Change), text(GetParam().change));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,12 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FreeWaterDeficit, NoDeficitIsSaid)
 {
-    const FreeWaterDeficitOutput out =
+    const FormulaResult out =
         FreeWaterDeficit({"70", weight::kg, "40", male, "130", "140", infusate::saline09});
-    EXPECT_TRUE(out.noDeficit.contains(QStringLiteral("130 is not above the target 140")))
-        << out.noDeficit.toStdString();
-    EXPECT_TRUE(FreeWaterDeficit({"70", weight::kg, "40", male, "141", "140", infusate::saline09})
-                    .noDeficit.isEmpty());
+    EXPECT_TRUE(
+        out[FreeWaterDeficitResult::Deficit].why.contains(QStringLiteral("130 is not above the target 140")))
+        << out[FreeWaterDeficitResult::Deficit].why.toStdString();
+    EXPECT_TRUE(FreeWaterDeficit({"70", weight::kg, "40", male, "141", "140",
+                                  infusate::saline09})[FreeWaterDeficitResult::Deficit]
+                    .why.isEmpty());
 }
 
 TEST(SodiumChange, TheLimitOfTheDirection)

@@ -23,10 +23,10 @@ class KfreCases : public testing::TestWithParam<KfreRow> {};
 
 TEST_P(KfreCases, TwoAndFiveYearRisks)
 {
-    const KidneyFailureRiskOutput out = KidneyFailureRisk(GetParam().input);
-    EXPECT_EQ(out.twoYear, text(GetParam().twoYear));
-    EXPECT_EQ(out.fiveYear, text(GetParam().fiveYear));
-    EXPECT_EQ(out.egfrAbovePopulation, GetParam().abovePopulation);
+    const FormulaResult out = KidneyFailureRisk(GetParam().input);
+    EXPECT_EQ(out.shown(KidneyFailureRiskResult::TwoYear), text(GetParam().twoYear));
+    EXPECT_EQ(out.shown(KidneyFailureRiskResult::FiveYear), text(GetParam().fiveYear));
+    EXPECT_EQ(out.has(KidneyFailureRiskCondition::EgfrAbovePopulation), GetParam().abovePopulation);
 }
 
 INSTANTIATE_TEST_SUITE_P(

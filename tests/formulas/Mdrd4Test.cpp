@@ -14,7 +14,7 @@ using FourVariableGfrTest = TableTest<FourVariableGfrInput>;
 
 TEST_P(FourVariableGfrTest, Estimate)
 {
-    EXPECT_EQ(FourVariableGfr(input()), expected());
+    EXPECT_EQ(FourVariableGfr(input()).shown(), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +41,7 @@ TEST(FourVariableGfrProperties, MoreCreatinineNeverRaisesEstimate)
         double previous = 1e9;
         for (int p = 20; p <= 1500; p += 3) {
             const double estimate =
-                shown(FourVariableGfr({"60", QString::number(p), creatinine::umolL, g, false}));
+                shown(FourVariableGfr({"60", QString::number(p), creatinine::umolL, g, false}).shown());
             EXPECT_LE(estimate, previous) << "creatinine " << p;
             previous = estimate;
         }

@@ -14,7 +14,7 @@ using SixVariableGfrTest = TableTest<SixVariableGfrInput>;
 
 TEST_P(SixVariableGfrTest, Estimate)
 {
-    EXPECT_EQ(SixVariableGfr(input()), expected());
+    EXPECT_EQ(SixVariableGfr(input()).shown(), expected());
 }
 
 constexpr int mgDl = creatinine::mgDl, gDl = albumin::gDl;
@@ -109,7 +109,7 @@ TEST(SixVariableGfrProperties, MoreCreatinineNeverRaisesEstimate)
         for (int tenths = 3; tenths <= 150; ++tenths) {
             const SixVariableGfrInput in{
                 "60", QString::number(tenths / 10.0), "20", "4.0", mgDl, kBun, bunMg, 0, gDl, man, isBlack};
-            const double estimate = shown(SixVariableGfr(in));
+            const double estimate = shown(SixVariableGfr(in).shown());
             EXPECT_LE(estimate, previous) << "creatinine " << tenths / 10.0;
             previous = estimate;
         }

@@ -22,9 +22,9 @@ class MeanArterialPressureCases : public ::testing::TestWithParam<MapRow> {};
 
 TEST_P(MeanArterialPressureCases, MeanIsTheDiastolicAndAThirdOfThePulsePressure)
 {
-    const MeanArterialPressureOutput out = MeanArterialPressure(GetParam().input);
-    EXPECT_EQ(out.map, QString::fromUtf8(GetParam().map));
-    EXPECT_EQ(out.systolicBelowDiastolic, GetParam().below);
+    const FormulaResult out = MeanArterialPressure(GetParam().input);
+    EXPECT_EQ(out.shown(), QString::fromUtf8(GetParam().map));
+    EXPECT_EQ(!out.why().isEmpty(), GetParam().below);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,7 @@ using MeasuredClearanceTest = TableTest<MeasuredClearanceInput>;
 
 TEST_P(MeasuredClearanceTest, Clearance)
 {
-    EXPECT_EQ(MeasuredClearance(input()), expected());
+    EXPECT_EQ(MeasuredClearance(input()).shown(), expected());
 }
 
 constexpr int umol = creatinine::umolL;
@@ -71,7 +71,8 @@ TEST(MeasuredClearanceProperties, MorePlasmaCreatinineNeverRaisesClearance)
         double previous = 1e9;
         for (int p = 20; p <= 2000; p += 7) {
             const double clearance =
-                shown(MeasuredClearance({"24", "1440", "9000", QString::number(p), "1.9", umol, umol, unit}));
+                shown(MeasuredClearance({"24", "1440", "9000", QString::number(p), "1.9", umol, umol, unit})
+                          .shown());
             EXPECT_LE(clearance, previous) << "plasma creatinine " << p;
             previous = clearance;
         }

@@ -32,9 +32,9 @@ class PlasmaOsmolarGapTest : public testing::TestWithParam<OsmolarRow> {};
 TEST_P(PlasmaOsmolarGapTest, ShowsCalculatedOsmolalityAndGap)
 {
     const OsmolarRow& row = GetParam();
-    const PlasmaOsmolarGapTexts shown = PlasmaOsmolarGap(row.input);
-    EXPECT_EQ(shown.calculated, QString::fromLatin1(row.calculated));
-    EXPECT_EQ(shown.gap, QString::fromLatin1(row.gap));
+    const FormulaResult shown = PlasmaOsmolarGap(row.input);
+    EXPECT_EQ(shown.shown(PlasmaOsmolarGapResult::Calculated), QString::fromLatin1(row.calculated));
+    EXPECT_EQ(shown.shown(PlasmaOsmolarGapResult::Gap), QString::fromLatin1(row.gap));
 }
 
 PlasmaOsmolarGapInput patient(const char* sodium, int choice, const char* nitrogen, int nitrogenUnit,
@@ -106,10 +106,10 @@ TEST(PlasmaOsmolarGapUnits, SamePatientInEveryUnitShowsTheSame)
         for (const auto& [glucoseUnit, glucose] : glucoseEntries) {
             SCOPED_TRACE(testing::Message() << "nitrogen " << n.text << " (choice " << n.choice << ", unit "
                                             << n.unit << "), glucose " << glucose);
-            const PlasmaOsmolarGapTexts shown =
+            const FormulaResult shown =
                 PlasmaOsmolarGap(patient("140", n.choice, n.text, n.unit, glucose, glucoseUnit, "300"));
-            EXPECT_EQ(shown.calculated, QStringLiteral("290.5"));
-            EXPECT_EQ(shown.gap, QStringLiteral("9.5"));
+            EXPECT_EQ(shown.shown(PlasmaOsmolarGapResult::Calculated), QStringLiteral("290.5"));
+            EXPECT_EQ(shown.shown(PlasmaOsmolarGapResult::Gap), QStringLiteral("9.5"));
         }
     }
 }

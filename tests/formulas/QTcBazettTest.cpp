@@ -29,8 +29,9 @@ class QTcTable : public ::testing::TestWithParam<QTcRow> {};
 TEST_P(QTcTable, ShowsCorrectedQT)
 {
     const QTcRow& row = GetParam();
-    const QString text = CorrectedQT(
-        {QString::fromLatin1(row.qt), row.qtUnit, QString::fromLatin1(row.rr), row.rrUnit, row.resultUnit});
+    const QString text = CorrectedQT({QString::fromLatin1(row.qt), row.qtUnit, QString::fromLatin1(row.rr),
+                                      row.rrUnit, row.resultUnit})
+                             .shown();
     EXPECT_EQ(text, QString::fromLatin1(row.expected));
 }
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QTc, PublishedBazettExample)
 {
     const QString rr = QString::number(60000.0 / 107.0, 'f', 2); // "560.75"
-    const QString text = CorrectedQT({QStringLiteral("354"), kMs, rr, kMs, kMs});
+    const QString text = CorrectedQT({QStringLiteral("354"), kMs, rr, kMs, kMs}).shown();
     EXPECT_EQ(text, QStringLiteral("472.74"));
     EXPECT_EQ(std::lround(TextToFloat(text)), 473);
 }
@@ -67,7 +68,8 @@ TEST_P(QTcUnits, SameIntervalsSameQTc)
     const auto [qtUnit, rrUnit] = GetParam();
     const EcgIntervalResult interval;
     const QString text = CorrectedQT({tabletest::typedIn(0.4, interval.factors[qtUnit]), qtUnit,
-                                      tabletest::typedIn(0.8, interval.factors[rrUnit]), rrUnit, kMs});
+                                      tabletest::typedIn(0.8, interval.factors[rrUnit]), rrUnit, kMs})
+                             .shown();
     EXPECT_EQ(text, QStringLiteral("447.21"));
 }
 

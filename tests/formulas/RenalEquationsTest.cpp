@@ -20,7 +20,7 @@ using CkdEpiTest = TableTest<CkdEpi2021Input, const char*>;
 
 TEST_P(CkdEpiTest, Egfr)
 {
-    EXPECT_EQ(CkdEpi2021(input()), expected());
+    EXPECT_EQ(CkdEpi2021(input()).shown(), expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,8 @@ TEST(CkdEpi2021Working, TheUnroundedValueRoundsToTheShownOne)
     for (const Sex s : {male, female})
         for (int umol = 40; umol <= 400; ++umol) {
             Working working;
-            const QString shown = CkdEpi2021({"57", s, QString::number(umol), creatinine::umolL}, &working);
+            const QString shown =
+                CkdEpi2021({"57", s, QString::number(umol), creatinine::umolL}, &working).shown();
             const double e = egfrOf(working.lines().at(working.lines().size() - 2));
             ASSERT_EQ(QString::number(std::floor(e + 0.5), 'f', 0), shown)
                 << umol << " umol/l: " << working.lines().at(working.lines().size() - 2).toStdString();
@@ -90,7 +91,7 @@ TEST(CkdEpi2021Working, TheUnroundedValueRoundsToTheShownOne)
 TEST(CkdEpi2021Working, NamesTheTermsAndEndsOnTheShownResult)
 {
     Working working;
-    const QString shown = CkdEpi2021({"60", male, "100", creatinine::umolL}, &working);
+    const QString shown = CkdEpi2021({"60", male, "100", creatinine::umolL}, &working).shown();
     const QString all = working.lines().join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("Scr 100 umol/l = 1.131 mg/dl"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("0.9938^age = 0.6886"))) << all.toStdString();
@@ -106,17 +107,17 @@ TEST(CkdEpi2021Working, NamesTheTermsAndEndsOnTheShownResult)
     EXPECT_TRUE(lines.contains(QStringLiteral("Sex: missing"))) << lines.toStdString();
 }
 
-using CystatinRow = Row<CystatinGfrInput, CystatinGfrOutput>;
-using CystatinTest = TableTest<CystatinGfrInput, CystatinGfrOutput>;
+using CystatinRow = Row<CystatinGfrInput, FormulaResult>;
+using CystatinTest = TableTest<CystatinGfrInput, FormulaResult>;
 
 TEST_P(CystatinTest, Egfr)
 {
     EXPECT_EQ(CystatinGfr(input()), expected());
 }
 
-CystatinGfrOutput both(const char* cys, const char* combined)
+FormulaResult both(const char* cys, const char* combined)
 {
-    return {text(cys), text(combined)};
+    return results<CystatinGfrResult>({cys, combined});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,18 +147,17 @@ TEST(CystatinGfrProperties, MoreOfEitherMarkerNeverRaisesAnEgfr)
         int previousCys = 100000;
         int previousCombined = 100000;
         for (int step = 1; step <= 600; ++step) {
-            const CystatinGfrOutput out = CystatinGfr({"50", s, typed(step * 0.01), "1.0", creatinine::mgDl});
-            ASSERT_LE(out.cystatin.toInt(), previousCys) << step;
-            ASSERT_LE(out.combined.toInt(), previousCombined) << step;
-            previousCys = out.cystatin.toInt();
-            previousCombined = out.combined.toInt();
+            const FormulaResult out = CystatinGfr({"50", s, typed(step * 0.01), "1.0", creatinine::mgDl});
+            ASSERT_LE(out.shown(CystatinGfrResult::Cystatin).toInt(), previousCys) << step;
+            ASSERT_LE(out.shown(CystatinGfrResult::Combined).toInt(), previousCombined) << step;
+            previousCys = out.shown(CystatinGfrResult::Cystatin).toInt();
+            previousCombined = out.shown(CystatinGfrResult::Combined).toInt();
         }
         int previous = 100000;
         for (int umol = 20; umol <= 1500; umol += 3) {
-            const CystatinGfrOutput out =
-                CystatinGfr({"50", s, "1.2", QString::number(umol), creatinine::umolL});
-            ASSERT_LE(out.combined.toInt(), previous) << umol;
-            previous = out.combined.toInt();
+            const FormulaResult out = CystatinGfr({"50", s, "1.2", QString::number(umol), creatinine::umolL});
+            ASSERT_LE(out.shown(CystatinGfrResult::Combined).toInt(), previous) << umol;
+            previous = out.shown(CystatinGfrResult::Combined).toInt();
         }
     }
 }
@@ -176,7 +176,7 @@ using FEUreaTest = TableTest<FEUreaInput, const char*>;
 
 TEST_P(FEUreaTest, Percent)
 {
-    EXPECT_EQ(FEUrea(input()), expected());
+    EXPECT_EQ(FEUrea(input()).shown(), expected());
 }
 
 constexpr int mmol = 0;

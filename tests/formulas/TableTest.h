@@ -3,11 +3,13 @@
 #pragma once
 
 #include "formulas/EquationSupport.h"
+#include "formulas/FormulaResult.h"
 #include "quantities/Units.h"
 #include "tests/common/TestSupport.h"
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +18,17 @@
 inline std::ostream& operator<<(std::ostream& out, Sex sex)
 {
     return out << (sex == Sex::None ? std::string("no sex") : SexName(sex).toStdString());
+}
+
+// Test messages show a formula's results: each text or "not computed", and why.
+inline void PrintTo(const FormulaResult& result, std::ostream* os)
+{
+    for (const ShownResult& r : result.results()) {
+        *os << (r.text ? '"' + r.text->toStdString() + '"' : std::string("not computed"));
+        if (!r.why.isEmpty())
+            *os << " (" << r.why.toStdString() << ')';
+        *os << "; ";
+    }
 }
 
 namespace tabletest {
@@ -37,7 +50,7 @@ inline constexpr Sex female = Sex::Female;
 
 // One row of a table of cases: its name (letters, digits and underscores; it becomes the test's
 // name, and may cite the source), what the computation reads, and what it gives: a text, nothing
-// (for forms that keep their result), or a struct of outputs.
+// (for forms that keep their result), or a FormulaResult of several.
 template <class Input, class Expected = const char*> struct Row {
     const char* name;
     Input input;
@@ -116,6 +129,17 @@ inline double shown(const QString& text)
 inline QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The results a formula with several should give, in the order of its enum `Name`; "" is not
+// computed.
+template <class Name> FormulaResult results(std::initializer_list<const char*> texts)
+{
+    FormulaResult out = FormulaResult::named<Name>();
+    int k = 0;
+    for (const char* t : texts)
+        out.show(static_cast<Name>(k++), text(t));
+    return out;
 }
 
 } // namespace tabletest

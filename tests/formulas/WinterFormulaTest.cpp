@@ -22,10 +22,10 @@ class WinterCases : public testing::TestWithParam<WinterRow> {};
 
 TEST_P(WinterCases, ExpectedAndMeasured)
 {
-    const WinterFormulaOutput out = WinterFormula(GetParam().input);
-    EXPECT_EQ(out.expected, text(GetParam().expected));
-    EXPECT_EQ(out.range, text(GetParam().range));
-    EXPECT_EQ(out.measured, text(GetParam().measured));
+    const FormulaResult out = WinterFormula(GetParam().input);
+    EXPECT_EQ(out.shown(WinterFormulaResult::Expected), text(GetParam().expected));
+    EXPECT_EQ(out.shown(WinterFormulaResult::Range), text(GetParam().range));
+    EXPECT_EQ(out.shown(WinterFormulaResult::Measured), text(GetParam().measured));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WinterFormula, NotApplicableSaysWhy)
 {
-    EXPECT_TRUE(
-        WinterFormula({"24", "", mmHg, mmHg}).notApplicable.contains(QStringLiteral("HCO3 24 is not low")));
-    EXPECT_TRUE(WinterFormula({"12", "", mmHg, mmHg}).notApplicable.isEmpty());
+    EXPECT_TRUE(WinterFormula({"24", "", mmHg, mmHg})[WinterFormulaResult::Expected].why.contains(
+        QStringLiteral("HCO3 24 is not low")));
+    EXPECT_TRUE(WinterFormula({"12", "", mmHg, mmHg})[WinterFormulaResult::Expected].why.isEmpty());
 }
 
 } // namespace

@@ -65,9 +65,9 @@ std::ostream& operator<<(std::ostream& os, const Case& c)
     return os << c.name;
 }
 
-QStringList one(const std::optional<QString>& text)
+QStringList one(const FormulaResult& single)
 {
-    return text ? QStringList{*text} : QStringList{};
+    return single.text() ? QStringList{*single.text()} : QStringList{};
 }
 
 // The shown texts of a computation with several results, empty ones left out.
@@ -85,8 +85,8 @@ const Case kCases[] = {
     {"BSA Dubois", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 0, w)); }},
     {"BSA Haycock", [](Working* w) { return one(BodySurfaceArea(S("80"), 0, S("180"), 0, 1, w)); }},
     {"BSA Mosteller", [](Working* w) { return one(BodySurfaceArea(S("70"), 0, S("175"), 0, 2, w)); }},
-    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, Sex::Male, 1, w)}; }},
-    {"Age", [](Working* w) { return QStringList{AgeText(1000.0, 1201.0, w)}; }},
+    {"IBW", [](Working* w) { return QStringList{IdealBodyWeight(S("175"), 0, Sex::Male, 1, w).shown()}; }},
+    {"Age", [](Working* w) { return QStringList{AgeText(1000.0, 1201.0, w).shown()}; }},
     {"Cockcroft",
      [](Working* w) {
          return one(CockcroftClearance({S("40"), S("154"), S("1.13"), 1, 2, Sex::Male}, w));
@@ -94,143 +94,157 @@ const Case kCases[] = {
     {"Measured clearance",
      [](Working* w) {
          return QStringList{
-             MeasuredClearance({S("24"), S("1440"), S("10000"), S("100"), S("2"), 0, 0, 1}, w)};
+             MeasuredClearance({S("24"), S("1440"), S("10000"), S("100"), S("2"), 0, 0, 1}, w).shown()};
      }},
     {"Six-variable GFR",
      [](Working* w) {
          return QStringList{
-             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, Sex::Female, true}, w)};
+             SixVariableGfr({S("60"), S("1.0"), S("15"), S("4.0"), 2, 1, 0, 0, 1, Sex::Female, true}, w)
+                 .shown()};
      }},
     {"Four-variable GFR",
      [](Working* w) {
-         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, Sex::Female, true}, w)};
+         return QStringList{FourVariableGfr({S("60"), S("88.4"), 0, Sex::Female, true}, w).shown()};
      }},
     {"FENa",
      [](Working* w) {
-         return QStringList{FractionalExcretionOfSodium({S("140"), S("2.26"), S("70"), S("5000"), 2, 0}, w)};
+         return QStringList{
+             FractionalExcretionOfSodium({S("140"), S("2.26"), S("70"), S("5000"), 2, 0}, w).shown()};
      }},
     {"ACR",
      [](Working* w) {
-         return QStringList{AlbuminCreatinineRatio({S("3"), S("10"), 2, 1}, w)};
+         return QStringList{AlbuminCreatinineRatio({S("3"), S("10"), 2, 1}, w).shown()};
      }},
-    {"Serum anion gap", [](Working* w) { return QStringList{SerumAnionGap(u"140", u"104", u"24", w)}; }},
-    {"Urinary anion gap", [](Working* w) { return QStringList{UrinaryAnionGap(u"60", u"30", u"120", w)}; }},
+    {"Serum anion gap",
+     [](Working* w) { return QStringList{SerumAnionGap(u"140", u"104", u"24", w).shown()}; }},
+    {"Urinary anion gap",
+     [](Working* w) { return QStringList{UrinaryAnionGap(u"60", u"30", u"120", w).shown()}; }},
     {"Osmolar gap",
      [](Working* w) {
-         const PlasmaOsmolarGapTexts t =
-             PlasmaOsmolarGap({S("140"), S("14"), S("90"), S("300"), 0, 1, 0, 1}, w);
-         return QStringList{t.calculated, t.gap};
+         const FormulaResult t = PlasmaOsmolarGap({S("140"), S("14"), S("90"), S("300"), 0, 1, 0, 1}, w);
+         return QStringList{t.shown(PlasmaOsmolarGapResult::Calculated),
+                            t.shown(PlasmaOsmolarGapResult::Gap)};
      }},
     {"Corrected Na glucose",
-     [](Working* w) { return QStringList{CorrectedSodiumGlucose(u"130", u"540", 1, w)}; }},
-    {"Corrected Na lipid", [](Working* w) { return QStringList{CorrectedSodiumLipid(u"130", u"20", 0, w)}; }},
+     [](Working* w) { return QStringList{CorrectedSodiumGlucose(u"130", u"540", 1, w).shown()}; }},
+    {"Corrected Na lipid",
+     [](Working* w) { return QStringList{CorrectedSodiumLipid(u"130", u"20", 0, w).shown()}; }},
     {"Corrected Na protein",
-     [](Working* w) { return QStringList{CorrectedSodiumProtein(u"130", u"12", 1, w)}; }},
+     [](Working* w) { return QStringList{CorrectedSodiumProtein(u"130", u"12", 1, w).shown()}; }},
     {"Corrected calcium",
-     [](Working* w) { return QStringList{CorrectedCalciumAlbumin(u"8", 1, u"3", 1, 1, w)}; }},
+     [](Working* w) { return QStringList{CorrectedCalciumAlbumin(u"8", 1, u"3", 1, 1, w).shown()}; }},
     {"ANC", [](Working* w) { return one(AbsoluteNeutrophilCount(u"4500", u"60", u"5", w)); }},
     {"Blood loss",
      [](Working* w) {
-         return QStringList{AllowableBloodLoss({S("45"), S("30"), S("154"), 1, 0}, w).text};
+         return QStringList{AllowableBloodLoss({S("45"), S("30"), S("154"), 1, 0}, w).shown()};
      }},
     {"A-a gradient mmHg",
      [](Working* w) {
          return QStringList{
-             AlveolarArterialGradient({S("12"), 0, S("5.3"), 0, S("5280"), 1, S("21"), S("0.8"), 1}, w)};
+             AlveolarArterialGradient({S("12"), 0, S("5.3"), 0, S("5280"), 1, S("21"), S("0.8"), 1}, w)
+                 .shown()};
      }},
     {"A-a gradient negative",
      [](Working* w) {
          return QStringList{
-             AlveolarArterialGradient({S("100"), 1, S("40"), 1, S("0"), 0, S("21"), S("0.8"), 1}, w)};
+             AlveolarArterialGradient({S("100"), 1, S("40"), 1, S("0"), 0, S("21"), S("0.8"), 1}, w).shown()};
      }},
     {"QTc",
      [](Working* w) {
-         return QStringList{CorrectedQT({S("400"), 1, S("800"), 1, 2}, w)};
+         return QStringList{CorrectedQT({S("400"), 1, S("800"), 1, 2}, w).shown()};
      }},
     {"Basal energy",
      [](Working* w) {
          return QStringList{
-             BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, Sex::Male, S("1.2"), 1}, w)};
+             BasalEnergyExpenditure({S("30"), S("154"), 1, S("69"), 1, Sex::Male, S("1.2"), 1}, w).shown()};
      }},
     {"Fick",
      [](Working* w) {
          return QStringList{
-             CardiacOutputFick({S("250"), S("150"), 1, S("98"), S("65"), FickMode::Absolute, S("")}, w).text};
+             CardiacOutputFick({S("250"), S("150"), 1, S("98"), S("65"), FickMode::Absolute, S("")}, w)
+                 .shown()};
      }},
     {"Fick per m2",
      [](Working* w) {
          return QStringList{
              CardiacOutputFick({S("200"), S("15"), 0, S("98"), S("70"), FickMode::PerSquareMetre, S("2.2")},
                                w)
-                 .text};
+                 .shown()};
      }},
     // The newer calculators, with their catalogue rows' worked values.
     {"CKD-EPI 2021",
      [](Working* w) {
-         return QStringList{CkdEpi2021({S("60"), Sex::Male, S("1.0"), 2}, w)};
+         return QStringList{CkdEpi2021({S("60"), Sex::Male, S("1.0"), 2}, w).shown()};
      }},
     {"Cystatin C",
      [](Working* w) {
-         const CystatinGfrOutput out = CystatinGfr({S("60"), Sex::Male, S("1.0"), S("88.4"), 0}, w);
-         return shown({out.cystatin, out.combined});
+         const FormulaResult out = CystatinGfr({S("60"), Sex::Male, S("1.0"), S("88.4"), 0}, w);
+         return shown({out.shown(CystatinGfrResult::Cystatin), out.shown(CystatinGfrResult::Combined)});
      }},
     {"QTc four formulas",
      [](Working* w) {
-         const QTcFormulasOutput out = QTcFormulas({S("400"), 1, S("75"), QString(), 0}, w);
-         return shown({out.bazett, out.fridericia, out.framingham, out.hodges});
+         const FormulaResult out = QTcFormulas({S("400"), 1, S("75"), QString(), 0}, w);
+         return shown({out.shown(QTcFormulasResult::Bazett), out.shown(QTcFormulasResult::Fridericia),
+                       out.shown(QTcFormulasResult::Framingham), out.shown(QTcFormulasResult::Hodges)});
      }},
     {"Mifflin",
      [](Working* w) {
-         return QStringList{MifflinStJeor({S("60"), 0, S("165"), 0, S("40"), Sex::Female, 1}, w)};
+         return QStringList{MifflinStJeor({S("60"), 0, S("165"), 0, S("40"), Sex::Female, 1}, w).shown()};
      }},
     {"Predicted body weight",
      [](Working* w) {
-         const PredictedBodyWeightOutput out =
-             PredictedBodyWeight({S("165"), 0, Sex::Female, S("80"), 0, 0}, w);
-         return shown({out.predicted, out.tidal6, out.tidal8, out.adjusted});
+         const FormulaResult out = PredictedBodyWeight({S("165"), 0, Sex::Female, S("80"), 0, 0}, w);
+         return shown(
+             {out.shown(PredictedBodyWeightResult::Predicted), out.shown(PredictedBodyWeightResult::Tidal6),
+              out.shown(PredictedBodyWeightResult::Tidal8), out.shown(PredictedBodyWeightResult::Adjusted)});
      }},
     {"Anion gap albumin",
      [](Working* w) {
-         const AnionGapAlbuminOutput out = AnionGapAlbumin({S("140"), S("100"), S("12"), S("20"), 0}, w);
-         return shown({out.gap, out.corrected, out.ratio});
+         const FormulaResult out = AnionGapAlbumin({S("140"), S("100"), S("12"), S("20"), 0}, w);
+         return shown({out.shown(AnionGapAlbuminResult::Gap), out.shown(AnionGapAlbuminResult::Corrected),
+                       out.shown(AnionGapAlbuminResult::Ratio)});
      }},
     {"FEUrea",
      [](Working* w) {
-         return QStringList{FEUrea({S("10"), 0, S("300"), 0, S("150"), 0, S("10000"), 0}, w)};
+         return QStringList{FEUrea({S("10"), 0, S("300"), 0, S("150"), 0, S("10000"), 0}, w).shown()};
      }},
     {"Mean arterial pressure",
      [](Working* w) {
-         return QStringList{MeanArterialPressure({S("120"), 1, S("80"), 1, 1}, w).map};
+         return QStringList{MeanArterialPressure({S("120"), 1, S("80"), 1, 1}, w).shown()};
      }},
     {"PaO2 FiO2",
      [](Working* w) {
-         return QStringList{PaO2FiO2Ratio({S("80"), 0, S("40")}, w)};
+         return QStringList{PaO2FiO2Ratio({S("80"), 0, S("40")}, w).shown()};
      }},
     {"Kidney failure risk",
      [](Working* w) {
-         const KidneyFailureRiskOutput out =
+         const FormulaResult out =
              KidneyFailureRisk({S("60"), Sex::Male, S("30"), S("300"), 0, kfre::northAmerica}, w);
-         return QStringList{out.twoYear, out.fiveYear};
+         return QStringList{out.shown(KidneyFailureRiskResult::TwoYear),
+                            out.shown(KidneyFailureRiskResult::FiveYear)};
      }},
     {"EKFC",
      [](Working* w) {
-         return QStringList{Ekfc({S("60"), Sex::Male, S("1.0"), 2}, w).egfr};
+         return QStringList{Ekfc({S("60"), Sex::Male, S("1.0"), 2}, w).shown()};
      }},
     {"Children eGFR",
      [](Working* w) {
-         const ChildrenGfrOutput out = ChildrenGfr({S("10"), Sex::Male, S("140"), 0, S("0.6"), 2}, w);
-         return QStringList{out.schwartz, out.u25};
+         const FormulaResult out = ChildrenGfr({S("10"), Sex::Male, S("140"), 0, S("0.6"), 2}, w);
+         return QStringList{out.shown(ChildrenGfrResult::Schwartz), out.shown(ChildrenGfrResult::U25)};
      }},
     {"Free water deficit",
      [](Working* w) {
-         const FreeWaterDeficitOutput out =
+         const FormulaResult out =
              FreeWaterDeficit({S("70"), 0, S("40"), Sex::Male, S("160"), S("140"), infusate::dextrose5}, w);
-         return QStringList{out.totalBodyWater, out.deficit, out.change};
+         return QStringList{out.shown(FreeWaterDeficitResult::TotalBodyWater),
+                            out.shown(FreeWaterDeficitResult::Deficit),
+                            out.shown(FreeWaterDeficitResult::Change)};
      }},
     {"Winter",
      [](Working* w) {
-         const WinterFormulaOutput out = WinterFormula({S("12"), S("30"), 1, 1}, w);
-         return QStringList{out.expected, out.range, out.measured};
+         const FormulaResult out = WinterFormula({S("12"), S("30"), 1, 1}, w);
+         return QStringList{out.shown(WinterFormulaResult::Expected), out.shown(WinterFormulaResult::Range),
+                            out.shown(WinterFormulaResult::Measured)};
      }},
 };
 
@@ -283,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryComputation, ::testing::ValuesIn(kCases),
 TEST(Working, ConversionsAndMarksForInputsReadAsZero)
 {
     Working working;
-    EXPECT_FALSE(BodyMassIndex(S(""), 0, S("175"), 0, &working));
+    EXPECT_FALSE(BodyMassIndex(S(""), 0, S("175"), 0, &working).computed());
     const QStringList& lines = working.lines();
     EXPECT_TRUE(lines.contains(S("Weight: empty, read as 0 kg")))
         << lines.join(QLatin1Char('\n')).toStdString();

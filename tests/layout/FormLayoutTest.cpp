@@ -1,12 +1,14 @@
 // Every form as a user first sees it, with its worked example calculated: no two controls overlap,
 // no painted label, rule or category line runs into a control, every text fits its box in the font it
 // is drawn in, and the focus frame of every control that takes the focus stays on the form. The
-// suite runs twice, at zoom 1 and at zoom 2 (CMakeLists.txt), since fonts round differently.
+// suite runs at zoom 1 and at zoom 2 (CMakeLists.txt), since fonts round differently, and both again
+// with the window in German (QUORVANE_TEST_LANG), whose texts are longer.
 #include "calculators/FormDriver.h"
 #include "catalogue/Calculators.h"
 #include "forms/FormPainting.h"
 #include "platform/ui/CommandBar.h"
 #include "tests/forms/FrameFixture.h"
+#include "translations/Translation.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -174,6 +176,21 @@ QStringList faultsOf(const CalculatorForm& form)
     }
     return faults;
 }
+
+// The window's language for the whole run, as the program installs it from the locale.
+class WindowLanguage : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const QByteArray lang = qgetenv("QUORVANE_TEST_LANG");
+        if (lang.isEmpty())
+            return;
+        ASSERT_TRUE(InstallDisplayLanguage(ChooseDisplayLanguage(
+            [lang](const char* name) { return QByteArrayView(name) == "LANG" ? lang : QByteArray(); })));
+    }
+    void TearDown() override { UninstallDisplayLanguage(); }
+};
+[[maybe_unused]] const auto* const kWindowLanguage = ::testing::AddGlobalTestEnvironment(new WindowLanguage);
 
 class FormLayout : public FrameFixture, public ::testing::WithParamInterface<int> {};
 

@@ -4,12 +4,15 @@
 
 #include "calculators/FormDriver.h"
 #include "catalogue/QuorvaneDoc.h"
+#include "platform/ui/ListControl.h"
 #include "quantities/NumberText.h"
 #include "shell/QuorvaneView.h"
 #include "shell/ShownTexts.h"
 #include "tests/common/TestSupport.h"
 #include "translations/Translation.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -248,14 +251,51 @@ TEST_F(LanguageWindow, GermanShowsGermanWordsAndDecimalCommas)
     // The sex list of an equation, the list's names and the find line.
     const std::unique_ptr<CalculatorForm> crcl = FormDriver::open(2);
     ASSERT_TRUE(crcl);
-    EXPECT_EQ(entries(*crcl, 1047), (QStringList{"Männlich", "Weiblich"}));
+    EXPECT_EQ(entries(*crcl, 1047), (QStringList{"männlich", "weiblich"}));
     EXPECT_EQ(entries(*crcl, 2001), (QStringList{"Aktuell", "Ideal", "Angepasst"}));
-    EXPECT_GE(rowOf(QStringLiteral("Geschätzte Kreatinin-Clearance (Cockcroft-Gault)")), 0);
+    const QStringList labels = [&] {
+        QStringList texts;
+        for (const platform::ControlTemplate& c : crcl->dialogTemplate().controls)
+            texts << c.text;
+        return texts;
+    }();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Geschlecht:"))) << labels.join(u'|').toStdString();
+    EXPECT_GE(rowOf(QStringLiteral("Kreatinin-Clearance (Cockcroft)")), 0);
     for (const char* query : {"Kreatinin", "Cockroft", "Cockcroft"}) {
         view().setFindText(QString::fromUtf8(query));
-        EXPECT_GE(rowOf(QStringLiteral("Geschätzte Kreatinin-Clearance (Cockcroft-Gault)")), 0) << query;
+        EXPECT_GE(rowOf(QStringLiteral("Kreatinin-Clearance (Cockcroft)")), 0) << query;
     }
     view().setFindText(QString());
+}
+
+// Under large icons every German name is whole in its two lines, or keeps its closing "(...)" whole;
+// no two names look the same.
+TEST_F(LanguageWindow, GermanNamesKeepWhatTellsThemApart)
+{
+    useLanguage("de_DE.UTF-8");
+    start();
+    view().setStyle(platform::ListViewStyle::LargeIcon);
+    QApplication::processEvents();
+    const QFont font = view().currentView()->font();
+    QStringList shown;
+    ASSERT_GT(view().itemCount(), 40);
+    for (int row = 0; row < view().itemCount(); ++row) {
+        const QString name = view().itemText(row, 0);
+        const QStringList lines =
+            platform::ListControl::labelLines(name, font, view().itemRect(row).width() - 6);
+        // A line broken after a hyphen joins without a blank.
+        const QString joined = lines.join(QLatin1Char(' ')).remove(QLatin1Char(' '));
+        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+        const bool whole = joined == QString(name).remove(QLatin1Char(' '));
+        const bool tailWhole = open > 0 && name.endsWith(QLatin1Char(')')) &&
+                               joined.endsWith(name.mid(open).remove(QLatin1Char(' ')));
+        EXPECT_TRUE(whole || tailWhole)
+            << name.toStdString() << " shows as " << lines.join(u'|').toStdString();
+        shown << lines.join(u'|');
+    }
+    const qsizetype all = shown.size();
+    shown.removeDuplicates();
+    EXPECT_EQ(shown.size(), all) << shown.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(LanguageWindow, EnglishCorrectsTheSpellingWhileTheFileKeepsIt)
