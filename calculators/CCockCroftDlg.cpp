@@ -6,6 +6,8 @@
 #include "quantities/Result.h"
 #include "resources/RenalIds.h"
 
+#include <algorithm>
+
 namespace ctl = idc::CCockCroftDlg;
 
 const platform::RuntimeClass CCockCroftDlg::classCCockCroftDlg{"CCockCroftDlg", 0xFFFF,
@@ -43,13 +45,16 @@ CCockCroftDlg::CCockCroftDlg(QWidget* parent)
                  .label = QStringLiteral("Plasma creatinine"),
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kSerumCreatinine},
-                // Filled from an ideal or predicted body weight calculated for the patient.
+                // Filled from an ideal or predicted body weight calculated for the patient; the
+                // actual weight chosen, it is not read at all.
                 {.edit = ctl::IdealWeight,
                  .unitList = ctl::IdealWeightUnits,
                  .label = QStringLiteral("Ideal weight"),
                  .plausible = &plausible::kWeight,
                  .uses = {ctl::Result},
-                 .patientKind = PatientKind::IdealWeight},
+                 .patientKind = PatientKind::IdealWeight,
+                 .readWhile = {ctl::WeightUsed,
+                               {int(CockcroftWeight::Ideal), int(CockcroftWeight::Adjusted)}}},
             },
         .results =
             {
@@ -126,9 +131,13 @@ void CCockCroftDlg::OnCalculate()
     }
     const CockcroftInput typed = input(sex);
     const CockcroftWeightUsed used = CockcroftWeightOf(typed);
-    if (used.refused)
+    // A typed ideal weight the frame refused has its own hint already.
+    const bool refusedBox = std::any_of(hints().begin(), hints().end(), [](const Hint& h) {
+        return h.item == ctl::IdealWeight && h.emptied;
+    });
+    if (used.refused && !refusedBox)
         addHint(ctl::IdealWeight, HintKind::Missing, used.hint);
-    else if (!used.hint.isEmpty())
+    else if (!used.refused && !used.hint.isEmpty())
         addHint(ctl::WeightUsed, HintKind::NotApplicable, used.hint);
     showResult(ctl::Result, CockcroftClearance(typed, working()));
 }

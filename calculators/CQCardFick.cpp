@@ -51,7 +51,10 @@ CQCardFick::CQCardFick(QWidget* parent)
                  .feeds = {ctl::Result},
                  .plausible = &plausible::kMixedVenousSaturation},
                 // Used only per square metre; the form names it when that mode lacks it.
-                {.edit = ctl::Bsa, .label = QStringLiteral("BSA"), .plausible = &plausible::kBodySurfaceArea},
+                {.edit = ctl::Bsa,
+                 .label = QStringLiteral("BSA"),
+                 .plausible = &plausible::kBodySurfaceArea,
+                 .readWhile = {ctl::BsaSwitch, {1}}},
             },
         .results =
             {

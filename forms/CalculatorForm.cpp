@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
@@ -521,6 +522,19 @@ std::vector<int> CalculatorForm::resultsUsing(const InputSpec& input) const
     return all.empty() ? resultFields() : all;
 }
 
+bool CalculatorForm::isRead(const InputSpec& input) const
+{
+    if (const QWidget* edit = item(input.edit); edit && !edit->isEnabled())
+        return false;
+    const InputSpec::ReadWhile& when = input.readWhile;
+    if (when.choice == 0)
+        return true;
+    int pick = listSelection(when.choice);
+    if (const auto* box = item<QCheckBox>(when.choice))
+        pick = box->isChecked() ? 1 : 0;
+    return std::find(when.picks.begin(), when.picks.end(), pick) != when.picks.end();
+}
+
 void CalculatorForm::block(const InputSpec& input)
 {
     for (const int result : resultsUsing(input))
@@ -563,8 +577,8 @@ void CalculatorForm::checkInputs()
     m_hints.clear();
     m_blockedResults.clear();
     for (const InputSpec& input : m_declaration.inputs) {
-        // A box the form has switched off is not read.
-        if (const QWidget* edit = item(input.edit); edit && !edit->isEnabled())
+        // A box switched off, or one the mode chosen does not use, is not read.
+        if (!isRead(input))
             continue;
         QString text = itemText(input.edit);
         // A unit taken from this box before: its note stays while the box holds that number.

@@ -161,6 +161,14 @@ public:
         // What quorvane-cli calls it (`age=60`) where that is not the words of `label`: scripts and
         // batch files keep the names they were written with. Its label's words are taken too.
         QString name{};
+        // A box that one mode alone uses (an ideal weight while the actual weight is chosen): read
+        // only while `choice` (a list, or a check box with 1 for ticked) shows one of `picks`;
+        // otherwise it is neither checked, named, recorded nor carried, whatever it holds.
+        struct ReadWhile {
+            int choice = 0; // 0: always read
+            std::vector<int> picks{};
+        };
+        ReadWhile readWhile{};
         bool required() const { return !feeds.empty(); }
         PatientKind kind() const
         {
@@ -485,6 +493,8 @@ private:
     bool takeTypedUnit(const InputSpec& input, const NumberReading& reading);
     // The results that use an input: those it feeds, or for an optional input every result.
     std::vector<int> resultsUsing(const InputSpec& input) const;
+    // Whether Calculate reads the box now: it is enabled, and its choice shows a pick that uses it.
+    bool isRead(const InputSpec& input) const;
     void block(const InputSpec& input);
     // Empties the results that use an input, with the hint that says why.
     void refuse(const InputSpec& input, HintKind kind, const QString& text, int other = 0);

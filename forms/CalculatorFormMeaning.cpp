@@ -155,7 +155,7 @@ bool CalculatorForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusOut) {
         for (const InputSpec& input : m_declaration.inputs) {
-            if (item(input.edit) != watched)
+            if (item(input.edit) != watched || !isRead(input))
                 continue;
             // The hints of other inputs stay; this input's range hint is renewed.
             m_hints.erase(std::remove_if(m_hints.begin(), m_hints.end(),
@@ -221,8 +221,7 @@ void CalculatorForm::checkPairs()
     // An input as the checks see it: a plain number that is not 0 and has no hint of its own.
     const auto checked = [this, &hinted](const PlausibleRange* range) -> std::optional<CheckedInput> {
         for (const InputSpec& input : m_declaration.inputs) {
-            const QWidget* edit = item(input.edit);
-            if (input.plausible != range || !edit || !edit->isEnabled() || hinted(input.edit))
+            if (input.plausible != range || !item(input.edit) || !isRead(input) || hinted(input.edit))
                 continue;
             const QString text = itemText(input.edit);
             const NumberReading reading = ReadNumberText(text);
@@ -240,7 +239,7 @@ void CalculatorForm::checkPairs()
     };
     const auto other = [this, &inputOf](const PlausibleRange& range) -> std::optional<double> {
         const auto input = inputOf(&range);
-        if (input == m_declaration.inputs.end())
+        if (input == m_declaration.inputs.end() || !isRead(*input))
             return std::nullopt;
         const NumberReading reading = ReadNumberText(itemText(input->edit));
         if (reading.shape != TextShape::Plain || reading.tooLarge)
@@ -279,6 +278,11 @@ void CalculatorForm::inputChanged(int id)
         return std::find(about.begin(), about.end(), t.hint.item) != about.end() &&
                (t.hint.item != id || itemText(id) != t.number);
     });
+    // A mode picked that starts or stops reading a box: what was said about the box goes (a unit
+    // taken from its number is said again when it is read).
+    for (const InputSpec& input : m_declaration.inputs)
+        if (input.readWhile.choice == id)
+            about.push_back(input.edit);
     const auto gone = std::remove_if(m_hints.begin(), m_hints.end(), [&about, &kept](const Hint& h) {
         if (kept(h))
             return false;
@@ -326,6 +330,11 @@ void CalculatorForm::markImplausible()
 
 QString CalculatorForm::inputState() const
 {
+    // A box the mode chosen does not read changes no result.
+    std::vector<int> unread;
+    for (const InputSpec& input : m_declaration.inputs)
+        if (input.readWhile.choice != 0 && !isRead(input))
+            unread.insert(unread.end(), {input.edit, input.unitList == 0 ? input.edit : input.unitList});
     QString state;
     for (const Control& control : controls()) {
         const QWidget* widget = control.widget;
@@ -333,7 +342,8 @@ QString CalculatorForm::inputState() const
             continue;
         const int id = control.tpl->id;
         if (std::any_of(m_declaration.results.begin(), m_declaration.results.end(),
-                        [id](const ResultSpec& r) { return r.field == id; }))
+                        [id](const ResultSpec& r) { return r.field == id; }) ||
+            std::find(unread.begin(), unread.end(), id) != unread.end())
             continue;
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
             state += edit->text();
@@ -354,7 +364,8 @@ std::vector<CopyRecord::Value> CalculatorForm::inputValues() const
 {
     std::vector<CopyRecord::Value> values;
     for (const InputSpec& input : m_declaration.inputs)
-        values.push_back({input.label, itemText(input.edit), unitText(input), {}});
+        if (isRead(input))
+            values.push_back({input.label, itemText(input.edit), unitText(input), {}});
     for (CopyRecord::Value& choice : choiceValues())
         values.push_back(std::move(choice));
     return values;

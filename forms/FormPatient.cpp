@@ -136,7 +136,7 @@ void CalculatorForm::carryOut()
     const QString source = calculatorName();
     for (const InputSpec& input : m_declaration.inputs) {
         const PatientKind kind = input.kind();
-        if (kind == PatientKind::None || m_carried.count(input.edit))
+        if (kind == PatientKind::None || m_carried.count(input.edit) || !isRead(input))
             continue;
         // Only a value the form took as it stands: no hint of any kind about the box.
         const bool doubted = std::any_of(m_hints.begin(), m_hints.end(), [&input](const Hint& h) {

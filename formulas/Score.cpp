@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace score {
 
@@ -55,9 +56,128 @@ bool holds(const Band& band, const std::vector<Answer>& answers)
     });
 }
 
-Answer answerOf(const std::vector<Answer>& answers, std::size_t k)
+const Answer& answerOf(const std::vector<Answer>& answers, std::size_t k)
 {
-    return k < answers.size() ? answers[k] : Answer{};
+    static const Answer none;
+    return k < answers.size() ? answers[k] : none;
+}
+
+// The points of an answer whose number (if any) is read already.
+std::optional<double> pointsFrom(const Item& item, const Answer& answer, const std::optional<double>& value,
+                                 const std::vector<Answer>& answers)
+{
+    switch (item.kind) {
+    case Item::Kind::Check:
+        return answer.choice > 0 && item.scores ? item.points : 0.0;
+    case Item::Kind::Pick:
+        if (answer.choice < 0 || answer.choice >= int(item.choices.size()))
+            return std::nullopt;
+        return item.choices[std::size_t(answer.choice)].points;
+    case Item::Kind::Number:
+        break;
+    }
+    if (!value)
+        return std::nullopt;
+    for (const Band& band : item.bands)
+        if (inBand(band, *value) && holds(band, answers))
+            return band.points;
+    return std::nullopt;
+}
+
+// Every answer read once: the sums, categories and hints of one set of answers look at each item
+// several times, and reading a number's text is most of the cost.
+struct ItemReading {
+    std::optional<double> value;  // a number's value in the unit of its bands
+    std::optional<double> points; // its own points
+    int partner = -1;             // the item that is its second measure
+};
+using Reading = std::vector<ItemReading>;
+
+Reading readAnswers(const Definition& definition, const std::vector<Answer>& answers)
+{
+    const std::size_t count = definition.items.size();
+    Reading reading(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Item& item = definition.items[k];
+        const Answer& answer = answerOf(answers, k);
+        if (item.kind == Item::Kind::Number)
+            reading[k].value = BandValue(item, answer);
+        reading[k].points = pointsFrom(item, answer, reading[k].value, answers);
+        if (item.worseOf >= 0 && std::size_t(item.worseOf) < count &&
+            reading[std::size_t(item.worseOf)].partner < 0)
+            reading[std::size_t(item.worseOf)].partner = int(k);
+    }
+    return reading;
+}
+
+std::optional<double> counted(const Definition& definition, const Reading& reading, int k)
+{
+    const Item& item = definition.items[std::size_t(k)];
+    if (item.worseOf >= 0)
+        return counted(definition, reading, item.worseOf) ? std::optional<double>(0.0) : std::nullopt;
+    const std::optional<double>& own = reading[std::size_t(k)].points;
+    const int partner = reading[std::size_t(k)].partner;
+    if (partner < 0)
+        return own;
+    const std::optional<double>& other = reading[std::size_t(partner)].points;
+    if (own && other)
+        return std::max(*own, *other);
+    return definition.items[std::size_t(partner)].eitherAnswers && (own || other) ? (own ? own : other)
+                                                                                  : std::nullopt;
+}
+
+// The decimal of seven significant digits that a typed number's float stands for, the value of
+// QString::number(value, 'g', 7).toDouble() (a tie at the eighth digit goes away from zero): worked
+// out in integers for the magnitudes a form takes, so that no number becomes a text and back.
+double typedDecimal(float value)
+{
+    if (value == 0)
+        return 0.0; // -0 too, as the text "-0" reads back
+    const float magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6f && magnitude < 1e15f))
+        return QString::number(double(value), 'g', 7).toDouble();
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int binary = 0;
+    const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binary), 24));
+    const int shift = binary - 24; // magnitude = m * 2^shift exactly
+    // The decade: 10^decade <= magnitude < 10^(decade + 1), first estimated, then made exact.
+    int decade = 0;
+    while (decade < 14 && double(magnitude) >= kTens[decade + 1])
+        ++decade;
+    while (decade <= 0 && decade > -6 && double(magnitude) < 1.0 / kTens[-decade])
+        --decade;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = 6 - decade; // the magnitude times 10^k has seven digits before the point
+        std::uint64_t whole = 0;
+        bool up = false;
+        if (k >= 0) {
+            const std::uint64_t scaled = m * static_cast<std::uint64_t>(kTens[k]);
+            if (shift >= 0) {
+                whole = scaled << shift;
+            } else {
+                const int s = -shift;
+                whole = scaled >> s;
+                up = (scaled & ((std::uint64_t(1) << s) - 1)) >= (std::uint64_t(1) << (s - 1));
+            }
+        } else {
+            const auto ten = static_cast<std::uint64_t>(kTens[-k]);
+            const std::uint64_t exact = m << shift;
+            whole = exact / ten;
+            up = 2 * (exact % ten) >= ten;
+        }
+        if (whole < 1'000'000 || whole >= 10'000'000) {
+            decade += whole < 1'000'000 ? -1 : 1;
+            if (decade < -6 || decade > 14)
+                break;
+            continue;
+        }
+        // An integer of at most eight digits over or times an exact power of ten: one rounding.
+        const double n = double(whole + (up ? 1 : 0));
+        const double decimal = k >= 0 ? n / kTens[k] : n * kTens[-k];
+        return value < 0 ? -decimal : decimal;
+    }
+    return QString::number(double(value), 'g', 7).toDouble();
 }
 
 std::optional<double> ownPoints(const Definition& definition, const std::vector<Answer>& answers, int k)
@@ -124,7 +244,7 @@ std::optional<double> BandValue(const Item& item, const Answer& answer)
     if (reading.shape != TextShape::Plain)
         return std::nullopt;
     // The decimal the float stands for: 2.8 typed is 2.8 at a band's edge, not 2.7999999523.
-    const double typed = QString::number(double(reading.value), 'g', 7).toDouble();
+    const double typed = typedDecimal(reading.value);
     if (answer.unit == 0)
         return typed;
     if (answer.unit < 0 || answer.unit > int(item.otherUnits.size()))
@@ -135,7 +255,12 @@ std::optional<double> BandValue(const Item& item, const Answer& answer)
 QString SumText(double sum)
 {
     // The points are halves and tenths at most: one decimal shows every sum exactly.
-    return sum == std::floor(sum) ? QString::number(sum, 'f', 0) : QString::number(sum, 'f', 1);
+    if (sum != std::floor(sum))
+        return QString::number(sum, 'f', 1);
+    // A whole sum as an integer: the same digits, a row's two sums cheaper.
+    if (sum != 0 && std::fabs(sum) < 1e15)
+        return QString::number(static_cast<qlonglong>(sum));
+    return QString::number(sum, 'f', 0);
 }
 
 QString PointsText(double points)
@@ -145,110 +270,101 @@ QString PointsText(double points)
 
 std::optional<double> PointsOf(const Item& item, const Answer& answer, const std::vector<Answer>& answers)
 {
-    switch (item.kind) {
-    case Item::Kind::Check:
-        return answer.choice > 0 && item.scores ? item.points : 0.0;
-    case Item::Kind::Pick:
-        if (answer.choice < 0 || answer.choice >= int(item.choices.size()))
-            return std::nullopt;
-        return item.choices[std::size_t(answer.choice)].points;
-    case Item::Kind::Number:
-        break;
-    }
-    const std::optional<double> value = BandValue(item, answer);
-    if (!value)
-        return std::nullopt;
-    for (const Band& band : item.bands)
-        if (inBand(band, *value) && holds(band, answers))
-            return band.points;
-    return std::nullopt;
+    return pointsFrom(item, answer, item.kind == Item::Kind::Number ? BandValue(item, answer) : std::nullopt,
+                      answers);
 }
 
 std::optional<double> CountedPoints(const Definition& definition, const std::vector<Answer>& answers, int k)
 {
-    const Item& item = definition.items[std::size_t(k)];
-    if (item.worseOf >= 0)
-        return CountedPoints(definition, answers, item.worseOf) ? std::optional<double>(0.0) : std::nullopt;
-    const std::optional<double> own = ownPoints(definition, answers, k);
-    const int partner = partnerOf(definition, k);
-    if (partner < 0)
-        return own;
-    const std::optional<double> other = ownPoints(definition, answers, partner);
-    if (own && other)
-        return std::max(*own, *other);
-    return definition.items[std::size_t(partner)].eitherAnswers && (own || other) ? (own ? own : other)
-                                                                                  : std::nullopt;
+    return counted(definition, readAnswers(definition, answers), k);
 }
 
-std::vector<std::optional<double>> Sums(const Definition& definition, const std::vector<Answer>& answers,
-                                        Working* w)
+namespace {
+
+// The working's line of an item that is answered: what it was and what it scores.
+void itemLine(const Definition& definition, const Reading& reading, const std::vector<Answer>& answers, int k,
+              Working* w)
+{
+    const Item& item = definition.items[std::size_t(k)];
+    const Answer& answer = answerOf(answers, std::size_t(k));
+    const double points = *reading[std::size_t(k)].points;
+    if (!item.scores) {
+        if (item.kind != Item::Kind::Check || answer.choice > 0)
+            working::add(w, answerText(item, answer));
+        return;
+    }
+    if (points == 0)
+        return;
+    QString line = answerText(item, answer);
+    if (item.kind == Item::Kind::Number)
+        line += QStringLiteral(" \u2192");
+    line += QLatin1Char(' ') + PointsText(points);
+    // Of two measures of one organ the lower is shown but not counted.
+    const int other = item.worseOf >= 0 ? item.worseOf : reading[std::size_t(k)].partner;
+    if (other >= 0) {
+        const std::optional<double>& otherPoints = reading[std::size_t(other)].points;
+        if (otherPoints && (*otherPoints > points || (*otherPoints == points && item.worseOf >= 0)))
+            line += QLatin1Char(' ') +
+                    QCoreApplication::translate("Working", "(not counted: the higher of the two counts)");
+    }
+    working::add(w, line);
+}
+
+std::vector<std::optional<double>> sumsOf(const Definition& definition, const Reading& reading,
+                                          const std::vector<Answer>& answers, Working* w)
 {
     const int count = int(definition.items.size());
-    std::vector<std::optional<double>> values; // what an equation reads
+    std::vector<std::optional<double>> values(definition.items.size()); // what an equation reads
     for (int k = 0; k < count; ++k) {
         const Item& item = definition.items[std::size_t(k)];
-        const Answer answer = answerOf(answers, std::size_t(k));
-        const std::optional<double> points = ownPoints(definition, answers, k);
-        if (!points)
-            values.push_back(std::nullopt);
-        else if (item.kind == Item::Kind::Number)
-            values.push_back(BandValue(item, answer));
-        else
-            values.push_back(item.kind == Item::Kind::Pick ? double(answer.choice)
-                                                           : (answer.choice > 0 ? 1.0 : 0.0));
-        if (!points)
+        const ItemReading& read = reading[std::size_t(k)];
+        if (!read.points)
             continue;
-        if (!item.scores) {
-            if (item.kind != Item::Kind::Check || answer.choice > 0)
-                working::add(w, answerText(item, answer));
-            continue;
-        }
-        if (*points == 0)
-            continue;
-        QString line = answerText(item, answer);
+        const int choice = answerOf(answers, std::size_t(k)).choice;
         if (item.kind == Item::Kind::Number)
-            line += QStringLiteral(" \u2192");
-        line += QLatin1Char(' ') + PointsText(*points);
-        // Of two measures of one organ the lower is shown but not counted.
-        const int other = item.worseOf >= 0 ? item.worseOf : partnerOf(definition, k);
-        if (other >= 0) {
-            const std::optional<double> otherPoints = ownPoints(definition, answers, other);
-            if (otherPoints && (*otherPoints > *points || (*otherPoints == *points && item.worseOf >= 0)))
-                line += QLatin1Char(' ') +
-                        QCoreApplication::translate("Working", "(not counted: the higher of the two counts)");
-        }
-        working::add(w, line);
+            values[std::size_t(k)] = read.value;
+        else
+            values[std::size_t(k)] =
+                item.kind == Item::Kind::Pick ? double(choice) : (choice > 0 ? 1.0 : 0.0);
+        if (w)
+            itemLine(definition, reading, answers, k, w);
     }
     std::vector<std::optional<double>> sums;
+    sums.reserve(definition.sums.size());
     for (const Sum& sum : definition.sums) {
         double total = 0;
         std::optional<int> missing;
         for (int k = 0; k < count && !missing; ++k) {
             if (!counts(sum, k))
                 continue;
-            if (const std::optional<double> points = CountedPoints(definition, answers, k))
+            if (const std::optional<double> points = counted(definition, reading, k))
                 total += *points;
             else
                 missing = k;
         }
         if (missing) {
-            working::add(w, QCoreApplication::translate("Working", "No %1: %2.")
-                                .arg(label(sum.label), unansweredText(definition, answers, *missing)));
+            if (w)
+                working::add(w, QCoreApplication::translate("Working", "No %1: %2.")
+                                    .arg(label(sum.label), unansweredText(definition, answers, *missing)));
             sums.push_back(std::nullopt);
             continue;
         }
         if (sum.formula) {
-            std::vector<std::optional<double>> counted = values;
-            for (int k = 0; k < count; ++k)
-                if (!counts(sum, k))
-                    counted[std::size_t(k)] = std::nullopt;
-            const std::optional<double> value = sum.formula(counted, w);
-            if (value)
+            std::vector<std::optional<double>> counted;
+            if (!sum.leftOut.empty()) {
+                counted = values;
+                for (const int k : sum.leftOut)
+                    if (k >= 0 && k < count)
+                        counted[std::size_t(k)] = std::nullopt;
+            }
+            const std::optional<double> value = sum.formula(sum.leftOut.empty() ? values : counted, w);
+            if (value && w)
                 working::result(w, sum.label, SumText(*value));
             sums.push_back(value);
             continue;
         }
-        working::result(w, sum.label, SumText(total));
+        if (w)
+            working::result(w, sum.label, SumText(total));
         sums.push_back(total);
     }
     if (!definition.source.isEmpty())
@@ -256,15 +372,28 @@ std::vector<std::optional<double>> Sums(const Definition& definition, const std:
     return sums;
 }
 
+} // namespace
+
+std::vector<std::optional<double>> Sums(const Definition& definition, const std::vector<Answer>& answers,
+                                        Working* w)
+{
+    return sumsOf(definition, readAnswers(definition, answers), answers, w);
+}
+
 std::optional<Category> CategoryOf(const Sum& sum, double value, const std::vector<Answer>& answers,
                                    const Definition* definition)
 {
+    // The highest single item, only for a category that needs it.
     std::optional<double> highest;
-    if (definition)
+    const bool byItem = std::any_of(sum.categories.begin(), sum.categories.end(),
+                                    [](const SumCategory& c) { return c.whenSingleItem > 0; });
+    if (definition && byItem) {
+        const Reading reading = readAnswers(*definition, answers);
         for (int k = 0; k < int(definition->items.size()); ++k)
             if (counts(sum, k) && definition->items[std::size_t(k)].scores)
-                if (const std::optional<double> points = CountedPoints(*definition, answers, k))
+                if (const std::optional<double> points = counted(*definition, reading, k))
                     highest = std::max(highest.value_or(*points), *points);
+    }
     for (const SumCategory& c : sum.categories) {
         if (c.whenSingleItem > 0 && !(highest && *highest >= c.whenSingleItem))
             continue;
@@ -287,8 +416,10 @@ bool EitherOfTwo(const Definition& definition, int k)
                        [k](const Item& other) { return other.worseOf == k && other.eitherAnswers; });
 }
 
-std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
-                              const std::function<bool(int)>& hinted)
+namespace {
+
+std::vector<SumHint> hintsOf(const Definition& definition, const Reading& read,
+                             const std::vector<Answer>& answers, const std::function<bool(int)>& hinted)
 {
     std::vector<SumHint> hints;
     QStringList notPicked;
@@ -296,12 +427,12 @@ std::vector<SumHint> SumHints(const Definition& definition, const std::vector<An
     QStringList lines;    // one short line each: the hint strip holds two
     for (std::size_t k = 0; k < definition.items.size(); ++k) {
         const Item& item = definition.items[k];
-        if (item.worseOf >= 0 && item.eitherAnswers && !CountedPoints(definition, answers, int(k)) &&
+        if (item.worseOf >= 0 && item.eitherAnswers && !counted(definition, read, int(k)) &&
             answers[k].number.trimmed().isEmpty() &&
             answers[std::size_t(item.worseOf)].number.trimmed().isEmpty())
             lines << QCoreApplication::translate("ScoreForm", "Type %1 or %2.")
                          .arg(label(definition.items[std::size_t(item.worseOf)].label), label(item.label));
-        if (PointsOf(item, answers[k], answers))
+        if (read[k].points)
             continue;
         if (item.kind == Item::Kind::Pick) {
             if (answers[k].choice < 0)
@@ -320,7 +451,7 @@ std::vector<SumHint> SumHints(const Definition& definition, const std::vector<An
                 return std::size_t(c.item) < answers.size() && answers[std::size_t(c.item)].choice < 0;
             });
         };
-        if (std::any_of(item.bands.begin(), item.bands.end(), waits) && BandValue(item, answers[k]))
+        if (std::any_of(item.bands.begin(), item.bands.end(), waits) && read[k].value)
             continue;
         // The frame's own range check may have named it already (an age over 130).
         if (hinted(int(k)))
@@ -346,6 +477,21 @@ std::vector<SumHint> SumHints(const Definition& definition, const std::vector<An
     if (!lines.isEmpty())
         hints.push_back({-1, lines.join(QLatin1Char(' '))});
     return hints;
+}
+
+} // namespace
+
+std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
+                              const std::function<bool(int)>& hinted)
+{
+    return hintsOf(definition, readAnswers(definition, answers), answers, hinted);
+}
+
+Scored SumsAndHints(const Definition& definition, const std::vector<Answer>& answers,
+                    const std::function<bool(int)>& hinted)
+{
+    const Reading reading = readAnswers(definition, answers);
+    return {sumsOf(definition, reading, answers, nullptr), hintsOf(definition, reading, answers, hinted)};
 }
 
 } // namespace score

@@ -161,4 +161,12 @@ struct SumHint {
 std::vector<SumHint> SumHints(const Definition& definition, const std::vector<Answer>& answers,
                               const std::function<bool(int)>& hinted);
 
+// Sums with no working and SumHints of the same answers, each answer read once: a table row.
+struct Scored {
+    std::vector<std::optional<double>> sums;
+    std::vector<SumHint> hints;
+};
+Scored SumsAndHints(const Definition& definition, const std::vector<Answer>& answers,
+                    const std::function<bool(int)>& hinted);
+
 } // namespace score

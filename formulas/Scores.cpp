@@ -624,7 +624,7 @@ double at(const std::vector<std::optional<double>>& v, int k)
 double bounded(Working* w, const QString& name, double value, double low, double high)
 {
     const double held = std::clamp(value, low, high);
-    if (held != value)
+    if (w && held != value)
         working::add(w, QCoreApplication::translate("Working", "%1 %2 is taken as %3 (bounds %4–%5)")
                             .arg(display::text(display::kLabel, name), working::num(value),
                                  working::num(held), working::num(low), working::num(high)));
@@ -634,8 +634,9 @@ double bounded(Working* w, const QString& name, double value, double low, double
 double creatinineOf(Working* w, const std::vector<std::optional<double>>& v, double cap)
 {
     if (at(v, Dialysis) > 0) {
-        working::add(w, QCoreApplication::translate("Working", "Dialysis: creatinine is taken as %1")
-                            .arg(working::num(cap)));
+        if (w)
+            working::add(w, QCoreApplication::translate("Working", "Dialysis: creatinine is taken as %1")
+                                .arg(working::num(cap)));
         return cap;
     }
     return bounded(w, QStringLiteral("Creatinine"), at(v, Creatinine), 1.0, cap);
@@ -654,13 +655,14 @@ std::optional<double> meld3(const std::vector<std::optional<double>>& v, Working
     const double value = female + 4.56 * std::log(bili) + 0.82 * (137 - na) -
                          0.24 * (137 - na) * std::log(bili) + 9.09 * std::log(inr) + 11.14 * std::log(cr) +
                          1.85 * (3.5 - alb) - 1.83 * (3.5 - alb) * std::log(cr) + 6;
-    working::step(w, QStringLiteral("MELD 3.0"),
-                  QCoreApplication::translate(
-                      "Working",
-                      "%1 + 4.56 ln(bili) + 0.82 (137 - Na) - 0.24 (137 - Na) ln(bili) + 9.09 ln(INR) "
-                      "+ 11.14 ln(Cr) + 1.85 (3.5 - alb) - 1.83 (3.5 - alb) ln(Cr) + 6")
-                      .arg(working::num(female)),
-                  value);
+    if (w)
+        working::step(w, QStringLiteral("MELD 3.0"),
+                      QCoreApplication::translate(
+                          "Working",
+                          "%1 + 4.56 ln(bili) + 0.82 (137 - Na) - 0.24 (137 - Na) ln(bili) + 9.09 ln(INR) "
+                          "+ 11.14 ln(Cr) + 1.85 (3.5 - alb) - 1.83 (3.5 - alb) ln(Cr) + 6")
+                          .arg(working::num(female)),
+                      value);
     return std::round(value);
 }
 
@@ -673,20 +675,23 @@ std::optional<double> meldNa(const std::vector<std::optional<double>>& v, Workin
     const double na = bounded(w, QStringLiteral("Sodium"), at(v, Sodium), 125.0, 137.0);
     const double raw = 0.957 * std::log(cr) + 0.378 * std::log(bili) + 1.120 * std::log(inr) + 0.643;
     const double meldI = std::round(raw * 10);
-    working::step(
-        w, QStringLiteral("MELD(i)"),
-        QCoreApplication::translate(
-            "Working", "(0.957 ln(Cr) + 0.378 ln(bili) + 1.120 ln(INR) + 0.643) x 10, to a whole number"),
-        meldI);
+    if (w)
+        working::step(
+            w, QStringLiteral("MELD(i)"),
+            QCoreApplication::translate(
+                "Working", "(0.957 ln(Cr) + 0.378 ln(bili) + 1.120 ln(INR) + 0.643) x 10, to a whole number"),
+            meldI);
     if (meldI < 12) {
-        working::add(w, QCoreApplication::translate("Working", "MELD(i) under 12: no sodium term"));
+        if (w)
+            working::add(w, QCoreApplication::translate("Working", "MELD(i) under 12: no sodium term"));
         return meldI;
     }
     const double value = meldI + 1.32 * (137 - na) - 0.033 * meldI * (137 - na);
-    working::step(
-        w, QStringLiteral("MELD-Na"),
-        QCoreApplication::translate("Working", "MELD(i) + 1.32 (137 - Na) - 0.033 MELD(i) (137 - Na)"),
-        value);
+    if (w)
+        working::step(
+            w, QStringLiteral("MELD-Na"),
+            QCoreApplication::translate("Working", "MELD(i) + 1.32 (137 - Na) - 0.033 MELD(i) (137 - Na)"),
+            value);
     return std::round(value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -41,22 +42,24 @@ Scan scanNumber(QStringView text)
         scan.negative = at(i) == u'-';
         ++i;
     }
-    std::string ascii; // the number without its sign, as from_chars takes it
+    const qsizetype start = i;
+    std::uint64_t mantissa = 0; // the digits as one integer while there are at most 15 of them
     int digits = 0;
     while (isDigit(at(i))) {
-        ascii += char(at(i).unicode());
+        mantissa = mantissa * 10 + (at(i).unicode() - u'0');
         ++i;
-        ++digits;
+        if (++digits > 15)
+            mantissa = 0;
     }
     const bool commaPoint = at(i) == u',' && digits > 0 && isDigit(at(i + 1));
     if (at(i) == u'.' || commaPoint) {
         scan.comma = commaPoint;
-        ascii += '.';
         ++i;
         while (isDigit(at(i))) {
-            ascii += char(at(i).unicode());
+            mantissa = mantissa * 10 + (at(i).unicode() - u'0');
             ++i;
-            ++digits;
+            if (++digits > 15)
+                mantissa = 0;
             ++scan.fractionDigits;
         }
     } else if (at(i) == u',' && digits > 0 && i + 1 == n) {
@@ -74,17 +77,30 @@ Scan scanNumber(QStringView text)
             ++k;
         }
         if (isDigit(at(k))) {
-            ascii += 'e';
-            if (negativeExponent)
-                ascii += '-';
-            while (isDigit(at(k))) {
-                ascii += char(at(k).unicode());
+            while (isDigit(at(k)))
                 ++k;
-            }
             scan.end = k;
         } else if (k == n) {
             scan.after = k;
         }
+    }
+    // At most 15 digits and no exponent: the integer of the digits over an exact power of ten is
+    // one correctly rounded division, the value from_chars gives.
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (digits <= 15 && scan.end == i) {
+        scan.magnitude = double(mantissa) / kTens[scan.fractionDigits];
+        return scan;
+    }
+    std::string ascii; // the number without its sign, as from_chars takes it
+    for (qsizetype k = start; k < scan.end; ++k) {
+        const char16_t u = text[k].unicode();
+        if (u == u',' || u == u'.')
+            ascii += '.';
+        else if (u == u'e' || u == u'E')
+            ascii += 'e';
+        else if (u != u'+')
+            ascii += char(u);
     }
     // from_chars is correctly rounded and locale-free.
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), scan.magnitude,
@@ -143,7 +159,8 @@ NumberReading ReadNumberText(QStringView text)
         return reading;
     }
     reading.shape = TextShape::Plain;
-    reading.value = TextToFloat(text);
+    // A text no longer than the box reads is the box's text: the scan is TextToFloat's own.
+    reading.value = text.size() <= kFieldReadLength ? valueOf(scan) : TextToFloat(text);
     // Where the window's own separator is the comma, "1,500" can only mean 1.5.
     reading.commaCouldGroupThousands =
         scan.comma && scan.fractionDigits == 3 && DisplayDecimalPoint() == QLatin1Char('.');

@@ -1,6 +1,8 @@
 #include "quantities/Result.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 using platform::Archive;
 using platform::CObject;
@@ -46,14 +48,32 @@ Result::Result()
     kindName = QStringLiteral("Continuous Variable");
 }
 
+namespace {
+
+// A kind's name or a unit's, made once per thread and shared: a table makes records for every row.
+// The text is compared too, so a name that is no literal is never mistaken for another.
+QString sharedName(const char* text)
+{
+    thread_local std::vector<std::pair<const char*, QString>> made;
+    for (const auto& [key, name] : made)
+        if (key == text && name == QLatin1String(text))
+            return name;
+    if (made.size() >= 512)
+        return QString::fromLatin1(text);
+    made.emplace_back(text, QString::fromLatin1(text));
+    return made.back().second;
+}
+
+} // namespace
+
 Result::Result(const char* name, float initial, std::initializer_list<std::pair<const char*, float>> units)
 {
-    kindName = QString::fromLatin1(name);
+    kindName = sharedName(name);
     value = initial;
     selectedUnit = 0;
     int i = 0;
     for (const auto& [unitName, factor] : units) {
-        unitNames[i] = QString::fromLatin1(unitName);
+        unitNames[i] = sharedName(unitName);
         factors[i] = factor;
         ++i;
     }

@@ -45,6 +45,14 @@ ByValue(std::optional<Category> (*category)(double))
 
 namespace {
 
+bool isRead(const Input& input, const Sheet& sheet)
+{
+    if (input.readWhile < 0)
+        return true;
+    const int pick = sheet.choice(input.readWhile);
+    return std::find(input.readPicks.begin(), input.readPicks.end(), pick) != input.readPicks.end();
+}
+
 QString dateRefusedHint(const QString& label, const QString& text)
 {
     return QStringLiteral("%1: %2 is not a date from 1752-09-14 to 9999-12-31; write it as 2024-01-31 or "
@@ -205,8 +213,8 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
     for (k = 0; k < path.inputs.size(); ++k) {
         const Input& input = path.inputs[k];
         QString& text = texts[k];
-        // A switched-off box is not read, and the formula sees it empty.
-        if (input.readWhenOn >= 0 && sheet.choices[std::size_t(input.readWhenOn)] != 1) {
+        // A box the mode picked does not use is not read, and the formula sees it empty.
+        if (!isRead(input, sheet)) {
             text.clear();
             continue;
         }

@@ -41,8 +41,10 @@ struct Input {
     // switchedRecords[k]. Prepared() makes the path one variant per record.
     int switchedBy = -1;
     std::vector<std::shared_ptr<Result>> switchedRecords{};
-    // A box the form switches off: it is read only while check choice `readWhenOn` is on.
-    int readWhenOn = -1;
+    // A box that one mode alone uses: read only while choice `readWhile` shows one of `readPicks`
+    // (a check box: 1 is on); -1: always read.
+    int readWhile = -1;
+    std::vector<int> readPicks{};
     // A date picker's date: yyyy-MM-dd, or yyyy-MM-ddTHH:mm:ss as `calc` takes it.
     bool date = false;
 };
@@ -51,6 +53,9 @@ struct Choice {
     QString label;       // "Sex"
     QStringList entries; // in list order: "Male", "Female"
     int opens = -1;      // the pick the form opens with, for an empty cell; -1: none
+    // A pick that says what a number means (BUN or urea) or whom it is of (an age group): an empty
+    // cell is refused, never read as the pick the form opens with.
+    bool emptyRefused = false;
 };
 
 class Sheet;

@@ -142,6 +142,11 @@ Path serumAnionGap()
 
 Path cockcroftGault()
 {
+    constexpr int weightChoice = 1;
+    Input ideal{
+        QStringLiteral("Ideal weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, false};
+    ideal.readWhile = weightChoice;
+    ideal.readPicks = {int(CockcroftWeight::Ideal), int(CockcroftWeight::Adjusted)};
     return {
         .id = 2,
         .inputs =
@@ -152,11 +157,7 @@ Path cockcroftGault()
               &plausible::kSerumCreatinine,
               {0},
               true},
-             {QStringLiteral("Ideal weight"),
-              std::make_shared<WeightResult>(),
-              &plausible::kWeight,
-              {0},
-              false}},
+             ideal},
         .choices = {{QStringLiteral("Gender"), SexListEntries()},
                     {QStringLiteral("Weight used"), CockcroftWeightEntries(), 0}},
         .results = {{QStringLiteral("CrCl"), QStringLiteral("ml/min"), ByValue(&CockcroftCategory)}},
@@ -172,14 +173,19 @@ Path cockcroftGault()
                     .weightUnit = s.unit(1),
                     .creatinineUnit = s.unit(2),
                     .sex = sex,
-                    .weightUsed = CockcroftWeight(std::clamp(s.choice(1), 0, kCockcroftWeightCount - 1)),
+                    .weightUsed =
+                        CockcroftWeight(std::clamp(s.choice(weightChoice), 0, kCockcroftWeightCount - 1)),
                     .idealWeight = s.text(3),
                     .idealWeightUnit = s.unit(3),
                 };
                 const CockcroftWeightUsed used = CockcroftWeightOf(input);
-                if (!used.hint.isEmpty())
-                    s.addHint(used.refused ? InputHintKind::Missing : InputHintKind::NotApplicable, used.hint,
-                              used.refused ? 3 : -1);
+                // A typed ideal weight refused has its own hint already.
+                const bool refusedBox = std::any_of(s.hints.begin(), s.hints.end(),
+                                                    [](const Hint& h) { return h.input == 3 && h.emptied; });
+                if (used.refused && !refusedBox)
+                    s.addHint(InputHintKind::Missing, used.hint, 3);
+                else if (!used.refused && !used.hint.isEmpty())
+                    s.addHint(InputHintKind::NotApplicable, used.hint);
                 s.show(0, CockcroftClearance(input));
             },
     };
@@ -782,7 +788,7 @@ Path allowableBloodLoss()
             {{QStringLiteral("Starting Hct"), nullptr, &plausible::kHaematocrit, {0}, true},
              {QStringLiteral("Allowable Hct"), nullptr, &plausible::kHaematocrit, {0}, true},
              {QStringLiteral("Weight"), std::make_shared<WeightResult>(), &plausible::kWeight, {0}, true}},
-        .choices = {Choice{QStringLiteral("Age"), groups, 0}},
+        .choices = {Choice{QStringLiteral("Age"), groups, 0, true}},
         .results = {{QStringLiteral("EABL"), QStringLiteral("mL")}},
         .calculate =
             [](Sheet& s) {
@@ -1015,8 +1021,8 @@ Path osmolarGap()
                     {0, 1},
                     true},
                    {QStringLiteral("Measured osmolality"), nullptr, &plausible::kOsmolality, {1}, true}},
-        .choices = {Choice{QStringLiteral("BUN or urea choice"), NitrogenChoices(),
-                           kOsmolarGapNitrogenOpens}},
+        .choices = {Choice{QStringLiteral("BUN or urea choice"), NitrogenChoices(), kOsmolarGapNitrogenOpens,
+                           true}},
         .results = {{QStringLiteral("Calculated osmolality"), QStringLiteral("mosm/kg")},
                     {QStringLiteral("Osmolar gap"), QStringLiteral("mosm/kg"), ByValue(&OsmolarGapCategory)}},
         .calculate =
@@ -1057,7 +1063,7 @@ Path sixVariableGfr()
         .choices = {{QStringLiteral("Gender"), SexListEntries()},
                     {QStringLiteral("Black"), {QStringLiteral("off"), QStringLiteral("on")}},
                     // The form opens on "BUN" whatever was picked last.
-                    Choice{QStringLiteral("BUN or urea choice"), NitrogenChoices(), 0}},
+                    Choice{QStringLiteral("BUN or urea choice"), NitrogenChoices(), 0, true}},
         .results = {{QStringLiteral("GFR"), QStringLiteral("ml/min/1.73m2"), ByValue(&GfrCategory)}},
         .calculate =
             [](Sheet& s) {
@@ -1116,7 +1122,8 @@ Path fickCardiacOutput()
 {
     constexpr int perSquareMetre = 0; // the check box's choice
     Input bsa{QStringLiteral("BSA"), nullptr, &plausible::kBodySurfaceArea, {0}, false};
-    bsa.readWhenOn = perSquareMetre;
+    bsa.readWhile = perSquareMetre;
+    bsa.readPicks = {1};
     return {
         .id = 22,
         .inputs = {{QStringLiteral("VO2"),
@@ -1212,6 +1219,7 @@ Path scorePath(int id, const score::Definition& definition)
     }
     const auto answers = [places, &definition](const Sheet& s) {
         std::vector<score::Answer> given;
+        given.reserve(definition.items.size());
         for (std::size_t k = 0; k < definition.items.size(); ++k) {
             const Place place = (*places)[k];
             if (!place.input)
@@ -1223,23 +1231,29 @@ Path scorePath(int id, const score::Definition& definition)
         }
         return given;
     };
-    for (const score::Sum& sum : definition.sums)
+    for (const score::Sum& sum : definition.sums) {
+        // Most categories follow the sum alone: no answers are gathered for them.
+        const bool byAnswers = std::any_of(sum.categories.begin(), sum.categories.end(), [](const auto& c) {
+            return c.whenItem >= 0 || c.whenSingleItem > 0;
+        });
         path.results.push_back(
-            {sum.label, QString(), [&sum, answers, &definition](double shown, const Sheet& s) {
-                 return score::CategoryOf(sum, shown, answers(s), &definition);
+            {sum.label, QString(), [&sum, answers, &definition, byAnswers](double shown, const Sheet& s) {
+                 return score::CategoryOf(sum, shown, byAnswers ? answers(s) : std::vector<score::Answer>(),
+                                          &definition);
              }});
+    }
     path.calculate = [places, answers, &definition](Sheet& s) {
-        const std::vector<score::Answer> given = answers(s);
-        const std::vector<std::optional<double>> sums = score::Sums(definition, given, nullptr);
-        for (std::size_t r = 0; r < sums.size(); ++r)
-            s.show(int(r), sums[r] ? std::optional<QString>(score::SumText(*sums[r])) : std::nullopt);
         // What the form says of a list not picked, an entry without points and a number no band
         // covers.
         const auto hinted = [places, &s](int k) {
             const Place place = (*places)[std::size_t(k)];
             return place.input && s.hinted(place.index);
         };
-        for (const score::SumHint& hint : score::SumHints(definition, given, hinted))
+        const score::Scored scored = score::SumsAndHints(definition, answers(s), hinted);
+        for (std::size_t r = 0; r < scored.sums.size(); ++r)
+            s.show(int(r),
+                   scored.sums[r] ? std::optional<QString>(score::SumText(*scored.sums[r])) : std::nullopt);
+        for (const score::SumHint& hint : scored.hints)
             s.addHint(hint.item >= 0 ? InputHintKind::Impossible : InputHintKind::Missing, hint.text);
     };
     return path;

@@ -5,6 +5,7 @@
 #include "quantities/Result.h"
 #include "table/Csv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <unistd.h>
@@ -20,6 +21,20 @@ QString fromBytes(std::string_view bytes)
 
 void appendText(std::string& out, const QString& text, char separator)
 {
+    // Most cells are plain ASCII: written as they are, with no UTF-8 copy made of each.
+    const std::size_t start = out.size();
+    bool plain = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u == char16_t(separator) || u == u'"' || u == u'\r' || u == u'\n') {
+            plain = false;
+            break;
+        }
+        out += char(u);
+    }
+    if (plain)
+        return;
+    out.resize(start);
     const QByteArray bytes = text.toUtf8();
     AppendCsvField(out, std::string_view(bytes.constData(), std::size_t(bytes.size())), separator);
 }
@@ -108,6 +123,13 @@ int choiceIndex(const Choice& choice, const QString& text)
     return -1;
 }
 
+// "BUN or Urea", "Male, Female or Other".
+QString eitherOf(QStringList entries)
+{
+    const QString last = entries.takeLast();
+    return entries.isEmpty() ? last : entries.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QString refusedText(const char* format, const QString& a, const QString& b, const QString& c)
 {
     return QString::fromUtf8(format).arg(a, b, c);
@@ -157,8 +179,11 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         return summary;
     }
     std::vector<QString> header;
-    for (const std::string_view field : reader.fields())
-        header.push_back(NameOf(fromBytes(field)));
+    std::vector<QString> headerTexts; // as written, for hints that name a column
+    for (const std::string_view field : reader.fields()) {
+        headerTexts.push_back(fromBytes(field));
+        header.push_back(NameOf(headerTexts.back()));
+    }
     const std::size_t columns = header.size();
     const std::string lineEnd =
         reader.lineEnd().empty() ? std::string("\r\n") : std::string(reader.lineEnd());
@@ -254,6 +279,19 @@ Summary Run(const Path& path, const Options& options, int in, int out)
     }
     buffer += lineEnd;
 
+    // Each list's entries as bytes, with the pick a cell written exactly so gives: a cohort's list
+    // columns hold the entries as written, read then without a text made of each cell.
+    std::vector<std::vector<std::pair<std::string, int>>> entryBytes(path.choices.size());
+    for (std::size_t k = 0; k < path.choices.size(); ++k) {
+        const QStringList& entries = path.choices[k].entries;
+        for (const QString& entry : entries) {
+            if (entry.isEmpty() || entry != entry.trimmed())
+                continue;
+            const QByteArray bytes = entry.toUtf8();
+            entryBytes[k].emplace_back(std::string(bytes.constData(), std::size_t(bytes.size())),
+                                       choiceIndex(path.choices[k], entry));
+        }
+    }
     Sheet sheet;
     Evaluated row;
     std::vector<QString>& texts = sheet.texts;
@@ -276,9 +314,22 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         ++summary.read;
         std::vector<Hint> own; // what the table itself refuses: a unit or an entry it does not know
         for (std::size_t k = 0; k < path.choices.size(); ++k) {
-            const QString text = fromBytes(fields[std::size_t(choices[k].column)]);
+            const std::string_view cell = fields[std::size_t(choices[k].column)];
+            const auto exact = std::find_if(entryBytes[k].begin(), entryBytes[k].end(),
+                                            [&cell](const auto& entry) { return entry.first == cell; });
+            if (exact != entryBytes[k].end()) {
+                picks[k] = exact->second;
+                continue;
+            }
+            const QString text = fromBytes(cell);
             const QString trimmed = text.trimmed();
             picks[k] = trimmed.isEmpty() ? path.choices[k].opens : choiceIndex(path.choices[k], trimmed);
+            if (trimmed.isEmpty() && path.choices[k].emptyRefused)
+                own.push_back({InputHintKind::Missing,
+                               QStringLiteral("Column %1 is empty: say %2.")
+                                   .arg(QuotedInputText(headerTexts[std::size_t(choices[k].column)]),
+                                        eitherOf(path.choices[k].entries)),
+                               true});
             if (picks[k] < 0 && !trimmed.isEmpty())
                 own.push_back(
                     {InputHintKind::NotANumber,

@@ -116,6 +116,7 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
         quotedHeader << csvField(name);
     QByteArray csv = quotedHeader.join(u',').toUtf8() + "\r\n";
     QByteArray cases;
+    std::vector<QStringList> emptyLists(kRows); // the lists each row leaves unpicked
     for (int row = 0; row < kRows; ++row) {
         QStringList cells;
         QJsonArray steps;
@@ -137,6 +138,8 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
             const QStringList entries = list[QLatin1String("entries")].toVariant().toStringList();
             const int pick = int(rng.bounded(entries.size() + 1)) - 1; // -1: not picked
             cells << (pick < 0 ? QString() : csvField(entries[pick]));
+            if (pick < 0)
+                emptyLists[std::size_t(row)] << list[QLatin1String("name")].toString();
             if (pick >= 0)
                 steps.append(QStringLiteral("%1=#%2").arg(list[QLatin1String("list")].toInt()).arg(pick));
         }
@@ -194,6 +197,19 @@ TEST_P(TableAgreesWithCalc, EveryTextOfAThousandRandomRows)
             for (qsizetype r = 0; r < results.size(); ++r)
                 refused = refused && got[base + std::size_t(3 * r)].isEmpty();
             EXPECT_TRUE(refused) << forms[row].toStdString() << "\ntable hints: " << got.back().toStdString();
+            continue;
+        }
+        // A list that says what a number means is never read from an empty cell: where the form
+        // keeps the pick it opens with, the table refuses the row and names the column.
+        const QString emptyColumn = QStringLiteral("Column \u201c");
+        if (got.back().startsWith(emptyColumn) &&
+            got.back().contains(QStringLiteral("\u201d is empty: say "))) {
+            const QString column =
+                got.back().mid(emptyColumn.size(), got.back().indexOf(u'\u201d') - emptyColumn.size());
+            EXPECT_TRUE(emptyLists[std::size_t(row)].contains(column))
+                << forms[row].toStdString() << "\ntable hints: " << got.back().toStdString();
+            for (qsizetype r = 0; r < results.size(); ++r)
+                EXPECT_TRUE(got[base + std::size_t(3 * r)].isEmpty()) << got.back().toStdString();
             continue;
         }
         QStringList hints;

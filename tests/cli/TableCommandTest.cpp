@@ -124,6 +124,37 @@ INSTANTIATE_TEST_SUITE_P(
             "140,14,mg/dL,5,300,BUN,290.0,mosm/kg,,10.0,mosm/kg,Not raised (10 or less),\n140,0.84,g/l,5,"
             "300,Urea,299.0,mosm/kg,,1.0,mosm/kg,Not raised (10 or less),\n",
             "3 rows read, 2 computed, 1 refused"},
+        // A choice that says what a number means, or whom it is of, is never taken from the form's
+        // opening pick: an empty cell refuses the row and names its column, a --map column too.
+        TableCase{
+            "AnEmptyBunOrUreaChoiceRefusesTheRow",
+            {QStringLiteral("16")},
+            "sodium,bun-or-urea,bun-or-urea_unit,glucose,measured-osmolality,bun-or-urea-choice\n"
+            "140,14,mg/dL,5,300,\n140,14,mg/dL,5,300,BUN\n",
+            1,
+            "sodium,bun-or-urea,bun-or-urea_unit,glucose,measured-osmolality,bun-or-urea-choice,"
+            "calculated-osmolality,calculated-osmolality_unit,calculated-osmolality_category,osmolar-gap,"
+            "osmolar-gap_unit,osmolar-gap_category,hints\n140,14,mg/dL,5,300,,,,,,,,Column \xe2\x80\x9c"
+            "bun-or-urea-choice\xe2\x80\x9d is empty: say BUN or Urea.\n140,14,mg/dL,5,300,BUN,290.0,"
+            "mosm/kg,,10.0,mosm/kg,Not raised (10 or less),\n",
+            "2 rows read, 1 computed, 1 refused"},
+        TableCase{"AnEmptyMappedChoiceIsNamedByItsColumn",
+                  {QStringLiteral("17"), QStringLiteral("--map"), QStringLiteral("N is=bun-or-urea-choice")},
+                  "age,plasma-creatinine,bun-or-urea,albumin,gender,black,N is\n60,100,7,40,Male,off, \n",
+                  1,
+                  "age,plasma-creatinine,bun-or-urea,albumin,gender,black,N is,gfr,gfr_unit,gfr_category,"
+                  "hints\n60,100,7,40,Male,off, ,,,,Column \xe2\x80\x9cN is\xe2\x80\x9d is empty: say BUN "
+                  "or Urea.\n",
+                  "1 rows read, 0 computed, 1 refused"},
+        TableCase{"AnEmptyAgeGroupOfBloodLossRefusesTheRow",
+                  {QStringLiteral("21")},
+                  "starting-hct,allowable-hct,weight,age\n40,30,3.5,\n40,30,3.5,Infants\n",
+                  1,
+                  "starting-hct,allowable-hct,weight,age,eabl,eabl_unit,eabl_category,hints\n40,30,3.5,,,,,"
+                  "\"Column \xe2\x80\x9c"
+                  "age\xe2\x80\x9d is empty: say Adult Men, Adult Women, Full Term Neonates, Infants or "
+                  "Premature Neonates.\"\n40,30,3.5,Infants,70,mL,,\n",
+                  "2 rows read, 1 computed, 1 refused"},
         // Damaged tables: named by line, the run stops there.
         TableCase{"AQuoteNeverClosedIsNamedByItsLine",
                   {QStringLiteral("bmi")},

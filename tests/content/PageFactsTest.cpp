@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Estimated Clearance of Creatinine (Cockroft)",
                 {"1.03 on purpose", "Sex is not picked"},
                 {"Age is not checked", "starts on Male"}},
+        FactRow{"CockcroftNamesTheWeightUsed",
+                "Estimated Clearance of Creatinine (Cockroft)",
+                {"IBW + 0.4 &times; (actual &minus; IBW)",
+                 "nothing to adjust: Quorvane uses the actual weight", "not read at all", "82.3 kg",
+                 "Winter MA"},
+                {"IBW + 0.4 &times; excess"}},
         FactRow{
             "CkdEpiNamesCockcroftForDrugLabels", "eGFR (CKD-EPI 2021)", {"Most drug labels", "Cockcroft"}},
         FactRow{

@@ -1,12 +1,16 @@
 #include "calculators/CCockCroftDlg.h"
 
+#include "formulas/History.h"
+#include "formulas/InputHints.h"
 #include "formulas/Patient.h"
 #include "resources/BodySizeIds.h"
 #include "resources/NewEquationIds.h"
 #include "resources/RenalIds.h"
 #include "tests/forms/FormTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -256,5 +260,98 @@ TEST_F(CockcroftIdealWeight, NoIdealWeightKnownEmptiesTheResultWithAHint)
         EXPECT_EQ(form->itemText(ctl::Result), QString());
     }
 }
+
+// The ideal weight box counts only while the weight chosen needs it: with the actual weight it is
+// neither checked nor named, whatever it holds.
+struct IdealBoxCase {
+    const char* name;
+    int weightUsed; // slot 2: 0 actual, 1 ideal, 2 adjusted
+    const char* ideal;
+    const char* result;
+    CalculatorForm::HintKind kind; // of the hint about the box, if `hinted`
+    bool hinted;
+    bool checkTheInputs; // the category line doubts the result
+};
+
+void PrintTo(const IdealBoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CockcroftIdealBox : public testing::TestWithParam<IdealBoxCase> {
+protected:
+    void SetUp() override { SessionPatient().sharing = false; }
+    void TearDown() override
+    {
+        SessionPatient().sharing = true;
+        SessionHistory().clear();
+    }
+};
+
+TEST_P(CockcroftIdealBox, IsReadOnlyForTheWeightsThatUseIt)
+{
+    const IdealBoxCase& c = GetParam();
+    auto form = openForm(kId, SavedChoices{0, 0, c.weightUsed, 0});
+    ASSERT_NE(form, nullptr);
+    applyAll(*form, {"1047=#0", "1037=60", "1010=100", "1039=100",
+                     QStringLiteral("2002=") + QString::fromUtf8(c.ideal)});
+    // Leaving the box checks its range at once; the box not read says nothing then either.
+    QFocusEvent left(QEvent::FocusOut);
+    QApplication::sendEvent(form->item(ctl::IdealWeight), &left);
+    if (!c.hinted) {
+        EXPECT_TRUE(form->hints().empty()) << form->hints().front().text.toStdString();
+    }
+    apply(*form, "calculate");
+    EXPECT_EQ(form->itemText(ctl::Result), QString::fromUtf8(c.result));
+    const auto& hints = form->hints();
+    const auto hint = std::find_if(hints.begin(), hints.end(), [](const CalculatorForm::Hint& h) {
+        return h.item == ctl::IdealWeight || h.other == ctl::IdealWeight;
+    });
+    if (c.hinted) {
+        ASSERT_NE(hint, hints.end());
+        EXPECT_EQ(hint->kind, c.kind) << hint->text.toStdString();
+        EXPECT_EQ(std::count_if(hints.begin(), hints.end(),
+                                [](const CalculatorForm::Hint& h) { return h.item == ctl::IdealWeight; }),
+                  1)
+            << "one hint says what is wrong with the box";
+        if (hint->kind != c.kind || c.kind != CalculatorForm::HintKind::Missing) {
+            EXPECT_FALSE(form->hintLine()->toolTip().contains(QStringLiteral("no ideal weight is known")))
+                << form->hintLine()->toolTip().toStdString();
+        }
+    } else {
+        EXPECT_TRUE(hints.empty()) << hints.front().text.toStdString();
+        EXPECT_TRUE(form->hintLine()->text().isEmpty()) << form->hintLine()->text().toStdString();
+        if (c.weightUsed == 0) {
+            EXPECT_FALSE(form->copyRecordText().contains(QStringLiteral("Ideal weight")))
+                << form->copyRecordText().toStdString();
+        }
+    }
+    const auto categories = form->shownCategories();
+    const bool doubted = std::any_of(categories.begin(), categories.end(), [](const auto& shown) {
+        return shown.second.text == CheckTheInputsText();
+    });
+    EXPECT_EQ(doubted, c.checkTheInputs);
+    if (!QString::fromUtf8(c.result).isEmpty()) {
+        EXPECT_FALSE(categories.empty());
+    }
+}
+
+using Kind = CalculatorForm::HintKind;
+INSTANTIATE_TEST_SUITE_P(
+    Cockcroft, CockcroftIdealBox,
+    testing::Values(
+        // Male, 60 years, 100 kg, creatinine 100 umol/l: 98 ml/min with the actual weight.
+        IdealBoxCase{"ActualIgnoresWords", 0, "abc", "98", Kind::NotANumber, false, false},
+        IdealBoxCase{"ActualIgnoresAnImplausibleWeight", 0, "600", "98", Kind::Implausible, false, false},
+        IdealBoxCase{"ActualIgnoresAnImpossibleWeight", 0, "-5", "98", Kind::Impossible, false, false},
+        IdealBoxCase{"ActualIgnoresAZero", 0, "0", "98", Kind::Missing, false, false},
+        IdealBoxCase{"IdealRefusesWords", 1, "abc", "", Kind::NotANumber, true, false},
+        IdealBoxCase{"IdealNeedsTheWeight", 1, "", "", Kind::Missing, true, false},
+        IdealBoxCase{"AdjustedRefusesWords", 2, "12abc", "", Kind::NotANumber, true, false},
+        IdealBoxCase{"AdjustedRefusesAnImpossibleWeight", 2, "800", "", Kind::Impossible, true, false},
+        // 600 kg above the actual 100: the adjusted weight is the actual one, and the result is doubted.
+        IdealBoxCase{"AdjustedDoubtsAnImplausibleWeight", 2, "600", "98", Kind::Implausible, true, true},
+        IdealBoxCase{"AdjustedWithAPlausibleWeight", 2, "70", "81", Kind::Missing, false, false}),
+    [](const testing::TestParamInfo<IdealBoxCase>& info) { return std::string(info.param.name); });
 
 } // namespace
