@@ -12,6 +12,8 @@ public:
     explicit CAgeCalculator(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classCAgeCalculator;
+    // Opens on today's date.
+    bool restorable() const override { return false; }
 
     // Copies of the pickers' dates; nothing reads them.
     TimeResult birth;

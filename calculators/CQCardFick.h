@@ -13,6 +13,8 @@ public:
     explicit CQCardFick(QWidget* parent = nullptr);
     const platform::RuntimeClass* GetRuntimeClass() const override;
     static const platform::RuntimeClass classCQCardFick;
+    // Its mode is a member of its own that its set-up leaves as it was.
+    bool restorable() const override { return false; }
 
     PlasmaHemoglobineResult hemoglobin; // not saved: starts at "g/dL" every time
     float lastResult = 0.0f;            // litres per minute (per m2 in that mode)

@@ -115,6 +115,18 @@ std::unique_ptr<CalculatorForm> FormDriver::open(int catalogueId, const SavedCho
     return form;
 }
 
+CalculatorForm* FormShelf::open(int catalogueId, const FormDriver::SavedChoices& saved)
+{
+    std::unique_ptr<CalculatorForm>& kept = m_forms[catalogueId];
+    if (kept && kept->restoreOpening(saved))
+        return kept.get();
+    kept.reset(); // gone before the new one is made, as when each case opens its own
+    kept = FormDriver::open(catalogueId, saved);
+    if (kept)
+        kept->keepOpening(saved);
+    return kept.get();
+}
+
 FormDriver::FormDriver(CalculatorForm& form, Typing typing)
     : m_form(form)
     , m_typing(typing)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 class FormDriver {
@@ -56,4 +57,16 @@ private:
     std::function<QString(int)> m_nameOf;
     Typing m_typing;
     bool m_calculated = false;
+};
+
+// One opened form per calculator across the cases of a run: each case gets the form back exactly as
+// it opened, or a new form where that cannot be promised (a form that reads the clock as it opens,
+// other saved choices, a value carried in from the patient).
+class FormShelf {
+public:
+    // The form of `catalogueId` as it opens with `saved`; null for an id that has no form.
+    CalculatorForm* open(int catalogueId, const FormDriver::SavedChoices& saved);
+
+private:
+    std::map<int, std::unique_ptr<CalculatorForm>> m_forms;
 };

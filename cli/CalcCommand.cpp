@@ -176,9 +176,18 @@ QString itemName(const FormWords& words, int id)
 }
 
 // Only the printed format is written out: the others would cost as much again as the case.
-CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps, Format format)
+// `shelf`: where a batch keeps its forms between cases; null opens a form of the case's own.
+CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& steps, Format format,
+                       FormShelf* shelf)
 {
-    std::unique_ptr<CalculatorForm> form = FormDriver::open(id, saved);
+    std::unique_ptr<CalculatorForm> own;
+    CalculatorForm* form = nullptr;
+    if (shelf) {
+        form = shelf->open(id, saved);
+    } else {
+        own = FormDriver::open(id, saved);
+        form = own.get();
+    }
     if (!form)
         return failed(QStringLiteral("unknown calculator id %1").arg(id));
     FormDriver driver(*form);
@@ -219,9 +228,10 @@ CaseResult runFormCase(int id, const SavedChoices& saved, const QStringList& ste
     return result;
 }
 
-CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps, Format format)
+CaseResult runCase(int id, const SavedChoices& saved, const QStringList& steps, Format format,
+                   FormShelf* shelf = nullptr)
 {
-    CaseResult result = runFormCase(id, saved, steps, format);
+    CaseResult result = runFormCase(id, saved, steps, format, shelf);
     // All posted events, not only the form's, once the form is gone: Qt drops the entries of
     // destroyed objects from its posted-event list only when everything is delivered, and each
     // widget's destruction walks that list, so a batch would slow down case by case.
@@ -313,7 +323,7 @@ QString kindOf(const QJsonValue& value)
 }
 
 // One case of the batch input, or why it is not one.
-CaseResult runBatchLine(const QByteArray& line, Format format)
+CaseResult runBatchLine(const QByteArray& line, Format format, FormShelf& shelf)
 {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(line, &parseError);
@@ -362,7 +372,7 @@ CaseResult runBatchLine(const QByteArray& line, Format format)
             return failed(QStringLiteral("\"steps\" must hold texts, not %1").arg(kindOf(step)));
         steps << step.toString();
     }
-    return runCase(id, saved, steps, format);
+    return runCase(id, saved, steps, format, &shelf);
 }
 
 void print(const CaseResult& result, Format format)
@@ -452,6 +462,7 @@ int runBatchCommand(const QStringList& arguments)
     bool first = true;
     std::vector<ResultRecord> bundled; // --format fhir: one Bundle at the end
     bool anyFailed = false;
+    FormShelf shelf; // one form per calculator, as it opened, for every case
     for (int number = 1; std::getline(std::cin, line) && !cli::outFailed(); ++number) {
         const QByteArray bytes = QByteArray::fromStdString(line).trimmed();
         if (bytes.isEmpty())
@@ -462,7 +473,7 @@ int runBatchCommand(const QStringList& arguments)
         // Each case is a patient of its own: nothing typed in one case fills a box of the next.
         SessionPatient().clear();
         SessionHistory().clear();
-        CaseResult result = runBatchLine(bytes, *format);
+        CaseResult result = runBatchLine(bytes, *format, shelf);
         if (!result.error.isEmpty())
             result.error = QStringLiteral("line %1: %2").arg(QString::number(number), result.error);
         if (*format != Format::Fhir) {

@@ -2,6 +2,7 @@
 
 #include "forms/FocusFrame.h"
 #include "forms/FormAccessibility.h"
+#include "forms/ResultMeaning.h"
 #include "platform/core/DisplayText.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/HighContrast.h"
@@ -13,11 +14,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -393,6 +397,8 @@ void CalculatorForm::nameControls()
 
 void CalculatorForm::announceChanges()
 {
+    if (m_reopening)
+        return;
     // Each input describes itself by its unit, which changes with its list.
     for (const InputSpec& input : m_declaration.inputs)
         describeInput(input);
@@ -862,4 +868,141 @@ void CalculatorForm::OnInterpretation()
 {
     if (viewer())
         viewer()(QString(interpretationPath), windowTitle(), this);
+}
+
+CalculatorForm::WidgetState CalculatorForm::stateOf(QWidget* widget)
+{
+    WidgetState state;
+    state.widget = widget;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        state.text = edit->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+        state.text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        state.text = button->text();
+        state.checked = button->isChecked();
+    } else if (const auto* picker = qobject_cast<const QDateTimeEdit*>(widget))
+        state.when = picker->dateTime();
+    state.toolTip = widget->toolTip();
+    state.styleSheet = widget->styleSheet();
+    state.accessibleName = widget->accessibleName();
+    state.accessibleDescription = widget->accessibleDescription();
+    state.enabled = widget->isEnabled();
+    state.hidden = widget->isHidden();
+    return state;
+}
+
+void CalculatorForm::putBack(const WidgetState& state)
+{
+    QWidget* widget = state.widget;
+    // As the opening left it, not as a user's change: no handler runs.
+    const QSignalBlocker quiet(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(state.text); // also the cursor, the selection and the undo history
+    else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text() != state.text)
+            label->setText(state.text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() != state.text)
+            button->setText(state.text);
+        button->setChecked(state.checked);
+    } else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget))
+        picker->setDateTime(state.when);
+    if (widget->toolTip() != state.toolTip)
+        widget->setToolTip(state.toolTip);
+    if (widget->styleSheet() != state.styleSheet)
+        widget->setStyleSheet(state.styleSheet);
+    if (widget->accessibleName() != state.accessibleName)
+        widget->setAccessibleName(state.accessibleName);
+    if (widget->accessibleDescription() != state.accessibleDescription)
+        widget->setAccessibleDescription(state.accessibleDescription);
+    if (widget->isEnabled() != state.enabled)
+        widget->setEnabled(state.enabled);
+    if (widget->isHidden() != state.hidden)
+        widget->setHidden(state.hidden);
+}
+
+void CalculatorForm::keepOpening(const SavedChoices& saved)
+{
+    m_opening.reset();
+    // A value carried in from the patient is no part of the form's own opening, nor is what it
+    // announced.
+    if (!restorable() || !m_carried.empty() || m_calculated || HasAnnounced(*this))
+        return;
+    Opening opening;
+    opening.saved = saved;
+    for (QWidget* widget : findChildren<QWidget*>())
+        opening.widgets.push_back(stateOf(widget));
+    opening.hints = m_hints;
+    opening.working = m_working;
+    opening.focus = focusWidget();
+    for (const UnitList& list : m_declaration.unitLists)
+        opening.units.emplace_back(list.record, list.record->selectedUnit);
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        for (Result* record : list.records)
+            opening.units.emplace_back(record, record->selectedUnit);
+    m_opening = std::move(opening);
+}
+
+bool CalculatorForm::restoreOpening(const SavedChoices& saved)
+{
+    if (!m_opening || m_opening->saved != saved)
+        return false;
+    // The same widgets as at the opening, or the form is not the one kept (a menu made since).
+    ForgetAnnouncements(*this);
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    if (std::size_t(widgets.size()) != m_opening->widgets.size())
+        return false;
+    for (qsizetype k = 0; k < widgets.size(); ++k)
+        if (widgets[k] != m_opening->widgets[std::size_t(k)].widget)
+            return false;
+
+    // The frame's state of the last case.
+    m_calculated = false;
+    m_calculatedState.clear();
+    m_calculatedInputs.clear();
+    m_calculatedTime = QDateTime();
+    m_takenUnits.clear();
+    m_blockedResults.clear();
+    m_carried.clear();
+    m_choicesAtOpen.clear();
+    m_historySource = NextHistorySource();
+    for (const CategoryRow& row : m_categoryLines)
+        row.line->setCategory(std::nullopt, QString());
+    updateOutOfDate(); // undims the results
+
+    // Nothing is announced while the form is put back: the opening announced nothing.
+    m_reopening = true;
+    for (const WidgetState& state : m_opening->widgets)
+        putBack(state);
+    // The lists and boxes as constructed, then the opening's steps again: the members behind the
+    // saved slots, the unit lists, the form's own set-up, which sets the form's other members.
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        const QSignalBlocker quiet(edit);
+        edit->clear();
+    }
+    for (const auto& [record, unit] : m_opening->units)
+        record->selectedUnit = unit;
+    HandInSavedChoices(saved);
+    for (const UnitList& list : m_declaration.unitLists)
+        fillUnitList(list);
+    OnInitForm();
+    for (const SwitchedUnitList& list : m_declaration.switchedUnitLists)
+        fillSwitchedList(list);
+    for (const WidgetState& state : m_opening->widgets)
+        putBack(state);
+    m_hints = m_opening->hints;
+    m_working = m_opening->working;
+    m_reopening = false;
+    ForgetAnnouncements(*this);
+    carryIn();
+    m_announced.assign(resultFields().size(), QString());
+    announceChanges();
+    if (m_opening->focus)
+        m_opening->focus->setFocus(Qt::OtherFocusReason);
+    return true;
 }

@@ -113,7 +113,9 @@
 #include "quantities/Result.h"
 #include "resources/Resources.h"
 
+#include <QDateTime>
 #include <QKeySequence>
+#include <QPointer>
 #include <QStringList>
 #include <QStringView>
 #include <array>
@@ -257,6 +259,20 @@ public:
     int savedSlotCount() const { return int(m_declaration.savedSlots.size()); }
     void HandInSavedChoices(const SavedChoices& saved);
     void CopyBackSavedChoices(SavedChoices& saved) const;
+
+    // For a driver that runs case after case on one form (quorvane-cli batch): the form as it
+    // opened with `saved` is kept, and restoreOpening puts it back in that state, member by member
+    // and widget by widget, for the next case. False when it cannot: the form read something
+    // outside it when it opened (the clock, a carried value), or other choices are handed in; the
+    // driver then opens a new form.
+    void keepOpening(const SavedChoices& saved);
+    bool restoreOpening(const SavedChoices& saved);
+    // Whether restoreOpening can put the form back: a form whose opening reads the clock, or that
+    // keeps a choice of its own in a member its set-up does not set again, says no.
+    virtual bool restorable() const { return true; }
+    // Whether keepOpening kept the form as it opened (not when it calculated, announced or carried
+    // in a value as it opened).
+    bool keptOpening() const { return m_opening.has_value(); }
 
     CNumberPad* numberPad() const { return m_numberPad; }
     // The background and labels as last painted.
@@ -517,6 +533,33 @@ private:
     // sheet, empty for a box that holds its own value.
     QString describedInput(const InputSpec& input, const QString& description) const;
     QString carriedStyle(int id) const;
+
+    // What restoreOpening puts back: every widget of the window as the form opened, and the
+    // frame's own state then.
+    struct WidgetState {
+        QPointer<QWidget> widget;
+        QString text;
+        QString toolTip;
+        QString styleSheet;
+        QString accessibleName;
+        QString accessibleDescription;
+        QDateTime when;
+        bool enabled = true;
+        bool hidden = false;
+        bool checked = false;
+    };
+    struct Opening {
+        SavedChoices saved{};
+        std::vector<WidgetState> widgets;
+        std::vector<Hint> hints;
+        Working working;
+        QWidget* focus = nullptr;
+        std::vector<std::pair<Result*, int>> units; // the unit behind each list, saved or not
+    };
+    std::optional<Opening> m_opening;
+    bool m_reopening = false; // restoreOpening at work
+    static WidgetState stateOf(QWidget* widget);
+    static void putBack(const WidgetState& state);
 
     Declaration m_declaration;
     std::map<int, QString> m_carried; // box or list id -> where its value came from

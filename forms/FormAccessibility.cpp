@@ -546,4 +546,14 @@ void AnnounceToReaders(QWidget& form, const QString& text)
     QAccessible::updateAccessibility(&shown);
 }
 
+void ForgetAnnouncements(QWidget& form)
+{
+    delete form.findChild<ReaderAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool HasAnnounced(const QWidget& form)
+{
+    return form.findChild<ReaderAnnouncer*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 #include "FormAccessibility.moc"

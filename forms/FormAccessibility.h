@@ -35,6 +35,9 @@ QString FixedUnitOf(const QWidget* edit);
 void AnnounceResult(QWidget* field);
 // Reads `text` out to screen readers once, whatever has the focus: what a Calculate changed.
 void AnnounceToReaders(QWidget& form, const QString& text);
+// Takes away what the form has announced, as a form that has announced nothing yet.
+void ForgetAnnouncements(QWidget& form);
+bool HasAnnounced(const QWidget& form);
 // Tells screen readers that the hint line changed; non-empty hints come as an alert.
 void AnnounceHints(QWidget* line);
 
