@@ -56,6 +56,11 @@ bool holds(const Band& band, const std::vector<Answer>& answers)
     });
 }
 
+NumberReading readingOf(const Answer& answer)
+{
+    return answer.reading ? *answer.reading : ReadNumberText(answer.number);
+}
+
 const Answer& answerOf(const std::vector<Answer>& answers, std::size_t k)
 {
     static const Answer none;
@@ -93,10 +98,10 @@ struct ItemReading {
 };
 using Reading = std::vector<ItemReading>;
 
-Reading readAnswers(const Definition& definition, const std::vector<Answer>& answers)
+void readAnswers(const Definition& definition, const std::vector<Answer>& answers, Reading& reading)
 {
     const std::size_t count = definition.items.size();
-    Reading reading(count);
+    reading.assign(count, ItemReading{});
     for (std::size_t k = 0; k < count; ++k) {
         const Item& item = definition.items[k];
         const Answer& answer = answerOf(answers, k);
@@ -107,6 +112,12 @@ Reading readAnswers(const Definition& definition, const std::vector<Answer>& ans
             reading[std::size_t(item.worseOf)].partner < 0)
             reading[std::size_t(item.worseOf)].partner = int(k);
     }
+}
+
+Reading readAnswers(const Definition& definition, const std::vector<Answer>& answers)
+{
+    Reading reading;
+    readAnswers(definition, answers, reading);
     return reading;
 }
 
@@ -240,7 +251,7 @@ QString unansweredText(const Definition& definition, const std::vector<Answer>& 
 
 std::optional<double> BandValue(const Item& item, const Answer& answer)
 {
-    const NumberReading reading = ReadNumberText(answer.number);
+    const NumberReading reading = readingOf(answer);
     if (reading.shape != TextShape::Plain)
         return std::nullopt;
     // The decimal the float stands for: 2.8 typed is 2.8 at a band's edge, not 2.7999999523.
@@ -314,7 +325,9 @@ std::vector<std::optional<double>> sumsOf(const Definition& definition, const Re
                                           const std::vector<Answer>& answers, Working* w)
 {
     const int count = int(definition.items.size());
-    std::vector<std::optional<double>> values(definition.items.size()); // what an equation reads
+    // What an equation reads; kept between calls, as a table computes a score row after row.
+    thread_local std::vector<std::optional<double>> values;
+    values.assign(definition.items.size(), std::nullopt);
     for (int k = 0; k < count; ++k) {
         const Item& item = definition.items[std::size_t(k)];
         const ItemReading& read = reading[std::size_t(k)];
@@ -350,7 +363,7 @@ std::vector<std::optional<double>> sumsOf(const Definition& definition, const Re
             continue;
         }
         if (sum.formula) {
-            std::vector<std::optional<double>> counted;
+            thread_local std::vector<std::optional<double>> counted;
             if (!sum.leftOut.empty()) {
                 counted = values;
                 for (const int k : sum.leftOut)
@@ -442,7 +455,7 @@ std::vector<SumHint> hintsOf(const Definition& definition, const Reading& read,
                     label(item.label), entry(item.choices[std::size_t(answers[k].choice)].label));
             continue;
         }
-        const NumberReading reading = ReadNumberText(answers[k].number);
+        const NumberReading reading = readingOf(answers[k]);
         if (item.kind != Item::Kind::Number || reading.shape != TextShape::Plain || reading.value == 0.0f)
             continue;
         // A band that waits for a list not yet picked (the SpO2 scale): the list is named.
@@ -490,7 +503,9 @@ std::vector<SumHint> SumHints(const Definition& definition, const std::vector<An
 Scored SumsAndHints(const Definition& definition, const std::vector<Answer>& answers,
                     const std::function<bool(int)>& hinted)
 {
-    const Reading reading = readAnswers(definition, answers);
+    // Kept from row to row of a table; nothing here reads answers again while it is in use.
+    thread_local Reading reading;
+    readAnswers(definition, answers, reading);
     return {sumsOf(definition, reading, answers, nullptr), hintsOf(definition, reading, answers, hinted)};
 }
 

@@ -9,6 +9,7 @@
 #include "formulas/Patient.h"
 #include "formulas/Plausibility.h"
 #include "formulas/Working.h"
+#include "quantities/NumberText.h"
 
 #include <QString>
 #include <QStringList>
@@ -116,6 +117,9 @@ struct Answer {
     int choice = -1;
     QString number{};
     int unit = 0;
+    // The caller's reading of `number` when it has one (a table row reads each cell once); null:
+    // read here.
+    const NumberReading* reading = nullptr;
 };
 
 // The points one answer scores, or nothing while the item is unanswered (a pick list with no pick or

@@ -64,6 +64,10 @@ QString dateRefusedHint(const QString& label, const QString& text)
 // other than a note on how it was read is not checked.
 void checkPairs(const Path& path, Sheet& sheet)
 {
+    // Every pair is of two ranges: without one there is nothing to check (a score's laboratory
+    // values), and no checks need be set up for each row.
+    if (std::none_of(path.inputs.begin(), path.inputs.end(), [](const Input& in) { return in.plausible; }))
+        return;
     const auto indexOf = [&path](const PlausibleRange* range) -> std::optional<std::size_t> {
         for (std::size_t k = 0; k < path.inputs.size(); ++k)
             if (path.inputs[k].plausible == range)
@@ -202,6 +206,7 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
     }
     std::vector<QString>& texts = sheet.texts;
     std::vector<int>& units = sheet.units;
+    sheet.readings.assign(path.inputs.size(), std::nullopt);
     thread_local std::vector<std::size_t> implausible; // inputs with a soft hint
     implausible.clear();
     std::size_t k = 0;
@@ -248,6 +253,10 @@ void Evaluate(const Path& path, Sheet& sheet, Evaluated& out)
             }
             sheet.hints.push_back({hint->kind, hint->text, false, int(k)});
         }
+        // Kept for the formula, which reads the first characters of a box, as this reading did when
+        // the text has no more than those.
+        if (text.size() <= kFieldReadLength)
+            sheet.readings[k] = reading;
         if (!input.plausible || reading.shape != TextShape::Plain || reading.value == 0.0f ||
             reading.tooLarge)
             continue;

@@ -10,6 +10,7 @@
 #include "formulas/InputHints.h"
 #include "formulas/Plausibility.h"
 #include "formulas/Sex.h"
+#include "quantities/NumberText.h"
 
 #include <QDateTime>
 #include <QString>
@@ -91,6 +92,12 @@ public:
     int resultUnit(int result) const { return resultUnits.empty() ? 0 : resultUnits[std::size_t(result)]; }
     // The pick of a choice, -1 for none.
     int choice(int index) const { return choices[std::size_t(index)]; }
+    // How Evaluate read input `input`'s text (that of text(input)), null when it did not read it.
+    const NumberReading* reading(int input) const
+    {
+        const auto k = std::size_t(input);
+        return k < readings.size() && readings[k] ? &*readings[k] : nullptr;
+    }
     // A sex list's pick, or Sex::None with the form's hint.
     Sex pickedSex(int index);
     // Shows a result; nothing, or a result whose input was refused, shows empty.
@@ -110,6 +117,7 @@ public:
     std::vector<bool> blocked;
     std::vector<Hint> hints;
     std::vector<int> resultUnits; // empty: every result in its first unit (Evaluate fills it)
+    std::vector<std::optional<NumberReading>> readings;
 };
 
 struct Path {

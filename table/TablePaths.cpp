@@ -1217,19 +1217,37 @@ Path scorePath(int id, const score::Definition& definition)
                 input.uses.push_back(int(r));
         path.inputs.push_back(std::move(input));
     }
-    const auto answers = [places, &definition](const Sheet& s) {
-        std::vector<score::Answer> given;
-        given.reserve(definition.items.size());
+    // Filled into `given`, which a caller keeps from row to row; each number comes with the frame's
+    // reading of it, so that its text is read once.
+    const auto answers =
+        [places, &definition](const Sheet& s,
+                              std::vector<score::Answer>& given) -> const std::vector<score::Answer>& {
+        given.resize(definition.items.size());
         for (std::size_t k = 0; k < definition.items.size(); ++k) {
             const Place place = (*places)[k];
-            if (!place.input)
-                given.push_back({definition.items[k].kind == Item::Kind::Check
-                                     ? std::max(0, s.choice(place.index))
-                                     : s.choice(place.index)});
-            else
-                given.push_back({-1, s.text(place.index), s.unit(place.index)});
+            score::Answer& answer = given[k];
+            if (!place.input) {
+                answer.choice = definition.items[k].kind == Item::Kind::Check
+                                    ? std::max(0, s.choice(place.index))
+                                    : s.choice(place.index);
+                answer.number.clear();
+                answer.unit = 0;
+                answer.reading = nullptr;
+            } else {
+                answer.choice = -1;
+                answer.number = s.text(place.index);
+                answer.unit = s.unit(place.index);
+                answer.reading = s.reading(place.index);
+            }
         }
         return given;
+    };
+    // The answers' texts let go after a row, so the row's cells are not shared when the next is read.
+    const auto release = [](std::vector<score::Answer>& given) {
+        for (score::Answer& answer : given) {
+            answer.number.clear();
+            answer.reading = nullptr;
+        }
     };
     for (const score::Sum& sum : definition.sums) {
         // Most categories follow the sum alone: no answers are gathered for them.
@@ -1237,22 +1255,32 @@ Path scorePath(int id, const score::Definition& definition)
             return c.whenItem >= 0 || c.whenSingleItem > 0;
         });
         path.results.push_back(
-            {sum.label, QString(), [&sum, answers, &definition, byAnswers](double shown, const Sheet& s) {
-                 return score::CategoryOf(sum, shown, byAnswers ? answers(s) : std::vector<score::Answer>(),
-                                          &definition);
+            {sum.label, QString(),
+             [&sum, answers, release, &definition, byAnswers](double shown, const Sheet& s) {
+                 if (!byAnswers)
+                     return score::CategoryOf(sum, shown, {}, &definition);
+                 thread_local std::vector<score::Answer> given;
+                 const std::optional<Category> category =
+                     score::CategoryOf(sum, shown, answers(s, given), &definition);
+                 release(given);
+                 return category;
              }});
     }
-    path.calculate = [places, answers, &definition](Sheet& s) {
+    path.calculate = [places, answers, release, &definition](Sheet& s) {
         // What the form says of a list not picked, an entry without points and a number no band
         // covers.
-        const auto hinted = [places, &s](int k) {
-            const Place place = (*places)[std::size_t(k)];
+        // Held by reference: small enough for std::function to keep without an allocation.
+        const std::vector<Place>& at = *places;
+        const auto hinted = [&at, &s](int k) {
+            const Place place = at[std::size_t(k)];
             return place.input && s.hinted(place.index);
         };
-        const score::Scored scored = score::SumsAndHints(definition, answers(s), hinted);
+        thread_local std::vector<score::Answer> given;
+        const score::Scored scored = score::SumsAndHints(definition, answers(s, given), hinted);
+        release(given);
+        // A sum's text is never empty: shown as it is, with no FormulaResult made of it.
         for (std::size_t r = 0; r < scored.sums.size(); ++r)
-            s.show(int(r),
-                   scored.sums[r] ? std::optional<QString>(score::SumText(*scored.sums[r])) : std::nullopt);
+            s.show(int(r), scored.sums[r] ? ShownResult{score::SumText(*scored.sums[r])} : ShownResult{});
         for (const score::SumHint& hint : scored.hints)
             s.addHint(hint.item >= 0 ? InputHintKind::Impossible : InputHintKind::Missing, hint.text);
     };

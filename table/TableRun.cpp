@@ -19,6 +19,23 @@ QString fromBytes(std::string_view bytes)
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+// A cell's text into `text`, whose buffer is reused when it holds it: a row's cells are mostly
+// short ASCII numbers, and a new text for each cell was a good part of a row's cost.
+void assignBytes(QString& text, std::string_view bytes)
+{
+    const auto size = qsizetype(bytes.size());
+    if (!text.isDetached() || text.capacity() < size || std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        text = fromBytes(bytes);
+        return;
+    }
+    text.resize(size);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = QLatin1Char(bytes[std::size_t(i)]);
+}
+
 void appendText(std::string& out, const QString& text, char separator)
 {
     // Most cells are plain ASCII: written as they are, with no UTF-8 copy made of each.
@@ -342,7 +359,10 @@ Summary Run(const Path& path, const Options& options, int in, int out)
         for (std::size_t k = 0; k < path.inputs.size(); ++k) {
             Source& s = inputs[k];
             const Input& input = active.inputs[k];
-            texts[k] = s.column >= 0 ? fromBytes(fields[std::size_t(s.column)]) : QString();
+            if (s.column >= 0)
+                assignBytes(texts[k], fields[std::size_t(s.column)]);
+            else
+                texts[k].clear();
             units[k] = s.fixedUnit;
             if (!s.fixedName.isEmpty() && &active != &path) {
                 units[k] = unitIndex(input, s.fixedName);
